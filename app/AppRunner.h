@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace hm::app {
+
+struct ExecLine {
+  float atSeconds = -1;  // < 0: as soon as a console exists
+  std::string line;
+};
+
+struct RunOptions {
+  bool headless = false;
+  int frames = -1;  // < 0: until quit (a window) or a default length (headless)
+  float fixedDt = -1;
+  std::string dataDir;
+  int seed = 0;
+  bool hasSeed = false;
+  std::vector<ExecLine> exec;
+  std::string scene;
+  std::string screenshot;
+};
+
+// Parses "[@T] console line".
+bool parseExecLine(const std::string& text, ExecLine& out, std::string& error);
+
+// Runs the game and returns the process exit code.
+int run(const RunOptions& options);
+
+}  // namespace hm::app

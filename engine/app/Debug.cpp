@@ -1,0 +1,151 @@
+#include "engine/app/Debug.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <cxxabi.h>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <typeinfo>
+#include <vector>
+
+namespace hm {
+namespace {
+
+struct LogState {
+    std::mutex mutex; // guards everything below
+    std::vector<std::pair<int, std::shared_ptr<Debug::Listener>>> listeners;
+    int nextId = 1;
+    std::string filePath;
+    std::ofstream file;
+    bool echo = true;
+};
+
+LogState& state() {
+    static LogState* s = new LogState(); // never destroyed: logging from static destructors stays valid
+    return *s;
+}
+
+thread_local int dispatchDepth = 0;
+
+std::string timestamp() {
+    auto now = std::chrono::system_clock::now();
+    std::time_t t = std::chrono::system_clock::to_time_t(now);
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d.%03d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                  tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(ms));
+    return buf;
+}
+
+std::string demangle(const char* name) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
+    return status == 0 && out ? std::string(out.get()) : std::string(name);
+}
+
+} // namespace
+
+const char* Debug::typeName(LogType type) {
+    switch (type) {
+    case LogType::Log: return "Log";
+    case LogType::Warning: return "Warning";
+    case LogType::Error: return "Error";
+    case LogType::Exception: return "Exception";
+    }
+    return "Log";
+}
+
+void Debug::write(LogType type, const std::string& msg, const std::string& stack) {
+    auto& s = state();
+    std::vector<std::shared_ptr<Listener>> toCall;
+    {
+        std::lock_guard lock(s.mutex);
+        if (s.echo) {
+            std::string line = std::string("[") + typeName(type) + "] " + msg + "\n";
+            if (!stack.empty()) line += stack + (stack.back() == '\n' ? "" : "\n");
+            std::fwrite(line.data(), 1, line.size(), stderr);
+        }
+        if (s.file.is_open()) {
+            s.file << timestamp() << " [" << typeName(type) << "] " << msg << '\n';
+            if (!stack.empty()) s.file << stack << (stack.back() == '\n' ? "" : "\n");
+            s.file.flush(); // the last lines before a crash are the ones that matter
+        }
+        if (dispatchDepth == 0) {
+            toCall.reserve(s.listeners.size());
+            for (auto& [id, l] : s.listeners) toCall.push_back(l);
+        }
+    }
+    // Called outside the lock so a listener may add/remove listeners or log.
+    ++dispatchDepth;
+    for (auto& l : toCall) {
+        try {
+            (*l)(msg, stack, type);
+        } catch (...) {
+            // A faulty listener must not take the caller down with it.
+        }
+    }
+    --dispatchDepth;
+}
+
+void Debug::log(const std::string& msg) { write(LogType::Log, msg); }
+void Debug::logWarning(const std::string& msg) { write(LogType::Warning, msg); }
+void Debug::logError(const std::string& msg) { write(LogType::Error, msg); }
+
+void Debug::logException(const std::exception& e) {
+    write(LogType::Exception, demangle(typeid(e).name()) + ": " + e.what());
+}
+
+int Debug::addListener(Listener l) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    int id = s.nextId++;
+    s.listeners.emplace_back(id, std::make_shared<Listener>(std::move(l)));
+    return id;
+}
+
+void Debug::removeListener(int id) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    std::erase_if(s.listeners, [id](const auto& p) { return p.first == id; });
+}
+
+bool Debug::setLogFile(const std::string& path) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    if (s.file.is_open()) s.file.close();
+    s.file.clear();
+    s.filePath.clear();
+    if (path.empty()) return true;
+    s.file.open(path, std::ios::out | std::ios::app);
+    if (!s.file.is_open()) {
+        std::string line = "[Error] cannot open log file \"" + path + "\"\n";
+        std::fwrite(line.data(), 1, line.size(), stderr);
+        return false;
+    }
+    s.filePath = path;
+    return true;
+}
+
+std::string Debug::logFile() {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    return s.filePath;
+}
+
+void Debug::setEchoToStderr(bool on) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    s.echo = on;
+}
+
+bool Debug::echoToStderr() {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    return s.echo;
+}
+
+} // namespace hm

@@ -1,0 +1,60 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
+namespace hm {
+
+class GameObject;
+class Transform;
+
+// Something attached to a game object. Copyable: instantiate() copies components with their copy
+// constructors, so every concrete component implements clone() (use HM_COMPONENT(Type)).
+class Component : public Object {
+ public:
+  Component() = default;
+  Component(const Component& other) : Object(other) {}
+  ~Component() override = default;
+
+  GameObject* gameObject() const { return gameObject_; }
+  Transform* transform() const;
+  const std::string& tag() const;
+  bool compareTag(const std::string& tag) const;
+
+  template <class T>
+  T* getComponent() const;
+  template <class T>
+  std::vector<T*> getComponents() const;
+  template <class T>
+  T* getComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* getComponentInParent() const;
+
+  // A fresh copy of this component, detached from any object.
+  virtual std::unique_ptr<Component> clone() const = 0;
+  // The type's own name, for debug browsing and lookups by engine type name ("Halo").
+  virtual const char* typeName() const = 0;
+  // At most one of this type per object: addComponent returns null when one is present.
+  virtual bool disallowMultiple() const { return false; }
+
+ private:
+  friend class GameObject;
+  friend struct InstantiateOps;
+  GameObject* gameObject_ = nullptr;
+};
+
+}  // namespace hm
+
+// Gives a concrete component its copy-based clone() and type name.
+#define HM_COMPONENT(Type)                                                                     \
+ public:                                                                                       \
+  std::unique_ptr<::hm::Component> clone() const override { return std::make_unique<Type>(*this); } \
+  const char* typeName() const override { return #Type; }                                      \
+  static constexpr const char* staticTypeName() { return #Type; }                              \
+                                                                                               \
+ private:

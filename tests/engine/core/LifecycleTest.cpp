@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/time/Time.h"
+#include "tests/support/EngineFixture.h"
+
+namespace hm {
+namespace {
+
+std::vector<std::string> g_calls;
+
+class Recorder : public Behaviour {
+  HM_COMPONENT(Recorder)
+ public:
+  std::string id = "r";
+  void awake() override { g_calls.push_back(id + ".awake"); }
+  void onEnable() override { g_calls.push_back(id + ".enable"); }
+  void start() override { g_calls.push_back(id + ".start"); }
+  void update() override { g_calls.push_back(id + ".update"); }
+  void lateUpdate() override { g_calls.push_back(id + ".late"); }
+  void onDisable() override { g_calls.push_back(id + ".disable"); }
+  void onDestroy() override { g_calls.push_back(id + ".destroy"); }
+};
+
+class Spawner : public Behaviour {
+  HM_COMPONENT(Spawner)
+ public:
+  bool done = false;
+  void update() override {
+    g_calls.push_back("spawner.update");
+    if (done) return;
+    done = true;
+    auto* r = gameObject()->addComponent<Recorder>();
+    r->id = "added";  // awake/enable already ran inside addComponent with the default id
+  }
+};
+
+class SelfDestroyer : public Behaviour {
+  HM_COMPONENT(SelfDestroyer)
+ public:
+  void update() override {
+    g_calls.push_back("killer.update");
+    destroy(gameObject());
+  }
+};
+
+class Lifecycle : public test::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    g_calls.clear();
+  }
+};
+
+TEST_F(Lifecycle, OrderOfFirstFrameAndTeardown) {
+  auto* go = GameObject::create("A");
+  auto* r = go->addComponent<Recorder>();
+  (void)r;
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"r.awake", "r.enable"}));
+  stepFrames(2);
+  destroy(go);
+  EXPECT_TRUE(go->isDestroyRequested());
+  stepFrames(1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"r.awake", "r.enable", "r.start", "r.update", "r.late", "r.update",
+                                               "r.late", "r.update", "r.late", "r.disable", "r.destroy"}));
+}
+
+TEST_F(Lifecycle, InactiveObjectWakesOnFirstActivationOnly) {
+  auto* go = GameObject::create("A");
+  go->setActive(false);
+  auto* r = go->addComponent<Recorder>();
+  stepFrames(1);
+  EXPECT_TRUE(g_calls.empty());
+  go->setActive(true);
+  go->setActive(false);
+  go->setActive(true);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"r.awake", "r.enable", "r.disable", "r.enable"}));
+  EXPECT_TRUE(r->awoken());
+}
+
+TEST_F(Lifecycle, DisabledComponentAwakesButStartsOnlyWhenEnabled) {
+  auto* go = GameObject::create("A");
+  go->setActive(false);
+  auto* r = go->addComponent<Recorder>();
+  r->setEnabled(false);
+  go->setActive(true);
+  stepFrames(1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"r.awake"}));
+  r->setEnabled(true);
+  stepFrames(1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"r.awake", "r.enable", "r.start", "r.update", "r.late"}));
+}
+
+TEST_F(Lifecycle, ChildOfInactiveParentFollowsParent) {
+  auto* parent = GameObject::create("P");
+  auto* child = GameObject::create("C", parent->transform());
+  auto* r = child->addComponent<Recorder>();
+  parent->setActive(false);
+  EXPECT_TRUE(child->activeSelf());
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_FALSE(r->isActiveAndEnabled());
+  parent->setActive(true);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"r.awake", "r.enable", "r.disable", "r.enable"}));
+}
+
+TEST_F(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
+  auto* go = GameObject::create("A");
+  go->addComponent<Spawner>();
+  stepFrames(1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"spawner.update", "r.awake", "r.enable"}));
+  g_calls.clear();
+  stepFrames(1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"added.start", "spawner.update", "added.update", "added.late"}));
+}
+
+TEST_F(Lifecycle, DestroyDuringUpdateIsDeferredToEndOfFrame) {
+  auto* go = GameObject::create("A");
+  go->addComponent<SelfDestroyer>();
+  auto* r = go->addComponent<Recorder>();
+  Ref<Recorder> ref(r);
+  g_calls.clear();
+  stepFrames(1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"r.start", "killer.update", "r.update", "r.late", "r.disable", "r.destroy"}));
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(Lifecycle, DestroyComponentKeepsObject) {
+  auto* go = GameObject::create("A");
+  auto* r = go->addComponent<Recorder>();
+  Ref<GameObject> goRef(go);
+  destroy(r);
+  EXPECT_EQ(go->getComponent<Recorder>(), nullptr);  // destroyed-pending components are not found
+  stepFrames(1);
+  EXPECT_TRUE(goRef);
+  EXPECT_EQ(go->components().size(), 1u);
+}
+
+TEST_F(Lifecycle, TimedDestroyUsesScaledTime) {
+  auto* go = GameObject::create("A");
+  Ref<GameObject> ref(go);
+  destroy(go, 0.1f);
+  stepFrames(4);  // 0.08 s
+  EXPECT_TRUE(ref);
+  Time::setTimeScale(0);
+  stepFrames(10);
+  EXPECT_TRUE(ref);
+  Time::setTimeScale(1);
+  stepFrames(2);
+  EXPECT_FALSE(ref);
+}
+
+class PauseRecorder : public Behaviour {
+  HM_COMPONENT(PauseRecorder)
+ public:
+  std::vector<std::string> seen;
+  void onApplicationPause(bool p) override { seen.push_back(p ? "pause" : "resume"); }
+  void onApplicationFocus(bool f) override { seen.push_back(f ? "focus" : "blur"); }
+};
+
+TEST_F(Lifecycle, ApplicationMessagesReachLiveBehavioursOnly) {
+  auto* a = GameObject::create("A")->addComponent<PauseRecorder>();
+  auto* b = GameObject::create("B")->addComponent<PauseRecorder>();
+  b->gameObject()->setActive(false);
+  pause(true);
+  focus(false);
+  pause(false);
+  EXPECT_EQ(a->seen, (std::vector<std::string>{"pause", "blur", "resume"}));
+  EXPECT_TRUE(b->seen.empty());
+}
+
+struct Unique : Behaviour {
+  HM_COMPONENT(Unique)
+ public:
+  bool disallowMultiple() const override { return true; }
+};
+
+TEST_F(Lifecycle, DisallowMultipleRefusesSecondCopy) {
+  auto* go = GameObject::create("A");
+  EXPECT_NE(go->addComponent<Unique>(), nullptr);
+  EXPECT_EQ(go->addComponent<Unique>(), nullptr);
+}
+
+}  // namespace
+}  // namespace hm
