@@ -132,7 +132,19 @@ void Behaviour::invokeRepeating(const std::string& name, float delay, float rate
     Debug::logError("Trying to Invoke method: " + std::string(typeName()) + "." + name + " couldn't be called.");
     return;
   }
-  Engine::instance().invokes().push_back({this, liveness(), name, Time::timeAsDouble() + delay, rate});
+  Engine::instance().invokes().push_back({this, liveness(), name, Time::timeAsDouble() + delay, rate, false, {}, 0});
+}
+
+int Behaviour::invoke(float delay, std::function<void()> fn) {
+  Engine& e = Engine::instance();
+  Engine::ScheduledInvoke inv{this, liveness(), {}, Time::timeAsDouble() + delay, 0, false, std::move(fn), e.nextInvokeId()};
+  e.invokes().push_back(std::move(inv));
+  return e.invokes().back().id;
+}
+
+void Behaviour::cancelInvoke(int id) {
+  for (auto& i : Engine::instance().invokes())
+    if (i.host == this && i.id == id) i.cancelled = true;
 }
 
 void Behaviour::cancelInvoke() {

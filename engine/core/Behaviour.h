@@ -65,6 +65,9 @@ class Behaviour : public Component {
   // Runs a registered member after `delay` seconds of scaled game time.
   void invoke(const std::string& name, float delay);
   void invokeRepeating(const std::string& name, float delay, float rate);
+  // Runs `fn` after `delay` seconds of scaled time, unless cancelled with the returned id first.
+  int invoke(float delay, std::function<void()> fn);
+  void cancelInvoke(int id);
   void cancelInvoke();
   void cancelInvoke(const std::string& name);
   bool isInvoking(const std::string& name) const;

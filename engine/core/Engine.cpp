@@ -176,6 +176,10 @@ void Engine::runInvokes() {
       invokes_[i].due += inv.repeat;
     else
       invokes_[i].cancelled = true;
+    if (inv.fn) {
+      guarded(inv.fn);
+      continue;
+    }
     auto it = inv.host->invokables_.find(inv.name);
     if (it != inv.host->invokables_.end()) {
       auto fn = it->second;

@@ -174,11 +174,15 @@ class Engine {
     double due;
     float repeat;  // <= 0: once
     bool cancelled = false;
+    std::function<void()> fn;  // set for invokes of a function rather than a named member
+    int id = 0;
   };
   std::vector<ScheduledInvoke>& invokes() { return invokes_; }
+  int nextInvokeId() { return ++lastInvokeId_; }
 
  private:
   std::vector<ScheduledInvoke> invokes_;
+  int lastInvokeId_ = 0;
 };
 
 // The object functions game code calls directly.

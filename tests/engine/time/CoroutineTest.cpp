@@ -197,6 +197,12 @@ TEST_F(Coroutines, InvokeRunsInScaledTimeAndCanBeCancelled) {
   inv->cancelInvoke("Ping");
   stepFrames(10);
   EXPECT_EQ(inv->calls, 1);
+  int fired = 0;
+  inv->invoke(0.04f, [&fired] { ++fired; });
+  int cancelled = inv->invoke(0.04f, [&fired] { fired += 10; });
+  inv->cancelInvoke(cancelled);
+  stepFrames(3);
+  EXPECT_EQ(fired, 1);
   inv->invoke("Nope", 0);
   EXPECT_TRUE(log->containsError("Nope"));
 }
