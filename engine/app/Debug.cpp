@@ -13,9 +13,18 @@
 namespace hm {
 namespace {
 
+// A listener is called under its own lock, so removeListener returns only once
+// no other thread is still inside it (its owner may be destroyed right after).
+struct ListenerEntry {
+    int id = 0;
+    Debug::Listener fn;
+    std::recursive_mutex callMutex;
+    bool removed = false;
+};
+
 struct LogState {
     std::mutex mutex; // guards everything below
-    std::vector<std::pair<int, std::shared_ptr<Debug::Listener>>> listeners;
+    std::vector<std::shared_ptr<ListenerEntry>> listeners;
     int nextId = 1;
     std::string filePath;
     std::ofstream file;
@@ -61,7 +70,7 @@ const char* Debug::typeName(LogType type) {
 
 void Debug::write(LogType type, const std::string& msg, const std::string& stack) {
     auto& s = state();
-    std::vector<std::shared_ptr<Listener>> toCall;
+    std::vector<std::shared_ptr<ListenerEntry>> toCall;
     {
         std::lock_guard lock(s.mutex);
         if (s.echo) {
@@ -76,14 +85,16 @@ void Debug::write(LogType type, const std::string& msg, const std::string& stack
         }
         if (dispatchDepth == 0) {
             toCall.reserve(s.listeners.size());
-            for (auto& [id, l] : s.listeners) toCall.push_back(l);
+            toCall = s.listeners;
         }
     }
     // Called outside the lock so a listener may add/remove listeners or log.
     ++dispatchDepth;
     for (auto& l : toCall) {
+        std::lock_guard callLock(l->callMutex);
+        if (l->removed) continue;
         try {
-            (*l)(msg, stack, type);
+            l->fn(msg, stack, type);
         } catch (...) {
             // A faulty listener must not take the caller down with it.
         }
@@ -102,15 +113,29 @@ void Debug::logException(const std::exception& e) {
 int Debug::addListener(Listener l) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
-    int id = s.nextId++;
-    s.listeners.emplace_back(id, std::make_shared<Listener>(std::move(l)));
-    return id;
+    auto e = std::make_shared<ListenerEntry>();
+    e->id = s.nextId++;
+    e->fn = std::move(l);
+    s.listeners.push_back(e);
+    return e->id;
 }
 
 void Debug::removeListener(int id) {
     auto& s = state();
-    std::lock_guard lock(s.mutex);
-    std::erase_if(s.listeners, [id](const auto& p) { return p.first == id; });
+    std::shared_ptr<ListenerEntry> entry;
+    {
+        std::lock_guard lock(s.mutex);
+        for (auto it = s.listeners.begin(); it != s.listeners.end(); ++it) {
+            if ((*it)->id == id) {
+                entry = *it;
+                s.listeners.erase(it);
+                break;
+            }
+        }
+    }
+    if (!entry) return;
+    std::lock_guard callLock(entry->callMutex); // waits for a call in progress elsewhere
+    entry->removed = true;
 }
 
 bool Debug::setLogFile(const std::string& path) {

@@ -128,7 +128,7 @@ ReadResult readPrefsFile(const std::string& path, std::map<std::string, Value>& 
     std::error_code ec;
     auto text = Files::readText(path, &ec);
     if (!text) {
-        if (ec == std::errc::no_such_file_or_directory) return ReadResult::Missing;
+        if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory) return ReadResult::Missing;
         why = "cannot read: " + ec.message();
         return ReadResult::Bad;
     }

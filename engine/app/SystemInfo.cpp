@@ -51,7 +51,7 @@ std::string newDeviceId() {
     std::random_device rd;
     static constexpr char hex[] = "0123456789abcdef";
     std::string id;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 4; ++i) { // 128 bits
         std::uint32_t v = rd();
         for (int k = 0; k < 4; ++k) {
             id.push_back(hex[(v >> (8 * k + 4)) & 15]);

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "engine/app/Debug.h"
+#include "engine/app/PlayerPrefs.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -64,6 +65,8 @@ Engine::~Engine() {
   while (!templates_->roots.empty()) destroyObjectTree(templates_->roots.back().get());
   invokes_.clear();
   scheduler_.reset();
+  // Settings changed without an explicit save still reach the disk when the app closes.
+  if (PlayerPrefs::isDirty()) PlayerPrefs::save();
   while (!serviceOrder_.empty()) serviceOrder_.pop_back();
   services_.clear();
   if (instance_ == this) instance_ = nullptr;

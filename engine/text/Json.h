@@ -45,7 +45,6 @@ template <class T> struct IsSequence : std::false_type {};
 template <class T, class A> struct IsSequence<std::vector<T, A>> : std::true_type {};
 template <class T, class A> struct IsSequence<std::list<T, A>> : std::true_type {};
 template <class T, class A> struct IsSequence<std::deque<T, A>> : std::true_type {};
-template <> struct IsSequence<std::vector<bool>> : std::true_type {};
 
 template <class T> struct IsStdArray : std::false_type {};
 template <class T, std::size_t N> struct IsStdArray<std::array<T, N>> : std::true_type {};
