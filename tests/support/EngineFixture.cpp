@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include "engine/app/Application.h"
+#include "engine/app/Screen.h"
+#include "engine/app/SystemInfo.h"
+#include "engine/core/Resources.h"
 
 namespace hm::test {
 
@@ -41,6 +44,10 @@ void EngineFixture::SetUp() {
             ("hm-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
   std::filesystem::remove_all(dataDir);
   std::filesystem::create_directories(dataDir);
+  // Global app state from an earlier test must not leak into this one.
+  Application::resetForTests();
+  Screen::resetForTests();
+  SystemInfo::clearOverrides();
   Application::setDataFolder(dataDir.string());
   log = std::make_unique<LogCapture>();
   Engine::Options opts;
