@@ -1,5 +1,6 @@
 #include "app/AppRunner.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -8,7 +9,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/window/Window.h"
 #include "engine/text/Format.h"
 #include "engine/time/Time.h"
 
@@ -41,12 +48,25 @@ bool parseExecLine(const std::string& text, ExecLine& out, std::string& error) {
 
 namespace {
 
-// Until the loading flow exists the app opens this scene: a ground and a marker, so a run has
-// something alive in it.
+// Until the loading flow exists the app opens this scene: a camera, a light, a ground and a
+// marker, so a run has something alive in it and a window has something to show.
 void buildPlaceholder(Scene) {
-  GameObject::create("Main Camera")->setTag("MainCamera");
-  GameObject::create("Ground");
-  GameObject::create("Marker");
+  auto* cam = GameObject::create("Main Camera");
+  cam->setTag("MainCamera");
+  cam->addComponent<Camera>();
+  cam->transform()->setPosition({-10, 12, -10});
+  cam->transform()->lookAt({0, 0, 0});
+  auto* sun = GameObject::create("Directional Light");
+  sun->addComponent<Light>();
+  sun->transform()->setRotation(Quaternion::euler(50, -30, 0));
+  auto* ground = GameObject::createPrimitive(PrimitiveType::Plane);
+  ground->setName("Ground");
+  ground->transform()->setLocalScale({4, 1, 4});
+  if (auto* r = ground->getComponent<MeshRenderer>()) r->material()->setColor(Color{0.35f, 0.4f, 0.33f, 1});
+  auto* marker = GameObject::createPrimitive(PrimitiveType::Cube);
+  marker->setName("Marker");
+  marker->transform()->setPosition({0, 0.5f, 0});
+  if (auto* r = marker->getComponent<MeshRenderer>()) r->material()->setColor(Color{0.85f, 0.2f, 0.15f, 1});
 }
 
 }  // namespace
@@ -54,13 +74,19 @@ void buildPlaceholder(Scene) {
 int run(const RunOptions& o) {
   if (!o.dataDir.empty()) Application::setDataFolder(o.dataDir);
   Debug::setLogFile(Application::persistentDataPath() + "/log.txt");
+  const bool wantWindow = !o.headless && Window::displayAvailable();
   Engine::Options eo;
-  eo.headless = true;  // the window back end arrives with the renderer
-  eo.fixedFrameTime = o.fixedDt > 0 || o.headless;
+  eo.headless = !wantWindow;
+  // Headless runs are simulated: a fixed frame time unless one is given. A window runs in real
+  // time unless --fixed-dt asks for a deterministic one.
+  eo.fixedFrameTime = o.fixedDt > 0 || !wantWindow;
   eo.frameTime = o.fixedDt > 0 ? o.fixedDt : 1.0f / 60.0f;
   Engine engine(eo);
+  engine.service<RenderSystem>();
+  bool windowed = false;
+  if (wantWindow) windowed = Window::open(WindowOptions{});
+  if (!o.headless && !windowed) Debug::logWarning("No display: running headless");
   if (o.hasSeed) Random::initState(o.seed);
-  if (!o.headless) Debug::logWarning("No window back end yet: running headless");
 
   if (!SceneManager::isRegistered("Placeholder")) SceneManager::registerScene("Placeholder", buildPlaceholder);
   std::string first = o.scene.empty() ? "Placeholder" : o.scene;
@@ -71,10 +97,21 @@ int run(const RunOptions& o) {
   SceneManager::loadScene(first);
 
   std::vector<ExecLine> pending = o.exec;
-  const int frames = o.frames >= 0 ? o.frames : 600;
+  // A window runs until it is closed unless a frame count is given; a headless run has a length.
+  const int frames = o.frames >= 0 ? o.frames : (windowed ? -1 : 600);
   int ran = 0;
-  for (; ran < frames && !Application::isQuitRequested(); ++ran) {
-    engine.step();
+  auto last = std::chrono::steady_clock::now();
+  while ((frames < 0 || ran < frames) && !Application::isQuitRequested()) {
+    float dt = -1;
+    if (windowed && !eo.fixedFrameTime) {
+      auto now = std::chrono::steady_clock::now();
+      dt = std::chrono::duration<float>(now - last).count();
+      last = now;
+      if (ran == 0 || dt <= 0) dt = 1.0f / 60.0f;
+    }
+    engine.step(dt);
+    if (windowed) Window::present();
+    ++ran;
     for (auto it = pending.begin(); it != pending.end();) {
       if (it->atSeconds <= Time::time()) {
         Debug::logWarning("No console is registered; ignoring \"" + it->line + "\"");
@@ -84,9 +121,17 @@ int run(const RunOptions& o) {
       }
     }
   }
+  int rc = 0;
+  if (!o.screenshot.empty()) {
+    if (engine.service<RenderSystem>().writeScreenshot(o.screenshot))
+      std::printf("hollowmarch: screenshot written to %s\n", o.screenshot.c_str());
+    else
+      rc = 1;
+  }
   std::printf("hollowmarch: frames=%d simulated=%.2fs objects=%zu scene=%s\n", ran, Time::time(),
               engine.objectCount(), SceneManager::getActiveScene().name().c_str());
-  return 0;
+  if (windowed) Window::close();
+  return rc;
 }
 
 }  // namespace hm::app

@@ -67,7 +67,17 @@ Engine::~Engine() {
   scheduler_.reset();
   // Settings changed without an explicit save still reach the disk when the app closes.
   if (PlayerPrefs::isDirty()) PlayerPrefs::save();
-  while (!serviceOrder_.empty()) serviceOrder_.pop_back();
+  // Each service leaves the lookup table before it dies, so a later service's destructor that asks
+  // for it finds nothing instead of freed memory.
+  while (!serviceOrder_.empty()) {
+    EngineService* last = serviceOrder_.back().get();
+    for (auto it = services_.begin(); it != services_.end(); ++it)
+      if (it->second == last) {
+        services_.erase(it);
+        break;
+      }
+    serviceOrder_.pop_back();
+  }
   services_.clear();
   if (instance_ == this) instance_ = nullptr;
 }

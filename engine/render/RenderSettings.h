@@ -1,0 +1,29 @@
+#pragma once
+#include "engine/math/Color.h"
+
+namespace hm {
+
+enum class AmbientMode { Skybox, Trilight, Flat };
+
+// Scene-wide light that comes from no light object: a sky, horizon and ground colour blended by
+// the surface's facing (Trilight), or one colour everywhere (Flat).
+class RenderSettings {
+ public:
+  static Color ambientSkyColor();
+  static void setAmbientSkyColor(Color c);
+  static Color ambientEquatorColor();
+  static void setAmbientEquatorColor(Color c);
+  static Color ambientGroundColor();
+  static void setAmbientGroundColor(Color c);
+  // The same as the sky colour.
+  static Color ambientLight() { return ambientSkyColor(); }
+  static void setAmbientLight(Color c) { setAmbientSkyColor(c); }
+  static AmbientMode ambientMode();
+  static void setAmbientMode(AmbientMode m);
+  static float ambientIntensity();
+  static void setAmbientIntensity(float v);
+
+  static void resetForTests();
+};
+
+}  // namespace hm

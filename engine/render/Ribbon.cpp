@@ -1,0 +1,61 @@
+#include "engine/render/Ribbon.h"
+
+#include "engine/render/Mesh.h"
+
+namespace hm {
+
+void Ribbon::build(Mesh& mesh, const std::vector<Vector3>& pointsIn, float startWidth, float endWidth, Color startColor,
+                   Color endColor) const {
+  mesh.clear();
+  std::vector<Vector3> points = pointsIn;
+  if (loop && points.size() > 2) points.push_back(points.front());
+  const size_t n = points.size();
+  if (n < 2) return;
+
+  std::vector<float> along(n, 0.0f);
+  for (size_t i = 1; i < n; ++i) along[i] = along[i - 1] + Vector3::distance(points[i - 1], points[i]);
+  const float total = along[n - 1] > 1e-6f ? along[n - 1] : 1.0f;
+
+  std::vector<Vector3> verts;
+  std::vector<Color> cols;
+  std::vector<Vector2> uvs;
+  std::vector<Vector3> norms;
+  verts.reserve(n * 2);
+  Vector3 lastSide = Vector3::right();
+  for (size_t i = 0; i < n; ++i) {
+    Vector3 tangent = (i + 1 < n ? points[i + 1] - points[i] : points[i] - points[i - 1]);
+    if (i > 0 && i + 1 < n) tangent = points[i + 1] - points[i - 1];
+    tangent = tangent.normalized();
+    Vector3 toViewer = useViewDirection ? -viewDirection : (eye - points[i]);
+    Vector3 side = Vector3::cross(tangent, toViewer).normalized();
+    // A segment pointing straight at the viewer has no side; keep the previous one.
+    if (side.sqrMagnitude() < 0.5f) side = lastSide;
+    lastSide = side;
+    const float t = along[i] / total;
+    const float half = (startWidth + (endWidth - startWidth) * t) * 0.5f;
+    const Color c = Color::lerp(startColor, endColor, t);
+    verts.push_back(points[i] - side * half);
+    verts.push_back(points[i] + side * half);
+    cols.push_back(c);
+    cols.push_back(c);
+    uvs.push_back({t, 0});
+    uvs.push_back({t, 1});
+    Vector3 nrm = toViewer.normalized();
+    norms.push_back(nrm);
+    norms.push_back(nrm);
+  }
+  std::vector<int> tris;
+  tris.reserve((n - 1) * 12);
+  for (size_t i = 0; i + 1 < n; ++i) {
+    int a = static_cast<int>(i * 2), b = a + 1, c = a + 2, d = a + 3;
+    // Both windings, so the strip shows from either side whatever the material's culling.
+    tris.insert(tris.end(), {a, b, d, a, d, c, a, d, b, a, c, d});
+  }
+  mesh.setVertices(std::move(verts));
+  mesh.setColors(std::move(cols));
+  mesh.setUV(std::move(uvs));
+  mesh.setNormals(std::move(norms));
+  mesh.setTriangles(std::move(tris));
+}
+
+}  // namespace hm
