@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
@@ -86,6 +87,7 @@ int run(const RunOptions& o) {
   bool windowed = false;
   if (wantWindow) windowed = Window::open(WindowOptions{});
   if (!o.headless && !windowed) Debug::logWarning("No display: running headless");
+  engine.service<AudioSystem>();  // picks SDL audio with a window, the null back end otherwise
   if (o.hasSeed) Random::initState(o.seed);
 
   if (!SceneManager::isRegistered("Placeholder")) SceneManager::registerScene("Placeholder", buildPlaceholder);

@@ -1,0 +1,150 @@
+#include "engine/animation/AnimationPose.h"
+
+#include "engine/core/GameObject.h"
+
+namespace hm {
+
+namespace {
+
+float readProperty(Transform& t, AnimatedProperty p) {
+  switch (p) {
+    case AnimatedProperty::LocalPositionX: return t.localPosition().x;
+    case AnimatedProperty::LocalPositionY: return t.localPosition().y;
+    case AnimatedProperty::LocalPositionZ: return t.localPosition().z;
+    case AnimatedProperty::LocalEulerAnglesX: return t.localEulerAngles().x;
+    case AnimatedProperty::LocalEulerAnglesY: return t.localEulerAngles().y;
+    case AnimatedProperty::LocalEulerAnglesZ: return t.localEulerAngles().z;
+    case AnimatedProperty::LocalScaleX: return t.localScale().x;
+    case AnimatedProperty::LocalScaleY: return t.localScale().y;
+    case AnimatedProperty::LocalScaleZ: return t.localScale().z;
+    case AnimatedProperty::Active: return t.gameObject() && t.gameObject()->activeSelf() ? 1.0f : 0.0f;
+  }
+  return 0;
+}
+
+// What one transform receives this frame; unset components keep the transform's own values.
+struct Write {
+  // A ref: switching an object on or off runs its callbacks, which may destroy other targets.
+  Ref<Transform> target;
+  Vector3 pos, euler, scale;
+  unsigned posMask = 0, eulerMask = 0, scaleMask = 0;
+  int active = -1;
+};
+
+}  // namespace
+
+void AnimationPose::begin() {
+  for (auto& c : channels_) {
+    c.value = c.rest;
+    c.touched = false;
+  }
+}
+
+void AnimationPose::beginLayer() {
+  for (auto& c : channels_) {
+    c.layerSum = 0;
+    c.layerWeight = 0;
+  }
+}
+
+int AnimationPose::channelFor(GameObject& root, const std::string& path, AnimatedProperty p) {
+  std::string key = path;
+  key += '\x1f';
+  key += static_cast<char>('a' + static_cast<int>(p));
+  if (auto it = index_.find(key); it != index_.end()) return it->second;
+  Channel c;
+  c.path = path;
+  c.property = p;
+  Transform* t = path.empty() ? root.transform() : root.transform()->find(path);
+  c.target = t;
+  c.rest = t ? readProperty(*t, p) : 0.0f;
+  c.value = c.rest;
+  int i = static_cast<int>(channels_.size());
+  channels_.push_back(std::move(c));
+  index_[key] = i;
+  return i;
+}
+
+void AnimationPose::addClip(GameObject& root, const AnimationClip& clip, float time, float weight) {
+  if (weight <= 0) return;
+  for (const auto& b : clip.curves()) {
+    Channel& c = channels_[static_cast<size_t>(channelFor(root, b.path, b.property))];
+    c.layerSum += weight * b.curve.evaluate(time);
+    c.layerWeight += weight;
+  }
+}
+
+void AnimationPose::endLayer(float layerWeight, bool additive, float totalStateWeight) {
+  if (layerWeight <= 0 || totalStateWeight <= 0) return;
+  for (auto& c : channels_) {
+    if (c.layerWeight <= 0) continue;
+    c.touched = true;
+    // States of this layer that leave the channel alone pull it toward rest by their weight.
+    float missing = totalStateWeight > c.layerWeight ? totalStateWeight - c.layerWeight : 0.0f;
+    float layerValue = (c.layerSum + missing * c.rest) / (c.layerWeight + missing);
+    if (additive)
+      c.value += layerWeight * (layerValue - c.rest);
+    else
+      c.value += (layerValue - c.value) * (layerWeight > 1 ? 1.0f : layerWeight);
+  }
+}
+
+void AnimationPose::apply(bool onlyTouched) {
+  std::vector<Write> writes;
+  for (auto& c : channels_) {
+    Transform* t = c.target.get();
+    if (!t || (onlyTouched && !c.touched)) continue;
+    Write* w = nullptr;
+    for (auto& x : writes)
+      if (x.target.get() == t) w = &x;
+    if (!w) {
+      writes.push_back({});
+      w = &writes.back();
+      w->target = t;
+    }
+    int p = static_cast<int>(c.property);
+    if (p <= 2) {
+      w->pos[p] = c.value;
+      w->posMask |= 1u << p;
+    } else if (p <= 5) {
+      w->euler[p - 3] = c.value;
+      w->eulerMask |= 1u << (p - 3);
+    } else if (p <= 8) {
+      w->scale[p - 6] = c.value;
+      w->scaleMask |= 1u << (p - 6);
+    } else {
+      w->active = c.value > 0.5f ? 1 : 0;
+    }
+  }
+  for (auto& w : writes) {
+    if (!w.target) continue;
+    Transform& t = *w.target;
+    if (w.posMask) {
+      Vector3 v = t.localPosition();
+      for (int i = 0; i < 3; ++i)
+        if (w.posMask & (1u << i)) v[i] = w.pos[i];
+      t.setLocalPosition(v);
+    }
+    if (w.eulerMask) {
+      Vector3 v = w.eulerMask == 7u ? Vector3{} : t.localEulerAngles();
+      for (int i = 0; i < 3; ++i)
+        if (w.eulerMask & (1u << i)) v[i] = w.euler[i];
+      t.setLocalEulerAngles(v);
+    }
+    if (w.scaleMask) {
+      Vector3 v = t.localScale();
+      for (int i = 0; i < 3; ++i)
+        if (w.scaleMask & (1u << i)) v[i] = w.scale[i];
+      t.setLocalScale(v);
+    }
+    if (w.active >= 0 && t.gameObject() && t.gameObject()->activeSelf() != (w.active == 1))
+      t.gameObject()->setActive(w.active == 1);
+  }
+}
+
+void AnimationPose::clear() {
+  channels_.clear();
+  index_.clear();
+}
+
+}  // namespace hm
