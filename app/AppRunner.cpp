@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -84,6 +85,7 @@ int run(const RunOptions& o) {
   eo.frameTime = o.fixedDt > 0 ? o.fixedDt : 1.0f / 60.0f;
   Engine engine(eo);
   engine.service<RenderSystem>();
+  Physics::installPrimitiveColliders();  // after the renderer's mesh hook, which it chains onto
   bool windowed = false;
   if (wantWindow) windowed = Window::open(WindowOptions{});
   if (!o.headless && !windowed) Debug::logWarning("No display: running headless");

@@ -255,7 +255,7 @@ void Engine::step(float dt) {
 }
 
 void Engine::runFor(float seconds) {
-  double end = Time::unscaledTimeAsDouble() + seconds - 1e-9;
+  double end = Time::unscaledTimeAsDouble() + seconds - kTimeEpsilon;
   while (Time::unscaledTimeAsDouble() < end) step();
 }
 

@@ -9,6 +9,7 @@ namespace hm {
 
 void Transform::markDirty() {
   ++version_;
+  ++globalVersion_;
   if (dirty_) return;  // a dirty transform's descendants are dirty already
   dirty_ = true;
   if (auto* go = gameObject())

@@ -83,6 +83,8 @@ class Transform : public Component {
 
   // Bumped on every change of this transform or an ancestor; lets caches tell they are stale.
   unsigned version() const;
+  // Bumped whenever any transform anywhere changes: a cheap "did anything move?" test.
+  static unsigned long long globalVersion() { return globalVersion_; }
 
  protected:
   void markDirty();
@@ -94,6 +96,7 @@ class Transform : public Component {
   mutable Matrix4x4 localToWorld_;
   mutable bool dirty_ = true;
   unsigned version_ = 0;
+  static inline unsigned long long globalVersion_ = 0;
 };
 
 }  // namespace hm

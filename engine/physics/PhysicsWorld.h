@@ -1,0 +1,197 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/RaycastHit.h"
+
+class btDefaultCollisionConfiguration;
+class btCollisionDispatcher;
+class btDbvtBroadphase;
+class btSequentialImpulseConstraintSolver;
+class btDiscreteDynamicsWorld;
+class btCollisionObject;
+class btCollisionShape;
+class btConvexShape;
+class btTransform;
+class btBroadphaseProxy;
+
+namespace hm {
+
+class Collider;
+class Rigidbody;
+class PhysicsShape;
+class Transform;
+class GameObject;
+
+// The engine's physics world (one per engine): owns the Bullet world, keeps it in step with the
+// colliders and rigid bodies that are live, runs the fixed step and delivers trigger and
+// collision messages after it. Game code talks to it through Physics, Collider and Rigidbody.
+class PhysicsWorld : public EngineService {
+ public:
+  PhysicsWorld();
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  // The running engine's world, made on first use.
+  static PhysicsWorld& get();
+  // The running engine's world if it exists already.
+  static PhysicsWorld* find();
+
+  // Settings.
+  Vector3 gravity() const { return gravity_; }
+  void setGravity(Vector3 g);
+  bool queriesHitTriggers = true;
+  float contactOffset = 0.01f;
+  void setLayerCollision(int a, int b, bool collide);
+  bool layersCollide(int a, int b) const;
+  void setIgnoreCollision(Collider* a, Collider* b, bool ignore);
+  bool ignoresCollision(const Collider* a, const Collider* b) const;
+
+  // Membership, called by the components.
+  void addCollider(Collider* c);
+  void removeCollider(Collider* c);
+  void colliderChanged(Collider* c);
+  void addRigidbody(Rigidbody* rb);
+  void removeRigidbody(Rigidbody* rb);
+  void rigidbodyChanged(Rigidbody* rb);
+
+  // Brings the Bullet world up to date with the scene: new and changed colliders, bodies and
+  // every moved transform.
+  void syncTransforms();
+  // One fixed step (sync, simulate, write poses back, collect contacts).
+  void step(float dt);
+  // Delivers the messages collected by the last step.
+  void deliverMessages();
+
+  // Queries (Physics forwards here). Hits are nearest first.
+  bool raycast(Vector3 origin, Vector3 direction, float maxDistance, int mask, QueryTriggerInteraction q,
+               RaycastHit* hit);
+  std::vector<RaycastHit> raycastAll(Vector3 origin, Vector3 direction, float maxDistance, int mask,
+                                     QueryTriggerInteraction q);
+  bool sphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance, int mask,
+                  QueryTriggerInteraction q, RaycastHit* hit);
+  std::vector<RaycastHit> sphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance, int mask,
+                                        QueryTriggerInteraction q);
+  bool boxCast(Vector3 center, Vector3 halfExtents, Quaternion orientation, Vector3 direction, float maxDistance,
+               int mask, QueryTriggerInteraction q, RaycastHit* hit);
+  std::vector<RaycastHit> boxCastAll(Vector3 center, Vector3 halfExtents, Quaternion orientation, Vector3 direction,
+                                     float maxDistance, int mask, QueryTriggerInteraction q);
+  std::vector<Collider*> overlapSphere(Vector3 center, float radius, int mask, QueryTriggerInteraction q,
+                                       bool firstOnly);
+  std::vector<Collider*> overlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, int mask,
+                                    QueryTriggerInteraction q, bool firstOnly);
+  bool colliderRaycast(const Collider& c, Vector3 origin, Vector3 direction, float maxDistance, RaycastHit* hit);
+  Vector3 closestPoint(const Collider& c, Vector3 position);
+
+  // Engine-internal, used by the filter callbacks.
+  bool shouldPair(const btCollisionObject* a, const btCollisionObject* b) const;
+  bool childrenMayCollide(const Collider* a, const Collider* b) const;
+  // Whether a query with this mask and trigger choice may report the object at all (a cheap test
+  // on the whole body before its children are looked at).
+  bool queryMayHit(const btCollisionObject* o, int mask, bool triggers) const;
+  // The collider a query hit, or null when the query must not report it.
+  Collider* queryCollider(const btCollisionObject* o, int childIndex, int mask, bool triggers) const;
+  size_t colliderCount() const { return entries_.size(); }
+  // The live rigid body a collider moves with: the nearest on its object or an ancestor.
+  Rigidbody* findAttachedBody(const Collider* c) const;
+
+ private:
+  enum class PairKind : uint8_t { Trigger, Collision };
+  struct PairState {
+    Ref<Collider> a, b;  // a is the older collider
+    PairKind kind;
+    Collision forA, forB;
+  };
+  enum class MessageType : uint8_t { Enter, Stay, Exit };
+  struct Message {
+    MessageType type;
+    PairKind kind;
+    Ref<Collider> a, b;
+    Collision forA, forB;
+  };
+  using PairKey = std::pair<int, int>;
+
+  void processStructure();
+  void attach(Collider* c);
+  void detach(Collider* c);
+  void rebuildCompound(Rigidbody* rb);
+  void addBodyToWorld(Rigidbody* rb);
+  void removeBodyFromWorld(Rigidbody* rb);
+  void ensureShape(Collider* c, Vector3 scale);
+  void syncCollider(Collider* c);
+  void syncBody(Rigidbody* rb);
+  void refreshPairs(btCollisionObject* o);
+  void queue(Collider* c);
+  void queueBody(Rigidbody* rb);
+  void writeBack();
+  void collectContacts();
+  bool triggersFor(QueryTriggerInteraction q) const;
+  float reachFrom(Vector3 origin, float maxDistance) const;
+  Collider* colliderOf(const btCollisionObject* o, int childIndex) const;
+  bool sweep(const btConvexShape& shape, Vector3 origin, Quaternion orientation, Vector3 direction,
+             float maxDistance, int mask, QueryTriggerInteraction q, bool all, std::vector<RaycastHit>& out);
+  // Rays (radius 0) and sphere sweeps: candidates from the broadphase, exact tests for boxes,
+  // spheres and capsules, Bullet for the rest. Sphere sweeps report shapes they start in at
+  // distance 0. Results nearest first, one per collider.
+  void castSegment(Vector3 origin, Vector3 dir, float length, float radius, int mask, bool triggers,
+                   std::vector<RaycastHit>& out);
+  void castPart(Collider* c, const btCollisionShape* shape, const btTransform& pose, Vector3 origin, Vector3 dir,
+                float length, float radius, std::vector<RaycastHit>& out);
+  void overlap(const btCollisionShape& shape, const btTransform& pose, int mask, bool triggers, bool firstOnly,
+               const std::function<void(Collider*, Vector3 pointOnCollider)>& found);
+  void deliver(const Message& m);
+
+  Engine* engine_ = nullptr;
+  int stepHook_ = 0;
+  int messageHook_ = 0;
+  Vector3 gravity_{0, -9.81f, 0};
+  std::array<uint32_t, 32> layerMatrix_;
+  std::set<std::pair<int, int>> ignoredPairs_;
+
+  std::unique_ptr<btDefaultCollisionConfiguration> config_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btDbvtBroadphase> broadphase_;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  struct FilterCallback;
+  std::unique_ptr<FilterCallback> filter_;
+
+  // Live colliders with what their last sync saw, kept together so the per-query check for moved
+  // transforms walks one array.
+  struct Entry {
+    Collider* collider;
+    Transform* transform;
+    const GameObject* object;
+    unsigned version;
+    int layer;
+  };
+  std::vector<Entry> entries_;
+  std::vector<Rigidbody*> bodies_;
+  std::unordered_map<const GameObject*, Rigidbody*> bodyObjects_;
+  std::vector<Collider*> pendingColliders_;
+  std::vector<Rigidbody*> pendingBodies_;
+  std::vector<btCollisionObject*> wokenStatics_;
+  // Shapes a compound may still point at until the next rebuild.
+  std::vector<std::unique_ptr<PhysicsShape>> graveyard_;
+  bool structureDirty_ = false;
+
+  std::map<PairKey, PairState> pairs_;
+  std::vector<Message> messages_;
+  bool delivering_ = false;
+};
+
+}  // namespace hm
