@@ -1,9 +1,12 @@
-# hm_library(<target> DIR <folder> [DEPS <targets...>])
+# hm_library(<target> DIR <folder> [EXCLUDE <regex>] [DEPS <targets...>])
 # One static library per folder of the layout; sources are every .cpp below the folder.
 # Includes are written from the repository root ("engine/core/GameObject.h").
 function(hm_library target)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;EXCLUDE" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp" "${ARG_DIR}/*.c")
+  if(ARG_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
   if(srcs)
     add_library(${target} STATIC ${srcs})
     target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}")

@@ -1,0 +1,160 @@
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
+#include "engine/app/Screen.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
+namespace hm {
+
+namespace {
+unsigned g_epoch = 1;
+}
+
+unsigned Canvas::hierarchyEpoch() { return g_epoch; }
+void Canvas::bumpHierarchyEpoch() { ++g_epoch; }
+
+Canvas::Canvas(const Canvas& o)
+    : Behaviour(o),
+      planeDistance(o.planeDistance),
+      overrideSorting(o.overrideSorting),
+      sortingLayerName(o.sortingLayerName),
+      referencePixelsPerUnit(o.referencePixelsPerUnit),
+      pixelPerfect(o.pixelPerfect),
+      renderMode_(o.renderMode_),
+      worldCamera_(o.worldCamera_),
+      sortingOrder_(o.sortingOrder_),
+      scaleFactor_(o.scaleFactor_) {}
+
+void Canvas::awake() { RectTransform::require(gameObject()); }
+
+void Canvas::onEnable() {
+  bumpHierarchyEpoch();
+  UiSystem::get().registerCanvas(this);
+  registered_ = true;
+  fitToScreen();
+}
+
+void Canvas::onDisable() {
+  bumpHierarchyEpoch();
+  if (registered_)
+    if (auto* s = UiSystem::find()) s->unregisterCanvas(this);
+  registered_ = false;
+}
+
+void Canvas::setRenderMode(RenderMode m) {
+  if (m == renderMode_) return;
+  renderMode_ = m;
+  bumpHierarchyEpoch();
+  fitToScreen();
+}
+
+Camera* Canvas::worldCamera() const { return worldCamera_.get(); }
+
+void Canvas::setWorldCamera(Camera* camera) {
+  worldCamera_ = camera;
+  fitToScreen();
+}
+
+float Canvas::scaleFactor() const {
+  if (!isRootCanvas()) {
+    if (const Canvas* r = rootCanvas(); r && r != this) return r->scaleFactor();
+  }
+  return scaleFactor_;
+}
+
+void Canvas::setScaleFactor(float f) {
+  if (!(f > 0) || !std::isfinite(f)) f = 1.0f;
+  scaleFactor_ = f;
+  fitToScreen();
+}
+
+bool Canvas::isRootCanvas() const {
+  GameObject* go = gameObject();
+  if (!go) return true;
+  for (GameObject* p = go->parent(); p; p = p->parent())
+    for (auto* c : p->getComponents<Canvas>())
+      if (c->isActiveAndEnabled()) return false;
+  return true;
+}
+
+Canvas* Canvas::rootCanvas() const {
+  const Canvas* root = this;
+  GameObject* go = gameObject();
+  if (!go) return const_cast<Canvas*>(this);
+  for (GameObject* p = go->parent(); p; p = p->parent())
+    for (auto* c : p->getComponents<Canvas>())
+      if (c->isActiveAndEnabled()) root = c;
+  return const_cast<Canvas*>(root);
+}
+
+const Canvas* Canvas::sortingCanvas() const {
+  if (overrideSorting || isRootCanvas()) return this;
+  GameObject* go = gameObject();
+  for (GameObject* p = go ? go->parent() : nullptr; p; p = p->parent())
+    for (auto* c : p->getComponents<Canvas>())
+      if (c->isActiveAndEnabled() && (c->overrideSorting || c->isRootCanvas())) return c;
+  return this;
+}
+
+RectTransform* Canvas::rectTransform() const {
+  return gameObject() ? dynamic_cast<RectTransform*>(gameObject()->transform()) : nullptr;
+}
+
+Camera* Canvas::eventCamera() const {
+  const Canvas* root = rootCanvas();
+  switch (root->renderMode_) {
+    case RenderMode::ScreenSpaceOverlay:
+      return nullptr;
+    case RenderMode::ScreenSpaceCamera:
+      return root->worldCamera_.get();
+    case RenderMode::WorldSpace:
+      return root->worldCamera_ ? root->worldCamera_.get() : Camera::main();
+  }
+  return nullptr;
+}
+
+void Canvas::fitToScreen() {
+  if (!gameObject() || !isActiveAndEnabled() || !isRootCanvas()) return;
+  if (renderMode_ == RenderMode::WorldSpace) return;
+  RectTransform* rt = RectTransform::require(gameObject());
+  if (!rt) return;
+  if (auto* scaler = gameObject()->getComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled())
+    scaleFactor_ = scaler->computeScaleFactor(this);
+  const float s = scaleFactor_ > 0 ? scaleFactor_ : 1.0f;
+  Camera* cam = renderMode_ == RenderMode::ScreenSpaceCamera ? worldCamera_.get() : nullptr;
+  Vector2 pixels(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+  Vector2 center = pixels * 0.5f;
+  if (cam) {
+    const Rect pr = cam->pixelRect();
+    pixels = pr.size();
+    center = pr.center();
+  }
+  rt->setAnchors(Vector2::zero(), Vector2::zero());
+  rt->setPivot(Vector2(0.5f, 0.5f));
+  rt->setSizeDelta(Vector2(pixels.x / s, pixels.y / s));
+  // Only what changed is written: every write invalidates the whole UI's cached matrices.
+  auto place = [rt](Vector3 pos, Quaternion rot, Vector3 scale) {
+    if (rt->rotation() != rot) rt->setRotation(rot);
+    if (rt->localScale() != scale) rt->setLocalScale(scale);
+    if (rt->position() != pos) rt->setPosition(pos);
+  };
+  if (!cam) {
+    place(Vector3(center.x, center.y, 0), Quaternion::identity(), Vector3(s, s, 1));
+    return;
+  }
+  // Stand in front of the camera so that one canvas unit covers `s` screen pixels.
+  const float d = planeDistance > cam->nearClipPlane ? planeDistance : cam->nearClipPlane + 0.01f;
+  const float h = pixels.y > 0 ? pixels.y : 1.0f;
+  const float worldPerPixel = cam->orthographic ? 2.0f * cam->orthographicSize / h
+                                                : 2.0f * d * std::tan(cam->fieldOfView * 0.5f * 3.14159265f / 180.0f) / h;
+  const float k = s * worldPerPixel;
+  // The view's centre line runs through the middle of the camera's pixel rect.
+  place(cam->screenToWorldPoint(Vector3(center.x, center.y, d)), cam->transform()->rotation(), Vector3(k, k, k));
+}
+
+}  // namespace hm

@@ -1,0 +1,70 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace hm {
+class Camera;
+class RectTransform;
+
+enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
+
+// The root of a piece of UI. A root canvas in screen space fits the screen: an overlay one spans
+// the screen's pixels (its world space is screen pixels), a camera one stands planeDistance in front
+// of its camera and fills its view. A world-space canvas is placed like any object. A nested canvas
+// with overrideSorting draws in its own sorting order instead of inside its parent.
+class Canvas : public Behaviour {
+  HM_COMPONENT(Canvas)
+
+ public:
+  Canvas() = default;
+  Canvas(const Canvas& o);
+
+  bool disallowMultiple() const override { return true; }
+  bool usesFrameUpdates() const override { return false; }
+  void awake() override;
+  void onEnable() override;
+  void onDisable() override;
+
+  RenderMode renderMode() const { return renderMode_; }
+  void setRenderMode(RenderMode m);
+  // The camera a ScreenSpaceCamera canvas stands in front of, or that views a WorldSpace canvas
+  // (the main camera when none is set). A camera canvas without one behaves as an overlay.
+  Camera* worldCamera() const;
+  void setWorldCamera(Camera* camera);
+  float planeDistance = 100.0f;
+  int sortingOrder() const { return sortingOrder_; }
+  void setSortingOrder(int order) { sortingOrder_ = order; }
+  bool overrideSorting = false;
+  std::string sortingLayerName = "Default";
+  // Screen pixels per canvas unit (root screen-space canvases; a CanvasScaler sets it).
+  float scaleFactor() const;
+  void setScaleFactor(float f);
+  float referencePixelsPerUnit = 100.0f;
+  bool pixelPerfect = false;
+
+  bool isRootCanvas() const;
+  Canvas* rootCanvas() const;
+  // The canvas this one draws inside: itself when it is a root or overrides sorting.
+  const Canvas* sortingCanvas() const;
+  RectTransform* rectTransform() const;
+  // The camera events and drawing go through: null for overlays (and camera canvases without one).
+  Camera* eventCamera() const;
+
+  // Fits a root screen-space canvas to the screen now (the UI pass also does it every frame).
+  void fitToScreen();
+
+  // Increases whenever a canvas appears, goes or changes mode: cached canvas lookups refresh.
+  static unsigned hierarchyEpoch();
+  static void bumpHierarchyEpoch();
+
+ private:
+  RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
+  Ref<Camera> worldCamera_;
+  int sortingOrder_ = 0;
+  float scaleFactor_ = 1.0f;
+  bool registered_ = false;
+};
+
+}  // namespace hm

@@ -1,0 +1,106 @@
+#include "engine/ui/UiRenderOverlay.h"
+
+#include <algorithm>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
+
+namespace hm {
+
+bool UiRenderOverlay::rendererRunning() { return RenderSystem::existing() != nullptr; }
+
+UiRenderOverlay::UiRenderOverlay() {
+  system_ = RenderSystem::existing();
+  // Late in the overlay order: the UI sits above other screen overlays such as debug text.
+  if (system_) overlayId_ = system_->addOverlay(100, [this](ViewDrawList& ov) { addItems(ov); });
+}
+
+UiRenderOverlay::~UiRenderOverlay() {
+  if (system_ && RenderSystem::existing() == system_) system_->removeOverlay(overlayId_);
+}
+
+std::shared_ptr<Mesh> UiRenderOverlay::meshFor(size_t index, const UiDrawList& list, const UiDrawCommand& cmd) {
+  while (meshes_.size() <= index) {
+    auto m = Mesh::create("UI Batch");
+    m->markDynamic();
+    meshes_.push_back(std::move(m));
+  }
+  auto& mesh = meshes_[index];
+  uint32_t lo = UINT32_MAX, hi = 0;
+  for (uint32_t k = 0; k < cmd.indexCount; ++k) {
+    const uint32_t i = list.indices[cmd.firstIndex + k];
+    lo = std::min(lo, i);
+    hi = std::max(hi, i);
+  }
+  std::vector<Vector3> pos;
+  std::vector<Color32> col;
+  std::vector<Vector2> uv;
+  const size_t n = cmd.indexCount ? hi - lo + 1 : 0;
+  pos.reserve(n);
+  col.reserve(n);
+  uv.reserve(n);
+  for (size_t i = 0; i < n; ++i) {
+    const UiVertex& v = list.vertices[lo + i];
+    pos.push_back(v.position);
+    col.push_back(v.color);
+    uv.push_back(v.uv);
+  }
+  std::vector<int> tris;
+  tris.reserve(cmd.indexCount);
+  for (uint32_t k = 0; k < cmd.indexCount; ++k) tris.push_back(static_cast<int>(list.indices[cmd.firstIndex + k] - lo));
+  mesh->clear();
+  mesh->setVertices(std::move(pos));
+  mesh->setColors32(col);
+  mesh->setUV(std::move(uv));
+  mesh->setTriangles(std::move(tris));
+  return mesh;
+}
+
+std::shared_ptr<Material> UiRenderOverlay::worldMaterial(const std::shared_ptr<Material>& base,
+                                                         const std::shared_ptr<Texture>& tex) {
+  auto key = std::make_pair(base.get(), tex.get());
+  auto it = worldMaterials_.find(key);
+  if (it != worldMaterials_.end()) return it->second.second;
+  auto m = Material::copy(*base);
+  m->setMainTexture(tex ? tex : std::static_pointer_cast<Texture>(Texture2D::whiteTexture()));
+  worldMaterials_[key] = {base, m};
+  return m;
+}
+
+void UiRenderOverlay::submit(const UiDrawList& list) {
+  items_.clear();
+  if (!system_ || RenderSystem::existing() != system_ || !system_->hasPixels()) return;
+  for (size_t c = 0; c < list.commands.size(); ++c) {
+    const UiDrawCommand& cmd = list.commands[c];
+    if (cmd.indexCount == 0) continue;
+    auto mesh = meshFor(c, list, cmd);
+    if (cmd.worldSpace) {
+      system_->drawMesh(mesh, Matrix4x4::identity(), worldMaterial(cmd.material, cmd.texture), cmd.layer);
+      continue;
+    }
+    items_.push_back({mesh, cmd.material, cmd.texture, cmd.clip, cmd.clipRect});
+  }
+  // Textures a world material held may be gone; a small cache is rebuilt rather than grown forever.
+  if (worldMaterials_.size() > 256) worldMaterials_.clear();
+}
+
+void UiRenderOverlay::addItems(ViewDrawList& overlay) {
+  static const std::shared_ptr<Texture2D> white = Texture2D::whiteTexture();
+  for (const Item& it : items_) {
+    DrawItem d;
+    d.mesh = it.mesh.get();
+    d.material = it.material.get();
+    d.model = Matrix4x4::identity();
+    d.mainTexture = it.texture ? it.texture.get() : white.get();
+    d.queue = RenderQueue::Overlay;
+    d.scissor = it.clip;
+    d.scissorRect = it.clipRect;
+    overlay.items.push_back(d);
+  }
+}
+
+}  // namespace hm

@@ -1,0 +1,302 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/app/Screen.h"
+#include "engine/math/Mathf.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "engine/time/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiRenderOverlay.h"
+
+namespace hm {
+
+UiSystem::UiSystem() {
+  // After the tweens (order 0) so a frame shows its tweened values.
+  hook_ = Engine::instance().addPhaseHook(FramePhase::PostLateUpdate, [this] { update(); }, 100);
+}
+
+UiSystem::~UiSystem() {
+  if (Engine* e = Engine::tryInstance()) e->removePhaseHook(hook_);
+}
+
+UiSystem& UiSystem::get() { return Engine::instance().service<UiSystem>(); }
+
+UiSystem* UiSystem::find() {
+  Engine* e = Engine::tryInstance();
+  return e ? e->findService<UiSystem>() : nullptr;
+}
+
+void UiSystem::registerCanvas(Canvas* c) {
+  if (std::find(canvases_.begin(), canvases_.end(), c) == canvases_.end()) canvases_.push_back(c);
+}
+void UiSystem::unregisterCanvas(Canvas* c) { std::erase(canvases_, c); }
+void UiSystem::registerRaycaster(GraphicRaycaster* r) {
+  if (std::find(raycasters_.begin(), raycasters_.end(), r) == raycasters_.end()) raycasters_.push_back(r);
+}
+void UiSystem::unregisterRaycaster(GraphicRaycaster* r) { std::erase(raycasters_, r); }
+void UiSystem::registerSelectable(Selectable* s) {
+  if (std::find(selectables_.begin(), selectables_.end(), s) == selectables_.end()) selectables_.push_back(s);
+}
+void UiSystem::unregisterSelectable(Selectable* s) { std::erase(selectables_, s); }
+void UiSystem::addFade(Graphic* g) {
+  for (auto& f : fades_)
+    if (f.get() == g) return;
+  fades_.emplace_back(g);
+}
+
+std::vector<Canvas*> UiSystem::rootCanvases() const {
+  std::vector<Canvas*> roots;
+  for (Canvas* c : canvases_)
+    if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
+  auto rank = [](const Canvas* c) {
+    return c->renderMode() == RenderMode::WorldSpace ? 0 : (c->renderMode() == RenderMode::ScreenSpaceCamera && c->worldCamera() ? 1 : 2);
+  };
+  std::stable_sort(roots.begin(), roots.end(), [&](const Canvas* a, const Canvas* b) {
+    if (rank(a) != rank(b)) return rank(a) < rank(b);
+    return a->sortingOrder() < b->sortingOrder();
+  });
+  return roots;
+}
+
+void UiSystem::update() {
+  if (running_) return;
+  running_ = true;
+  ++passes_;
+  fitCanvases();
+  const auto selectables = selectables_;
+  for (Selectable* s : selectables)
+    if (std::find(selectables_.begin(), selectables_.end(), s) != selectables_.end()) s->refreshState();
+  const float dt = Time::deltaTime(), udt = Time::unscaledDeltaTime();
+  std::erase_if(fades_, [&](const Ref<Graphic>& g) { return !g || !g->stepFade(dt, udt); });
+  runLayout();
+  buildDrawList();
+  running_ = false;
+}
+
+void UiSystem::fitCanvases() {
+  const auto canvases = canvases_;
+  for (Canvas* c : canvases) c->fitToScreen();
+}
+
+namespace {
+void layoutWalk(GameObject* go) {
+  if (!go->activeInHierarchy()) return;
+  if (auto* rt = dynamic_cast<RectTransform*>(go->transform())) {
+    rt->validate();
+    if (LayoutRebuilder::isLayoutRoot(go)) LayoutRebuilder::forceRebuildLayoutImmediate(rt);
+  }
+  for (size_t i = 0; i < go->children().size(); ++i) layoutWalk(go->children()[i].get());
+}
+
+struct WalkState {
+  float alpha = 1;
+  bool blocks = true;
+  bool interactable = true;
+  bool clip = false;
+  Rect clipRect;
+  Component* raycaster = nullptr;
+};
+
+Rect intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+  const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+  return Rect::minMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
+}
+
+void walk(GameObject* go, WalkState st, size_t batch, std::vector<UiBatch>& out, const Canvas* rootCanvas) {
+  if (!go->activeInHierarchy() || go->isDestroyRequested()) return;
+  bool clipsChildren = false, hideOwn = false;
+  Vector4 maskPadding;
+  std::vector<Graphic*> graphics;
+  for (size_t i = 0; i < go->components().size(); ++i) {
+    Component* c = go->components()[i].get();
+    if (c->isDestroyRequested()) continue;
+    if (auto* canvas = dynamic_cast<Canvas*>(c)) {
+      if (canvas != rootCanvas && canvas->isActiveAndEnabled()) {
+        if (canvas->overrideSorting) {
+          UiBatch b;
+          b.canvas = canvas;
+          b.root = out[batch].root;
+          b.mode = out[batch].mode;
+          b.rank = out[batch].rank;
+          b.camera = out[batch].camera;
+          b.pixelScale = out[batch].pixelScale;
+          b.sortingOrder = canvas->sortingOrder();
+          out.push_back(std::move(b));
+          batch = out.size() - 1;
+        }
+        if (auto* gr = go->getComponent<GraphicRaycaster>()) st.raycaster = gr;
+      }
+    } else if (auto* g = dynamic_cast<CanvasGroup*>(c)) {
+      if (!g->isActiveAndEnabled()) continue;
+      if (g->ignoreParentGroups) {
+        st.alpha = g->alpha();
+        st.blocks = g->blocksRaycasts;
+        st.interactable = g->interactable;
+      } else {
+        st.alpha *= g->alpha();
+        st.blocks = st.blocks && g->blocksRaycasts;
+        st.interactable = st.interactable && g->interactable;
+      }
+    } else if (auto* m = dynamic_cast<Mask*>(c)) {
+      if (m->isActiveAndEnabled()) {
+        clipsChildren = true;
+        hideOwn = hideOwn || !m->showMaskGraphic;
+      }
+    } else if (auto* r = dynamic_cast<RectMask2D*>(c)) {
+      if (r->isActiveAndEnabled()) {
+        clipsChildren = true;
+        maskPadding = r->padding;
+      }
+    } else if (auto* gr = dynamic_cast<Graphic*>(c)) {
+      if (gr->isActiveAndEnabled()) graphics.push_back(gr);
+    }
+  }
+  UiBatch& b = out[batch];
+  for (Graphic* g : graphics) {
+    UiElement e;
+    e.graphic = g;
+    e.alpha = st.alpha;
+    e.blocksRaycasts = st.blocks;
+    e.interactable = st.interactable;
+    e.clip = st.clip && g->maskable;
+    e.clipRect = st.clipRect;
+    e.hidden = hideOwn;
+    e.raycaster = st.raycaster;
+    e.depth = static_cast<int>(b.elements.size());
+    b.elements.push_back(e);
+  }
+  if (clipsChildren && b.mode != RenderMode::WorldSpace) {
+    if (auto* rt = dynamic_cast<RectTransform*>(go->transform())) {
+      Rect r = RectTransformUtility::screenRect(rt, b.camera);
+      // Padding is in the mask's own units; the screen rect is scaled by the canvas.
+      const Vector3 ls = rt->lossyScale();
+      const float sx = b.camera ? 1.0f : ls.x, sy = b.camera ? 1.0f : ls.y;
+      r = Rect::minMaxRect(r.xMin() + maskPadding.x * sx, r.yMin() + maskPadding.y * sy, r.xMax() - maskPadding.z * sx,
+                           r.yMax() - maskPadding.w * sy);
+      if (r.width < 0) r.width = 0;
+      if (r.height < 0) r.height = 0;
+      st.clipRect = st.clip ? intersect(st.clipRect, r) : r;
+      st.clip = true;
+    }
+  }
+  for (size_t i = 0; i < go->children().size(); ++i) walk(go->children()[i].get(), st, batch, out, rootCanvas);
+}
+}  // namespace
+
+void UiSystem::runLayout() {
+  for (Canvas* root : rootCanvases())
+    if (root->gameObject()) layoutWalk(root->gameObject());
+}
+
+void UiSystem::collect(Canvas* root, std::vector<UiBatch>& out) const {
+  if (!root || !root->gameObject() || !root->isActiveAndEnabled()) return;
+  UiBatch b;
+  b.canvas = root;
+  b.root = root;
+  b.mode = root->renderMode();
+  b.camera = root->eventCamera();
+  b.rank = b.mode == RenderMode::WorldSpace ? 0 : (b.camera ? 1 : 2);
+  if (b.mode == RenderMode::ScreenSpaceCamera && !b.camera) b.mode = RenderMode::ScreenSpaceOverlay;
+  b.sortingOrder = root->sortingOrder();
+  b.pixelScale = b.mode == RenderMode::WorldSpace ? 1.0f : root->scaleFactor();
+  out.push_back(std::move(b));
+  WalkState st;
+  st.raycaster = root->gameObject()->getComponent<GraphicRaycaster>();
+  walk(root->gameObject(), st, out.size() - 1, out, root);
+}
+
+void UiSystem::buildDrawList() {
+  list_.clear();
+  list_.screenWidth = Screen::width();
+  list_.screenHeight = Screen::height();
+  std::vector<UiBatch> batches;
+  for (Canvas* root : rootCanvases()) collect(root, batches);
+  std::stable_sort(batches.begin(), batches.end(), [](const UiBatch& a, const UiBatch& b) {
+    if (a.rank != b.rank) return a.rank < b.rank;
+    return a.sortingOrder < b.sortingOrder;
+  });
+  for (const UiBatch& b : batches) emit(b);
+  if (sink_) sink_->submit(list_);
+  attachRenderer();
+  if (overlay_) overlay_->submit(list_);
+}
+
+void UiSystem::attachRenderer() {
+  if (!overlay_ && UiRenderOverlay::rendererRunning()) overlay_ = std::make_unique<UiRenderOverlay>();
+}
+
+void UiSystem::emit(const UiBatch& b) {
+  const bool world = b.mode == RenderMode::WorldSpace;
+  const int layer = b.canvas && b.canvas->gameObject() ? b.canvas->gameObject()->layer() : 0;
+  std::vector<UiVertex> out;
+  for (const UiElement& e : b.elements) {
+    Graphic* g = e.graphic;
+    g->setDepth(e.depth);
+    if (e.hidden || e.alpha <= 0) continue;
+    g->setPixelScale(b.pixelScale);
+    const VertexHelper& vh = g->mesh();
+    if (vh.vertices().empty() || vh.indices().empty()) continue;
+    const Matrix4x4& m = g->transform()->localToWorldMatrix();
+    const Color tint = g->tint();
+    out.clear();
+    out.reserve(vh.vertices().size());
+    Vector2 mn(Mathf::Infinity, Mathf::Infinity), mx(Mathf::NegativeInfinity, Mathf::NegativeInfinity);
+    for (const UIVertex& v : vh.vertices()) {
+      Vector3 p = m.multiplyPoint3x4(v.position);
+      if (!world && b.camera) {
+        const Vector3 s = b.camera->worldToScreenPoint(p);
+        p = Vector3(s.x, s.y, 0);
+      }
+      mn = Vector2::min(mn, Vector2(p.x, p.y));
+      mx = Vector2::max(mx, Vector2(p.x, p.y));
+      Color c = Color(v.color) * tint;
+      c.a *= e.alpha;
+      out.push_back({p, Color32(c), v.uv0});
+    }
+    const bool clip = e.clip && !world;
+    // Wholly clipped away: nothing to draw.
+    if (clip && (mx.x <= e.clipRect.xMin() || mn.x >= e.clipRect.xMax() || mx.y <= e.clipRect.yMin() ||
+                 mn.y >= e.clipRect.yMax()))
+      continue;
+    auto texture = g->mainTexture();
+    auto material = g->material();
+    const bool same = !list_.commands.empty() && [&] {
+      const UiDrawCommand& last = list_.commands.back();
+      return last.texture == texture && last.material == material && last.clip == clip &&
+             (!clip || last.clipRect == e.clipRect) && last.worldSpace == world &&
+             (!world || (last.layer == layer && last.canvas == b.canvas));
+    }();
+    if (!same) {
+      UiDrawCommand cmd;
+      cmd.texture = texture;
+      cmd.material = material;
+      cmd.clip = clip;
+      cmd.clipRect = e.clipRect;
+      cmd.firstIndex = static_cast<uint32_t>(list_.indices.size());
+      cmd.worldSpace = world;
+      cmd.layer = layer;
+      cmd.canvas = b.canvas;
+      list_.commands.push_back(std::move(cmd));
+    }
+    const uint32_t base = static_cast<uint32_t>(list_.vertices.size());
+    list_.vertices.insert(list_.vertices.end(), out.begin(), out.end());
+    for (uint32_t i : vh.indices()) list_.indices.push_back(base + i);
+    list_.commands.back().indexCount = static_cast<uint32_t>(list_.indices.size()) - list_.commands.back().firstIndex;
+    list_.elements.push_back({g, base, static_cast<uint32_t>(out.size()), static_cast<uint32_t>(list_.commands.size() - 1)});
+  }
+}
+
+}  // namespace hm

@@ -1,0 +1,20 @@
+#include "game/core/CoreServices.h"
+
+#include "engine/core/GameObject.h"
+#include "game/core/GameData.h"
+#include "game/services/SWRVE.h"
+#include "platform/analytics/AnalyticsSDK.h"
+
+namespace hm::game {
+
+void createCoreServices() {
+    // Analytics first: the profile hub reads remote defaults while it wakes.
+    if (!SWRVE::Instance()) {
+        GameObject* go = GameObject::create("SWRVE");
+        if (!platform::AnalyticsSDK::instance()) go->addComponent<platform::AnalyticsSDK>();
+        go->addComponent<SWRVE>();
+    }
+    if (!GameData::Instance()) GameObject::create("GameData")->addComponent<GameData>();
+}
+
+} // namespace hm::game

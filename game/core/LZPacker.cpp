@@ -1,0 +1,396 @@
+#include "game/core/LZPacker.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "engine/app/Debug.h"
+
+namespace hm::game {
+
+namespace {
+
+constexpr int kMaxLiteralRun = 128;
+
+// Output with a bounds check on every byte: the buffer is made at its worst case, so running out
+// means the size rule is broken, and the result must then be a failure rather than a stray write.
+struct Writer {
+    std::uint8_t* data;
+    int capacity;
+    int size = 0;
+    bool overflow = false;
+
+    void put(std::uint8_t b) {
+        if (size >= capacity) {
+            overflow = true;
+            return;
+        }
+        data[size++] = b;
+    }
+    void putRange(const std::uint8_t* src, int count) {
+        if (count > capacity - size) {
+            overflow = true;
+            return;
+        }
+        std::memcpy(data + size, src, static_cast<std::size_t>(count));
+        size += count;
+    }
+};
+
+int commonLength(const std::uint8_t* a, const std::uint8_t* b, int limit) {
+    int n = 0;
+    while (n + 8 <= limit) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a + n, 8);
+        std::memcpy(&y, b + n, 8);
+        if (x != y) return n + __builtin_ctzll(x ^ y) / 8;
+        n += 8;
+    }
+    while (n < limit && a[n] == b[n]) ++n;
+    return n;
+}
+
+// The exhaustive search, as the format defines it.
+struct ExhaustiveFinder {
+    const std::uint8_t* in;
+    int find(int pos, int minLen, int maxLen, int& len) const {
+        int searchFrom = std::max(0, pos + 1 - LZPacker::lzMaxDistance);
+        return LZPacker::FindLongestMatch(in, searchFrom, pos, pos, maxLen, minLen, len);
+    }
+    void advanceTo(int) {}
+};
+
+// Gives the same answer as the exhaustive search while visiting only candidates whose first bytes
+// match. Every candidate that can win shares the first minLen bytes with the pattern, so:
+//  - matches of 3 bytes or more are all among the positions with the same first three bytes,
+//    tried oldest first: the first full-length match is taken at once, else the longest, oldest
+//    among equals, exactly as the exhaustive walk decides;
+//  - failing that, with no literals pending (minLen 2), the oldest position sharing 2 bytes.
+// Positions with the same 3-byte key are chained newest to oldest. Only the window's 1023
+// positions can be candidates, so the links live in a ring of 1024 entries (with the key beside
+// each link, so that bucket neighbours are told apart without touching the input); a query gathers
+// its chain's positions inside the window and tries them oldest first.
+// 2-byte keys have a chain of their own, indexed directly by the key.
+//
+// The tables are kept per thread and reused: positions are stored with a base that grows with
+// every call, so entries of earlier calls fall below every window and need no clearing.
+class ChainFinder {
+public:
+    static constexpr int kRing = 1024;  // at least the window
+    static constexpr std::uint32_t kBucketBits = 12;
+    static constexpr std::uint32_t kBuckets = 1u << kBucketBits;
+
+    struct Link {
+        int older;
+        std::uint32_t key;
+    };
+    struct Workspace {
+        std::array<int, 1u << 16> newestPair;
+        std::array<int, kRing> olderPair;
+        std::array<int, kBuckets> newest;
+        std::array<Link, kRing> older;
+        std::array<int, kRing> gathered;
+        int nextBase = 0;
+        bool cleared = false;
+    };
+
+    ChainFinder(const std::uint8_t* in, int size) : in_(in), size_(size), ws_(workspace()) {
+        // Stored positions are base + position; restart the count long before it could overflow.
+        if (!ws_.cleared || ws_.nextBase > (1 << 30)) {
+            ws_.newestPair.fill(-1);
+            ws_.newest.fill(-1);
+            ws_.nextBase = 0;
+            ws_.cleared = true;
+        }
+        // Past every stored position, and a window's length on, so none of them reads as inside.
+        base_ = ws_.nextBase + kRing;
+        ws_.nextBase = base_ + size;
+    }
+
+    // Makes positions below pos - 1 candidates (a candidate lies at least 2 bytes back).
+    void advanceTo(int pos) {
+        // Locals, so that the stores into the tables cannot be taken to change them.
+        int q = inserted_;
+        const int base = base_;
+        int* newestPair = ws_.newestPair.data();
+        int* olderPair = ws_.olderPair.data();
+        int* newest = ws_.newest.data();
+        Link* older = ws_.older.data();
+        // A four-byte read gives both keys while a fourth byte exists; the last positions read
+        // their bytes one by one.
+        const int wide = std::min(pos - 2, size_ - 4);
+        for (; q <= wide; ++q) {
+            std::uint32_t v;
+            std::memcpy(&v, in_ + q, 4);
+            const int stored = base + q;
+            const int slot = stored & (kRing - 1);
+            const std::uint32_t pair = v & 0xFFFFu;
+            const std::uint32_t key = v & 0xFFFFFFu;
+            const std::uint32_t k = hash(key);
+            olderPair[slot] = newestPair[pair];
+            newestPair[pair] = stored;
+            older[slot] = Link{newest[k], key};
+            newest[k] = stored;
+        }
+        for (; q <= pos - 2 && q + 1 < size_; ++q) {
+            const int stored = base + q;
+            const std::uint32_t pair = load2(in_ + q);
+            olderPair[stored & (kRing - 1)] = newestPair[pair];
+            newestPair[pair] = stored;
+            if (q + 2 < size_) {
+                const std::uint32_t key = load3(in_ + q);
+                const std::uint32_t k = hash(key);
+                older[stored & (kRing - 1)] = Link{newest[k], key};
+                newest[k] = stored;
+            }
+        }
+        inserted_ = q;
+    }
+
+    int find(int pos, int minLen, int maxLen, int& len) {
+        const int low = std::max(0, pos + 1 - LZPacker::lzMaxDistance);
+        const int limit = pos - minLen;
+        if (limit < low) return -1;
+        const std::uint8_t* p = in_ + pos;
+        const int base = base_;
+
+        if (maxLen >= 3) {
+            const std::uint32_t key = load3(p);
+            int* gathered = ws_.gathered.data();
+            const Link* older = ws_.older.data();
+            const int lowStored = base + low;
+            const int limitStored = base + limit;
+            int n = 0;
+            for (int c = ws_.newest[hash(key)]; c >= lowStored;) {
+                const Link& l = older[c & (kRing - 1)];
+                if (c <= limitStored && l.key == key) gathered[n++] = c - base;
+                c = l.older;
+            }
+            int bestLen = 0, best = -1;
+            for (int i = n; i-- > 0;) {
+                const int c = gathered[i];
+                if (bestLen >= 3 && in_[c + bestLen] != p[bestLen]) continue;
+                const int l = 3 + commonLength(in_ + c + 3, p + 3, maxLen - 3);
+                if (l == maxLen) {
+                    len = l;
+                    return c;
+                }
+                if (l > bestLen) {
+                    bestLen = l;
+                    best = c;
+                }
+            }
+            if (best >= 0) {
+                len = bestLen;
+                return best;
+            }
+        }
+        if (minLen <= 2) {
+            const int* olderPair = ws_.olderPair.data();
+            const int lowStored = base + low;
+            const int limitStored = base + limit;
+            int oldest = -1;
+            for (int c = ws_.newestPair[load2(p)]; c >= lowStored; c = olderPair[c & (kRing - 1)])
+                if (c <= limitStored) oldest = c;
+            if (oldest >= 0) {
+                len = 2;
+                return oldest - base;
+            }
+        }
+        return -1;
+    }
+
+private:
+    static Workspace& workspace() {
+        thread_local Workspace ws;
+        return ws;
+    }
+
+    static std::uint32_t load3(const std::uint8_t* p) {
+        return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+               static_cast<std::uint32_t>(p[2]) << 16;
+    }
+    static std::uint32_t load2(const std::uint8_t* p) {
+        return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8;
+    }
+    static std::uint32_t hash(std::uint32_t v) { return (v * 2654435761u) >> (32 - kBucketBits); }
+
+    // Ring slots are written in position order, so a slot is read only for a position inside the
+    // window, which no later position has overwritten yet.
+
+    const std::uint8_t* in_;
+    int size_;
+    int base_ = 0;
+    int inserted_ = 0;
+    Workspace& ws_;
+};
+
+template <class Finder>
+int encodeWith(const std::uint8_t* in, int size, std::vector<std::uint8_t>& out, Finder& finder) {
+    out.clear();
+    if (size < 0 || size > LZPacker::kMaxInputSize || (size > 0 && !in)) {
+        Debug::logError("LZPacker: cannot pack " + std::to_string(size) + " bytes (the format holds at most " +
+                        std::to_string(LZPacker::kMaxInputSize) + ")");
+        return 0;
+    }
+    LZPacker::initLzParams(LZPacker::LZ_LENGTH_BITS, LZPacker::LZ_MIN_WORD_LENGTH);
+    out.assign(static_cast<std::size_t>(LZPacker::encodeBufferSize(size)), 0);
+    Writer w{out.data(), static_cast<int>(out.size())};
+    w.put(0x89);
+    w.put(0x78);
+    w.put(static_cast<std::uint8_t>(size & 0xFF));
+    w.put(static_cast<std::uint8_t>((size >> 8) & 0xFF));
+    w.put(static_cast<std::uint8_t>((size >> 16) & 0xFF));
+    if (size < 1) return w.size;
+
+    const int mask = LZPacker::lzLengthMask;
+    int pending = 0;
+    int pos = 0;
+    while (pos < size) {
+        const int minLen = pending == 0 ? 2 : 3;
+        const int maxLen = std::min(size - pos, LZPacker::lzMaxWorldLength);
+        int start = -1, len = 0;
+        if (maxLen >= minLen) {
+            finder.advanceTo(pos);
+            start = finder.find(pos, minLen, maxLen, len);
+        }
+        if (start < 0) {
+            if (pending + 1 < kMaxLiteralRun) {
+                ++pending;
+            } else {
+                w.put(kMaxLiteralRun - 1);
+                w.putRange(in + pos - (kMaxLiteralRun - 1), kMaxLiteralRun);
+                pending = 0;
+            }
+            ++pos;
+            continue;
+        }
+        if (pending > 0) {
+            w.put(static_cast<std::uint8_t>(pending - 1));
+            w.putRange(in + pos - pending, pending);
+            pending = 0;
+        }
+        const int d = pos - start;
+        w.put(static_cast<std::uint8_t>(0x80 | (d & 0x7F)));
+        w.put(static_cast<std::uint8_t>((((d >> 7) << LZPacker::lzLengthBits) & ~mask & 0xFF) |
+                                        ((len - LZPacker::lzMinWordLength + 1) & mask)));
+        pos += len;
+    }
+    if (pending > 0) {
+        w.put(static_cast<std::uint8_t>(pending - 1));
+        w.putRange(in + size - pending, pending);
+    }
+    if (w.overflow) {
+        Debug::logError("LZPacker: packed data outgrew its worst-case buffer");
+        out.clear();
+        return 0;
+    }
+    return w.size;
+}
+
+} // namespace
+
+void LZPacker::initLzParams(int lengthBits, int minWordLength) {
+    lzLengthBits = lengthBits;
+    lzMinWordLength = minWordLength;
+    lzLengthMask = (1 << lengthBits) - 1;
+    lzMaxDistance = 1 << (15 - lengthBits);
+    lzMaxWorldLength = minWordLength + (1 << lengthBits) - 2;
+}
+
+int LZPacker::encodeBufferSize(int inputBufferSize) {
+    if (inputBufferSize < 0) return 0;
+    // The defined size, computed in single precision; near the top of the range that product
+    // rounds down, so never go below the true worst case (every byte a literal).
+    const float scaled = static_cast<float>(inputBufferSize) * 129.0f * 0.0078125f;
+    const long long defined = static_cast<long long>(scaled) + 6;
+    const long long worst = kHeaderSize + static_cast<long long>(inputBufferSize) +
+                            (inputBufferSize + kMaxLiteralRun - 1) / kMaxLiteralRun;
+    return static_cast<int>(std::max(defined, worst));
+}
+
+int LZPacker::FindLongestMatch(const std::uint8_t* buffer, int searchFrom, int searchTo, int patternPosition,
+                               int patternLength, int minMatchLength, int& matchLength) {
+    matchLength = 0;
+    int best = -1;
+    int bestLen = 0;
+    const std::uint8_t* pattern = buffer + patternPosition;
+    for (int i = searchFrom; i <= searchTo - minMatchLength; ++i) {
+        int l = 0;
+        while (l < patternLength && buffer[i + l] == pattern[l]) ++l;
+        if (l == patternLength) {
+            matchLength = l;
+            return i;
+        }
+        if (l >= minMatchLength && l > bestLen) {
+            bestLen = l;
+            best = i;
+        }
+    }
+    if (best >= 0) matchLength = bestLen;
+    return best;
+}
+
+int LZPacker::Encode(const std::uint8_t* inputBuffer, int inputBufferSize, std::vector<std::uint8_t>& outputBuffer) {
+    if (inputBufferSize < 0 || inputBufferSize > kMaxInputSize || (inputBufferSize > 0 && !inputBuffer)) {
+        ExhaustiveFinder none{inputBuffer};
+        return encodeWith(inputBuffer, inputBufferSize, outputBuffer, none);  // logs and fails
+    }
+    ChainFinder finder(inputBuffer, inputBufferSize);
+    return encodeWith(inputBuffer, inputBufferSize, outputBuffer, finder);
+}
+
+int LZPacker::EncodeExhaustive(const std::uint8_t* inputBuffer, int inputBufferSize,
+                               std::vector<std::uint8_t>& outputBuffer) {
+    ExhaustiveFinder finder{inputBuffer};
+    return encodeWith(inputBuffer, inputBufferSize, outputBuffer, finder);
+}
+
+int LZPacker::Decode(const std::uint8_t* inputBuffer, int inputBufferSize, std::vector<std::uint8_t>& outputBuffer) {
+    outputBuffer.clear();
+    if (!inputBuffer || inputBufferSize < kHeaderSize) return 0;
+    const std::uint8_t* in = inputBuffer;
+    if (in[1] != 0x78) return 0;
+    if (in[0] == 0x87) initLzParams(LZ_LENGTH_BITS_SAVE_VERSION_1, LZ_MIN_WORD_LENGTH_SAVE_VERSION_1);
+    else if (in[0] == 0x89) initLzParams(LZ_LENGTH_BITS, LZ_MIN_WORD_LENGTH);
+    else return 0;
+
+    const int expected = in[2] | in[3] << 8 | in[4] << 16;
+    const int body = inputBufferSize - kHeaderSize;
+    // No token yields more than 33 bytes per input byte (65 from a two-byte reference in the older
+    // variant); a header claiming more is a damaged stream, refused before allocating for it.
+    if (static_cast<long long>(expected) > static_cast<long long>(body) * 33) return 0;
+    if (body == 0) return 0;
+
+    outputBuffer.assign(static_cast<std::size_t>(expected), 0);
+    std::uint8_t* out = outputBuffer.data();
+    const int mask = lzLengthMask;
+    int ip = kHeaderSize;
+    int op = 0;
+    auto fail = [&outputBuffer] {
+        outputBuffer.clear();
+        return 0;
+    };
+    while (ip < inputBufferSize) {
+        const int b0 = in[ip];
+        if (b0 < 0x80) {
+            const int count = b0 + 1;
+            if (count > inputBufferSize - ip - 1 || count > expected - op) return fail();
+            std::memcpy(out + op, in + ip + 1, static_cast<std::size_t>(count));
+            op += count;
+            ip += count + 1;
+        } else {
+            if (ip + 1 >= inputBufferSize) return fail();
+            const int b1 = in[ip + 1];
+            const int d = (b0 & 0x7F) | (((b1 & ~mask & 0xFF) >> lzLengthBits) << 7);
+            const int len = lzMinWordLength + (b1 & mask) - 1;
+            if (d < 1 || d > op || len > expected - op) return fail();
+            for (int k = 0; k < len; ++k, ++op) out[op] = out[op - d];
+            ip += 2;
+        }
+    }
+    if (op != expected) return fail();
+    return op;
+}
+
+} // namespace hm::game

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/text/Json.h"
+
+namespace hm::server {
+
+// The wire format shared by the service and the client library: one JSON object per line, UTF-8,
+// ended by '\n'. server/PROTOCOL.md describes every operation; the numbers below are the limits
+// both sides enforce.
+struct Protocol {
+    static constexpr int kVersion = 1;
+
+    // A line longer than this (newline excluded) is refused and the connection is closed, since
+    // the reader cannot know where the next message starts.
+    static constexpr std::size_t kMaxLineBytes = 2u * 1024u * 1024u;
+    // Texts inside requests.
+    static constexpr std::size_t kMaxPackageBytes = 512u * 1024u;    // package and custom data
+    static constexpr std::size_t kMaxNameBytes = 64;                  // player name
+    static constexpr std::size_t kMaxStateBytes = 256;                // presence state text
+    static constexpr std::size_t kMaxLabelBytes = 256;
+    static constexpr std::size_t kMaxEchoBytes = 4096;
+    static constexpr std::size_t kMaxProfanityTextBytes = 4096;
+    static constexpr std::size_t kMaxNetworkIdBytes = 128;
+    static constexpr std::size_t kMaxTokenBytes = 4096;
+    static constexpr std::size_t kMaxGameVersionBytes = 32;
+    static constexpr std::size_t kMaxIdsPerRequest = 100;
+    // The device secret is hex text of 16 to 64 random bytes.
+    static constexpr std::size_t kMinDeviceSecretChars = 32;
+    static constexpr std::size_t kMaxDeviceSecretChars = 128;
+
+    // Error codes carried in "error" of a failed reply.
+    static constexpr const char* kErrBadRequest = "bad_request";
+    static constexpr const char* kErrUnsupportedProtocol = "unsupported_protocol";
+    static constexpr const char* kErrMaintenance = "maintenance";
+    static constexpr const char* kErrVersionTooOld = "version_too_old";
+    static constexpr const char* kErrBadCredentials = "bad_credentials";
+    static constexpr const char* kErrNotAuthenticated = "not_authenticated";
+    static constexpr const char* kErrNotRegistered = "not_registered";
+    static constexpr const char* kErrAlreadyRegistered = "already_registered";
+    static constexpr const char* kErrNotCheckedIn = "not_checked_in";
+    static constexpr const char* kErrBanned = "banned";
+    static constexpr const char* kErrOtherDevice = "other_device";
+    static constexpr const char* kErrIdentityNotVerified = "identity_not_verified";
+    static constexpr const char* kErrDuplicate = "duplicate";
+    static constexpr const char* kErrConflict = "conflict";
+    static constexpr const char* kErrNotFound = "not_found";
+    static constexpr const char* kErrTooLarge = "too_large";
+    static constexpr const char* kErrInvalid = "invalid";
+    static constexpr const char* kErrUnknownOp = "unknown_op";
+    static constexpr const char* kErrInternal = "internal";
+
+    static JsonValue okReply(std::uint32_t requestId);
+    static JsonValue errorReply(std::uint32_t requestId, std::string_view code, std::string_view message);
+
+    // Reads an unsigned 32-bit member; none when missing or of another type or range.
+    static std::optional<std::uint32_t> readUInt32(const JsonValue& object, const char* key);
+    static std::optional<std::int64_t> readInt64(const JsonValue& object, const char* key);
+    static std::optional<std::string> readString(const JsonValue& object, const char* key);
+    static std::optional<bool> readBool(const JsonValue& object, const char* key);
+
+    // True for well-formed UTF-8 without control characters (a name or a label shown to people).
+    static bool isPrintableUtf8(std::string_view text);
+    static bool isHex(std::string_view text);
+};
+
+// Cuts a byte stream into lines, refusing any line longer than the limit. Used by both ends of a
+// TCP connection.
+class LineSplitter {
+public:
+    explicit LineSplitter(std::size_t maxLineBytes = Protocol::kMaxLineBytes) : maxLineBytes_(maxLineBytes) {}
+
+    // Appends bytes and moves every completed line into `out` (without its '\n', a trailing '\r'
+    // removed). Returns false once a line has grown past the limit; the splitter then stays
+    // failed and takes nothing more.
+    bool feed(std::string_view bytes, std::vector<std::string>& out);
+    bool failed() const { return failed_; }
+    std::size_t buffered() const { return buffer_.size(); }
+
+private:
+    std::size_t maxLineBytes_;
+    std::string buffer_;
+    bool failed_ = false;
+};
+
+} // namespace hm::server

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/text/Json.h"
+#include "server/ProfanityFilter.h"
+#include "server/ServiceConfig.h"
+#include "server/Session.h"
+#include "server/Store.h"
+
+namespace hm::server {
+
+class Database;
+
+// The back-end service: every request of the line protocol (server/PROTOCOL.md) from every
+// connected session, against one storage file. Transport-agnostic: the TCP server and the
+// client library's in-process transport both feed it lines and write back what it returns.
+// Single-threaded: one caller at a time.
+class Service {
+public:
+    using Clock = std::function<std::int64_t()>; // seconds since 1970
+
+    // Opens (and creates or upgrades) the storage; throws DatabaseError when that fails.
+    Service(const std::string& storagePath, ServiceConfig config, Clock clock = {});
+    ~Service();
+    Service(const Service&) = delete;
+    Service& operator=(const Service&) = delete;
+
+    void open(Session& session);
+    void close(Session& session);
+
+    // The reply lines for one request line (usually one). Lines for other sessions land in their
+    // outboxes.
+    std::vector<std::string> handleLine(Session& session, std::string_view line);
+    // The same for a parsed request (tests).
+    JsonValue handle(Session& session, const JsonValue& request);
+
+    Store& store() { return *store_; }
+    const ServiceConfig& config() const { return config_; }
+    std::int64_t now() const { return clock_(); }
+    static std::int64_t systemNow();
+
+    // -1, 0 or 1 as a < b, a == b, a > b for dotted versions ("0.10.2" > "0.9"): numeric parts
+    // compare as numbers, others as text, a missing part counts as 0.
+    static int compareVersions(std::string_view a, std::string_view b);
+    // The account as others may see it, and with everything for its owner.
+    JsonValue playerJson(const AccountRow& account, bool forOwner);
+
+private:
+    using Handler = JsonValue (Service::*)(Session&, std::uint32_t, const JsonValue&);
+
+    JsonValue opHello(Session&, std::uint32_t, const JsonValue&);
+    JsonValue opAuth(Session&, std::uint32_t, const JsonValue&);
+    JsonValue opRegister(Session&, std::uint32_t, const JsonValue&);
+    JsonValue opCheckIn(Session&, std::uint32_t, const JsonValue&);
+    JsonValue opCheckOut(Session&, std::uint32_t, const JsonValue&);
+    JsonValue opPing(Session&, std::uint32_t, const JsonValue&);
+    JsonValue opEcho(Session&, std::uint32_t, const JsonValue&);
+    JsonValue opProfanityCheck(Session&, std::uint32_t, const JsonValue&);
+    JsonValue opSetName(Session&, std::uint32_t, const JsonValue&);
+    JsonValue opSetState(Session&, std::uint32_t, const JsonValue&);
+    JsonValue opSetCustomData(Session&, std::uint32_t, const JsonValue&);
+    JsonValue opGetCustomData(Session&, std::uint32_t, const JsonValue&);
+    JsonValue opSendPackage(Session&, std::uint32_t, const JsonValue&);
+    JsonValue opGetPackages(Session&, std::uint32_t, const JsonValue&);
+    JsonValue opGetPlayerData(Session&, std::uint32_t, const JsonValue&);
+    JsonValue opGetNetworks(Session&, std::uint32_t, const JsonValue&);
+    JsonValue opAddNetwork(Session&, std::uint32_t, const JsonValue&);
+    JsonValue opRemoveNetwork(Session&, std::uint32_t, const JsonValue&);
+
+    // None when the session may act on its account; otherwise the error reply to send (not
+    // checked in, another device holds the account, banned).
+    std::optional<JsonValue> checkAccount(Session& session, std::uint32_t id, AccountRow& account);
+    std::optional<JsonValue> checkAuthenticated(Session& session, std::uint32_t id);
+    std::optional<JsonValue> maintenanceError(std::uint32_t id);
+    JsonValue bannedError(std::uint32_t id, std::int64_t accountId, const BanRow& ban);
+    bool verifyIdentity(int networkType, const std::string& networkId, const std::string& token);
+    JsonValue networksJson(std::int64_t accountId);
+    bool isPresent(std::int64_t accountId) const;
+    void push(Session& target, const JsonValue& message);
+
+    ServiceConfig config_;
+    Clock clock_;
+    std::unique_ptr<Database> db_;
+    std::unique_ptr<Store> store_;
+    ProfanityFilter profanity_;
+    std::map<std::string, Handler, std::less<>> handlers_;
+    std::map<std::uint64_t, Session*> sessions_;
+    std::uint64_t nextSessionId_ = 1;
+};
+
+} // namespace hm::server

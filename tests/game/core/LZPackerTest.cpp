@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/math/RandomGenerator.h"
+#include "game/core/LZPacker.h"
+
+namespace hm::game {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes bytesOf(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+Bytes pack(const Bytes& in) {
+    Bytes out;
+    int n = LZPacker::Encode(in.data(), static_cast<int>(in.size()), out);
+    out.resize(static_cast<std::size_t>(n));
+    return out;
+}
+
+Bytes packExhaustive(const Bytes& in) {
+    Bytes out;
+    int n = LZPacker::EncodeExhaustive(in.data(), static_cast<int>(in.size()), out);
+    out.resize(static_cast<std::size_t>(n));
+    return out;
+}
+
+int unpack(const Bytes& in, Bytes& out) { return LZPacker::Decode(in.data(), static_cast<int>(in.size()), out); }
+
+Bytes distinctBytes(int n) {
+    Bytes b;
+    for (int i = 0; i < n; ++i) b.push_back(static_cast<std::uint8_t>(i));
+    return b;
+}
+
+struct PackCase {
+    const char* name;
+    Bytes input;
+    Bytes packed;
+};
+
+TEST(LZPacker, PacksTheDefinedEdgeCasesByteForByte) {
+    const std::vector<PackCase> cases = {
+        {"empty", {}, {0x89, 0x78, 0x00, 0x00, 0x00}},
+        {"one byte", {0x41}, {0x89, 0x78, 0x01, 0x00, 0x00, 0x00, 0x41}},
+        // three literals (nothing lies far enough back before position 3), then distance 3 length 7
+        {"ten a", Bytes(10, 0x61), {0x89, 0x78, 0x0A, 0x00, 0x00, 0x02, 0x61, 0x61, 0x61, 0x83, 0x05}},
+        {"abab", bytesOf("abababab"), {0x89, 0x78, 0x08, 0x00, 0x00, 0x03, 0x61, 0x62, 0x61, 0x62, 0x84, 0x02}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(pack(c.input), c.packed) << c.name;
+        EXPECT_EQ(packExhaustive(c.input), c.packed) << c.name;
+    }
+}
+
+TEST(LZPacker, SplitsLongLiteralStretchesIntoRunsOf128) {
+    Bytes in = distinctBytes(200);
+    Bytes out = pack(in);
+    ASSERT_EQ(out.size(), 207u);
+    EXPECT_EQ(out[5], 0x7F);
+    EXPECT_EQ(Bytes(out.begin() + 6, out.begin() + 134), Bytes(in.begin(), in.begin() + 128));
+    EXPECT_EQ(out[134], 0x47);
+    EXPECT_EQ(Bytes(out.begin() + 135, out.end()), Bytes(in.begin() + 128, in.end()));
+}
+
+TEST(LZPacker, A128thUnmatchedByteClosesTheRunItself) {
+    // 127 pending literals, then a byte without a match: all 128 go out as one run, and the
+    // match that follows starts a fresh token.
+    Bytes in = distinctBytes(128);
+    for (int i = 0; i < 10; ++i) in.push_back(static_cast<std::uint8_t>(i));
+    Bytes out = pack(in);
+    ASSERT_GE(out.size(), 5u + 129u + 2u);
+    EXPECT_EQ(out[5], 0x7F);
+    EXPECT_EQ(Bytes(out.begin() + 6, out.begin() + 134), Bytes(in.begin(), in.begin() + 128));
+    // distance 128 (low bits 0, high bits 1), length 10
+    EXPECT_EQ(Bytes(out.begin() + 134, out.end()), (Bytes{0x80, 0x20 | 8}));
+}
+
+TEST(LZPacker, OutputBufferIsMadeAtTheWorstCaseSize) {
+    for (int n : {0, 1, 127, 128, 129, 200, 1000, 65536}) {
+        Bytes in(static_cast<std::size_t>(n), 0x20);
+        Bytes out;
+        LZPacker::Encode(in.data(), n, out);
+        EXPECT_EQ(static_cast<int>(out.size()), static_cast<int>(static_cast<float>(n) * 129.0f * 0.0078125f) + 6) << n;
+    }
+}
+
+TEST(LZPacker, RefusesInputsTheHeaderCannotDescribe) {
+    Bytes tiny(4, 0);
+    Bytes out{1, 2, 3};
+    EXPECT_EQ(LZPacker::Encode(tiny.data(), LZPacker::kMaxInputSize + 1, out), 0);
+    EXPECT_TRUE(out.empty());
+    EXPECT_EQ(LZPacker::Encode(tiny.data(), -1, out), 0);
+}
+
+TEST(LZPacker, DecodesTheOlderVariantWithItsOwnBitSplit) {
+    // 130 literals, then b0 = 0x82, b1 = 0x41: length (0x41 & 63) + 2 = 3, distance 2 | 1 << 7 = 130.
+    Bytes literals = distinctBytes(130);
+    Bytes stream = {0x87, 0x78, 133, 0, 0, 0x7F};
+    stream.insert(stream.end(), literals.begin(), literals.begin() + 128);
+    stream.push_back(0x01);
+    stream.insert(stream.end(), literals.begin() + 128, literals.end());
+    stream.push_back(0x82);
+    stream.push_back(0x41);
+    Bytes out;
+    ASSERT_EQ(unpack(stream, out), 133);
+    Bytes expected = literals;
+    expected.insert(expected.end(), literals.begin(), literals.begin() + 3);
+    EXPECT_EQ(out, expected);
+}
+
+TEST(LZPacker, DecodeRepeatsThePatternWhenTheDistanceIsShorterThanTheLength) {
+    Bytes out;
+    ASSERT_EQ(unpack({0x89, 0x78, 0x0A, 0x00, 0x00, 0x02, 0x61, 0x62, 0x63, 0x83, 0x05}, out), 10);
+    EXPECT_EQ(out, bytesOf("abcabcabca"));
+}
+
+struct BadStream {
+    const char* name;
+    Bytes input;
+};
+
+TEST(LZPacker, MalformedStreamsFailWithoutTouchingMemoryOutsideTheBuffers) {
+    const std::vector<BadStream> cases = {
+        {"shorter than a header", {0x89, 0x78, 0x01, 0x00}},
+        {"wrong first byte", {0x88, 0x78, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"wrong second byte", {0x89, 0x79, 0x01, 0x00, 0x00, 0x00, 0x41}},
+        {"bare header", {0x89, 0x78, 0x00, 0x00, 0x00}},
+        {"bare header claiming data", {0x89, 0x78, 0x05, 0x00, 0x00}},
+        {"literal run past the input", {0x89, 0x78, 0x04, 0x00, 0x00, 0x03, 0x61, 0x62}},
+        {"reference cut in half", {0x89, 0x78, 0x04, 0x00, 0x00, 0x00, 0x61, 0x81}},
+        {"reference before the output", {0x89, 0x78, 0x06, 0x00, 0x00, 0x00, 0x61, 0x85, 0x03}},
+        {"distance zero", {0x89, 0x78, 0x04, 0x00, 0x00, 0x00, 0x61, 0x80, 0x01}},
+        {"more output than the header says", {0x89, 0x78, 0x02, 0x00, 0x00, 0x00, 0x61, 0x81, 0x05}},
+        {"less output than the header says", {0x89, 0x78, 0x09, 0x00, 0x00, 0x00, 0x61, 0x81, 0x01}},
+        {"header claims far more than any stream gives", {0x89, 0x78, 0xFF, 0xFF, 0xFF, 0x00, 0x61}},
+    };
+    for (const auto& c : cases) {
+        Bytes out{9, 9, 9};
+        EXPECT_EQ(unpack(c.input, out), 0) << c.name;
+        EXPECT_TRUE(out.empty()) << c.name;
+    }
+    Bytes out;
+    EXPECT_EQ(LZPacker::Decode(nullptr, 10, out), 0);
+}
+
+// Inputs that stress the search: repeats at every distance up to and past the window, long runs,
+// short alphabets (many equal-length candidates), and text shaped like the profile.
+std::vector<Bytes> searchStressInputs() {
+    std::vector<Bytes> inputs;
+    RandomGenerator rng(1234);
+    for (int alphabet : {2, 3, 4, 16, 256}) {
+        for (int len : {1, 2, 3, 4, 5, 33, 34, 300, 3000}) {
+            Bytes b;
+            for (int i = 0; i < len; ++i) b.push_back(static_cast<std::uint8_t>(rng.range(0, alphabet)));
+            inputs.push_back(b);
+        }
+    }
+    for (int period : {1, 2, 3, 7, 127, 128, 129, 1022, 1023, 1024, 1025}) {
+        Bytes b;
+        Bytes unit;
+        for (int i = 0; i < period; ++i) unit.push_back(static_cast<std::uint8_t>(rng.range(0, 256)));
+        for (int i = 0; i < 4200; ++i) b.push_back(unit[static_cast<std::size_t>(i % period)]);
+        // a few flips, so that matches end early and partial candidates compete
+        for (int k = 0; k < 20; ++k) b[static_cast<std::size_t>(rng.range(0, 4200))] ^= 0x5A;
+        inputs.push_back(b);
+    }
+    std::string json = "{";
+    for (int i = 0; i < 400; ++i) {
+        json += "\"json_skills\":[{\"id\":\"SKILL_" + std::to_string(rng.range(0, 40)) + "\",\"value\":" +
+                std::to_string(rng.range(0, 12)) + "}],\"flag" + std::to_string(i % 17) + "\":" +
+                (rng.range(0, 2) ? "true" : "false") + ",";
+    }
+    json += "\"end\":0}";
+    inputs.push_back(bytesOf(json));
+    return inputs;
+}
+
+TEST(LZPacker, FastSearchGivesExactlyTheExhaustiveSearchBytes) {
+    for (const Bytes& in : searchStressInputs()) {
+        ASSERT_EQ(pack(in), packExhaustive(in)) << "input of " << in.size() << " bytes";
+    }
+}
+
+TEST(LZPacker, EverythingPackedUnpacksToTheSameBytes) {
+    for (const Bytes& in : searchStressInputs()) {
+        Bytes packed = pack(in);
+        Bytes out;
+        int n = unpack(packed, out);
+        if (in.empty()) {
+            EXPECT_EQ(n, 0);
+            continue;
+        }
+        ASSERT_EQ(n, static_cast<int>(in.size()));
+        EXPECT_EQ(out, in);
+    }
+}
+
+TEST(LZPacker, FindLongestMatchPrefersTheOldestAmongEqualLengths) {
+    Bytes b = bytesOf("abXabYabZabQ");
+    int len = 0;
+    // pattern "abQ" at 9: every candidate matches two bytes; the oldest wins
+    EXPECT_EQ(LZPacker::FindLongestMatch(b.data(), 0, 9, 9, 3, 2, len), 0);
+    EXPECT_EQ(len, 2);
+    // none reaches three
+    EXPECT_EQ(LZPacker::FindLongestMatch(b.data(), 0, 9, 9, 3, 3, len), -1);
+    // a later, longer match beats older shorter ones
+    Bytes c = bytesOf("abXabQ..abQ");
+    EXPECT_EQ(LZPacker::FindLongestMatch(c.data(), 0, 8, 8, 3, 2, len), 3);
+    EXPECT_EQ(len, 3);
+}
+
+}  // namespace
+}  // namespace hm::game
