@@ -20,6 +20,10 @@
 #include "engine/window/Window.h"
 #include "engine/text/Format.h"
 #include "engine/time/Time.h"
+#ifdef HM_HAVE_CONTENT
+#include "game/core/CoreServices.h"
+#include "game/devtools/ConsoleCommandManager.h"
+#endif
 
 namespace hm::app {
 
@@ -53,6 +57,9 @@ namespace {
 // Until the loading flow exists the app opens this scene: a camera, a light, a ground and a
 // marker, so a run has something alive in it and a window has something to show.
 void buildPlaceholder(Scene) {
+#ifdef HM_HAVE_CONTENT
+  hm::game::createCoreServices();  // the profile and analytics live from the first scene on
+#endif
   auto* cam = GameObject::create("Main Camera");
   cam->setTag("MainCamera");
   cam->addComponent<Camera>();
@@ -118,7 +125,11 @@ int run(const RunOptions& o) {
     ++ran;
     for (auto it = pending.begin(); it != pending.end();) {
       if (it->atSeconds <= Time::time()) {
+#ifdef HM_HAVE_CONTENT
+        game::ConsoleCommandManager::CallConsoleCommand(it->line);
+#else
         Debug::logWarning("No console is registered; ignoring \"" + it->line + "\"");
+#endif
         it = pending.erase(it);
       } else {
         ++it;

@@ -29,6 +29,13 @@ std::string Crypto::sha256Hex(std::string_view data) {
     return toHex(digest, size);
 }
 
+std::string Crypto::md5Hex(std::string_view data) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (EVP_Digest(data.data(), data.size(), digest, &size, EVP_md5(), nullptr) != 1) return {};
+    return toHex(digest, size);
+}
+
 std::string Crypto::hmacSha256Hex(std::string_view key, std::string_view message) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int size = 0;

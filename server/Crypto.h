@@ -11,6 +11,8 @@ class Crypto {
 public:
     // Lower-case hex digests.
     static std::string sha256Hex(std::string_view data);
+    // Only a checksum (of a config text, for clients to notice changes), never for security.
+    static std::string md5Hex(std::string_view data);
     static std::string hmacSha256Hex(std::string_view key, std::string_view message);
     // Hex text of `bytes` bytes from the system's cryptographic generator; empty when it fails
     // (callers treat that as an error rather than fall back to something guessable).

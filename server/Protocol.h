@@ -31,6 +31,30 @@ struct Protocol {
     static constexpr std::size_t kMaxTokenBytes = 4096;
     static constexpr std::size_t kMaxGameVersionBytes = 32;
     static constexpr std::size_t kMaxIdsPerRequest = 100;
+    // Messages: texts of one message, messages per send, messages per fetch (oldest first) and
+    // the most an inbox keeps.
+    static constexpr std::size_t kMaxMessageTitleBytes = 256;
+    static constexpr std::size_t kMaxMessageBodyBytes = 16u * 1024u;
+    static constexpr std::size_t kMaxMessagesPerSend = 100;
+    static constexpr std::size_t kMaxMessagesPerFetch = 100;
+    static constexpr std::size_t kMaxInboxMessages = 1000;
+    static constexpr std::size_t kMaxFriends = 500;
+    // Scores: submissions per request, sub-requests per fetch, boards per sub-request and rows
+    // per board of one sub-request.
+    static constexpr std::size_t kMaxScoresPerRequest = 100;
+    static constexpr std::size_t kMaxScoreSubRequests = 16;
+    static constexpr std::size_t kMaxBoardsPerSubRequest = 16;
+    static constexpr std::size_t kMaxScoreRows = 100;
+    // Tournaments listed at once.
+    static constexpr std::size_t kMaxTournamentsListed = 100;
+    // Configs and events: names per request, texts.
+    static constexpr std::size_t kMaxConfigNames = 100;
+    static constexpr std::size_t kMaxConfigBytes = 256u * 1024u;
+    // Key-value sets: key and member texts, arguments per command, members per set.
+    static constexpr std::size_t kMaxKeyBytes = 256;
+    static constexpr std::size_t kMaxMemberBytes = 1024;
+    static constexpr std::size_t kMaxCommandArguments = 1000;
+    static constexpr std::size_t kMaxSetMembers = 10000;
     // The device secret is hex text of 16 to 64 random bytes.
     static constexpr std::size_t kMinDeviceSecretChars = 32;
     static constexpr std::size_t kMaxDeviceSecretChars = 128;
@@ -54,7 +78,16 @@ struct Protocol {
     static constexpr const char* kErrTooLarge = "too_large";
     static constexpr const char* kErrInvalid = "invalid";
     static constexpr const char* kErrUnknownOp = "unknown_op";
+    static constexpr const char* kErrForbidden = "forbidden";
     static constexpr const char* kErrInternal = "internal";
+
+    // "errorCode" of a key-value command's reply.
+    static constexpr int kKvOk = 0;
+    static constexpr int kKvUnknownCommand = 1;
+    static constexpr int kKvWrongArguments = 2;
+    static constexpr int kKvForbidden = 3;
+    static constexpr int kKvTooLarge = 4;
+    static constexpr int kKvUnknownStore = 5;
 
     static JsonValue okReply(std::uint32_t requestId);
     static JsonValue errorReply(std::uint32_t requestId, std::string_view code, std::string_view message);

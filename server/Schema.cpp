@@ -54,6 +54,105 @@ CREATE TABLE service_state(
   value TEXT NOT NULL
 );
 )sql",
+    // 1 -> 2: the request families beyond the account itself.
+    R"sql(
+ALTER TABLE accounts ADD COLUMN is_tester INTEGER NOT NULL DEFAULT 0;
+CREATE TABLE messages(
+  message_id INTEGER PRIMARY KEY AUTOINCREMENT,
+  account_id INTEGER NOT NULL REFERENCES accounts(account_id) ON DELETE CASCADE,
+  sender_id INTEGER NOT NULL DEFAULT 0,
+  title TEXT NOT NULL,
+  body TEXT NOT NULL,
+  created_at INTEGER NOT NULL
+);
+CREATE INDEX messages_by_account ON messages(account_id, message_id);
+CREATE TABLE friends(
+  account_id INTEGER NOT NULL REFERENCES accounts(account_id) ON DELETE CASCADE,
+  friend_id INTEGER NOT NULL REFERENCES accounts(account_id) ON DELETE CASCADE,
+  created_at INTEGER NOT NULL,
+  PRIMARY KEY(account_id, friend_id)
+);
+CREATE TABLE boards(
+  board_id INTEGER PRIMARY KEY,
+  direction INTEGER NOT NULL DEFAULT 0,
+  created_at INTEGER NOT NULL
+);
+CREATE TABLE scores(
+  board_id INTEGER NOT NULL REFERENCES boards(board_id) ON DELETE CASCADE,
+  account_id INTEGER NOT NULL REFERENCES accounts(account_id) ON DELETE CASCADE,
+  value INTEGER NOT NULL,
+  seq INTEGER NOT NULL,
+  updated_at INTEGER NOT NULL,
+  PRIMARY KEY(board_id, account_id)
+);
+CREATE INDEX scores_by_rank ON scores(board_id, value, seq);
+CREATE INDEX scores_by_seq ON scores(board_id, seq);
+CREATE TABLE tournaments(
+  tournament_id INTEGER PRIMARY KEY,
+  name TEXT NOT NULL,
+  start_time INTEGER NOT NULL,
+  end_time INTEGER NOT NULL,
+  room_time_span INTEGER NOT NULL,
+  room_size INTEGER NOT NULL,
+  time_buffer INTEGER NOT NULL,
+  reward_expiration INTEGER NOT NULL,
+  resource_id TEXT NOT NULL,
+  direction INTEGER NOT NULL,
+  config TEXT NOT NULL
+);
+CREATE TABLE tournament_leagues(
+  tournament_id INTEGER NOT NULL REFERENCES tournaments(tournament_id) ON DELETE CASCADE,
+  league_index INTEGER NOT NULL,
+  league_id INTEGER NOT NULL,
+  range_limit INTEGER NOT NULL,
+  config TEXT NOT NULL,
+  PRIMARY KEY(tournament_id, league_index)
+);
+CREATE TABLE tournament_rooms(
+  room_id INTEGER PRIMARY KEY AUTOINCREMENT,
+  tournament_id INTEGER NOT NULL REFERENCES tournaments(tournament_id) ON DELETE CASCADE,
+  period_start INTEGER NOT NULL,
+  period_end INTEGER NOT NULL,
+  league_id INTEGER NOT NULL,
+  board_id INTEGER NOT NULL UNIQUE REFERENCES boards(board_id),
+  settled INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX rooms_by_period ON tournament_rooms(tournament_id, period_start, league_id);
+CREATE INDEX rooms_to_settle ON tournament_rooms(settled, period_end);
+CREATE TABLE tournament_members(
+  room_id INTEGER NOT NULL REFERENCES tournament_rooms(room_id) ON DELETE CASCADE,
+  account_id INTEGER NOT NULL REFERENCES accounts(account_id) ON DELETE CASCADE,
+  joined_at INTEGER NOT NULL,
+  PRIMARY KEY(room_id, account_id)
+);
+CREATE INDEX members_by_account ON tournament_members(account_id);
+CREATE TABLE configs(
+  name TEXT PRIMARY KEY,
+  type TEXT NOT NULL,
+  config TEXT NOT NULL,
+  md5 TEXT NOT NULL
+);
+CREATE TABLE events(
+  event_id INTEGER PRIMARY KEY,
+  type TEXT NOT NULL,
+  name TEXT NOT NULL,
+  config TEXT NOT NULL,
+  time_start INTEGER NOT NULL,
+  time_end INTEGER NOT NULL
+);
+CREATE TABLE kv_members(
+  store_id INTEGER NOT NULL,
+  key TEXT NOT NULL,
+  member TEXT NOT NULL,
+  PRIMARY KEY(store_id, key, member)
+);
+CREATE TABLE kv_tester_keys(
+  store_id INTEGER NOT NULL,
+  key TEXT NOT NULL,
+  PRIMARY KEY(store_id, key)
+);
+INSERT INTO kv_tester_keys(store_id, key) VALUES(1, 'ZOMBIE_DEBUG_COMMANDS');
+)sql",
 };
 
 static_assert(sizeof(kMigrations) / sizeof(kMigrations[0]) == Schema::kCurrentVersion);

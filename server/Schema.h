@@ -8,15 +8,16 @@ class Database;
 // version up inside a transaction; a file newer than this build is refused rather than guessed at.
 //
 // Version 1 holds accounts (keyed by their devices), devices (a hash of each install's secret),
-// verified network identities, packages, bans and the operator's service state. The later request
-// families add their own tables as further migrations, each keyed by account_id so that they join
-// the same accounts: messages (recipient, sender, title, body, durable flag, time), friends
-// (account, friend), boards and scores (board id, account, value, time), tournaments and leagues
-// (id, times, custom configuration, members), configs and events, and key-value sets (store id,
-// key, member).
+// verified network identities, packages, bans and the operator's service state. Version 2 adds
+// what the request families keep, each keyed by account_id so that it joins the same accounts:
+// the tester mark of an account, inbox messages (recipient, sender, title, body, time), friends
+// (both directions of each pair), boards and their scores (value, the order in which values
+// were reached, time), tournaments with their leagues, rooms (one board each, per period and
+// league) and room members, configs and events, and key-value sets with the keys only testers
+// may change.
 class Schema {
 public:
-    static constexpr int kCurrentVersion = 1;
+    static constexpr int kCurrentVersion = 2;
 
     // Brings the file up to kCurrentVersion. Throws DatabaseError on failure or on a file written
     // by a newer build.

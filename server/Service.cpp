@@ -11,42 +11,17 @@
 #include "server/Database.h"
 #include "server/IdentityToken.h"
 #include "server/Protocol.h"
+#include "server/Schedule.h"
 #include "server/Schema.h"
+#include "server/ServiceHelpers.h"
 
 namespace hm::server {
 namespace {
 
 using P = Protocol;
-
-JsonValue withError(std::uint32_t id, std::string_view code, std::string_view message) {
-    return P::errorReply(id, code, message);
-}
-
-// Optional text member: absent reads as empty, another type is an error.
-bool optionalText(const JsonValue& req, const char* key, std::string& out) {
-    auto it = req.find(key);
-    if (it == req.end() || it->is_null()) {
-        out.clear();
-        return true;
-    }
-    if (!it->is_string()) return false;
-    out = it->get<std::string>();
-    return true;
-}
-
-// A list of account ids; false when it is not a list of positive 32-bit numbers or too long.
-bool readIds(const JsonValue& req, const char* key, std::vector<std::int64_t>& out) {
-    out.clear();
-    auto it = req.find(key);
-    if (it == req.end() || it->is_null()) return true;
-    if (!it->is_array() || it->size() > P::kMaxIdsPerRequest) return false;
-    for (const auto& e : *it) {
-        std::int32_t v = 0;
-        if (!json_detail::readInteger(e, v)) return false;
-        out.push_back(v);
-    }
-    return true;
-}
+using service_detail::optionalText;
+using service_detail::readIds;
+using service_detail::withError;
 
 // "en-US" -> ("US", "en"); "de" -> ("", "de").
 std::pair<std::string, std::string> splitLocale(std::string_view locale) {
@@ -74,6 +49,13 @@ Service::Service(const std::string& storagePath, ServiceConfig config, Clock clo
     db_ = std::make_unique<Database>(storagePath);
     Schema::migrate(*db_);
     store_ = std::make_unique<Store>(*db_);
+    inbox_ = std::make_unique<Inbox>(*db_);
+    friends_ = std::make_unique<Friends>(*db_);
+    boards_ = std::make_unique<Leaderboards>(*db_);
+    tournaments_ = std::make_unique<Tournaments>(*db_, *boards_);
+    configs_ = std::make_unique<ServerConfigs>(*db_);
+    kv_ = std::make_unique<KeyValueSets>(*db_);
+    installDefaultSchedule();
     handlers_ = {
         {"hello", &Service::opHello},
         {"auth", &Service::opAuth},
@@ -93,6 +75,24 @@ Service::Service(const std::string& storagePath, ServiceConfig config, Clock clo
         {"get_networks", &Service::opGetNetworks},
         {"add_network", &Service::opAddNetwork},
         {"remove_network", &Service::opRemoveNetwork},
+        {"get_messages", &Service::opGetMessages},
+        {"delete_messages", &Service::opDeleteMessages},
+        {"send_messages", &Service::opSendMessages},
+        {"send_messages_to_friends", &Service::opSendMessagesToFriends},
+        {"add_friends", &Service::opAddFriends},
+        {"get_friends", &Service::opGetFriends},
+        {"remove_friends", &Service::opRemoveFriends},
+        {"set_scores", &Service::opSubmitScores},
+        {"add_scores", &Service::opSubmitScores},
+        {"get_scores", &Service::opGetScores},
+        {"get_tournament", &Service::opGetTournament},
+        {"list_tournaments", &Service::opListTournaments},
+        {"list_future_tournaments", &Service::opListFutureTournaments},
+        {"get_player_tournaments", &Service::opGetPlayerTournaments},
+        {"join_tournament", &Service::opJoinTournament},
+        {"get_configs", &Service::opGetConfigs},
+        {"get_events", &Service::opGetEvents},
+        {"kv_command", &Service::opKeyValueCommand},
     };
 }
 
@@ -104,8 +104,91 @@ void Service::open(Session& session) {
 }
 
 void Service::close(Session& session) {
+    try {
+        setSessionAccount(session, 0);
+    } catch (const std::exception& e) {
+        Debug::logError(std::string("back-end service: telling friends of a closed session failed: ") + e.what());
+        session.accountId = 0;
+    }
     sessions_.erase(session.id);
-    session.accountId = 0;
+}
+
+void Service::installDefaultSchedule() {
+    if (config_.schedule.empty()) return;
+    const char* kInstalled = "schedule.installed";
+    if (store_->serviceValue(kInstalled)) return;
+    std::string error;
+    auto schedule = Schedule::load(config_.schedule, now(), &error);
+    if (!schedule) {
+        // Not marked as installed: the next start tries again once the file is mended.
+        Debug::logError("back-end service: the default schedule was not installed: " + error);
+        return;
+    }
+    // Another service on the same file may be doing the same right now: one of them does it.
+    Transaction tx(*db_);
+    if (store_->serviceValue(kInstalled)) return;
+    store_->setServiceValue(kInstalled, "1");
+    tx.commit();
+    schedule->apply(*db_, now());
+    Debug::log("back-end service: installed the default schedule " + config_.schedule + " (" +
+               std::to_string(schedule->tournaments.size()) + " tournaments, " + std::to_string(schedule->boards.size()) +
+               " boards)");
+}
+
+void Service::tick() {
+    std::int64_t t = now();
+    if (t == lastTick_) return;
+    lastTick_ = t;
+    try {
+        settleTournaments();
+    } catch (const std::exception& e) {
+        Debug::logError(std::string("back-end service: sending tournament results failed: ") + e.what());
+    }
+}
+
+void Service::settleTournaments() {
+    for (int round = 0; round < 20; ++round) {
+        auto due = tournaments_->roomsDue(now(), 50);
+        if (due.empty()) return;
+        for (const auto& room : due) {
+            std::vector<std::pair<std::int64_t, JsonValue>> sent;
+            {
+                Transaction tx(*db_);
+                if (!tournaments_->markSettled(room.roomId)) continue; // another service sent them
+                auto t = tournaments_->get(room.tournamentId);
+                auto board = boards_->board(room.boardId);
+                if (t && board) {
+                    std::string gamemode = t->configValue("gamemode").value_or("");
+                    // The mode as a bare word, the way clients read it elsewhere.
+                    while (!gamemode.empty() && (gamemode.front() == '"' || gamemode.front() == '\\')) gamemode.erase(0, 1);
+                    while (!gamemode.empty() && (gamemode.back() == '"' || gamemode.back() == '\\')) gamemode.pop_back();
+                    for (const auto& e : boards_->range(*board, 0, boards_->size(board->boardId))) {
+                        if (!tournaments_->isMember(room.roomId, e.accountId)) continue;
+                        JsonValue body = JsonValue::object();
+                        body["tid"] = t->id;
+                        body["n"] = t->name;
+                        body["lid"] = room.leagueId;
+                        body["sv"] = e.value;
+                        body["bp"] = e.position;
+                        body["ret"] = t->rewardExpiration;
+                        body["tcfg"] = JsonValue::object();
+                        body["tcfg"]["gamemode"] = gamemode;
+                        std::string text = Json::dump(body);
+                        MessageRow m{0, e.accountId, 0, kTournamentEndTitle, text, now()};
+                        m.messageId = inbox_->add(e.accountId, 0, kTournamentEndTitle, text, now());
+                        sent.emplace_back(e.accountId, messageJson(m, true));
+                    }
+                }
+                tx.commit();
+            }
+            for (auto& [account, message] : sent) {
+                JsonValue p = JsonValue::object();
+                p["push"] = "message";
+                p["message"] = std::move(message);
+                pushToAccount(account, p);
+            }
+        }
+    }
 }
 
 int Service::compareVersions(std::string_view a, std::string_view b) {
@@ -149,6 +232,7 @@ JsonValue Service::handle(Session& session, const JsonValue& request) {
     auto it = handlers_.find(*op);
     if (it == handlers_.end()) return withError(*id, P::kErrUnknownOp, "unknown operation");
     if (*op != "hello" && !session.helloDone) return withError(*id, P::kErrNotAuthenticated, "hello first");
+    tick();
     try {
         return (this->*(it->second))(session, *id, request);
     } catch (const std::exception& e) {
@@ -186,19 +270,19 @@ std::optional<JsonValue> Service::checkAccount(Session& session, std::uint32_t i
     if (session.accountId == 0) return withError(id, P::kErrNotCheckedIn, "check in first");
     auto row = store_->account(session.accountId);
     if (!row) {
-        session.accountId = 0;
+        setSessionAccount(session, 0);
         return withError(id, P::kErrNotCheckedIn, "the account no longer exists");
     }
     if (row->activeDeviceId.value_or(0) != session.deviceId) {
         // Another device checked in to this account since; this one has lost it.
         std::int64_t other = row->activeDeviceId.value_or(0);
-        session.accountId = 0;
+        setSessionAccount(session, 0);
         JsonValue r = withError(id, P::kErrOtherDevice, "the account was checked in from another device");
         r["deviceId"] = other;
         return r;
     }
     if (auto ban = store_->ban(row->accountId)) {
-        session.accountId = 0;
+        setSessionAccount(session, 0);
         return bannedError(id, row->accountId, *ban);
     }
     account = std::move(*row);
@@ -250,6 +334,40 @@ JsonValue Service::playerJson(const AccountRow& account, bool forOwner) {
 }
 
 void Service::push(Session& target, const JsonValue& message) { target.outbox.push_back(Json::dump(message)); }
+
+void Service::pushToAccount(std::int64_t accountId, const JsonValue& message) {
+    if (accountId == 0) return;
+    std::string line = Json::dump(message);
+    for (auto& [sid, s] : sessions_)
+        if (s->accountId == accountId) s->outbox.push_back(line);
+}
+
+void Service::setSessionAccount(Session& session, std::int64_t accountId) {
+    std::int64_t old = session.accountId;
+    if (old == accountId) return;
+    bool newWasPresent = accountId != 0 && isPresent(accountId);
+    session.accountId = accountId;
+    if (old != 0 && !isPresent(old)) presenceChanged(old, false);
+    if (accountId != 0 && !newWasPresent) presenceChanged(accountId, true);
+}
+
+void Service::presenceChanged(std::int64_t accountId, bool online) {
+    JsonValue p = JsonValue::object();
+    p["push"] = online ? "friend_online" : "friend_offline";
+    p["accountId"] = accountId;
+    for (std::int64_t f : friends_->of(accountId)) pushToAccount(f, p);
+}
+
+JsonValue Service::messageJson(const MessageRow& m, bool durable) const {
+    JsonValue j = JsonValue::object();
+    j["id"] = std::to_string(m.messageId);
+    j["accountId"] = m.senderId;
+    j["title"] = m.title;
+    j["body"] = m.body;
+    j["timeStamp"] = m.createdAt;
+    j["isDurable"] = durable;
+    return j;
+}
 
 // ---- handshake ----
 
@@ -364,17 +482,17 @@ JsonValue Service::opCheckIn(Session& session, std::uint32_t id, const JsonValue
         if (account->name.empty() && !name.empty()) store_->setName(target, name);
         tx.commit();
     }
+    setSessionAccount(session, target);
     // Whoever held the account on another device has lost it now.
     for (auto& [sid, other] : sessions_) {
         if (other != &session && other->accountId == target && other->deviceId != session.deviceId) {
-            other->accountId = 0;
+            setSessionAccount(*other, 0);
             JsonValue p = JsonValue::object();
             p["push"] = "other_device";
             p["deviceId"] = session.deviceId;
             push(*other, p);
         }
     }
-    session.accountId = target;
     account = store_->account(target);
     JsonValue r = P::okReply(id);
     r["accountId"] = target;
@@ -390,7 +508,7 @@ JsonValue Service::opCheckIn(Session& session, std::uint32_t id, const JsonValue
 
 JsonValue Service::opCheckOut(Session& session, std::uint32_t id, const JsonValue&) {
     if (auto e = checkAuthenticated(session, id)) return *e;
-    session.accountId = 0;
+    setSessionAccount(session, 0);
     return P::okReply(id);
 }
 
@@ -452,6 +570,11 @@ JsonValue Service::opSetState(Session& session, std::uint32_t id, const JsonValu
     if (state.size() > P::kMaxStateBytes) return withError(id, P::kErrTooLarge, "state too long");
     if (!Utf8::isValid(state)) return withError(id, P::kErrInvalid, "a state is UTF-8 text");
     store_->setState(account.accountId, state);
+    JsonValue p = JsonValue::object();
+    p["push"] = "friend_state";
+    p["accountId"] = account.accountId;
+    p["state"] = state;
+    for (std::int64_t f : friends_->of(account.accountId)) pushToAccount(f, p);
     return P::okReply(id);
 }
 

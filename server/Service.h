@@ -10,10 +10,16 @@
 #include <vector>
 
 #include "engine/text/Json.h"
+#include "server/Friends.h"
+#include "server/Inbox.h"
+#include "server/KeyValueSets.h"
+#include "server/Leaderboards.h"
 #include "server/ProfanityFilter.h"
+#include "server/ServerConfigs.h"
 #include "server/ServiceConfig.h"
 #include "server/Session.h"
 #include "server/Store.h"
+#include "server/Tournaments.h"
 
 namespace hm::server {
 
@@ -27,7 +33,13 @@ class Service {
 public:
     using Clock = std::function<std::int64_t()>; // seconds since 1970
 
-    // Opens (and creates or upgrades) the storage; throws DatabaseError when that fails.
+    // The title of the inbox message that carries one player's result of a tournament room.
+    static constexpr const char* kTournamentEndTitle = "control:tournament-end";
+    // Store ids of the key-value command.
+    static constexpr std::int32_t kMaxKeyValueStore = 16;
+
+    // Opens (and creates or upgrades) the storage and, on a fresh one, installs the configured
+    // schedule; throws DatabaseError when the storage cannot be used.
     Service(const std::string& storagePath, ServiceConfig config, Clock clock = {});
     ~Service();
     Service(const Service&) = delete;
@@ -39,10 +51,20 @@ public:
     // The reply lines for one request line (usually one). Lines for other sessions land in their
     // outboxes.
     std::vector<std::string> handleLine(Session& session, std::string_view line);
+    // Work that waits on the clock: the rooms of ended tournament periods send their results.
+    // Runs at most once per second of the service's clock; the transports call it regularly and
+    // every request does too.
+    void tick();
     // The same for a parsed request (tests).
     JsonValue handle(Session& session, const JsonValue& request);
 
     Store& store() { return *store_; }
+    Inbox& inbox() { return *inbox_; }
+    Friends& friends() { return *friends_; }
+    Leaderboards& leaderboards() { return *boards_; }
+    Tournaments& tournaments() { return *tournaments_; }
+    ServerConfigs& serverConfigs() { return *configs_; }
+    KeyValueSets& keyValueSets() { return *kv_; }
     const ServiceConfig& config() const { return config_; }
     std::int64_t now() const { return clock_(); }
     static std::int64_t systemNow();
@@ -74,6 +96,26 @@ private:
     JsonValue opGetNetworks(Session&, std::uint32_t, const JsonValue&);
     JsonValue opAddNetwork(Session&, std::uint32_t, const JsonValue&);
     JsonValue opRemoveNetwork(Session&, std::uint32_t, const JsonValue&);
+    // Messages and friends (ServiceSocial.cpp).
+    JsonValue opGetMessages(Session&, std::uint32_t, const JsonValue&);
+    JsonValue opDeleteMessages(Session&, std::uint32_t, const JsonValue&);
+    JsonValue opSendMessages(Session&, std::uint32_t, const JsonValue&);
+    JsonValue opSendMessagesToFriends(Session&, std::uint32_t, const JsonValue&);
+    JsonValue opAddFriends(Session&, std::uint32_t, const JsonValue&);
+    JsonValue opGetFriends(Session&, std::uint32_t, const JsonValue&);
+    JsonValue opRemoveFriends(Session&, std::uint32_t, const JsonValue&);
+    // Scores and tournaments (ServiceScores.cpp).
+    JsonValue opSubmitScores(Session&, std::uint32_t, const JsonValue&);
+    JsonValue opGetScores(Session&, std::uint32_t, const JsonValue&);
+    JsonValue opGetTournament(Session&, std::uint32_t, const JsonValue&);
+    JsonValue opListTournaments(Session&, std::uint32_t, const JsonValue&);
+    JsonValue opListFutureTournaments(Session&, std::uint32_t, const JsonValue&);
+    JsonValue opGetPlayerTournaments(Session&, std::uint32_t, const JsonValue&);
+    JsonValue opJoinTournament(Session&, std::uint32_t, const JsonValue&);
+    // Configs, events and the key-value command (ServiceKeyValue.cpp).
+    JsonValue opGetConfigs(Session&, std::uint32_t, const JsonValue&);
+    JsonValue opGetEvents(Session&, std::uint32_t, const JsonValue&);
+    JsonValue opKeyValueCommand(Session&, std::uint32_t, const JsonValue&);
 
     // None when the session may act on its account; otherwise the error reply to send (not
     // checked in, another device holds the account, banned).
@@ -85,11 +127,28 @@ private:
     JsonValue networksJson(std::int64_t accountId);
     bool isPresent(std::int64_t accountId) const;
     void push(Session& target, const JsonValue& message);
+    // To every session checked in to the account.
+    void pushToAccount(std::int64_t accountId, const JsonValue& message);
+    // Moves the session to another account (0: none) and tells the friends of an account that
+    // came online or went offline by it.
+    void setSessionAccount(Session& session, std::int64_t accountId);
+    void presenceChanged(std::int64_t accountId, bool online);
+    void installDefaultSchedule();
+    void settleTournaments();
+    JsonValue messageJson(const MessageRow& m, bool durable) const;
+    JsonValue tournamentJson(const TournamentRow& t, const std::optional<RoomRow>& room);
 
     ServiceConfig config_;
     Clock clock_;
     std::unique_ptr<Database> db_;
     std::unique_ptr<Store> store_;
+    std::unique_ptr<Inbox> inbox_;
+    std::unique_ptr<Friends> friends_;
+    std::unique_ptr<Leaderboards> boards_;
+    std::unique_ptr<Tournaments> tournaments_;
+    std::unique_ptr<ServerConfigs> configs_;
+    std::unique_ptr<KeyValueSets> kv_;
+    std::int64_t lastTick_ = -1;
     ProfanityFilter profanity_;
     std::map<std::string, Handler, std::less<>> handlers_;
     std::map<std::uint64_t, Session*> sessions_;

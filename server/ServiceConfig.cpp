@@ -49,7 +49,12 @@ std::optional<ServiceConfig> ServiceConfig::load(const std::string& path, std::s
         if (error) *error = "cannot read configuration file " + path;
         return std::nullopt;
     }
-    return fromJson(*text, error);
+    auto config = fromJson(*text, error);
+    if (config && !config->schedule.empty() && config->schedule.front() != '/') {
+        std::string folder = Files::parentDir(path);
+        if (!folder.empty()) config->schedule = Files::join(folder, config->schedule);
+    }
+    return config;
 }
 
 } // namespace hm::server

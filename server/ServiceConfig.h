@@ -12,7 +12,7 @@ namespace hm::server {
 // What a deployment of the service is told, read from a JSON file (`hollowmarch-server --config`,
 // or backend-config.json beside the embedded service's storage):
 //   {"cipherKey":"...","cipherPassword":"...","minGameVersion":"0.1.0",
-//    "identitySecrets":{"1":"..."},"profanityWords":["..."]}
+//    "identitySecrets":{"1":"..."},"profanityWords":["..."],"schedule":"schedule.json"}
 // Every key is optional. Secrets in here are never logged.
 struct ServiceConfig {
     // The client's cipher configuration. When both are set, a client must prove it holds the same
@@ -27,8 +27,11 @@ struct ServiceConfig {
     std::map<int, std::string> identitySecrets;
     // Words the profanity check censors; empty uses the built-in list.
     std::vector<std::string> profanityWords;
+    // The live-event schedule (server/Schedule.h) a fresh storage gets once, at its first start;
+    // empty: none. A relative path in a configuration file is taken from the file's folder.
+    std::string schedule;
 
-    HM_FIELDS(cipherKey, cipherPassword, minGameVersion, identitySecrets, profanityWords)
+    HM_FIELDS(cipherKey, cipherPassword, minGameVersion, identitySecrets, profanityWords, schedule)
 
     // None (with the reason in *error) when the text is not a valid configuration.
     static std::optional<ServiceConfig> fromJson(const std::string& text, std::string* error = nullptr);

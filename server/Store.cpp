@@ -42,8 +42,8 @@ void Store::bindDevice(std::int64_t deviceId, std::int64_t accountId) {
 
 std::optional<AccountRow> Store::account(std::int64_t accountId) {
     Statement st(db_,
-                 "SELECT account_id, name, state, custom_data, country_code, language_code, active_device_id "
-                 "FROM accounts WHERE account_id = ?");
+                 "SELECT account_id, name, state, custom_data, country_code, language_code, active_device_id, "
+                 "is_tester FROM accounts WHERE account_id = ?");
     st.bind(1, accountId);
     if (!st.step()) return std::nullopt;
     AccountRow row;
@@ -54,7 +54,21 @@ std::optional<AccountRow> Store::account(std::int64_t accountId) {
     row.countryCode = st.columnText(4);
     row.languageCode = st.columnText(5);
     if (!st.columnIsNull(6)) row.activeDeviceId = st.columnInt(6);
+    row.isTester = st.columnInt(7) != 0;
     return row;
+}
+
+bool Store::setTester(std::int64_t accountId, bool isTester) {
+    Statement st(db_, "UPDATE accounts SET is_tester = ? WHERE account_id = ?");
+    st.bind(1, isTester ? 1 : 0).bind(2, accountId).run();
+    return db_.changes() > 0;
+}
+
+std::vector<std::int64_t> Store::accountIds() {
+    Statement st(db_, "SELECT account_id FROM accounts ORDER BY account_id");
+    std::vector<std::int64_t> out;
+    while (st.step()) out.push_back(st.columnInt(0));
+    return out;
 }
 
 void Store::setActiveDevice(std::int64_t accountId, std::int64_t deviceId, std::int64_t now) {

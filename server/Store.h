@@ -18,6 +18,7 @@ struct AccountRow {
     std::string countryCode;
     std::string languageCode;
     std::optional<std::int64_t> activeDeviceId;
+    bool isTester = false; // may change the developer tools' key-value sets
 };
 
 struct DeviceRow {
@@ -63,6 +64,9 @@ public:
     void setState(std::int64_t accountId, std::string_view state);
     void setCustomData(std::int64_t accountId, std::string_view data);
     void setLocale(std::int64_t accountId, std::string_view countryCode, std::string_view languageCode);
+    // False when there is no such account.
+    bool setTester(std::int64_t accountId, bool isTester);
+    std::vector<std::int64_t> accountIds();
 
     // Verified network identities.
     std::vector<NetworkRow> networks(std::int64_t accountId);

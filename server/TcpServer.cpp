@@ -80,6 +80,8 @@ void TcpServer::serveOnce(int timeoutMs) {
         if (!c.dead && (re & POLLOUT)) writeTo(c);
     }
     if (fds[0].revents & POLLIN) accept();
+    // Tournament rooms whose time is up send their results (and push them to who is here).
+    service_.tick();
 
     std::int64_t now = service_.now();
     for (auto& c : connections_) {

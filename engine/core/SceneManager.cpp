@@ -109,7 +109,11 @@ struct SceneOps {
       else
         setActive(s);
     }
-    for (size_t i = 0; i < s->roots.size(); ++i) s->roots[i]->refreshActive();
+    // Walk a copy: awake may move a root away (dontDestroyOnLoad) or destroy one.
+    std::vector<Ref<GameObject>> roots;
+    for (auto& r : s->roots) roots.emplace_back(r.get());
+    for (auto& r : roots)
+      if (r) r->refreshActive();
     state().loaded.invoke(Scene(s->handle), mode);
     return true;
   }

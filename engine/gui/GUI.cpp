@@ -209,12 +209,12 @@ Vector2 GUI::beginScrollView(const Rect& position, Vector2 scrollPosition, const
   const Rect r = toScreen(position);
   const unsigned id = static_cast<unsigned>(g->nextId());
   ImGui::SetCursorScreenPos(ImVec2(r.x, r.y));
-  ImGui::PushID(static_cast<int>(id));
+  // Named by call order: an ID pushed here would be popped inside the child window.
+  const std::string name = "##scroll" + std::to_string(id);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-  ImGui::BeginChild("##scroll", ImVec2(std::max(1.0f, r.width), std::max(1.0f, r.height)), false,
+  ImGui::BeginChild(name.c_str(), ImVec2(std::max(1.0f, r.width), std::max(1.0f, r.height)), false,
                     ImGuiWindowFlags_HorizontalScrollbar);
   ImGui::PopStyleVar();
-  ImGui::PopID();
   auto& returned = g->returnedScroll();
   auto it = returned.find(id);
   // The caller handing back something else than we returned means code moved the view.

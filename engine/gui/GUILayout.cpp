@@ -71,12 +71,12 @@ void GUILayout::beginArea(const Rect& rect) {
   if (!g) return;
   const Rect r = GUI::toScreen(rect);
   ImGui::SetCursorScreenPos(ImVec2(r.x, r.y));
-  ImGui::PushID(g->nextId());
+  // Child windows are named by call order: an ID pushed here would be popped inside the child.
+  const std::string name = "##area" + std::to_string(g->nextId());
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-  ImGui::BeginChild("##area", ImVec2(std::max(1.0f, r.width), std::max(1.0f, r.height)), false,
+  ImGui::BeginChild(name.c_str(), ImVec2(std::max(1.0f, r.width), std::max(1.0f, r.height)), false,
                     ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
   ImGui::PopStyleVar();
-  ImGui::PopID();
   g->scopes().push_back({GuiSystem::ScopeKind::Area, true, Vector2(r.x, r.y), Vector2(r.width, r.height)});
 }
 
@@ -114,9 +114,8 @@ Vector2 GUILayout::beginScrollView(Vector2 scrollPosition, Options options) {
   g->beforeLayoutItem();
   const Sizes s = sizesOf(options);
   const unsigned id = static_cast<unsigned>(g->nextId());
-  ImGui::PushID(static_cast<int>(id));
-  ImGui::BeginChild("##layoutscroll", ImVec2(s.width, s.height), false, ImGuiWindowFlags_HorizontalScrollbar);
-  ImGui::PopID();
+  const std::string name = "##layoutscroll" + std::to_string(id);
+  ImGui::BeginChild(name.c_str(), ImVec2(s.width, s.height), false, ImGuiWindowFlags_HorizontalScrollbar);
   auto& returned = g->returnedScroll();
   auto it = returned.find(id);
   if (it == returned.end() || !(it->second == scrollPosition)) {

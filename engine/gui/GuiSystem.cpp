@@ -73,7 +73,16 @@ GuiSystem::~GuiSystem() {
     if (rootOpen_) ImGui::End();
     ImGui::EndFrame();
   }
-  detachWindow();
+  // The window may be gone already (engine services go down newest first): only what is still
+  // there is shut down, and the window's listener list is left alone.
+  if (windowAttached_) {
+    if (SDL_GL_GetCurrentContext())
+      ImGui_ImplOpenGL3_Shutdown();
+    else
+      Debug::logWarning("GUI: the window closed before the GUI let go of it; its GL objects were not freed");
+    if (SDL_WasInit(SDL_INIT_VIDEO)) ImGui_ImplSDL2_Shutdown();
+    windowAttached_ = false;
+  }
   ImGui::DestroyContext(context_);
 }
 
@@ -126,8 +135,9 @@ void GuiSystem::detachWindow() {
   ImGui::SetCurrentContext(context_);
   if (windowListener_ >= 0) Window::removeEventListener(windowListener_);
   windowListener_ = -1;
-  ImGui_ImplOpenGL3_Shutdown();
-  ImGui_ImplSDL2_Shutdown();
+  // GL objects can only be freed while the context is still there.
+  if (SDL_GL_GetCurrentContext()) ImGui_ImplOpenGL3_Shutdown();
+  if (SDL_WasInit(SDL_INIT_VIDEO)) ImGui_ImplSDL2_Shutdown();
   windowAttached_ = false;
 }
 

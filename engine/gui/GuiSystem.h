@@ -32,6 +32,7 @@ class GuiSystem : public EngineService {
   // Draws through SDL2 + OpenGL3 from now on (the window layer's SDL_Window* and GL context). The
   // GUI attaches itself when the engine's window is open; false when the back ends refuse.
   bool attachWindow(void* sdlWindow, void* glContext, const char* glslVersion = nullptr);
+  // Lets go of the window; call it before the window (and its GL context) closes.
   void detachWindow();
   bool hasWindow() const { return windowAttached_; }
   // Whether the last frame's GUI wanted the pointer (over or holding a control) or the keyboard.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/app/Screen.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 

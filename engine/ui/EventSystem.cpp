@@ -33,12 +33,22 @@ void EventSystem::onEnable() {
 }
 
 void EventSystem::onDisable() {
+  std::erase(systems(), this);
+  // A handler switching the event system off: the pointers are let go once the event is done.
+  if (dispatching_ > 0) {
+    releaseAllPending_ = true;
+    return;
+  }
+  releaseAll();
+}
+
+void EventSystem::releaseAll() {
+  releaseAllPending_ = false;
   // Whatever was pressed or hovered is let go, so no control stays stuck pressed.
   std::vector<int> ids;
   for (auto& [id, p] : pointers_) ids.push_back(id);
   for (int id : ids) cancelPointer(id);
   if (selected_) setSelectedGameObject(nullptr);
-  std::erase(systems(), this);
 }
 
 void EventSystem::update() {
@@ -145,25 +155,32 @@ RaycastResult EventSystem::raycastFirst(PointerEventData& data) const {
 }
 
 void EventSystem::processPointer(int pointerId, Vector2 position, bool pressed) {
-  if (!isActiveAndEnabled()) return;
+  if (!isActiveAndEnabled() || dispatching_ > 0) return;
+  ++dispatching_;
+  dispatchPointer(pointerId, position, pressed);
+  --dispatching_;
+  if (releaseAllPending_) releaseAll();
+}
+
+void EventSystem::dispatchPointer(int pointerId, Vector2 position, bool pressed) {
   Pointer& p = pointer(pointerId);
   PointerEventData& d = p.data;
   d.delta = p.known ? position - d.position : Vector2::zero();
   d.position = position;
   p.known = true;
   const RaycastResult hit = raycastFirst(d);
-  GameObject* current = hit.gameObject.get();
+  const Ref<GameObject> current = hit.gameObject;
   const bool down = pressed && !p.pressed;
   const bool up = !pressed && p.pressed;
   p.pressed = pressed;
   if (down) {
-    handleEnterExit(d, current);
-    press(d, current);
+    handleEnterExit(d, current.get());
+    press(d, current.get());
   } else if (up) {
-    release(d, current, true);
-    handleEnterExit(d, current);
+    release(d, current.get(), true);
+    handleEnterExit(d, current.get());
   } else {
-    handleEnterExit(d, current);
+    handleEnterExit(d, current.get());
     if (pressed) drag(d);
   }
   // A lifted finger is gone; the mouse stays where it is and keeps hovering.
@@ -177,6 +194,7 @@ void EventSystem::processPointer(int pointerId, Vector2 position, bool pressed) 
 }
 
 void EventSystem::cancelPointer(int pointerId) {
+  if (dispatching_ > 0) return;
   auto it = pointers_.find(pointerId);
   if (it == pointers_.end()) return;
   PointerEventData& d = it->second.data;
@@ -186,7 +204,8 @@ void EventSystem::cancelPointer(int pointerId) {
 }
 
 void EventSystem::processScroll(int pointerId, Vector2 position, Vector2 scrollDelta) {
-  if (!isActiveAndEnabled()) return;
+  if (!isActiveAndEnabled() || dispatching_ > 0) return;
+  ++dispatching_;
   Pointer& p = pointer(pointerId);
   PointerEventData& d = p.data;
   d.delta = p.known ? position - d.position : Vector2::zero();
@@ -197,6 +216,8 @@ void EventSystem::processScroll(int pointerId, Vector2 position, Vector2 scrollD
   if (scrollDelta.sqrMagnitude() > 0)
     ExecuteEvents::executeHierarchy<IScrollHandler>(hit.gameObject.get(), [&](IScrollHandler& h) { h.onScroll(d); });
   d.scrollDelta = Vector2::zero();
+  --dispatching_;
+  if (releaseAllPending_) releaseAll();
 }
 
 namespace {
@@ -208,9 +229,18 @@ GameObject* commonRoot(GameObject* a, GameObject* b) {
 }
 }  // namespace
 
-void EventSystem::handleEnterExit(PointerEventData& d, GameObject* newEnter) {
+void EventSystem::handleEnterExit(PointerEventData& d, GameObject* newEnterRaw) {
+  // Handlers may destroy objects: everything kept across a handler call is a Ref.
+  Ref<GameObject> newEnter = newEnterRaw;
   if (!newEnter || !d.pointerEnter) {
-    auto hovered = d.hovered;
+    // Innermost first: the hovered object, then up through its ancestors, then anything left.
+    std::vector<Ref<GameObject>> order;
+    for (GameObject* t = d.pointerEnter.get(); t; t = t->parent()) order.emplace_back(t);
+    for (auto& h : d.hovered)
+      if (h && std::find(order.begin(), order.end(), h) == order.end()) order.push_back(h);
+    std::vector<Ref<GameObject>> hovered;
+    for (auto& o : order)
+      if (std::find(d.hovered.begin(), d.hovered.end(), o) != d.hovered.end()) hovered.push_back(o);
     for (auto& h : hovered)
       if (h) ExecuteEvents::execute<IPointerExitHandler>(h.get(), [&](IPointerExitHandler& x) { x.onPointerExit(d); });
     d.hovered.clear();
@@ -219,20 +249,25 @@ void EventSystem::handleEnterExit(PointerEventData& d, GameObject* newEnter) {
       return;
     }
   }
-  if (d.pointerEnter.get() == newEnter) return;
-  GameObject* common = commonRoot(d.pointerEnter.get(), newEnter);
-  for (GameObject* t = d.pointerEnter.get(); t && t != common; t = t->parent()) {
-    ExecuteEvents::execute<IPointerExitHandler>(t, [&](IPointerExitHandler& x) { x.onPointerExit(d); });
-    std::erase_if(d.hovered, [t](const Ref<GameObject>& h) { return h.get() == t || !h; });
+  if (d.pointerEnter.get() == newEnter.get()) return;
+  GameObject* common = commonRoot(d.pointerEnter.get(), newEnter.get());
+  std::vector<Ref<GameObject>> leaving, entering;
+  for (GameObject* t = d.pointerEnter.get(); t && t != common; t = t->parent()) leaving.emplace_back(t);
+  for (GameObject* t = newEnter.get(); t && t != common; t = t->parent()) entering.emplace_back(t);
+  for (auto& t : leaving) {
+    if (t) ExecuteEvents::execute<IPointerExitHandler>(t.get(), [&](IPointerExitHandler& x) { x.onPointerExit(d); });
+    std::erase_if(d.hovered, [&](const Ref<GameObject>& h) { return !h || h.get() == t.get(); });
   }
-  d.pointerEnter = newEnter;
-  for (GameObject* t = newEnter; t && t != common; t = t->parent()) {
-    ExecuteEvents::execute<IPointerEnterHandler>(t, [&](IPointerEnterHandler& x) { x.onPointerEnter(d); });
-    d.hovered.emplace_back(t);
+  d.pointerEnter = newEnter.get();
+  for (auto& t : entering) {
+    if (!t) continue;
+    ExecuteEvents::execute<IPointerEnterHandler>(t.get(), [&](IPointerEnterHandler& x) { x.onPointerEnter(d); });
+    if (t) d.hovered.push_back(t);
   }
 }
 
-void EventSystem::press(PointerEventData& d, GameObject* current) {
+void EventSystem::press(PointerEventData& d, GameObject* currentRaw) {
+  Ref<GameObject> current = currentRaw;
   d.eligibleForClick = true;
   d.delta = Vector2::zero();
   d.dragging = false;
@@ -240,12 +275,12 @@ void EventSystem::press(PointerEventData& d, GameObject* current) {
   d.pressPosition = d.position;
   d.pointerPressRaycast = d.pointerCurrentRaycast;
   // Pressing anything that is not the selected object (or nothing) clears the selection.
-  if (ExecuteEvents::getEventHandler<ISelectHandler>(current) != selected_.get()) setSelectedGameObject(nullptr, d);
-  GameObject* pressed = ExecuteEvents::executeHierarchy<IPointerDownHandler>(
-      current, [&](IPointerDownHandler& h) { h.onPointerDown(d); });
-  if (!pressed) pressed = ExecuteEvents::getEventHandler<IPointerClickHandler>(current);
+  if (ExecuteEvents::getEventHandler<ISelectHandler>(current.get()) != selected_.get()) setSelectedGameObject(nullptr, d);
+  Ref<GameObject> pressed = ExecuteEvents::executeHierarchy<IPointerDownHandler>(
+      current.get(), [&](IPointerDownHandler& h) { h.onPointerDown(d); });
+  if (!pressed) pressed = ExecuteEvents::getEventHandler<IPointerClickHandler>(current.get());
   const float now = Time::unscaledTime();
-  if (pressed && pressed == d.lastPress.get() && now - d.clickTime < kDoubleClickTime)
+  if (pressed && pressed.get() == d.lastPress.get() && now - d.clickTime < kDoubleClickTime)
     ++d.clickCount;
   else
     d.clickCount = 1;
@@ -253,19 +288,20 @@ void EventSystem::press(PointerEventData& d, GameObject* current) {
   d.pointerPress = pressed;
   d.lastPress = pressed;
   d.rawPointerPress = current;
-  d.pointerDrag = ExecuteEvents::getEventHandler<IDragHandler>(current);
+  d.pointerDrag = ExecuteEvents::getEventHandler<IDragHandler>(current.get());
   if (d.pointerDrag)
     ExecuteEvents::execute<IInitializePotentialDragHandler>(
         d.pointerDrag.get(), [&](IInitializePotentialDragHandler& h) { h.onInitializePotentialDrag(d); });
 }
 
-void EventSystem::release(PointerEventData& d, GameObject* current, bool allowClick) {
+void EventSystem::release(PointerEventData& d, GameObject* currentRaw, bool allowClick) {
+  Ref<GameObject> current = currentRaw;
   ExecuteEvents::execute<IPointerUpHandler>(d.pointerPress.get(), [&](IPointerUpHandler& h) { h.onPointerUp(d); });
-  GameObject* clickHandler = ExecuteEvents::getEventHandler<IPointerClickHandler>(current);
+  GameObject* clickHandler = ExecuteEvents::getEventHandler<IPointerClickHandler>(current.get());
   if (allowClick && d.pointerPress && d.pointerPress.get() == clickHandler && d.eligibleForClick) {
     ExecuteEvents::execute<IPointerClickHandler>(d.pointerPress.get(), [&](IPointerClickHandler& h) { h.onPointerClick(d); });
   } else if (allowClick && d.pointerDrag && d.dragging) {
-    ExecuteEvents::executeHierarchy<IDropHandler>(current, [&](IDropHandler& h) { h.onDrop(d); });
+    ExecuteEvents::executeHierarchy<IDropHandler>(current.get(), [&](IDropHandler& h) { h.onDrop(d); });
   }
   d.eligibleForClick = false;
   d.pointerPress = nullptr;

@@ -51,7 +51,7 @@ class EventSystem : public Behaviour {
   // One pointer's state this frame: where it is and whether it is held.
   void processPointer(int pointerId, Vector2 position, bool pressed);
   // The pointer went away (a touch ended or was cancelled, the window lost the mouse): exits,
-  // releases without a click and ends drags.
+  // releases without a click and ends drags. Input fed from inside a handler is ignored.
   void cancelPointer(int pointerId);
   void processScroll(int pointerId, Vector2 position, Vector2 scrollDelta);
   // Typed text and editing keys go to the selected object (an input field).
@@ -85,6 +85,10 @@ class EventSystem : public Behaviour {
   void drag(PointerEventData& data);
 
   void readInput();
+  void dispatchPointer(int pointerId, Vector2 position, bool pressed);
+  void releaseAll();
+  int dispatching_ = 0;
+  bool releaseAllPending_ = false;
 
   std::map<int, Pointer> pointers_;
   Vector2 lastMouse_;

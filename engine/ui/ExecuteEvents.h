@@ -57,11 +57,12 @@ class ExecuteEvents {
     return !handlers.empty();
   }
 
+  // The object that handled it; null when none did, or when a handler destroyed it.
   template <class I, class F>
   static GameObject* executeHierarchy(GameObject* root, F&& fn) {
-    GameObject* handler = getEventHandler<I>(root);
-    if (handler) execute<I>(handler, std::forward<F>(fn));
-    return handler;
+    Ref<GameObject> handler = getEventHandler<I>(root);
+    if (handler) execute<I>(handler.get(), std::forward<F>(fn));
+    return handler.get();
   }
 };
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/app/Screen.h"
+#include "engine/core/GameObject.h"
 #include "engine/gui/GUIUtility.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Canvas.h"
@@ -12,7 +14,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
-#include "engine/app/Screen.h"
 
 namespace hm {
 

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiComponentKinds.h"
 
 namespace hm {
 
@@ -18,19 +19,18 @@ bool live(const Component* c) {
 }
 
 template <class I>
-std::vector<I*> liveOf(const GameObject* go) {
+std::vector<I*> liveOf(const GameObject* go, unsigned kind) {
   std::vector<I*> out;
   for (auto& c : go->components())
-    if (auto* i = dynamic_cast<I*>(c.get()); i && live(c.get())) out.push_back(i);
+    if ((uiKindsOf(c.get()) & kind) && live(c.get()))
+      if (auto* i = dynamic_cast<I*>(c.get())) out.push_back(i);
   return out;
 }
 
 bool hasLive(const GameObject* go, bool groupsOnly) {
-  for (auto& c : go->components()) {
-    if (!live(c.get())) continue;
-    if (groupsOnly ? dynamic_cast<ILayoutGroup*>(c.get()) != nullptr : dynamic_cast<ILayoutController*>(c.get()) != nullptr)
-      return true;
-  }
+  const unsigned kind = groupsOnly ? kUiLayoutGroup : kUiLayoutController;
+  for (auto& c : go->components())
+    if ((uiKindsOf(c.get()) & kind) && live(c.get())) return true;
   return false;
 }
 }  // namespace
@@ -58,7 +58,7 @@ bool LayoutRebuilder::isLayoutRoot(const GameObject* go) {
 void LayoutRebuilder::calculate(RectTransform* rect, int axis) {
   GameObject* go = rect->gameObject();
   if (!go || !go->activeInHierarchy()) return;
-  auto elements = liveOf<ILayoutElement>(go);
+  auto elements = liveOf<ILayoutElement>(go, kUiLayoutElement);
   if (elements.empty() && !hasLive(go, true)) return;
   // Children first: a parent's sizes come from its children's.
   for (size_t i = 0; i < go->children().size(); ++i)
@@ -74,7 +74,7 @@ void LayoutRebuilder::calculate(RectTransform* rect, int axis) {
 void LayoutRebuilder::control(RectTransform* rect, int axis) {
   GameObject* go = rect->gameObject();
   if (!go || !go->activeInHierarchy()) return;
-  auto controllers = liveOf<ILayoutController>(go);
+  auto controllers = liveOf<ILayoutController>(go, kUiLayoutController);
   if (controllers.empty()) return;
   // Parents before children, and on one object what sizes itself before what places children.
   for (auto* c : controllers)

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiComponentKinds.h"
 
 namespace hm {
 
@@ -22,8 +23,9 @@ float LayoutUtility::getLayoutProperty(const RectTransform* rect,
   float value = defaultValue;
   int best = -1000000;
   for (auto& c : rect->gameObject()->components()) {
+    if (!(uiKindsOf(c.get()) & kUiLayoutElement) || c->isDestroyRequested() || !live(c.get())) continue;
     auto* e = dynamic_cast<const ILayoutElement*>(c.get());
-    if (!e || c->isDestroyRequested() || !live(c.get())) continue;
+    if (!e) continue;
     const float v = property(*e);
     if (v < 0) continue;
     const int p = e->layoutPriority();
@@ -56,6 +58,7 @@ float LayoutUtility::getFlexibleSize(const RectTransform* rect, int axis) {
 bool LayoutUtility::ignoresLayout(const GameObject* go) {
   if (!go) return true;
   for (auto& c : go->components()) {
+    if (!(uiKindsOf(c.get()) & kUiLayoutIgnorer)) continue;
     auto* ig = dynamic_cast<const ILayoutIgnorer*>(c.get());
     if (ig && !c->isDestroyRequested() && live(c.get()) && ig->ignoreLayout()) return true;
   }

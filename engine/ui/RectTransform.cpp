@@ -4,6 +4,16 @@
 
 namespace hm {
 
+namespace {
+// Bumped whenever some rect may have changed shape or parent; cached rects older than it are stale.
+unsigned g_rectEpoch = 1;
+void rectsChanged() { ++g_rectEpoch; }
+}  // namespace
+
+RectTransform::RectTransform() { rectsChanged(); }
+
+RectTransform::~RectTransform() { rectsChanged(); }
+
 RectTransform::RectTransform(const RectTransform& o)
     : Transform(o),
       anchorMin_(o.anchorMin_),
@@ -13,7 +23,9 @@ RectTransform::RectTransform(const RectTransform& o)
       anchored_(o.anchoredPosition()),
       syncedLocal_(o.syncedLocal_),
       syncedRef_(o.syncedRef_),
-      synced_(o.synced_) {}
+      synced_(o.synced_) {
+  rectsChanged();
+}
 
 RectTransform* RectTransform::create(const std::string& name, Transform* parent) {
   GameObject* go = GameObject::create(name, parent);
@@ -47,7 +59,13 @@ Rect RectTransform::rectFor(const Rect& parent) const {
   return Rect(-Vector2::scale(pivot_, size), size);
 }
 
-Rect RectTransform::rect() const { return rectFor(parentRect()); }
+Rect RectTransform::rect() const {
+  if (cachedEpoch_ != g_rectEpoch) {
+    cachedRect_ = rectFor(parentRect());
+    cachedEpoch_ = g_rectEpoch;
+  }
+  return cachedRect_;
+}
 
 void RectTransform::absorb() const {
   const Vector3 lp3 = localPosition();
@@ -79,7 +97,17 @@ template <class F>
 void RectTransform::reshape(F&& change) {
   const Rect before = rect();
   absorb();
+  const Vector2 oldMin = anchorMin_, oldMax = anchorMax_, oldPivot = pivot_, oldSize = sizeDelta_, oldPos = anchored_;
   change();
+  auto same = [](Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; };
+  const bool shaped = !same(oldMin, anchorMin_) || !same(oldMax, anchorMax_) || !same(oldPivot, pivot_) ||
+                      !same(oldSize, sizeDelta_);
+  if (!shaped) {
+    // Only the anchored position may have moved: no rect changed.
+    if (!same(oldPos, anchored_)) sync();
+    return;
+  }
+  rectsChanged();
   sync();
   ++rectVersion_;
   if (rect() == before) return;
@@ -102,12 +130,14 @@ void RectTransform::followParent(const Rect& oldParentRect) {
   sync();
   if (rect() == before) return;
   ++rectVersion_;
+  rectsChanged();
   if (auto* go = gameObject())
     for (auto& ch : go->children())
       if (auto* rt = dynamic_cast<RectTransform*>(ch->transform())) rt->followParent(before);
 }
 
 void RectTransform::onParentChanged() {
+  rectsChanged();
   const Vector3 lp3 = localPosition();
   const Vector2 lp{lp3.x, lp3.y};
   if (synced_ && lp == syncedLocal_) {
@@ -121,6 +151,7 @@ void RectTransform::onParentChanged() {
     synced_ = true;
   }
   ++rectVersion_;
+  rectsChanged();
 }
 
 void RectTransform::validate() {

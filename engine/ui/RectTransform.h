@@ -22,8 +22,9 @@ class RectTransform : public Transform {
   enum class Axis { Horizontal = 0, Vertical = 1 };
   enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 
-  RectTransform() = default;
+  RectTransform();
   RectTransform(const RectTransform& o);
+  ~RectTransform() override;
 
   // A new object under `parent` (or at the scene root) with a RectTransform in place of its Transform.
   static RectTransform* create(const std::string& name, Transform* parent = nullptr);
@@ -94,6 +95,10 @@ class RectTransform : public Transform {
   mutable Vector2 syncedRef_{};
   mutable bool synced_ = false;
   unsigned rectVersion_ = 0;
+  // rect() is asked for constantly (every child's rect needs its parent's): it is kept until any
+  // rect anywhere changes shape.
+  mutable Rect cachedRect_;
+  mutable unsigned cachedEpoch_ = 0;
 };
 
 }  // namespace hm

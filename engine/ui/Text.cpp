@@ -5,9 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Texture2D.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
-#include "engine/text/Utf8.h"
 
 namespace hm {
 

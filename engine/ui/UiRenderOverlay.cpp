@@ -16,12 +16,15 @@ bool UiRenderOverlay::rendererRunning() { return RenderSystem::existing() != nul
 UiRenderOverlay::UiRenderOverlay() {
   system_ = RenderSystem::existing();
   // Late in the overlay order: the UI sits above other screen overlays such as debug text.
-  if (system_) overlayId_ = system_->addOverlay(100, [this](ViewDrawList& ov) { addItems(ov); });
+  if (system_) {
+    std::shared_ptr<State> state = state_;
+    overlayId_ = system_->addOverlay(100, [state](ViewDrawList& ov) { addItems(*state, ov); });
+  }
 }
 
-UiRenderOverlay::~UiRenderOverlay() {
-  if (system_ && RenderSystem::existing() == system_) system_->removeOverlay(overlayId_);
-}
+// The overlay callback stays registered (the renderer may already be gone); it just has nothing
+// left to draw.
+UiRenderOverlay::~UiRenderOverlay() { state_->items.clear(); }
 
 std::shared_ptr<Mesh> UiRenderOverlay::meshFor(size_t index, const UiDrawList& list, const UiDrawCommand& cmd) {
   while (meshes_.size() <= index) {
@@ -72,7 +75,8 @@ std::shared_ptr<Material> UiRenderOverlay::worldMaterial(const std::shared_ptr<M
 }
 
 void UiRenderOverlay::submit(const UiDrawList& list) {
-  items_.clear();
+  auto& items = state_->items;
+  items.clear();
   if (!system_ || RenderSystem::existing() != system_ || !system_->hasPixels()) return;
   for (size_t c = 0; c < list.commands.size(); ++c) {
     const UiDrawCommand& cmd = list.commands[c];
@@ -82,15 +86,15 @@ void UiRenderOverlay::submit(const UiDrawList& list) {
       system_->drawMesh(mesh, Matrix4x4::identity(), worldMaterial(cmd.material, cmd.texture), cmd.layer);
       continue;
     }
-    items_.push_back({mesh, cmd.material, cmd.texture, cmd.clip, cmd.clipRect});
+    items.push_back({mesh, cmd.material, cmd.texture, cmd.clip, cmd.clipRect});
   }
   // Textures a world material held may be gone; a small cache is rebuilt rather than grown forever.
   if (worldMaterials_.size() > 256) worldMaterials_.clear();
 }
 
-void UiRenderOverlay::addItems(ViewDrawList& overlay) {
+void UiRenderOverlay::addItems(const State& state, ViewDrawList& overlay) {
   static const std::shared_ptr<Texture2D> white = Texture2D::whiteTexture();
-  for (const Item& it : items_) {
+  for (const Item& it : state.items) {
     DrawItem d;
     d.mesh = it.mesh.get();
     d.material = it.material.get();

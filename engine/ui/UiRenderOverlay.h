@@ -28,7 +28,7 @@ class UiRenderOverlay : public UiDrawSink {
   static bool rendererRunning();
 
   void submit(const UiDrawList& list) override;
-  size_t preparedItems() const { return items_.size(); }
+  size_t preparedItems() const { return state_->items.size(); }
 
  private:
   struct Item {
@@ -38,14 +38,19 @@ class UiRenderOverlay : public UiDrawSink {
     bool clip = false;
     Rect clipRect;
   };
-  void addItems(ViewDrawList& overlay);
+  // Shared with the renderer's overlay callback, so neither side outliving the other leaves the
+  // callback pointing at freed memory (services go down in an order neither chooses).
+  struct State {
+    std::vector<Item> items;
+  };
+  static void addItems(const State& state, ViewDrawList& overlay);
   std::shared_ptr<Mesh> meshFor(size_t index, const UiDrawList& list, const UiDrawCommand& cmd);
   std::shared_ptr<Material> worldMaterial(const std::shared_ptr<Material>& base, const std::shared_ptr<Texture>& tex);
 
   RenderSystem* system_ = nullptr;
   int overlayId_ = 0;
   std::vector<std::shared_ptr<Mesh>> meshes_;
-  std::vector<Item> items_;
+  std::shared_ptr<State> state_ = std::make_shared<State>();
   // Values pin their key's material so its address cannot come back as another one.
   std::map<std::pair<const Material*, const Texture*>, std::pair<std::shared_ptr<Material>, std::shared_ptr<Material>>>
       worldMaterials_;

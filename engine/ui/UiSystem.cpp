@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiComponentKinds.h"
 #include "engine/ui/UiRenderOverlay.h"
 
 namespace hm {
@@ -122,8 +123,10 @@ void walk(GameObject* go, WalkState st, size_t batch, std::vector<UiBatch>& out,
   std::vector<Graphic*> graphics;
   for (size_t i = 0; i < go->components().size(); ++i) {
     Component* c = go->components()[i].get();
-    if (c->isDestroyRequested()) continue;
-    if (auto* canvas = dynamic_cast<Canvas*>(c)) {
+    const unsigned kinds = uiKindsOf(c);
+    if (!kinds || c->isDestroyRequested()) continue;
+    if (kinds & kUiCanvas) {
+      auto* canvas = static_cast<Canvas*>(c);
       if (canvas != rootCanvas && canvas->isActiveAndEnabled()) {
         if (canvas->overrideSorting) {
           UiBatch b;
@@ -139,7 +142,8 @@ void walk(GameObject* go, WalkState st, size_t batch, std::vector<UiBatch>& out,
         }
         if (auto* gr = go->getComponent<GraphicRaycaster>()) st.raycaster = gr;
       }
-    } else if (auto* g = dynamic_cast<CanvasGroup*>(c)) {
+    } else if (kinds & kUiCanvasGroup) {
+      auto* g = static_cast<CanvasGroup*>(c);
       if (!g->isActiveAndEnabled()) continue;
       if (g->ignoreParentGroups) {
         st.alpha = g->alpha();
@@ -150,17 +154,20 @@ void walk(GameObject* go, WalkState st, size_t batch, std::vector<UiBatch>& out,
         st.blocks = st.blocks && g->blocksRaycasts;
         st.interactable = st.interactable && g->interactable;
       }
-    } else if (auto* m = dynamic_cast<Mask*>(c)) {
+    } else if (kinds & kUiMask) {
+      auto* m = static_cast<Mask*>(c);
       if (m->isActiveAndEnabled()) {
         clipsChildren = true;
         hideOwn = hideOwn || !m->showMaskGraphic;
       }
-    } else if (auto* r = dynamic_cast<RectMask2D*>(c)) {
+    } else if (kinds & kUiRectMask) {
+      auto* r = static_cast<RectMask2D*>(c);
       if (r->isActiveAndEnabled()) {
         clipsChildren = true;
         maskPadding = r->padding;
       }
-    } else if (auto* gr = dynamic_cast<Graphic*>(c)) {
+    } else if (kinds & kUiGraphic) {
+      auto* gr = static_cast<Graphic*>(c);
       if (gr->isActiveAndEnabled()) graphics.push_back(gr);
     }
   }
@@ -251,6 +258,7 @@ void UiSystem::emit(const UiBatch& b) {
     if (vh.vertices().empty() || vh.indices().empty()) continue;
     const Matrix4x4& m = g->transform()->localToWorldMatrix();
     const Color tint = g->tint();
+    const bool plainColour = e.alpha >= 1 && tint.r == 1 && tint.g == 1 && tint.b == 1 && tint.a == 1;
     out.clear();
     out.reserve(vh.vertices().size());
     Vector2 mn(Mathf::Infinity, Mathf::Infinity), mx(Mathf::NegativeInfinity, Mathf::NegativeInfinity);
@@ -262,9 +270,13 @@ void UiSystem::emit(const UiBatch& b) {
       }
       mn = Vector2::min(mn, Vector2(p.x, p.y));
       mx = Vector2::max(mx, Vector2(p.x, p.y));
-      Color c = Color(v.color) * tint;
-      c.a *= e.alpha;
-      out.push_back({p, Color32(c), v.uv0});
+      if (plainColour) {
+        out.push_back({p, v.color, v.uv0});
+      } else {
+        Color c = Color(v.color) * tint;
+        c.a *= e.alpha;
+        out.push_back({p, Color32(c), v.uv0});
+      }
     }
     const bool clip = e.clip && !world;
     // Wholly clipped away: nothing to draw.

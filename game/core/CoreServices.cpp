@@ -1,5 +1,6 @@
 #include "game/core/CoreServices.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/core/GameData.h"
 #include "game/services/SWRVE.h"
@@ -8,7 +9,8 @@
 namespace hm::game {
 
 void createCoreServices() {
-    // Analytics first: the profile hub reads remote defaults while it wakes.
+    // Analytics first: the profile hub reads remote defaults while it wakes. Inside a scene
+    // builder both wake with the scene and move themselves to the persistent scene.
     if (!SWRVE::Instance()) {
         GameObject* go = GameObject::create("SWRVE");
         if (!platform::AnalyticsSDK::instance()) go->addComponent<platform::AnalyticsSDK>();

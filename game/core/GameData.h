@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
@@ -45,6 +46,10 @@ public:
     std::vector<std::string> appsFlyerRewardsToCheck;
     // The UI window stack.
     std::vector<Ref<GameObject>> currentWindowStack;
+
+    // The action the device back key runs in the menu; an empty one leaves the menu's default.
+    void setAndroidBackButtonAction(Callback<> action) { _androidBackButtonAction = std::move(action); }
+    const Callback<>& getAndroidBackButton() const { return _androidBackButtonAction; }
 
     // ---- the save pipeline ----
     // Marks the profile; the write happens once, at the end of this frame.
@@ -136,6 +141,7 @@ private:
     SessionData _sessionData;
     std::optional<PlayerData> _playerData;
     bool _savePlayerDataOnEndOfFrame = false;
+    Callback<> _androidBackButtonAction;
     bool _isInstance = false;
     bool _sceneHooksAdded = false;
     int _endOfFrameHook = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "engine/app/Debug.h"
@@ -37,6 +38,10 @@ struct Writer {
     }
 };
 
+// The first differing byte of two eight-byte words read from memory is the lowest one in their
+// difference only on a little-endian machine (every target of the game).
+static_assert(std::endian::native == std::endian::little);
+
 int commonLength(const std::uint8_t* a, const std::uint8_t* b, int limit) {
     int n = 0;
     while (n + 8 <= limit) {
@@ -61,16 +66,16 @@ struct ExhaustiveFinder {
 };
 
 // Gives the same answer as the exhaustive search while visiting only candidates whose first bytes
-// match. Every candidate that can win shares the first minLen bytes with the pattern, so:
-//  - matches of 3 bytes or more are all among the positions with the same first three bytes,
-//    tried oldest first: the first full-length match is taken at once, else the longest, oldest
-//    among equals, exactly as the exhaustive walk decides;
+// match. The exhaustive search's choice is the oldest candidate among those with the longest match
+// (a full-length match is the longest there can be), and every candidate that can win shares the
+// first minLen bytes with the pattern, so:
+//  - matches of 3 bytes or more are all among the positions with the same first three bytes: they
+//    are walked newest to oldest, and a candidate as long as the best so far replaces it;
 //  - failing that, with no literals pending (minLen 2), the oldest position sharing 2 bytes.
-// Positions with the same 3-byte key are chained newest to oldest. Only the window's 1023
-// positions can be candidates, so the links live in a ring of 1024 entries (with the key beside
-// each link, so that bucket neighbours are told apart without touching the input); a query gathers
-// its chain's positions inside the window and tries them oldest first.
-// 2-byte keys have a chain of their own, indexed directly by the key.
+// Positions with the same 3-byte key (hashed) and with the same 2 bytes (indexed directly) are
+// chained newest to oldest. Only the window's 1023 positions can be candidates, so the links live
+// in a ring of 1024 slots, small enough to stay in the first-level cache, with each position's
+// 3-byte key beside them so that bucket neighbours are told apart without touching the input.
 //
 // The tables are kept per thread and reused: positions are stored with a base that grows with
 // every call, so entries of earlier calls fall below every window and need no clearing.
@@ -80,16 +85,18 @@ public:
     static constexpr std::uint32_t kBucketBits = 12;
     static constexpr std::uint32_t kBuckets = 1u << kBucketBits;
 
+    // One ring slot per position: the previous position with the same pair, the previous one in
+    // the same 3-byte bucket, and the position's 3-byte key. Slots are written in position order,
+    // so a slot is read only for a position inside the window, which nothing has overwritten yet.
     struct Link {
+        int olderPair;
         int older;
         std::uint32_t key;
     };
     struct Workspace {
         std::array<int, 1u << 16> newestPair;
-        std::array<int, kRing> olderPair;
         std::array<int, kBuckets> newest;
-        std::array<Link, kRing> older;
-        std::array<int, kRing> gathered;
+        std::array<Link, kRing> ring;
         int nextBase = 0;
         bool cleared = false;
     };
@@ -113,9 +120,8 @@ public:
         int q = inserted_;
         const int base = base_;
         int* newestPair = ws_.newestPair.data();
-        int* olderPair = ws_.olderPair.data();
         int* newest = ws_.newest.data();
-        Link* older = ws_.older.data();
+        Link* ring = ws_.ring.data();
         // A four-byte read gives both keys while a fourth byte exists; the last positions read
         // their bytes one by one.
         const int wide = std::min(pos - 2, size_ - 4);
@@ -123,24 +129,24 @@ public:
             std::uint32_t v;
             std::memcpy(&v, in_ + q, 4);
             const int stored = base + q;
-            const int slot = stored & (kRing - 1);
             const std::uint32_t pair = v & 0xFFFFu;
             const std::uint32_t key = v & 0xFFFFFFu;
             const std::uint32_t k = hash(key);
-            olderPair[slot] = newestPair[pair];
+            ring[stored & (kRing - 1)] = Link{newestPair[pair], newest[k], key};
             newestPair[pair] = stored;
-            older[slot] = Link{newest[k], key};
             newest[k] = stored;
         }
         for (; q <= pos - 2 && q + 1 < size_; ++q) {
             const int stored = base + q;
             const std::uint32_t pair = load2(in_ + q);
-            olderPair[stored & (kRing - 1)] = newestPair[pair];
+            Link& slot = ring[stored & (kRing - 1)];
+            slot.olderPair = newestPair[pair];
             newestPair[pair] = stored;
             if (q + 2 < size_) {
                 const std::uint32_t key = load3(in_ + q);
                 const std::uint32_t k = hash(key);
-                older[stored & (kRing - 1)] = Link{newest[k], key};
+                slot.older = newest[k];
+                slot.key = key;
                 newest[k] = stored;
             }
         }
@@ -156,29 +162,23 @@ public:
 
         if (maxLen >= 3) {
             const std::uint32_t key = load3(p);
-            int* gathered = ws_.gathered.data();
-            const Link* older = ws_.older.data();
+            const Link* ring = ws_.ring.data();
             const int lowStored = base + low;
             const int limitStored = base + limit;
-            int n = 0;
-            for (int c = ws_.newest[hash(key)]; c >= lowStored;) {
-                const Link& l = older[c & (kRing - 1)];
-                if (c <= limitStored && l.key == key) gathered[n++] = c - base;
-                c = l.older;
-            }
             int bestLen = 0, best = -1;
-            for (int i = n; i-- > 0;) {
-                const int c = gathered[i];
-                if (bestLen >= 3 && in_[c + bestLen] != p[bestLen]) continue;
-                const int l = 3 + commonLength(in_ + c + 3, p + 3, maxLen - 3);
-                if (l == maxLen) {
-                    len = l;
-                    return c;
+            for (int c = ws_.newest[hash(key)]; c >= lowStored;) {
+                const Link& l = ring[c & (kRing - 1)];
+                if (c <= limitStored && l.key == key) {
+                    const int cp = c - base;
+                    if (bestLen < 3 || in_[cp + bestLen - 1] == p[bestLen - 1]) {
+                        const int m = 3 + commonLength(in_ + cp + 3, p + 3, maxLen - 3);
+                        if (m >= bestLen) {
+                            bestLen = m;
+                            best = cp;
+                        }
+                    }
                 }
-                if (l > bestLen) {
-                    bestLen = l;
-                    best = c;
-                }
+                c = l.older;
             }
             if (best >= 0) {
                 len = bestLen;
@@ -186,11 +186,11 @@ public:
             }
         }
         if (minLen <= 2) {
-            const int* olderPair = ws_.olderPair.data();
+            const Link* ring = ws_.ring.data();
             const int lowStored = base + low;
             const int limitStored = base + limit;
             int oldest = -1;
-            for (int c = ws_.newestPair[load2(p)]; c >= lowStored; c = olderPair[c & (kRing - 1)])
+            for (int c = ws_.newestPair[load2(p)]; c >= lowStored; c = ring[c & (kRing - 1)].olderPair)
                 if (c <= limitStored) oldest = c;
             if (oldest >= 0) {
                 len = 2;
@@ -215,9 +215,6 @@ private:
     }
     static std::uint32_t hash(std::uint32_t v) { return (v * 2654435761u) >> (32 - kBucketBits); }
 
-    // Ring slots are written in position order, so a slot is read only for a position inside the
-    // window, which no later position has overwritten yet.
-
     const std::uint8_t* in_;
     int size_;
     int base_ = 0;
@@ -225,14 +222,18 @@ private:
     Workspace& ws_;
 };
 
+// An input the 24-bit size cannot describe is refused rather than written with a wrong header.
+bool packable(const std::uint8_t* in, int size, std::vector<std::uint8_t>& out) {
+    out.clear();
+    if (size >= 0 && size <= LZPacker::kMaxInputSize && (size == 0 || in)) return true;
+    Debug::logError("LZPacker: cannot pack " + std::to_string(size) + " bytes (the format holds at most " +
+                    std::to_string(LZPacker::kMaxInputSize) + ")");
+    return false;
+}
+
 template <class Finder>
 int encodeWith(const std::uint8_t* in, int size, std::vector<std::uint8_t>& out, Finder& finder) {
-    out.clear();
-    if (size < 0 || size > LZPacker::kMaxInputSize || (size > 0 && !in)) {
-        Debug::logError("LZPacker: cannot pack " + std::to_string(size) + " bytes (the format holds at most " +
-                        std::to_string(LZPacker::kMaxInputSize) + ")");
-        return 0;
-    }
+    if (!packable(in, size, out)) return 0;
     LZPacker::initLzParams(LZPacker::LZ_LENGTH_BITS, LZPacker::LZ_MIN_WORD_LENGTH);
     out.assign(static_cast<std::size_t>(LZPacker::encodeBufferSize(size)), 0);
     Writer w{out.data(), static_cast<int>(out.size())};
@@ -332,10 +333,7 @@ int LZPacker::FindLongestMatch(const std::uint8_t* buffer, int searchFrom, int s
 }
 
 int LZPacker::Encode(const std::uint8_t* inputBuffer, int inputBufferSize, std::vector<std::uint8_t>& outputBuffer) {
-    if (inputBufferSize < 0 || inputBufferSize > kMaxInputSize || (inputBufferSize > 0 && !inputBuffer)) {
-        ExhaustiveFinder none{inputBuffer};
-        return encodeWith(inputBuffer, inputBufferSize, outputBuffer, none);  // logs and fails
-    }
+    if (!packable(inputBuffer, inputBufferSize, outputBuffer)) return 0;
     ChainFinder finder(inputBuffer, inputBufferSize);
     return encodeWith(inputBuffer, inputBufferSize, outputBuffer, finder);
 }
@@ -385,7 +383,13 @@ int LZPacker::Decode(const std::uint8_t* inputBuffer, int inputBufferSize, std::
             const int d = (b0 & 0x7F) | (((b1 & ~mask & 0xFF) >> lzLengthBits) << 7);
             const int len = lzMinWordLength + (b1 & mask) - 1;
             if (d < 1 || d > op || len > expected - op) return fail();
-            for (int k = 0; k < len; ++k, ++op) out[op] = out[op - d];
+            if (d >= len) {
+                std::memcpy(out + op, out + op - d, static_cast<std::size_t>(len));
+                op += len;
+            } else {
+                // Overlapping: each byte may be one this copy has just written.
+                for (int k = 0; k < len; ++k, ++op) out[op] = out[op - d];
+            }
             ip += 2;
         }
     }

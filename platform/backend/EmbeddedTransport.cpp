@@ -42,6 +42,8 @@ void EmbeddedTransport::close() {
 }
 
 std::vector<TransportEvent> EmbeddedTransport::poll() {
+    // The service has no thread of its own here: the frame gives it its turn for clock work.
+    if (session_) service_->tick();
     drainOutbox();
     std::vector<TransportEvent> out(std::make_move_iterator(events_.begin()), std::make_move_iterator(events_.end()));
     events_.clear();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct EaseCase {
   Ease ease;
   float atHalf;
 };
+
+// Readable, stable test names.
+void PrintTo(const EaseCase& c, std::ostream* os) { *os << easeName(c.ease); }
 
 class EaseTable : public ::testing::TestWithParam<EaseCase> {};
 
@@ -122,6 +126,10 @@ struct LoopCase {
   LoopType type;
   std::vector<float> expected;  // value after each 0.25 s of a 1 s 0 -> 1 tween with 3 loops
 };
+
+void PrintTo(const LoopCase& c, std::ostream* os) {
+  *os << (c.type == LoopType::Restart ? "Restart" : c.type == LoopType::Yoyo ? "Yoyo" : "Incremental");
+}
 
 class TweenLoops : public test::EngineFixture, public ::testing::WithParamInterface<LoopCase> {
  protected:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "engine/render/Sprite.h"
@@ -41,6 +42,8 @@ struct RadialCase {
   float areaFraction;  // of the 100 x 100 rect
   std::vector<Vector2> outline;  // the fan after its centre
 };
+
+void PrintTo(const RadialCase& c, std::ostream* os) { *os << c.name; }
 
 class RadialFill : public ::testing::TestWithParam<RadialCase> {};
 

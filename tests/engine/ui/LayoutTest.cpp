@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "engine/ui/ContentSizeFitter.h"
@@ -35,6 +36,8 @@ struct GridCase {
   TextAnchor alignment;
   std::vector<Vector2> topLefts;  // of the 5 children, relative to the parent's top-left
 };
+
+void PrintTo(const GridCase& c, std::ostream* os) { *os << c.name; }
 
 class GridLayout : public Layouts, public ::testing::WithParamInterface<GridCase> {};
 

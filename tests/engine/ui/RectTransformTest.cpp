@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -15,6 +16,8 @@ struct RectCase {
 };
 
 // Parent: 400 x 200, pivot at its centre, so its rect spans (-200, -100) to (200, 100).
+void PrintTo(const RectCase& c, std::ostream* os) { *os << c.name; }
+
 class RectLayout : public test::UiFixture, public ::testing::WithParamInterface<RectCase> {};
 class RectTransforms : public test::UiFixture {};
 

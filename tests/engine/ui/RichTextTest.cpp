@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct RichCase {
   const char* input;
   std::vector<std::string> runs;
 };
+
+void PrintTo(const RichCase& c, std::ostream* os) { *os << '"' << c.input << '"'; }
 
 class RichTextParsing : public ::testing::TestWithParam<RichCase> {};
 

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace hm {
+namespace {
+
+class UiDrawLists : public test::UiFixture {
+ protected:
+  const UiDrawList& frame() {
+    stepFrames(1);
+    return UiSystem::get().drawList();
+  }
+  static Rect boundsOf(const UiDrawList& l, const Graphic* g) {
+    const UiDrawnElement* e = l.find(g);
+    if (!e) return Rect();
+    Vector2 mn(1e9f, 1e9f), mx(-1e9f, -1e9f);
+    for (uint32_t i = 0; i < e->vertexCount; ++i) {
+      const Vector3 p = l.vertices[e->firstVertex + i].position;
+      mn = Vector2::min(mn, Vector2(p.x, p.y));
+      mx = Vector2::max(mx, Vector2(p.x, p.y));
+    }
+    return Rect::minMaxRect(mn.x, mn.y, mx.x, mx.y);
+  }
+};
+
+class CountingSink : public UiDrawSink {
+ public:
+  void submit(const UiDrawList& l) override {
+    ++submits;
+    elements = l.elements.size();
+  }
+  int submits = 0;
+  size_t elements = 0;
+};
+
+TEST_F(UiDrawLists, GraphicsComeInHierarchyOrderInScreenPixels) {
+  Image* a = image("A", nullptr, Vector2(-100, 0), Vector2(50, 50));
+  Image* child = image("AChild", a->transform(), Vector2::zero(), Vector2(10, 10));
+  Image* b = image("B", nullptr, Vector2(100, 0), Vector2(50, 50));
+  const UiDrawList& l = frame();
+  EXPECT_EQ(l.screenWidth, 1280);
+  EXPECT_EQ(l.orderOf(a), 0);
+  EXPECT_EQ(l.orderOf(child), 1);
+  EXPECT_EQ(l.orderOf(b), 2);
+  EXPECT_EQ(boundsOf(l, a), Rect(640 - 125, 360 - 25, 50, 50));
+  b->transform()->setAsFirstSibling();
+  const UiDrawList& again = frame();
+  EXPECT_EQ(again.orderOf(b), 0);
+  // Same texture (none) and material: one batch.
+  EXPECT_EQ(again.commands.size(), 1u);
+  EXPECT_EQ(again.commands[0].indexCount, 18u);
+}
+
+TEST_F(UiDrawLists, CanvasSortingOrderAndOverrideSortingDecideTheDrawingOrder) {
+  GameObject* topCanvasObject = GameObject::create("Top");
+  auto* top = topCanvasObject->addComponent<Canvas>();
+  top->setSortingOrder(10);
+  Image* popup = image("Popup", topCanvasObject->transform(), Vector2::zero(), Vector2(50, 50));
+  Image* hud = image("Hud", nullptr, Vector2::zero(), Vector2(50, 50));
+  RectTransform* nested = rect("Nested", nullptr, Vector2::zero(), Vector2(10, 10));
+  auto* nestedCanvas = nested->gameObject()->addComponent<Canvas>();
+  Image* tooltip = image("Tooltip", nested, Vector2::zero(), Vector2(10, 10));
+  Image* after = image("After", nullptr, Vector2::zero(), Vector2(50, 50));
+  const UiDrawList& l = frame();
+  EXPECT_LT(l.orderOf(hud), l.orderOf(tooltip));
+  EXPECT_LT(l.orderOf(tooltip), l.orderOf(after));  // a nested canvas draws inside its parent
+  EXPECT_LT(l.orderOf(after), l.orderOf(popup));
+  nestedCanvas->overrideSorting = true;
+  nestedCanvas->setSortingOrder(20);
+  const UiDrawList& l2 = frame();
+  EXPECT_GT(l2.orderOf(tooltip), l2.orderOf(popup));  // now above everything
+}
+
+TEST_F(UiDrawLists, GroupAlphaAndTintMultiplyTheColourAndInvisibleOnesAreSkipped) {
+  RectTransform* panel = rect("Panel", nullptr, Vector2::zero(), Vector2(100, 100));
+  auto* group = panel->gameObject()->addComponent<CanvasGroup>();
+  group->setAlpha(0.5f);
+  Image* img = image("Img", panel, Vector2::zero(), Vector2(10, 10));
+  img->setColor(Color(1, 0, 0, 0.5f));
+  img->crossFadeColor(Color(0.5f, 1, 1, 1), 0, true, true);
+  const UiDrawList& l = frame();
+  const UiDrawnElement* e = l.find(img);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(l.vertices[e->firstVertex].color, Color32(128, 0, 0, 64));
+  group->setAlpha(0);
+  EXPECT_EQ(frame().find(img), nullptr);
+  group->setAlpha(1);
+  img->setEnabled(false);
+  EXPECT_EQ(frame().find(img), nullptr);
+}
+
+TEST_F(UiDrawLists, MasksClipTheirChildrenAndCullWhatLiesOutside) {
+  RectTransform* view = rect("Viewport", nullptr, Vector2::zero(), Vector2(100, 100));
+  view->gameObject()->addComponent<RectMask2D>();
+  Image* bg = view->gameObject()->addComponent<Image>();
+  Image* inside = image("Inside", view, Vector2(40, 0), Vector2(40, 40));
+  Image* outside = image("Outside", view, Vector2(300, 0), Vector2(40, 40));
+  const UiDrawList& l = frame();
+  const UiDrawnElement* in = l.find(inside);
+  ASSERT_NE(in, nullptr);
+  const UiDrawCommand& cmd = l.commands[in->command];
+  EXPECT_TRUE(cmd.clip);
+  EXPECT_EQ(cmd.clipRect, Rect(590, 310, 100, 100));
+  EXPECT_FALSE(l.commands[l.find(bg)->command].clip);  // the mask's own graphic is not clipped
+  EXPECT_EQ(l.find(outside), nullptr);
+
+  RectTransform* mask = rect("Masked", nullptr, Vector2(-300, 0), Vector2(50, 50));
+  mask->gameObject()->addComponent<Image>();
+  mask->gameObject()->addComponent<Mask>()->showMaskGraphic = false;
+  Image* content = image("Content", mask, Vector2::zero(), Vector2(80, 80));
+  const UiDrawList& l2 = frame();
+  EXPECT_EQ(l2.find(mask->gameObject()->getComponent<Image>()), nullptr);
+  ASSERT_NE(l2.find(content), nullptr);
+  EXPECT_EQ(l2.commands[l2.find(content)->command].clipRect, Rect(640 - 325, 335, 50, 50));
+}
+
+TEST_F(UiDrawLists, TexturesSplitBatchesAndTextUsesTheFontAtlas) {
+  Image* a = image("A", nullptr, Vector2(-100, 0), Vector2(50, 50));
+  RectTransform* lr = rect("Label", nullptr, Vector2::zero(), Vector2(200, 40));
+  auto* label = lr->gameObject()->addComponent<Text>();
+  label->setText("Hi");
+  Image* b = image("B", nullptr, Vector2(100, 0), Vector2(50, 50));
+  const UiDrawList& l = frame();
+  ASSERT_EQ(l.commands.size(), 3u);
+  EXPECT_EQ(l.commands[0].texture, nullptr);
+  EXPECT_EQ(l.commands[1].texture, label->mainTexture());
+  EXPECT_EQ(l.find(label)->vertexCount, 8u);  // two glyph quads
+  EXPECT_EQ(l.find(b)->command, 2u);
+  (void)a;
+}
+
+TEST_F(UiDrawLists, ASinkGetsEveryFrameAndWorldSpaceCanvasesAreMarked) {
+  CountingSink sink;
+  UiSystem::get().setDrawSink(&sink);
+  image("A", nullptr, Vector2::zero(), Vector2(10, 10));
+  GameObject* bar = GameObject::create("HealthBar");
+  auto* worldCanvas = bar->addComponent<Canvas>();
+  worldCanvas->setRenderMode(RenderMode::WorldSpace);
+  bar->transform()->setPosition(Vector3(5, 2, 0));
+  bar->transform()->setLocalScale(Vector3(0.01f, 0.01f, 0.01f));
+  Image* fill = image("Fill", bar->transform(), Vector2::zero(), Vector2(100, 10));
+  stepFrames(2);
+  EXPECT_EQ(sink.submits, 2);
+  EXPECT_EQ(sink.elements, 2u);
+  const UiDrawList& l = UiSystem::get().drawList();
+  const UiDrawnElement* e = l.find(fill);
+  ASSERT_NE(e, nullptr);
+  EXPECT_TRUE(l.commands[e->command].worldSpace);
+  EXPECT_NEAR(l.vertices[e->firstVertex].position.x, 4.5f, 1e-4f);  // world units
+  EXPECT_EQ(l.orderOf(fill), 0);  // world-space commands come first
+  UiSystem::get().setDrawSink(nullptr);
+}
+
+TEST_F(UiDrawLists, CameraCanvasesStandBeforeTheirCameraAndProjectToTheScreen) {
+  GameObject* camObject = GameObject::create("UICamera");
+  auto* cam = camObject->addComponent<Camera>();
+  cam->orthographic = true;
+  cam->orthographicSize = 5;
+  camObject->transform()->setPosition(Vector3(0, 0, -10));
+  canvas->setRenderMode(RenderMode::ScreenSpaceCamera);
+  canvas->setWorldCamera(cam);
+  canvas->planeDistance = 5;
+  Image* img = image("Img", nullptr, Vector2(100, 50), Vector2(40, 40));
+  const UiDrawList& l = frame();
+  EXPECT_EQ(boundsOf(l, img), Rect(640 + 80, 360 + 30, 40, 40));
+  EXPECT_NEAR(img->transform()->position().z, -5, 1e-3f);
+  // Clicks go through the camera too.
+  const UiDrawnElement* e = l.find(img);
+  ASSERT_NE(e, nullptr);
+  PointerEventData data(eventSystem);
+  data.position = Vector2(740, 410);
+  std::vector<RaycastResult> hits;
+  eventSystem->raycastAll(data, hits);
+  ASSERT_FALSE(hits.empty());
+  EXPECT_EQ(hits[0].gameObject.get(), img->gameObject());
+  EXPECT_EQ(hits[0].eventCamera.get(), cam);
+}
+
+}  // namespace
+}  // namespace hm
