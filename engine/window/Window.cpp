@@ -1,5 +1,7 @@
 #include "engine/window/Window.h"
 
+#include "engine/gui/GuiSystem.h"
+
 #include <SDL.h>
 
 #if defined(__SANITIZE_ADDRESS__) && defined(__linux__)
@@ -541,6 +543,8 @@ void Window::present() {
 }
 
 void Window::close() {
+  // The debug GUI owns GL objects of this context: it lets go before the context does.
+  if (auto* gui = GuiSystem::find()) gui->detachWindow();
   if (WindowState* s = state(false)) s->close();
 }
 

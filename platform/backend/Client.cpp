@@ -234,6 +234,8 @@ std::shared_ptr<server::Service> Client::embeddedService(std::string& error) {
         config.cipherPassword = settings_.BlowFishPassword;
         if (!config.validate().empty()) config.cipherKey = config.cipherPassword = "";
     }
+    // A fresh install gets the live events the game ships with.
+    if (config.schedule.empty()) config.schedule = Strings::trim(settings_.DefaultSchedulePath);
     try {
         embedded_ = std::make_shared<server::Service>(path, std::move(config));
         embeddedPath_ = path;
@@ -579,6 +581,17 @@ void Client::onPush(const JsonValue& push) {
             SCHandle h = HandleTable::instance().add(record->clone());
             cb(label.c_str(), h, 1);
         });
+    } else if (kind == "friend_online" || kind == "friend_offline") {
+        auto account = static_cast<std::int32_t>(Protocol::readInt64(push, "accountId").value_or(0));
+        auto cb = kind == "friend_online" ? onFriendOnline_ : onFriendOffline_;
+        std::string label = friendLabel_;
+        if (cb && account != 0) post([cb, label, account] { cb(label.c_str(), account, 1); });
+    } else if (kind == "friend_state") {
+        auto account = static_cast<std::int32_t>(Protocol::readInt64(push, "accountId").value_or(0));
+        std::string state = Protocol::readString(push, "state").value_or("");
+        auto cb = onFriendState_;
+        std::string label = friendLabel_;
+        if (cb && account != 0) post([cb, label, account, state] { cb(label.c_str(), account, state.c_str(), 1); });
     } else {
         log(LogCategory::Errors, "ignored a pushed line of unknown kind \"" + kind.substr(0, 40) + "\"");
     }
@@ -707,7 +720,9 @@ void Client::beginCheckIn(const std::string& name, std::uint8_t networkType, con
         [this, name, withNetwork, automatic, wasCheckedIn](const JsonValue& r) {
             checkInRunning_ = false;
             if (r.value("ok", false)) {
+                std::int64_t before = accountId_;
                 accountId_ = Protocol::readInt64(r, "accountId").value_or(accountId_);
+                if (accountId_ != before) fetchedMessages_.clear(); // another account's inbox
                 deviceId_ = Protocol::readInt64(r, "deviceId").value_or(deviceId_);
                 setCachedUserName(Protocol::readString(r, "userName").value_or(""));
                 countryCode_ = Protocol::readString(r, "countryCode").value_or("");
@@ -765,6 +780,14 @@ void Client::checkOut() {
     checkedOut_ = true;
     sendInternal("check_out", JsonValue::object(), {}, {});
     setState(State::Connected);
+}
+
+void Client::rememberFetchedMessages(const std::vector<std::int64_t>& ids) {
+    fetchedMessages_.insert(ids.begin(), ids.end());
+}
+
+void Client::forgetFetchedMessages(const std::vector<std::int64_t>& ids) {
+    for (auto id : ids) fetchedMessages_.erase(id);
 }
 
 void Client::setCachedUserName(const std::string& name) {

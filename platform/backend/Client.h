@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,12 @@ public:
     std::uint64_t serverTime(bool ensureTimeIsActual);
     static std::uint64_t localTime();
 
+    // Inbox messages this client fetched and has not deleted yet: a delete names exactly these,
+    // so a message that arrives between the fetch and the delete is kept for the next fetch.
+    void rememberFetchedMessages(const std::vector<std::int64_t>& ids);
+    std::vector<std::int64_t> fetchedMessages() const { return {fetchedMessages_.begin(), fetchedMessages_.end()}; }
+    void forgetFetchedMessages(const std::vector<std::int64_t>& ids);
+
     // Results the families cache for the synchronous getters.
     void setCachedUserName(const std::string& name);
     void setCachedCustomData(const std::string& data) { customData_ = data; }
@@ -266,6 +273,7 @@ private:
     std::string languageCode_;
     std::string customData_;
     std::vector<NetworkRecord> networks_;
+    std::set<std::int64_t> fetchedMessages_;
 
     // Requests.
     std::uint32_t nextSeq_ = 1;

@@ -7,6 +7,7 @@
 
 #include "engine/app/Debug.h"
 #include "platform/backend/Client.h"
+#include "platform/backend/EntryPointSupport.h"
 #include "platform/backend/LogQueue.h"
 #include "platform/backend/Records.h"
 #include "platform/backend/SocialSDKWrapper.h"
@@ -28,11 +29,12 @@ using hm::server::Protocol;
 
 namespace {
 
-std::string text(const char* s) { return s ? std::string(s) : std::string(); }
-
-void fault(const char* where, const char* what) {
-    LogQueue::instance().add(LogCategory::Errors, std::string(where) + " failed: " + what);
-}
+using hm::platform::backend::entry::arrayRequest;
+using hm::platform::backend::entry::idList;
+using hm::platform::backend::entry::ok;
+using hm::platform::backend::entry::playerFromJson;
+using hm::platform::backend::entry::statusRequest;
+using hm::platform::backend::entry::text;
 
 // Routes the embedded service's own log lines (it logs through the engine's Debug, of which this
 // library has a private copy) into the library's log, and keeps them off stderr.
@@ -48,100 +50,18 @@ void captureServiceLog() {
     });
 }
 
-#define SCW_GUARD_BEGIN try {
-#define SCW_GUARD_END(name, fallback)                \
-    }                                                \
-    catch (const std::exception& e) {                \
-        fault(name, e.what());                       \
-    }                                                \
-    catch (...) {                                    \
-        fault(name, "unknown exception");            \
-    }                                                \
-    return fallback;
-
-bool ok(const JsonValue& reply) { return reply.value("ok", false); }
-
-JsonValue idList(const int32_t* ids, int32_t count) {
-    JsonValue list = JsonValue::array();
-    if (!ids || count <= 0) return list;
-    for (int32_t i = 0; i < count; ++i) list.push_back(ids[i]);
-    return list;
+std::unique_ptr<hm::platform::backend::Record> playerItem(const JsonValue& e) {
+    return std::make_unique<PlayerRecord>(playerFromJson(e));
 }
 
-PlayerRecord playerFromJson(const JsonValue& p) {
-    PlayerRecord r;
-    r.accountId = Protocol::readUInt32(p, "accountId").value_or(0);
-    r.playerName = Protocol::readString(p, "name").value_or("");
-    r.customData = Protocol::readString(p, "customData").value_or("");
-    r.isPresent = Protocol::readBool(p, "isPresent").value_or(false);
-    r.state = Protocol::readString(p, "state").value_or("");
-    if (p.contains("networks") && p["networks"].is_array())
-        for (const auto& n : p["networks"]) {
-            NetworkRecord net;
-            net.networkType = static_cast<uint8_t>(Protocol::readUInt32(n, "type").value_or(0));
-            net.networkId = Protocol::readString(n, "id").value_or("");
-            r.networks.push_back(std::move(net));
-        }
-    return r;
-}
-
-// A status request of the families: the completion gets (askId, label, succeeded).
-void statusRequest(const char* op, JsonValue args, bool needsCheckIn, uint32_t askId, std::string label,
-                   SCStatusCompletion cb, std::function<void(const JsonValue&)> onSuccess = {},
-                   std::optional<SocialEvent> complete = {}, std::optional<SocialEvent> failed = {}) {
-    Client& c = Client::instance();
-    c.request(
-        op, std::move(args), needsCheckIn,
-        [askId, label, cb, onSuccess, complete, failed](const JsonValue& r) {
-            Client& client = Client::instance();
-            bool succeeded = ok(r);
-            if (succeeded && onSuccess) onSuccess(r);
-            if (succeeded && complete) client.event(*complete);
-            if (!succeeded && failed) client.event(*failed);
-            if (cb) client.post([cb, askId, label, succeeded] { cb(askId, label.c_str(), succeeded ? 1 : 0); });
-        },
-        [askId, label, cb, failed] {
-            Client& client = Client::instance();
-            if (failed) client.event(*failed);
-            if (cb) client.post([cb, askId, label] { cb(askId, label.c_str(), 0); });
-        });
-}
-
-// An array request: the completion gets (askId, label, array handle, succeeded); the array is made
-// when the completion is called, so nothing leaks when it never is.
-void arrayRequest(const char* op, JsonValue args, uint32_t askId, std::string label, SCHandleCompletion cb,
-                  const char* listKey, RecordKind kind) {
-    Client::instance().request(
-        op, std::move(args), true,
-        [askId, label, cb, listKey, kind](const JsonValue& r) {
-            bool succeeded = ok(r);
-            auto array = std::make_shared<ArrayRecord>(kind);
-            if (succeeded && r.contains(listKey) && r[listKey].is_array()) {
-                for (const auto& e : r[listKey]) {
-                    if (kind == RecordKind::Player) {
-                        array->items.push_back(std::make_unique<PlayerRecord>(playerFromJson(e)));
-                    } else {
-                        auto p = std::make_unique<PackageRecord>();
-                        p->accountId = Protocol::readUInt32(e, "accountId").value_or(0);
-                        p->package = Protocol::readString(e, "package").value_or("");
-                        array->items.push_back(std::move(p));
-                    }
-                }
-            }
-            if (cb)
-                Client::instance().post([cb, askId, label, array, succeeded] {
-                    SCHandle h = succeeded ? HandleTable::instance().add(array->clone()) : 0;
-                    cb(askId, label.c_str(), h, succeeded ? 1 : 0);
-                });
-        },
-        [askId, label, cb] {
-            if (cb) Client::instance().post([cb, askId, label] { cb(askId, label.c_str(), 0, 0); });
-        });
+std::unique_ptr<hm::platform::backend::Record> packageItem(const JsonValue& e) {
+    auto p = std::make_unique<PackageRecord>();
+    p->accountId = Protocol::readUInt32(e, "accountId").value_or(0);
+    p->package = Protocol::readString(e, "package").value_or("");
+    return p;
 }
 
 } // namespace
-
-#define SCW_DEFINE(ret, name, params) extern "C" SCW_EXPORT ret name params
 
 // ---------------------------------------------------------------- life cycle and connection
 
@@ -500,20 +420,8 @@ SCW_DEFINE(void, GetPlayerData,
     SCW_GUARD_BEGIN
     JsonValue args = JsonValue::object();
     args["accountIds"] = idList(accountIds, count);
-    JsonValue nets = JsonValue::array();
-    if (networks != 0) {
-        auto* array = HandleTable::instance().get<ArrayRecord>(networks, "GetPlayerData");
-        if (array && array->elementKind == RecordKind::Network)
-            for (const auto& item : array->items) {
-                const auto& n = static_cast<const NetworkRecord&>(*item);
-                JsonValue e = JsonValue::object();
-                e["type"] = n.networkType;
-                e["id"] = n.networkId;
-                nets.push_back(std::move(e));
-            }
-    }
-    args["networks"] = std::move(nets);
-    arrayRequest("get_player_data", std::move(args), askId, text(label), cb, "players", RecordKind::Player);
+    args["networks"] = hm::platform::backend::entry::networksJson(networks, "GetPlayerData");
+    arrayRequest("get_player_data", std::move(args), askId, text(label), cb, "players", RecordKind::Player, playerItem);
     SCW_GUARD_END("GetPlayerData", )
 }
 
@@ -530,7 +438,7 @@ SCW_DEFINE(void, GetPackages,
     SCW_GUARD_BEGIN
     JsonValue args = JsonValue::object();
     args["accountIds"] = idList(accountIds, count);
-    arrayRequest("get_packages", std::move(args), askId, text(label), cb, "packages", RecordKind::Package);
+    arrayRequest("get_packages", std::move(args), askId, text(label), cb, "packages", RecordKind::Package, packageItem);
     SCW_GUARD_END("GetPackages", )
 }
 
@@ -538,6 +446,6 @@ SCW_DEFINE(void, GetPackage, (uint32_t askId, const char* label, SCHandleComplet
     SCW_GUARD_BEGIN
     JsonValue args = JsonValue::object();
     args["accountIds"] = JsonValue::array({accountId});
-    arrayRequest("get_packages", std::move(args), askId, text(label), cb, "packages", RecordKind::Package);
+    arrayRequest("get_packages", std::move(args), askId, text(label), cb, "packages", RecordKind::Package, packageItem);
     SCW_GUARD_END("GetPackage", )
 }

@@ -14,6 +14,14 @@ const char* recordKindName(RecordKind kind) {
     case RecordKind::Array: return "array";
     case RecordKind::PlayerMap: return "SCPlayerDataMap";
     case RecordKind::StringArray: return "SCStringArray";
+    case RecordKind::AddScore: return "SCAddScoreData";
+    case RecordKind::ScoresResponse: return "SCGetScoresResponse";
+    case RecordKind::Board: return "SCBoardData";
+    case RecordKind::BoardPlayer: return "SCBoardPlayer";
+    case RecordKind::ScoresCollection: return "GetScoresAskDataCollection";
+    case RecordKind::Tournament: return "SCTournamentData";
+    case RecordKind::Config: return "SCConfigsTypeMap";
+    case RecordKind::Event: return "SCEventData";
     }
     return "record";
 }

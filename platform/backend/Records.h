@@ -6,13 +6,32 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "engine/text/Json.h"
 #include "platform/backend/SocialSDKWrapper.h"
 
 namespace hm::platform::backend {
 
-enum class RecordKind { Settings, Player, Network, Package, Message, Array, PlayerMap, StringArray };
+enum class RecordKind {
+    Settings,
+    Player,
+    Network,
+    Package,
+    Message,
+    Array,
+    PlayerMap,
+    StringArray,
+    AddScore,
+    ScoresResponse,
+    Board,
+    BoardPlayer,
+    ScoresCollection,
+    Tournament,
+    Config,
+    Event,
+};
 const char* recordKindName(RecordKind kind);
 
 // A record the library hands out by handle. Copies are deep: an element copy taken from an array
@@ -91,6 +110,79 @@ struct PlayerMapRecord : RecordOf<PlayerMapRecord, RecordKind::PlayerMap> {
 
 struct StringArrayRecord : RecordOf<StringArrayRecord, RecordKind::StringArray> {
     std::vector<std::string> strings;
+};
+
+struct AddScoreRecord : RecordOf<AddScoreRecord, RecordKind::AddScore> {
+    std::uint32_t boardKey = 0;
+    std::uint32_t value = 0;
+    std::int32_t newPosition = -1;
+    std::int32_t oldPosition = -1;
+    std::uint64_t timeStamp = 0;
+    bool updated = false;
+    bool isOk = false;
+};
+
+struct BoardPlayerRecord : RecordOf<BoardPlayerRecord, RecordKind::BoardPlayer> {
+    std::uint32_t accountId = 0;
+    std::uint32_t position = 0;
+    std::uint32_t scoreValue = 0;
+    std::uint64_t timeStamp = 0;
+};
+
+struct BoardRecord : RecordOf<BoardRecord, RecordKind::Board> {
+    std::uint32_t boardKey = 0;
+    std::uint32_t size = 0;
+    std::uint8_t direction = 0;
+    std::vector<BoardPlayerRecord> players;
+};
+
+struct ScoresResponseRecord : RecordOf<ScoresResponseRecord, RecordKind::ScoresResponse> {
+    std::uint32_t id = 0;
+    std::vector<BoardRecord> boards;
+};
+
+// The sub-requests of a scores fetch, kept as the service reads them.
+struct ScoresCollectionRecord : RecordOf<ScoresCollectionRecord, RecordKind::ScoresCollection> {
+    std::vector<JsonValue> requests;
+};
+
+struct TournamentRecord : RecordOf<TournamentRecord, RecordKind::Tournament> {
+    struct League {
+        std::int32_t id = -1;
+        std::int32_t rangeLimit = -1;
+        std::string config;
+    };
+    std::int32_t id = 0;
+    std::int32_t roomId = -1;
+    std::int32_t leagueId = -1;
+    std::int32_t boardId = -1;
+    std::string name;
+    std::int64_t startTime = 0;
+    std::int64_t endTime = 0;
+    std::int64_t roomStartTime = 0;
+    std::int64_t roomEndTime = 0;
+    std::int64_t roomTimeSpan = 0;
+    std::int32_t roomSize = 0;
+    std::int32_t timeBuffer = 0;
+    std::int64_t rewardExpirationDate = 0;
+    std::string resourceId;
+    std::vector<League> leagues;
+    std::vector<std::pair<std::string, std::string>> config;
+};
+
+struct ConfigRecord : RecordOf<ConfigRecord, RecordKind::Config> {
+    std::string config;
+    std::string type;
+    std::string md5;
+};
+
+struct EventRecord : RecordOf<EventRecord, RecordKind::Event> {
+    std::int32_t id = 0;
+    std::string type;
+    std::string name;
+    std::string config;
+    std::int64_t timeStart = 0;
+    std::int64_t timeEnd = 0;
 };
 
 // Every record alive in the library, by handle. Handles are small numbers, never addresses, so a

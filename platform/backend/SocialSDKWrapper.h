@@ -17,6 +17,10 @@
 //    call; nothing ever calls back from another thread or from inside any other entry point.
 //  - A request the service does not answer within the request timeout (settings field
 //    RequestTimeout, 15 s unless set) completes as failed; a late answer is dropped.
+//  - Lists of texts passed in are `count` pointers (then one null entry); a null entry among
+//    them is taken as the empty text. Lists of ids are a pointer to `count` 32-bit numbers.
+//  - A record accessor given a handle that is not a live record of its kind logs an error and
+//    answers 0, false or a null text.
 
 #include <stdint.h>
 
@@ -49,6 +53,12 @@ typedef void (*SCHandleCompletion)(uint32_t askId, const char* label, SCHandle h
 typedef void (*SCTextCompletion)(uint32_t askId, const char* label, const char* text, SCBool status);
 typedef void (*SCProfanityCompletion)(uint32_t askId, const char* label, int32_t result, const char* censored,
                                       SCBool status);
+// A scores fetch: the players named in the answer (a player map) and one response per sub-request.
+typedef void (*SCScoresCompletion)(uint32_t askId, const char* label, SCHandle playersMap, SCHandle responses,
+                                   SCBool succeeded);
+// The key-value command: the reply's texts (a string array) and the service's error code.
+typedef void (*SCRedisCompletion)(uint32_t askId, const char* label, SCHandle strings, int32_t errorCode,
+                                  SCBool succeeded);
 
 // Fields of the settings record: X(kind, Name). Kinds: TEXT, INT, FLOAT, BOOL, BYTE. Each field
 // has the entry points Native_SDKSettingsData_Get<Name> and Native_SDKSettingsData_Set<Name>.
@@ -77,7 +87,8 @@ typedef void (*SCProfanityCompletion)(uint32_t askId, const char* label, int32_t
     X(TEXT, BlowFishPassword)               \
     X(BOOL, DebugMode)                      \
     X(TEXT, StoragePath)                    \
-    X(FLOAT, RequestTimeout)
+    X(FLOAT, RequestTimeout)                \
+    X(TEXT, DefaultSchedulePath)
 
 #define SCW_KIND_TYPE_TEXT const char*
 #define SCW_KIND_TYPE_INT int32_t
@@ -160,6 +171,40 @@ typedef void (*SCProfanityCompletion)(uint32_t askId, const char* label, int32_t
     X(void, GetPackages,                                                                                           \
       (uint32_t askId, const char* label, SCHandleCompletion cb, const int32_t* accountIds, int32_t count))        \
     X(void, GetPackage, (uint32_t askId, const char* label, SCHandleCompletion cb, int32_t accountId))             \
+    /* message family: a delete removes exactly the messages this client fetched and has not deleted */            \
+    X(void, GetMessages, (uint32_t askId, const char* label, SCHandleCompletion cb))                               \
+    X(void, DeleteMessages, (uint32_t askId, const char* label, SCStatusCompletion cb))                            \
+    X(void, SendMessages,                                                                                          \
+      (uint32_t askId, const int32_t* accountIds, int32_t count, const char* label, SCStatusCompletion cb,         \
+       SCHandle messages))                                                                                         \
+    X(void, SendMessagesToFriends, (uint32_t askId, const char* label, SCStatusCompletion cb, SCHandle messages))  \
+    /* friends family */                                                                                           \
+    X(void, AddFriends,                                                                                            \
+      (uint32_t askId, const char* label, SCHandleCompletion cb, const int32_t* accountIds, int32_t count,         \
+       SCHandle networks))                                                                                         \
+    X(void, GetFriends, (uint32_t askId, const char* label, SCHandleCompletion cb))                                \
+    X(void, RemoveFriends,                                                                                         \
+      (uint32_t askId, const char* label, SCStatusCompletion cb, const int32_t* accountIds, int32_t count))        \
+    /* score family */                                                                                             \
+    X(void, AddScores, (uint32_t askId, const char* label, SCHandleCompletion cb, SCHandle scores))                \
+    X(void, SetScores, (uint32_t askId, const char* label, SCHandleCompletion cb, SCHandle scores))                \
+    X(void, AddScore, (uint32_t askId, const char* label, SCHandleCompletion cb, uint32_t boardKey, uint32_t score)) \
+    X(void, SetScore, (uint32_t askId, const char* label, SCHandleCompletion cb, uint32_t boardKey, uint32_t score)) \
+    X(void, GetScores, (uint32_t askId, const char* label, SCScoresCompletion cb, SCHandle collection))            \
+    /* tournament family */                                                                                        \
+    X(void, GetTournament, (uint32_t askId, const char* label, SCHandleCompletion cb, int32_t tournamentId))       \
+    X(void, GetPlayerTournaments, (uint32_t askId, const char* label, SCHandleCompletion cb))                      \
+    X(void, JoinTournament,                                                                                        \
+      (uint32_t askId, const char* label, SCHandleCompletion cb, int32_t tournamentId, int32_t leagueId))          \
+    X(void, ListTournaments, (uint32_t askId, const char* label, SCHandleCompletion cb))                           \
+    X(void, ListFutureTournaments, (uint32_t askId, const char* label, SCHandleCompletion cb, int32_t amount))     \
+    /* configs, events and the key-value command */                                                               \
+    X(void, GetConfigs,                                                                                            \
+      (uint32_t askId, const char* label, SCHandleCompletion cb, const char* const* names, int32_t count))         \
+    X(void, GetEvents, (uint32_t askId, const char* label, int64_t endTime, SCHandleCompletion cb))                \
+    X(void, RedisCommandInvoke,                                                                                    \
+      (uint32_t askId, const char* label, SCRedisCompletion cb, int32_t storeId, const char* command,              \
+       const char* key, const char* const* arguments, int32_t argumentCount))                                     \
     /* handles */                                                                                                  \
     X(SCBool, Native_ReleaseHandle, (SCHandle handle))                                                             \
     X(int32_t, Native_GetAllocatedDataCount, (void))                                                               \
@@ -208,7 +253,114 @@ typedef void (*SCProfanityCompletion)(uint32_t askId, const char* label, int32_t
     X(uint64_t, Native_SCMessage_GetTimeStamp, (SCHandle message))                                                 \
     X(void, Native_SCMessage_SetTimeStamp, (SCHandle message, uint64_t value))                                     \
     X(SCBool, Native_SCMessage_GetIsDurable, (SCHandle message))                                                   \
-    X(void, Native_SCMessage_SetIsDurable, (SCHandle message, SCBool value))
+    X(void, Native_SCMessage_SetIsDurable, (SCHandle message, SCBool value))                                       \
+    X(SCHandle, Native_CreateSCUMessageDataArray, (void))                                                          \
+    X(SCBool, Native_SCUMessageDataArray_AddMessage,                                                               \
+      (SCHandle array, const char* topic, const char* body, SCBool isDurable))                                     \
+    /* score records */                                                                                            \
+    X(SCHandle, Native_CreateSCUAddScoreData, (uint32_t boardKey, uint32_t score))                                 \
+    X(SCHandle, Native_CreateSCUAddScoreDataArray, (int32_t size))                                                 \
+    X(uint32_t, Native_SCAddScoreData_GetBoardKey, (SCHandle score))                                               \
+    X(void, Native_SCAddScoreData_SetBoardKey, (SCHandle score, uint32_t value))                                   \
+    X(uint32_t, Native_SCAddScoreData_GetValue, (SCHandle score))                                                  \
+    X(void, Native_SCAddScoreData_SetValue, (SCHandle score, uint32_t value))                                      \
+    X(int32_t, Native_SCAddScoreData_GetNewPosition, (SCHandle score))                                             \
+    X(void, Native_SCAddScoreData_SetNewPosition, (SCHandle score, int32_t value))                                 \
+    X(int32_t, Native_SCAddScoreData_GetOldPosition, (SCHandle score))                                             \
+    X(void, Native_SCAddScoreData_SetOldPosition, (SCHandle score, int32_t value))                                 \
+    X(uint64_t, Native_SCAddScoreData_GetTimeStamp, (SCHandle score))                                              \
+    X(void, Native_SCAddScoreData_SetTimeStamp, (SCHandle score, uint64_t value))                                  \
+    X(SCBool, Native_SCAddScoreData_GetUpdated, (SCHandle score))                                                  \
+    X(void, Native_SCAddScoreData_SetUpdated, (SCHandle score, SCBool value))                                      \
+    X(SCBool, Native_SCAddScoreData_GetIsOk, (SCHandle score))                                                     \
+    X(void, Native_SCAddScoreData_SetIsOk, (SCHandle score, SCBool value))                                         \
+    X(uint32_t, Native_SCGetScoresResponse_GetId, (SCHandle response))                                             \
+    X(void, Native_SCGetScoresResponse_SetId, (SCHandle response, uint32_t value))                                 \
+    X(SCHandle, Native_SCGetScoresResponse_GetBoards, (SCHandle response))                                         \
+    X(uint32_t, Native_SCBoardData_GetBoardKey, (SCHandle board))                                                  \
+    X(void, Native_SCBoardData_SetBoardKey, (SCHandle board, uint32_t value))                                      \
+    X(uint32_t, Native_SCBoardData_GetSize, (SCHandle board))                                                      \
+    X(void, Native_SCBoardData_SetSize, (SCHandle board, uint32_t value))                                          \
+    X(uint8_t, Native_SCBoardData_GetDirection, (SCHandle board))                                                  \
+    X(void, Native_SCBoardData_SetDirection, (SCHandle board, uint8_t value))                                      \
+    X(SCHandle, Native_SCBoardData_GetPlayers, (SCHandle board))                                                   \
+    X(uint32_t, Native_SCBoardPlayer_GetAccountId, (SCHandle player))                                              \
+    X(void, Native_SCBoardPlayer_SetAccountId, (SCHandle player, uint32_t value))                                  \
+    X(uint32_t, Native_SCBoardPlayer_GetPosition, (SCHandle player))                                               \
+    X(void, Native_SCBoardPlayer_SetPosition, (SCHandle player, uint32_t value))                                   \
+    X(uint32_t, Native_SCBoardPlayer_GetScoreValue, (SCHandle player))                                             \
+    X(void, Native_SCBoardPlayer_SetScoreValue, (SCHandle player, uint32_t value))                                 \
+    X(uint64_t, Native_SCBoardPlayer_GetTimeStamp, (SCHandle player))                                              \
+    X(void, Native_SCBoardPlayer_SetTimeStamp, (SCHandle player, uint64_t value))                                  \
+    /* the sub-requests of a scores fetch */                                                                      \
+    X(SCHandle, Native_CreateSCUGetScoresAskDataCollection, (void))                                                \
+    X(SCBool, Native_SCUGetScoresAskDataCollection_AddRange,                                                       \
+      (SCHandle collection, uint8_t id, const char* from, const char* count, const int32_t* boards,                \
+       int32_t boardCount))                                                                                        \
+    X(SCBool, Native_SCUGetScoresAskDataCollection_AddPlayer,                                                      \
+      (SCHandle collection, uint8_t id, const int32_t* boards, int32_t boardCount))                                \
+    X(SCBool, Native_SCUGetScoresAskDataCollection_AddPosition,                                                    \
+      (SCHandle collection, uint8_t id, const char* const* positions, int32_t positionCount, const int32_t* boards, \
+       int32_t boardCount))                                                                                        \
+    X(SCBool, Native_SCUGetScoresAskDataCollection_AddFriend,                                                      \
+      (SCHandle collection, uint8_t id, const int32_t* boards, int32_t boardCount))                                \
+    X(SCBool, Native_SCUGetScoresAskDataCollection_AddScoresRange,                                                 \
+      (SCHandle collection, uint8_t id, int32_t from, int32_t to, int32_t count, const int32_t* boards,            \
+       int32_t boardCount))                                                                                        \
+    /* tournament records */                                                                                       \
+    X(int32_t, Native_SCTournamentData_GetId, (SCHandle t))                                                        \
+    X(void, Native_SCTournamentData_SetId, (SCHandle t, int32_t value))                                            \
+    X(int32_t, Native_SCTournamentData_GetRoomId, (SCHandle t))                                                    \
+    X(void, Native_SCTournamentData_SetRoomId, (SCHandle t, int32_t value))                                        \
+    X(int32_t, Native_SCTournamentData_GetLeagueId, (SCHandle t))                                                  \
+    X(void, Native_SCTournamentData_SetLeagueId, (SCHandle t, int32_t value))                                      \
+    X(int32_t, Native_SCTournamentData_GetBoardId, (SCHandle t))                                                   \
+    X(void, Native_SCTournamentData_SetBoardId, (SCHandle t, int32_t value))                                       \
+    X(const char*, Native_SCTournamentData_GetName, (SCHandle t))                                                 \
+    X(void, Native_SCTournamentData_SetName, (SCHandle t, const char* value))                                      \
+    X(int64_t, Native_SCTournamentData_GetStartTime, (SCHandle t))                                                 \
+    X(void, Native_SCTournamentData_SetStartTime, (SCHandle t, int64_t value))                                     \
+    X(int64_t, Native_SCTournamentData_GetEndTime, (SCHandle t))                                                   \
+    X(void, Native_SCTournamentData_SetEndTime, (SCHandle t, int64_t value))                                       \
+    X(int64_t, Native_SCTournamentData_GetRoomStartTime, (SCHandle t))                                             \
+    X(void, Native_SCTournamentData_SetRoomStartTime, (SCHandle t, int64_t value))                                 \
+    X(int64_t, Native_SCTournamentData_GetRoomEndTime, (SCHandle t))                                               \
+    X(void, Native_SCTournamentData_SetRoomEndTime, (SCHandle t, int64_t value))                                   \
+    X(int64_t, Native_SCTournamentData_GetRoomTimeSpan, (SCHandle t))                                              \
+    X(void, Native_SCTournamentData_SetRoomTimeSpan, (SCHandle t, int64_t value))                                  \
+    X(int32_t, Native_SCTournamentData_GetRoomSize, (SCHandle t))                                                  \
+    X(void, Native_SCTournamentData_SetRoomSize, (SCHandle t, int32_t value))                                      \
+    X(int32_t, Native_SCTournamentData_GetTimeBuffer, (SCHandle t))                                                \
+    X(void, Native_SCTournamentData_SetTimeBuffer, (SCHandle t, int32_t value))                                    \
+    X(int64_t, Native_SCTournamentData_GetRewardExpirationDate, (SCHandle t))                                      \
+    X(void, Native_SCTournamentData_SetRewardExpirationDate, (SCHandle t, int64_t value))                          \
+    X(const char*, Native_SCTournamentData_GetResourceId, (SCHandle t))                                           \
+    X(void, Native_SCTournamentData_SetResourceId, (SCHandle t, const char* value))                                \
+    X(int32_t, Native_SCTournamentData_GetLeaguesCount, (SCHandle t))                                              \
+    X(SCBool, Native_SCTournamentData_GetLeagueAtIndex,                                                            \
+      (SCHandle t, int32_t index, int32_t* leagueId, int32_t* rangeLimit))                                         \
+    X(const char*, Native_SCTournamentData_GetLeagueConfigAtIndex, (SCHandle t, int32_t index))                   \
+    X(SCBool, Native_SCTournamentData_HasConfigKey, (SCHandle t, const char* key))                                 \
+    X(const char*, Native_SCTournamentData_GetConfigValue, (SCHandle t, const char* key))                         \
+    /* config and event records */                                                                                 \
+    X(const char*, Native_SCConfigsTypeMap_GetConfig, (SCHandle c))                                               \
+    X(void, Native_SCConfigsTypeMap_SetConfig, (SCHandle c, const char* value))                                    \
+    X(const char*, Native_SCConfigsTypeMap_GetType, (SCHandle c))                                                 \
+    X(void, Native_SCConfigsTypeMap_SetType, (SCHandle c, const char* value))                                      \
+    X(const char*, Native_SCConfigsTypeMap_GetMD5, (SCHandle c))                                                  \
+    X(void, Native_SCConfigsTypeMap_SetMD5, (SCHandle c, const char* value))                                       \
+    X(int32_t, Native_SCEventData_GetId, (SCHandle e))                                                             \
+    X(void, Native_SCEventData_SetId, (SCHandle e, int32_t value))                                                 \
+    X(const char*, Native_SCEventData_GetType, (SCHandle e))                                                      \
+    X(void, Native_SCEventData_SetType, (SCHandle e, const char* value))                                           \
+    X(const char*, Native_SCEventData_GetName, (SCHandle e))                                                      \
+    X(void, Native_SCEventData_SetName, (SCHandle e, const char* value))                                           \
+    X(const char*, Native_SCEventData_GetConfig, (SCHandle e))                                                    \
+    X(void, Native_SCEventData_SetConfig, (SCHandle e, const char* value))                                         \
+    X(int64_t, Native_SCEventData_GetTimeStart, (SCHandle e))                                                      \
+    X(void, Native_SCEventData_SetTimeStart, (SCHandle e, int64_t value))                                          \
+    X(int64_t, Native_SCEventData_GetTimeEnd, (SCHandle e))                                                        \
+    X(void, Native_SCEventData_SetTimeEnd, (SCHandle e, int64_t value))
 
 // Pointer types of every entry point: SCW_<name>_fn.
 #define SCW_DECLARE_FN_TYPE(ret, name, params) typedef ret(*SCW_##name##_fn) params;
