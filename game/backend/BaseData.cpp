@@ -1,5 +1,8 @@
 #include "game/backend/BaseData.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "engine/app/Debug.h"
 #include "game/backend/internal/NativeLibrary.h"
 
@@ -26,6 +29,11 @@ bool BaseData::ReleaseHandle() {
 void BaseData::SetHandle(SCHandle handle) {
     if (!IsInvalid()) ReleaseHandle();
     handle_ = handle;
+}
+
+SCHandle BaseData::RequireHandle(const char* operation) const {
+    if (IsInvalid()) throw std::invalid_argument(std::string(operation) + ": the record holds no library record");
+    return handle_;
 }
 
 int BaseData::GetAllocatedDataCount() { return QUOR_NATIVE(Native_GetAllocatedDataCount)(); }

@@ -31,6 +31,11 @@ public:
     // Records alive in the library (a diagnostic).
     static int GetAllocatedDataCount();
 
+protected:
+    // The handle, for a record operation that needs one: throws std::invalid_argument (naming
+    // the operation) when there is none, before anything reaches the library.
+    SCHandle RequireHandle(const char* operation) const;
+
 private:
     // The end of life may come from a destructor: a failure is logged, never thrown.
     void releaseQuietly() noexcept;

@@ -7,14 +7,37 @@ namespace hm::game {
 
 using internal::Utils;
 
-std::string SCMessage::Id() const { return Utils::CopyText(QUOR_NATIVE(Native_SCMessage_GetId)(DangerousGetHandle())); }
-void SCMessage::setId(const std::string& v) { QUOR_NATIVE(Native_SCMessage_SetId)(DangerousGetHandle(), v.c_str()); }
+DataArray<SCMessage> SCMessage::ConstructArray() {
+    return DataArray<SCMessage>(QUOR_NATIVE(Native_CreateSCUMessageDataArray)());
+}
+
+bool SCMessage::AddMessageToArray(DataArray<SCMessage>& InArray, const std::optional<std::string>& Topic,
+                                  const std::optional<std::string>& Body, bool IsDurable) {
+    return QUOR_NATIVE(Native_SCUMessageDataArray_AddMessage)(InArray.DangerousGetHandle(),
+                                                              Utils::NotNullString(Topic).c_str(),
+                                                              Utils::NotNullString(Body).c_str(), IsDurable ? 1 : 0) != 0;
+}
+
+std::optional<std::string> SCMessage::Id() const {
+    return Utils::CopyOptionalText(QUOR_NATIVE(Native_SCMessage_GetId)(DangerousGetHandle()));
+}
+void SCMessage::setId(const std::optional<std::string>& v) {
+    QUOR_NATIVE(Native_SCMessage_SetId)(DangerousGetHandle(), Utils::NotNullString(v).c_str());
+}
 std::uint32_t SCMessage::AccountId() const { return QUOR_NATIVE(Native_SCMessage_GetAccountId)(DangerousGetHandle()); }
 void SCMessage::setAccountId(std::uint32_t v) { QUOR_NATIVE(Native_SCMessage_SetAccountId)(DangerousGetHandle(), v); }
-std::string SCMessage::Title() const { return Utils::CopyText(QUOR_NATIVE(Native_SCMessage_GetTitle)(DangerousGetHandle())); }
-void SCMessage::setTitle(const std::string& v) { QUOR_NATIVE(Native_SCMessage_SetTitle)(DangerousGetHandle(), v.c_str()); }
-std::string SCMessage::Body() const { return Utils::CopyText(QUOR_NATIVE(Native_SCMessage_GetBody)(DangerousGetHandle())); }
-void SCMessage::setBody(const std::string& v) { QUOR_NATIVE(Native_SCMessage_SetBody)(DangerousGetHandle(), v.c_str()); }
+std::optional<std::string> SCMessage::Title() const {
+    return Utils::CopyOptionalText(QUOR_NATIVE(Native_SCMessage_GetTitle)(DangerousGetHandle()));
+}
+void SCMessage::setTitle(const std::optional<std::string>& v) {
+    QUOR_NATIVE(Native_SCMessage_SetTitle)(DangerousGetHandle(), Utils::NotNullString(v).c_str());
+}
+std::optional<std::string> SCMessage::Body() const {
+    return Utils::CopyOptionalText(QUOR_NATIVE(Native_SCMessage_GetBody)(DangerousGetHandle()));
+}
+void SCMessage::setBody(const std::optional<std::string>& v) {
+    QUOR_NATIVE(Native_SCMessage_SetBody)(DangerousGetHandle(), Utils::NotNullString(v).c_str());
+}
 std::uint64_t SCMessage::TimeStamp() const { return QUOR_NATIVE(Native_SCMessage_GetTimeStamp)(DangerousGetHandle()); }
 void SCMessage::setTimeStamp(std::uint64_t v) { QUOR_NATIVE(Native_SCMessage_SetTimeStamp)(DangerousGetHandle(), v); }
 bool SCMessage::IsDurable() const { return QUOR_NATIVE(Native_SCMessage_GetIsDurable)(DangerousGetHandle()) != 0; }

@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Files.h"
 #include "engine/app/SystemInfo.h"
+#include "engine/core/Resources.h"
 #include "game/backend/DeviceCredentials.h"
 #include "game/backend/internal/NativeLibrary.h"
 #include "game/backend/internal/Utils.h"
@@ -23,6 +24,7 @@ SDKSettingsData SDKSettingsData::Construct() {
     settings.setUDID(SystemInfo::deviceUniqueIdentifier());
     settings.setDeviceSecret(DeviceCredentials::deviceSecret());
     settings.setStoragePath(Files::join(Application::persistentDataPath(), "backend.sqlite"));
+    settings.setDefaultSchedulePath(Files::join(Resources::contentRoot(), "backend/schedule.json"));
     return settings;
 }
 
@@ -74,6 +76,7 @@ HM_SETTINGS_TEXT(BlowFishKey)
 HM_SETTINGS_TEXT(BlowFishPassword)
 HM_SETTINGS_BOOL(DebugMode)
 HM_SETTINGS_TEXT(StoragePath)
+HM_SETTINGS_TEXT(DefaultSchedulePath)
 HM_SETTINGS_VALUE(RequestTimeout, float)
 
 } // namespace hm::game

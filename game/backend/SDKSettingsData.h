@@ -11,15 +11,17 @@ namespace hm::game {
 // the library; every property reads or writes it there at once (nothing is cached here).
 //
 // Besides the library's own fields it carries what this build adds: StoragePath (where the
-// embedded service keeps its data), RequestTimeout (seconds before an unanswered request fails)
-// and the install's device secret, which can only be written.
+// embedded service keeps its data), RequestTimeout (seconds before an unanswered request fails),
+// DefaultSchedulePath (the live-event schedule the embedded service installs when its storage is
+// new) and the install's device secret, which can only be written.
 class SDKSettingsData : public BaseData {
 public:
     SDKSettingsData() = default;
     explicit SDKSettingsData(SCHandle handle) : BaseData(handle) {}
 
     // A new record with ServerCAPath "ca.pem", the application's version, the device's unique
-    // identifier, this install's device secret and the embedded service's storage file.
+    // identifier, this install's device secret, the embedded service's storage file and the
+    // schedule the game ships (content/backend/schedule.json).
     static SDKSettingsData Construct();
 
     std::string GameVersion() const;
@@ -72,6 +74,8 @@ public:
     void setStoragePath(const std::string& v);
     float RequestTimeout() const;
     void setRequestTimeout(float v);
+    std::string DefaultSchedulePath() const;
+    void setDefaultSchedulePath(const std::string& v);
 
     void setDeviceSecret(const std::string& secret);
 };

@@ -140,6 +140,21 @@ bool SocialSDK::IsTimeActual() { return QUOR_NATIVE(IsTimeActual)() != 0; }
 std::uint64_t SocialSDK::GetServerTime(bool ensureTimeIsActual) { return QUOR_NATIVE(GetServerTime)(ensureTimeIsActual ? 1 : 0); }
 std::uint64_t SocialSDK::GetLocalTime() const { return QUOR_NATIVE(GetLocalTime)(); }
 
+std::shared_ptr<RedisCommandInvokeAsk> SocialSDK::RedisCommandInvoke(
+    std::int32_t RedisID, const std::optional<std::string>& Command, const std::optional<std::string>& Key,
+    std::shared_ptr<RedisCommandInvokeAsk::ArgumentList> Arguments) {
+    SocialSDK* sdk = Instance();
+    if (!sdk) {
+        Debug::logError("A back-end key-value command was asked for while there is no back-end client");
+        return nullptr;
+    }
+    auto ask = std::make_shared<RedisCommandInvokeAsk>(RedisID, Command, Key, std::move(Arguments));
+    if (!sdk->Asks) sdk->Asks = std::make_shared<AskManager>();
+    sdk->Asks->AddAsk(ask);
+    ask->StartExecution();
+    return ask;
+}
+
 // ---------------------------------------------------------------- check-in and custom data
 
 void SocialSDK::CheckIn(const std::string& userName) { QUOR_NATIVE(CheckIn)(userName.c_str()); }

@@ -14,6 +14,7 @@
 #include "game/backend/AskManager.h"
 #include "game/backend/DataArray.h"
 #include "game/backend/QuorServices.h"
+#include "game/backend/RedisCommandInvokeAsk.h"
 #include "game/backend/SCMessage.h"
 #include "game/backend/SCNetworkData.h"
 #include "game/backend/SocialEnums.h"
@@ -123,6 +124,12 @@ public:
     // it is finished, and starts it. Null (with an error logged) when there is no client.
     template <class T>
     static std::shared_ptr<T> RunAsk(std::function<void(T&)> configure, std::function<void(T&)> finished);
+    // Constructs the key-value command with these values, registers it with the current
+    // instance and starts it at once; a routine may wait on it. Null (with an error logged) when
+    // there is no client; throws std::invalid_argument without an argument list.
+    static std::shared_ptr<RedisCommandInvokeAsk> RedisCommandInvoke(
+        std::int32_t RedisID, const std::optional<std::string>& Command, const std::optional<std::string>& Key,
+        std::shared_ptr<RedisCommandInvokeAsk::ArgumentList> Arguments);
 
     // ---- check-in
     void CheckIn(const std::string& userName);
