@@ -21,6 +21,7 @@
 #include "engine/text/Format.h"
 #include "engine/time/Time.h"
 #ifdef HM_HAVE_CONTENT
+#include "content/scenes/Scenes.h"
 #include "game/core/CoreServices.h"
 #include "game/devtools/ConsoleCommandManager.h"
 #endif
@@ -54,8 +55,9 @@ bool parseExecLine(const std::string& text, ExecLine& out, std::string& error) {
 
 namespace {
 
-// Until the loading flow exists the app opens this scene: a camera, a light, a ground and a
-// marker, so a run has something alive in it and a window has something to show.
+// A bare scene (--scene Placeholder, or the first scene of a build without the game's content): a
+// camera, a light, a ground and a marker, so a run has something alive in it and a window has
+// something to show.
 void buildPlaceholder(Scene) {
 #ifdef HM_HAVE_CONTENT
   hm::game::createCoreServices();  // the profile and analytics live from the first scene on
@@ -100,7 +102,13 @@ int run(const RunOptions& o) {
   if (o.hasSeed) Random::initState(o.seed);
 
   if (!SceneManager::isRegistered("Placeholder")) SceneManager::registerScene("Placeholder", buildPlaceholder);
-  std::string first = o.scene.empty() ? "Placeholder" : o.scene;
+#ifdef HM_HAVE_CONTENT
+  content::registerScenes();
+  const std::string defaultScene = content::kLoadingScene;  // the loading flow starts the game
+#else
+  const std::string defaultScene = "Placeholder";
+#endif
+  std::string first = o.scene.empty() ? defaultScene : o.scene;
   if (!SceneManager::isRegistered(first)) {
     std::fprintf(stderr, "hollowmarch: no scene named \"%s\"\n", first.c_str());
     return 2;

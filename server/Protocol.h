@@ -37,6 +37,7 @@ struct Protocol {
     static constexpr std::size_t kMaxMessageBodyBytes = 16u * 1024u;
     static constexpr std::size_t kMaxMessagesPerSend = 100;
     static constexpr std::size_t kMaxMessagesPerFetch = 100;
+    static constexpr std::size_t kMaxMessageIdsPerDelete = 1000;
     static constexpr std::size_t kMaxInboxMessages = 1000;
     static constexpr std::size_t kMaxFriends = 500;
     // Scores: submissions per request, sub-requests per fetch, boards per sub-request and rows

@@ -242,10 +242,15 @@ std::optional<Schedule> Schedule::load(const std::string& path, std::int64_t now
 }
 
 void Schedule::apply(Database& db, std::int64_t now) const {
+    Transaction tx(db);
+    write(db, now);
+    tx.commit();
+}
+
+void Schedule::write(Database& db, std::int64_t now) const {
     Leaderboards boardStore(db);
     Tournaments tournamentStore(db, boardStore);
     ServerConfigs configStore(db);
-    Transaction tx(db);
     for (const auto& b : boards) {
         if (!boardStore.create(b.boardId, b.direction, now)) {
             Statement st(db, "UPDATE boards SET direction = ? WHERE board_id = ?");
@@ -255,7 +260,6 @@ void Schedule::apply(Database& db, std::int64_t now) const {
     for (const auto& t : tournaments) tournamentStore.put(t);
     for (const auto& c : configs) configStore.setConfig(c.name, c.type, c.config);
     for (const auto& e : events) configStore.putEvent(e);
-    tx.commit();
 }
 
 } // namespace hm::server

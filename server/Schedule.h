@@ -45,6 +45,8 @@ struct Schedule {
     // Writes everything in one transaction; what exists under the same ids is replaced (a
     // board keeps its scores and takes the new direction).
     void apply(Database& db, std::int64_t now) const;
+    // The same inside a transaction the caller holds.
+    void write(Database& db, std::int64_t now) const;
 };
 
 } // namespace hm::server

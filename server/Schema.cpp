@@ -164,12 +164,13 @@ int Schema::version(Database& db) {
     return st.step() ? static_cast<int>(st.columnInt(0)) : 0;
 }
 
-void Schema::migrate(Database& db) {
+void Schema::migrate(Database& db, int targetVersion) {
+    if (targetVersion > kCurrentVersion) targetVersion = kCurrentVersion;
     int current = version(db);
     if (current > kCurrentVersion)
         throw DatabaseError("storage " + db.path() + " has layout version " + std::to_string(current) +
                             ", newer than this build understands (" + std::to_string(kCurrentVersion) + ")");
-    while (current < kCurrentVersion) {
+    while (current < targetVersion) {
         Transaction tx(db);
         db.exec(kMigrations[current]);
         ++current;

@@ -21,7 +21,9 @@ public:
 
     // Brings the file up to kCurrentVersion. Throws DatabaseError on failure or on a file written
     // by a newer build.
-    static void migrate(Database& db);
+    static void migrate(Database& db) { migrate(db, kCurrentVersion); }
+    // Up to an older layout only (a test that upgrades a file of an earlier build).
+    static void migrate(Database& db, int targetVersion);
     static int version(Database& db);
 };
 

@@ -124,12 +124,13 @@ void Service::installDefaultSchedule() {
         Debug::logError("back-end service: the default schedule was not installed: " + error);
         return;
     }
-    // Another service on the same file may be doing the same right now: one of them does it.
+    // Another service on the same file may be doing the same right now: one of them does it,
+    // and the mark lands with the schedule or not at all.
     Transaction tx(*db_);
     if (store_->serviceValue(kInstalled)) return;
+    schedule->write(*db_, now());
     store_->setServiceValue(kInstalled, "1");
     tx.commit();
-    schedule->apply(*db_, now());
     Debug::log("back-end service: installed the default schedule " + config_.schedule + " (" +
                std::to_string(schedule->tournaments.size()) + " tournaments, " + std::to_string(schedule->boards.size()) +
                " boards)");

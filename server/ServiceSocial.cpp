@@ -65,7 +65,7 @@ JsonValue Service::opDeleteMessages(Session& session, std::uint32_t id, const Js
     if (auto e = checkAccount(session, id, account)) return *e;
     // Only messages named by id go: one that arrived after the client's fetch stays for the next.
     auto it = req.find("ids");
-    if (it == req.end() || !it->is_array() || it->size() > P::kMaxMessagesPerFetch * 10)
+    if (it == req.end() || !it->is_array() || it->size() > P::kMaxMessageIdsPerDelete)
         return withError(id, P::kErrBadRequest, "delete_messages needs the ids of the messages to delete");
     std::vector<std::int64_t> ids;
     for (const auto& e : *it) {

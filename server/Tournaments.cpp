@@ -182,7 +182,7 @@ std::optional<RoomRow> Tournaments::membership(const TournamentRow& t, std::int6
 std::vector<std::pair<TournamentRow, RoomRow>> Tournaments::ofPlayer(std::int64_t accountId, std::int64_t now,
                                                                      std::size_t limit) {
     std::vector<std::pair<TournamentRow, RoomRow>> out;
-    for (auto& t : current(now, kMaxLeagues * 1000)) {
+    for (auto& t : current(now, kMaxRunningScanned)) {
         if (out.size() >= limit) break;
         if (auto r = membership(t, accountId, now)) out.emplace_back(std::move(t), *r);
     }

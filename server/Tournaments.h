@@ -64,6 +64,8 @@ public:
     static constexpr std::size_t kMaxNameBytes = 256;
     static constexpr std::int64_t kLatestTime = 253402300799; // 9999-12-31T23:59:59Z
     static constexpr std::int32_t kMaxTimeBuffer = 86400;
+    // Running tournaments looked through for a player's rooms.
+    static constexpr std::size_t kMaxRunningScanned = 1000;
 
     Tournaments(Database& db, Leaderboards& boards) : db_(db), boards_(boards) {}
 

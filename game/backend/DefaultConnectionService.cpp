@@ -145,6 +145,12 @@ void DefaultConnectionService::OnCheckInFromAnotherDevice(int) {
 
 void DefaultConnectionService::OnMessageReceived(const std::shared_ptr<SCMessage>& message) {
     if (!message || message->IsDurable() || message->Body() != "LoginFromAnotherDevice") return;
+    // Only the service itself (sender 0) may check this device out; any player can send a message.
+    if (message->AccountId() != 0) {
+        Debug::logWarning("A takeover notice from player " + std::to_string(message->AccountId()) +
+                          " was ignored: only the service may check this device out");
+        return;
+    }
     if (SocialSDK* sdk = SocialSDK::Instance()) sdk->CheckOut();
     SuspendErrorMessage = true;
     LoginFromAnotherDevice();

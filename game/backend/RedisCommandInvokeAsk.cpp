@@ -11,11 +11,10 @@ namespace hm::game {
 
 using internal::Utils;
 
-RedisCommandInvokeAsk::RedisCommandInvokeAsk(std::int32_t RedisID_, const std::optional<std::string>& Command_,
-                                             const std::optional<std::string>& Key_,
-                                             std::shared_ptr<ArgumentList> Arguments_)
-    : RedisID(RedisID_), Command(Utils::NotNullString(Command_)), Key(Utils::NotNullString(Key_)),
-      Arguments(std::move(Arguments_)) {
+RedisCommandInvokeAsk::RedisCommandInvokeAsk(std::int32_t redisId, const std::optional<std::string>& command,
+                                             const std::optional<std::string>& key, std::shared_ptr<ArgumentList> arguments)
+    : RedisID(redisId), Command(Utils::NotNullString(command)), Key(Utils::NotNullString(key)),
+      Arguments(std::move(arguments)) {
     if (!Arguments)
         throw std::invalid_argument("RedisCommandInvokeAsk needs its argument list (an empty one for a command without)");
     for (auto& a : *Arguments)

@@ -30,8 +30,8 @@ public:
     std::shared_ptr<ArgumentList> Arguments;
 
     // Throws std::invalid_argument without an argument list (an empty one for none).
-    RedisCommandInvokeAsk(std::int32_t RedisID, const std::optional<std::string>& Command,
-                          const std::optional<std::string>& Key, std::shared_ptr<ArgumentList> Arguments);
+    RedisCommandInvokeAsk(std::int32_t redisId, const std::optional<std::string>& command,
+                          const std::optional<std::string>& key, std::shared_ptr<ArgumentList> arguments);
 
     // A new argument list of these texts.
     static std::shared_ptr<ArgumentList> MakeArguments(const std::vector<std::string>& texts);

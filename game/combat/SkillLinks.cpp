@@ -1,5 +1,9 @@
 #include "game/combat/SkillLinks.h"
 
+#include "game/core/Localizer.h"
+#include "game/core/RarityConfig.h"
+#include "game/core/RaritySpecs.h"
+
 namespace hm::game {
 
 std::function<int(const Skill&)> SkillLinks::requiredRankNumber;
@@ -17,11 +21,17 @@ void SkillLinks::reset() {
 int SkillLinks::getRequiredRankNumber(const Skill& skill) { return requiredRankNumber ? requiredRankNumber(skill) : 0; }
 
 int SkillLinks::getRequiredTokensAtLevel(RarityIds rarity, int level) {
-    return requiredTokensAtLevel ? requiredTokensAtLevel(rarity, level) : 0;
+    if (requiredTokensAtLevel) return requiredTokensAtLevel(rarity, level);
+    const RaritySpecs* row = RarityConfig::getSpecs(rarity);
+    return row ? row->getRequiredTokensAtLevel(level) : 0;
 }
 
-std::string SkillLinks::getRarityName(RarityIds rarity) { return rarityName ? rarityName(rarity) : std::string(); }
+std::string SkillLinks::getRarityName(RarityIds rarity) {
+    if (rarityName) return rarityName(rarity);
+    const RaritySpecs* row = RarityConfig::getSpecs(rarity);
+    return row ? row->getRarityString() : std::string();
+}
 
-std::string SkillLinks::text(const std::string& id) { return localize ? localize(id) : id; }
+std::string SkillLinks::text(const std::string& id) { return localize ? localize(id) : Localizer::text(id); }
 
 } // namespace hm::game

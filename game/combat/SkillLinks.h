@@ -3,16 +3,17 @@
 #include <functional>
 #include <string>
 
-#include "game/combat/SkillTableIds.h"
+#include "game/core/RarityIds.h"
 
 namespace hm::game {
 
 class Skill;
 
-// Where skill data reaches the rank list, the rarity table and the string table. Their owners set
-// these links when they start; until then every skill unlocks at rank 0, no level needs cards, a
-// rarity has no name and a text id shows as itself. The player's own state (levels, cards, bought
-// skills, claimed rank) is read from the profile hub directly.
+// Where skill data reaches the rank list, the rarity table and the string table. A link that is
+// set replaces the default lookup (the rank list's owner sets requiredRankNumber; tests set any).
+// Defaults: no rank rewards a skill (until the rank list links itself), cards and rarity names come
+// from the rarity table's rows (0 cards and no name without a row), texts from the localiser. The
+// player's own state (levels, cards, bought skills, claimed rank) is read from the profile hub.
 struct SkillLinks {
     // The rank number whose reward is this skill; 0 when no rank rewards it.
     static std::function<int(const Skill&)> requiredRankNumber;
@@ -23,10 +24,10 @@ struct SkillLinks {
     // The localised text of a text id.
     static std::function<std::string(const std::string&)> localize;
 
-    // Back to the stand-in behaviour above (tests).
+    // Back to the default lookups (tests).
     static void reset();
 
-    // The calls the skill data makes; each falls back as above when its link is unset.
+    // The calls the skill data makes.
     static int getRequiredRankNumber(const Skill& skill);
     static int getRequiredTokensAtLevel(RarityIds rarity, int level);
     static std::string getRarityName(RarityIds rarity);

@@ -1,6 +1,8 @@
 #include "game/core/GameData.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "engine/app/Application.h"
 #include "engine/app/Debug.h"
@@ -9,15 +11,22 @@
 #include "engine/app/Screen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/text/Base64.h"
 #include "engine/text/Fields.h"
 #include "engine/text/Strings.h"
 #include "engine/text/Utf8.h"
+#include "game/backend/SocialSDKLinks.h"
 #include "game/core/LZPacker.h"
+#include "game/core/Localizer.h"
+#include "engine/ui/Image.h"  // the transition manager keeps a Ref to its fade image
+#include "game/core/TransitionManager.h"
 #include "game/core/ProfileScramble.h"
 #include "game/core/Utils.h"
 #include "game/devtools/ConsoleCommandManager.h"
+#include "game/presentation/AudioManager.h"
+#include "game/services/AppsFlyerIntegration.h"
 #include "game/services/CrashlyticsHelper.h"
 #include "game/services/SWRVE.h"
 
@@ -51,6 +60,10 @@ void GameData::awake() {
         dontDestroyOnLoad(gameObject());
         if (hideInHierarchy) gameObject()->hideInHierarchy = true;
         _sessionData.reset();
+        if (!AudioMixerRef) AudioMixerRef = LoadAudioMixer();
+        // The back-end client shows texts and dates through the localiser and the game's date text.
+        SocialSDKLinks::localizedText = [](const std::string& id) { return Localizer::text(id); };
+        SocialSDKLinks::dateTimeText = [](std::int64_t seconds) { return Utils::dateTimeText(seconds); };
 
         Ref<GameData> self(this);
         _endOfFrameHook = Engine::instance().addPhaseHook(
@@ -88,6 +101,17 @@ void GameData::onDestroy() {
     }
     _endOfFrameHook = 0;
     if (g_instance.get() == this) g_instance = nullptr;
+}
+
+AudioMixer* GameData::LoadAudioMixer() {
+    if (auto* mixer = Resources::load<AudioMixer>(kAudioMixerPath)) return mixer;
+    // No authored mixer: the built-in layout (master, music and effects with the five exposed
+    // parameters) stands in, made once and shared like a loaded one.
+    if (!Resources::isRegistered(kAudioMixerPath))
+        Resources::registerAsset(kAudioMixerPath, [] { return std::unique_ptr<Object>(AudioMixer::createDefault()); });
+    auto* mixer = Resources::load<AudioMixer>(kAudioMixerPath);
+    if (!mixer) Debug::logError(std::string("GameData: no audio mixer at ") + kAudioMixerPath);
+    return mixer;
 }
 
 void GameData::updateVariables(Scene, Scene) {
@@ -297,6 +321,115 @@ void GameData::LoadPlayerBloodDefaultVisibility() {
 
 #define HM_PROFILE_READ(expr, fallback) return _playerData ? (expr) : (fallback)
 
+void GameData::setSoundOptions(bool sound, bool music) {
+    if (_playerData) {
+        _playerData->soundEnabled = sound;
+        _playerData->musicEnabled = music;
+    }
+    if (AudioMixer* mixer = AudioMixerRef.get()) {
+        mixer->setFloat("SfxVolume", AudioManager::FloatToDb(GetSfxVolume(), 20));
+        mixer->setFloat("MsxVolume", AudioManager::FloatToDb(GetMsxVolume(), 30));
+        mixer->setFloat("MuteMsx", AudioManager::FloatToDb(music ? 1.0f : 0.0f, 30));
+        mixer->setFloat("MuteSfx", AudioManager::FloatToDb(sound ? 1.0f : 0.0f, 30));
+    } else {
+        Debug::logWarning("GameData.setSoundOptions: no audio mixer; only the profile changes");
+    }
+    if (AudioManager* audio = AudioManager::Instance()) audio->settingsChanged();
+    savePlayerData();
+}
+
+bool GameData::isSoundEnabled() const { HM_PROFILE_READ(_playerData->soundEnabled, true); }
+bool GameData::isMusicEnabled() const { HM_PROFILE_READ(_playerData->musicEnabled, true); }
+
+namespace {
+float clampVolume(float v, const char* what) {
+    if (!std::isfinite(v)) {
+        Debug::logError(std::string("GameData: the ") + what + " volume is not a number; 0 is stored");
+        return 0.0f;
+    }
+    return std::clamp(v, 0.0f, 1.0f);
+}
+} // namespace
+
+void GameData::SetSfxVolume(float v) {
+    if (_playerData) _playerData->SfxVolume = clampVolume(v, "effects");
+}
+void GameData::SetMsxVolume(float v) {
+    if (_playerData) _playerData->MsxVolume = clampVolume(v, "music");
+}
+float GameData::GetSfxVolume() const { HM_PROFILE_READ(_playerData->SfxVolume, 1.0f); }
+float GameData::GetMsxVolume() const { HM_PROFILE_READ(_playerData->MsxVolume, 1.0f); }
+
+ControlsType GameData::getControlsType() const { HM_PROFILE_READ(_playerData->controlsType, ControlsType::CONTROLS_TAP); }
+
+void GameData::setControlsType(ControlsType type) {
+    if (_playerData) _playerData->controlsType = type;
+    savePlayerData();
+    // The in-mission action panel lays its buttons out for the scheme; in the menu there is none.
+    if (GameObject* panel = GameObject::find("IngameActionPanel")) panel->sendMessage("updateLayout");
+}
+
+void GameData::SetPlayerBloodVisible(bool on) {
+    if (_playerData) _playerData->PlayerBloodVisible = on;
+}
+bool GameData::GetPlayerBloodVisible() const { HM_PROFILE_READ(_playerData->PlayerBloodVisible, false); }
+
+bool GameData::allowedNotifications() const { HM_PROFILE_READ(_playerData->allowedNotifications, false); }
+void GameData::allowedNotifications(bool on) {
+    if (_playerData) _playerData->allowedNotifications = on;
+}
+
+void GameData::SetPlayerLanguage(const std::string& id) {
+    if (_playerData) _playerData->language = id;
+    savePlayerData();
+}
+std::string GameData::GetPlayerLanguage() const { HM_PROFILE_READ(_playerData->language, std::string()); }
+
+void GameData::swrvePopupsDisabled(bool on) {
+    if (_playerData) _playerData->swrvePopupsDisabled = on;
+}
+
+bool GameData::GetDoNotAutomaticallyAuthGooglePlay() const {
+    HM_PROFILE_READ(_playerData->DoNotAutomaticallyAuthGooglePlay, false);
+}
+void GameData::SetDoNotAutomaticallyAuthGooglePlay(bool on) {
+    if (_playerData) _playerData->DoNotAutomaticallyAuthGooglePlay = on;
+}
+
+std::string GameData::getPlayerName() const { HM_PROFILE_READ(_playerData->playerName, std::string()); }
+
+void GameData::setPlayerName(const std::string& name) {
+    if (!_playerData || _playerData->playerName == name) return;
+    CrashlyticsHelper::SetUserName(name);
+    _playerData->playerName = name;
+    // The back-end manager sends the new name once it can (its rename arrives with the manager).
+    PlayerNameChanged.invoke(name);
+}
+
+std::string GameData::GetPlayerFaceBookID() const { HM_PROFILE_READ(_playerData->playerFaceBookID, std::string()); }
+void GameData::SetPlayerFaceBookID(const std::string& id) {
+    if (_playerData) _playerData->playerFaceBookID = id;
+    savePlayerData();
+}
+
+void GameData::SetLastQUORAccountID(int id) {
+    if (id <= 0 || !_playerData) return;
+    _playerData->lastQUORValidAccountId = id;
+    CrashlyticsHelper::SetKeyValue("QUOR_Account_ID", id);
+}
+
+int GameData::getSessionCount() const { HM_PROFILE_READ(_playerData->sessionCount, 0); }
+std::int64_t GameData::GetFirstGameOpenTimestamp() const { HM_PROFILE_READ(_playerData->firstGameOpenTimestamp, 0); }
+std::int64_t GameData::GetPlayerTimeDiff() const { HM_PROFILE_READ(_playerData->playerTimeDiff, 0); }
+void GameData::SetPlayerTimeDiff(std::int32_t seconds) {
+    if (_playerData) _playerData->playerTimeDiff = seconds;
+}
+
+bool GameData::shouldGameAskForUpdate() const {
+    const std::string current = SWRVE::GetResourceAttribute<std::string>("Lifecycle", "CurrentGameVersionAndroid", "0.0.0");
+    return Utils::VersionStringToLong(Application::version()) < Utils::VersionStringToLong(current);
+}
+
 bool GameData::GetGDPRAnalyticsAndSupport() const { HM_PROFILE_READ(_playerData->GDPRAnalyticsAndSupportConsent, false); }
 void GameData::SetGDPRAnalyticsAndSupport(bool on) {
     if (_playerData) _playerData->GDPRAnalyticsAndSupportConsent = on;
@@ -334,7 +467,315 @@ bool GameData::isTutorialCompleted() const {
            p.tutorialMedkitGameplayCompleted && p.tutorialDailyRewardsCompleted;
 }
 
+// ---------------------------------------------------------------------------------------------
+// Shop, offer and purchase records
+
+namespace {
+const std::vector<std::string> kNoTexts;
+const std::vector<float> kNoPrices;
+} // namespace
+
+#define HM_PROFILE_PROPERTY(Type, Name, field, fallback)                      \
+    Type GameData::Name() const { HM_PROFILE_READ(_playerData->field, fallback); } \
+    void GameData::Name(const Type& value) {                                    \
+        if (_playerData) _playerData->field = value;                            \
+    }
+HM_PROFILE_PROPERTY(std::int64_t, ShopTokenTimestamp, shopTokenTimestamp, 0)
+HM_PROFILE_PROPERTY(std::vector<std::string>, ShopAvailableTokens, shopAvailableTokens, std::vector<std::string>())
+HM_PROFILE_PROPERTY(std::int64_t, ShopFreeCoinsClaimTimestamp, shopFreeCoinsClaimTimestamp, 0)
+HM_PROFILE_PROPERTY(std::int64_t, ShopFreeGemsClaimTimestamp, shopFreeGemsClaimTimestamp, 0)
+HM_PROFILE_PROPERTY(std::int64_t, ShopRewardedVideoCoinsTimestamp, shopRewardedVideoCoinsTimestamp, 0)
+HM_PROFILE_PROPERTY(std::int64_t, ShopRewardedVideoGemsTimestamp, shopRewardedVideoGemsTimestamp, 0)
+HM_PROFILE_PROPERTY(std::int32_t, ShopFreeCoinsClaimedCount, shopFreeCoinsClaimedCount, 0)
+HM_PROFILE_PROPERTY(std::int32_t, ShopFreeGemsClaimedCount, shopFreeGemsClaimedCount, 0)
+HM_PROFILE_PROPERTY(std::int64_t, SpecialOfferTimestamp, specialOfferTimestamp, 0)
+HM_PROFILE_PROPERTY(std::int64_t, SpecialOfferNotificationTimestamp, specialOfferNotificationTimestamp, 0)
+HM_PROFILE_PROPERTY(std::string, SpecialOfferName, lastSpecialOfferName, std::string())
+HM_PROFILE_PROPERTY(std::string, SpecialOfferIdSuffix, lastSpecialOfferIdSuffix, std::string())
+HM_PROFILE_PROPERTY(std::vector<std::string>, SpecialOfferItems, lastSpecialOfferItems, std::vector<std::string>())
+HM_PROFILE_PROPERTY(std::int64_t, CustomOfferTimestamp, customOfferTimestamp, 0)
+HM_PROFILE_PROPERTY(std::int64_t, CustomOfferNotificationTimestamp, customOfferNotificationTimestamp, 0)
+HM_PROFILE_PROPERTY(std::int32_t, DisplayedCustomOfferIndex, displayedCustomOfferIndex, 0)
+HM_PROFILE_PROPERTY(std::string, CurrentOfferName, currentOfferName, std::string())
+HM_PROFILE_PROPERTY(std::vector<std::string>, CurrentOfferItems, currentOfferItems, std::vector<std::string>())
+HM_PROFILE_PROPERTY(std::int64_t, AchievementOfferTimestamp, achievementOfferTimestamp, 0)
+HM_PROFILE_PROPERTY(std::vector<std::string>, AchievementOffersToShow, achievementOffersToShow, std::vector<std::string>())
+HM_PROFILE_PROPERTY(std::string, CurrentlyDisplayedAchievementOffer, currentlyDisplayedAchievementOffer, std::string())
+HM_PROFILE_PROPERTY(std::string, SavedCardsBundleOfferIdSuffix, savedCardsBundleOfferIdSuffix, std::string())
+HM_PROFILE_PROPERTY(std::string, SavedCardsBundleOfferName, savedCardsBundleOfferName, std::string())
+HM_PROFILE_PROPERTY(std::vector<std::string>, SavedCardsBundleOfferCards, savedCardsBundleOfferCards, std::vector<std::string>())
+HM_PROFILE_PROPERTY(std::string, LastDisplayedCardsBundleOffer, lastDisplayedCardsBundleOffer, std::string())
+HM_PROFILE_PROPERTY(bool, SawWelcomeOfferPopup1, SawWelcomeOfferPopup1, false)
+HM_PROFILE_PROPERTY(bool, SawWelcomeOfferPopup3, SawWelcomeOfferPopup3, false)
+HM_PROFILE_PROPERTY(bool, BaseBuildingUpgradeOffer1IsAvailable, BaseBuildingUpgradeOffer1IsAvailable, false)
+HM_PROFILE_PROPERTY(bool, SawBaseBuildingUpgradeOffer1, SawBaseBuildingUpgradeOffer1, false)
+HM_PROFILE_PROPERTY(bool, SawRateUsPopup, SawRateUsPopup, false)
+HM_PROFILE_PROPERTY(bool, tutorialFirstGameplayCompleted, tutorialFirstGameplayCompleted, false)
+HM_PROFILE_PROPERTY(bool, tutorialAbilityUpgradeCompleted, tutorialAbilityUpgradeCompleted, false)
+HM_PROFILE_PROPERTY(bool, tutorialGearUpgradeCompleted, tutorialGearUpgradeCompleted, false)
+HM_PROFILE_PROPERTY(bool, tutorialMedkitGameplayCompleted, tutorialMedkitGameplayCompleted, false)
+HM_PROFILE_PROPERTY(bool, tutorialDailyRewardsCompleted, tutorialDailyRewardsCompleted, false)
+HM_PROFILE_PROPERTY(bool, tutorialMinefieldEquipCompleted, tutorialMinefieldEquipCompleted, false)
+HM_PROFILE_PROPERTY(bool, tutorialLiveEventsCompleted, tutorialLiveEventsCompleted, false)
+HM_PROFILE_PROPERTY(bool, tutorialLiveEventsPart1Completed, tutorialLiveEventsPart1Completed, false)
+HM_PROFILE_PROPERTY(bool, tutorialLiveEventsPart2Completed, tutorialLiveEventsPart2Completed, false)
+HM_PROFILE_PROPERTY(bool, tutorialTrophyRoomCompleted, tutorialTrophyRoomCompleted, false)
+#undef HM_PROFILE_PROPERTY
+
+int GameData::GetBoughtCardsCount() const { HM_PROFILE_READ(_playerData->BoughtCardsCount, 0); }
+void GameData::SetBoughtCardsCount(int count) {
+    if (_playerData) _playerData->BoughtCardsCount = count;
+}
+void GameData::AddBoughtCardsCount(int count) {
+    if (_playerData) _playerData->BoughtCardsCount += count;
+}
+
+std::int32_t GameData::DisplayedSpecialOffer_AveragePurchaseCostCents() const {
+    HM_PROFILE_READ(_playerData->DisplayedSpecialOffer_AveragePurchaseCostCents, 0);
+}
+std::int32_t GameData::DisplayedSpecialOffer_RandomOffer() const {
+    HM_PROFILE_READ(_playerData->DisplaySpecialOffer_RandomOffer, 0);
+}
+
+void GameData::SaveDisplayedSpecialOffer(int averagePurchaseCostCents, int randomOffer) {
+    if (_playerData) {
+        _playerData->DisplayedSpecialOffer_AveragePurchaseCostCents = averagePurchaseCostCents;
+        _playerData->DisplaySpecialOffer_RandomOffer = randomOffer;
+    }
+    savePlayerData();
+}
+
+const std::vector<std::string>& GameData::GetSeenSpecialOfferIds() const {
+    HM_PROFILE_READ(_playerData->seenSpecialOfferIds, kNoTexts);
+}
+void GameData::AddSeenSpecialOfferId(const std::string& specialOfferIdSuffix) {
+    if (_playerData) PlayerData::addUnique(_playerData->seenSpecialOfferIds, specialOfferIdSuffix);
+}
+
+void GameData::RegisterAchievementForOffer(const std::string& achievementName) {
+    if (!_playerData) return;
+    PlayerData& p = *_playerData;
+    auto contains = [](const std::vector<std::string>& list, const std::string& v) {
+        return std::find(list.begin(), list.end(), v) != list.end();
+    };
+    if (contains(p.seenOfferPopups, achievementName) || contains(p.achievementOffersToShow, achievementName) ||
+        p.currentlyDisplayedAchievementOffer == achievementName)
+        return;
+    p.achievementOffersToShow.push_back(achievementName);
+}
+
+const std::vector<std::string>& GameData::GetSeenOfferPopups() const {
+    HM_PROFILE_READ(_playerData->seenOfferPopups, kNoTexts);
+}
+void GameData::AddSeenOfferPopup(const std::string& offerPopupIdSuffix) {
+    if (_playerData) PlayerData::addUnique(_playerData->seenOfferPopups, offerPopupIdSuffix);
+}
+
+void GameData::SetTrophyOfferShownAmount(int amount) {
+    if (_playerData) _playerData->TrophyOfferShownAmount = amount;
+}
+int GameData::GetTrophyOfferShownAmount() const { HM_PROFILE_READ(_playerData->TrophyOfferShownAmount, 0); }
+void GameData::SetTrophy2OfferShownAmount(int amount) {
+    if (_playerData) _playerData->TrophyOffer2ShownAmount = amount;
+}
+int GameData::GetTrophy2OfferShownAmount() const { HM_PROFILE_READ(_playerData->TrophyOffer2ShownAmount, 0); }
+int GameData::GetMenuEntrancesCounterOffer1() const { HM_PROFILE_READ(_playerData->MenuEntrancesCounterOffer1, 0); }
+void GameData::SetMenuEntrancesCounterOffer1(int amount) {
+    if (_playerData) _playerData->MenuEntrancesCounterOffer1 = amount;
+}
+int GameData::GetMenuEntrancesCounterOffer2() const { HM_PROFILE_READ(_playerData->MenuEntrancesCounterOffer2, 0); }
+void GameData::SetMenuEntrancesCounterOffer2(int amount) {
+    if (_playerData) _playerData->MenuEntrancesCounterOffer2 = amount;
+}
+
+void GameData::AddVerifiedPurchase(const std::string& purchaseId, float purchaseDollarsPrice) {
+    if (_playerData) {
+        PlayerData& p = *_playerData;
+        if (std::find(p.verifiedPurchasesIds.begin(), p.verifiedPurchasesIds.end(), purchaseId) ==
+            p.verifiedPurchasesIds.end()) {
+            p.verifiedPurchasesIds.push_back(purchaseId);
+            p.verifiedPurchasesDollarPrices.push_back(purchaseDollarsPrice);
+        }
+    }
+    savePlayerData();
+}
+
+const std::vector<std::string>& GameData::GetVerifiedPurchasesIds() const {
+    HM_PROFILE_READ(_playerData->verifiedPurchasesIds, kNoTexts);
+}
+const std::vector<float>& GameData::GetVerifiedPurchasesDollarsPrices() const {
+    HM_PROFILE_READ(_playerData->verifiedPurchasesDollarPrices, kNoPrices);
+}
+
+void GameData::AddRestoredPurchase(const std::string& restoredId) {
+    if (_playerData) _playerData->restoredPurchasesIds.push_back(restoredId);
+    savePlayerData();
+}
+const std::vector<std::string>& GameData::GetRestoredPurchasesIds() const {
+    HM_PROFILE_READ(_playerData->restoredPurchasesIds, kNoTexts);
+}
+
+void GameData::TurnOnNewOfferForRestore() {
+    if (_playerData) {
+        _playerData->shouldRestoreGenerateNewCustomOffer = true;
+        _playerData->shouldRestoreGenerateNewSpecialOffer = true;
+    }
+    savePlayerData();
+}
+
+void GameData::TurnOffNewOfferForRestore(bool fromCustomOffer) {
+    if (_playerData) {
+        if (fromCustomOffer) _playerData->shouldRestoreGenerateNewCustomOffer = false;
+        else _playerData->shouldRestoreGenerateNewSpecialOffer = false;
+    }
+    savePlayerData();
+}
+
+bool GameData::ShouldMakeNewCustomOfferForRestore() const {
+    HM_PROFILE_READ(_playerData->shouldRestoreGenerateNewCustomOffer, false);
+}
+bool GameData::ShouldMakeNewSpecialOfferForRestore() const {
+    HM_PROFILE_READ(_playerData->shouldRestoreGenerateNewSpecialOffer, false);
+}
+bool GameData::wasVerifiedTrialSubscription() const { HM_PROFILE_READ(_playerData->verifiedTrialSubscription, false); }
+void GameData::setVerifiedTrialSubscription() {
+    if (_playerData) _playerData->verifiedTrialSubscription = true;
+}
+void GameData::increaseTotalNumberOfPurchasedIAPS() {
+    if (_playerData) _playerData->totalNumberOfPurchasedIAPS += 1;
+}
+std::int64_t GameData::getFirstIAPTimestamp() const { HM_PROFILE_READ(_playerData->firstIAPTimestamp, 0); }
+void GameData::setFirstIAPTimestamp(std::int64_t timestamp) {
+    if (_playerData) _playerData->firstIAPTimestamp = timestamp;
+}
+void GameData::setLastIAPTimestamp(std::int64_t timestamp) {
+    if (_playerData) _playerData->lastIAPTimestamp = timestamp;
+}
+float GameData::getTotalUSDSpent() const { HM_PROFILE_READ(_playerData->totalUSDSpent, 0.0f); }
+void GameData::setTotalUSDSpent(float totalUSDSpent) {
+    if (_playerData) _playerData->totalUSDSpent = totalUSDSpent;
+}
+
+SubscriptionData GameData::GetClaimSubscriptionData() const { HM_PROFILE_READ(_playerData->subscriptionData, SubscriptionData()); }
+void GameData::SetSubscriptionData(const SubscriptionData& newSubscriptionData) {
+    if (_playerData) _playerData->subscriptionData = newSubscriptionData;
+}
+void GameData::setPreregistartionRewardPending(bool pending) {
+    if (_playerData) _playerData->pendingRewardForPreregistration = pending;
+}
+bool GameData::getPreregistrationRewardPending() const {
+    HM_PROFILE_READ(_playerData->pendingRewardForPreregistration, false);
+}
+bool GameData::getBaseUnlockedNotificationSeen() const {
+    HM_PROFILE_READ(_playerData->baseUnlockedNotificationSeen, false);
+}
+void GameData::setBaseUnlockedNotificationSeen(bool seen) {
+    if (_playerData) _playerData->baseUnlockedNotificationSeen = seen;
+}
+bool GameData::getShouldShowGalaxyResetPopup() const { HM_PROFILE_READ(_playerData->shouldShowGalaxyResetPopup, false); }
+void GameData::setShouldShowGalaxyResetPopup(bool value) {
+    if (_playerData) _playerData->shouldShowGalaxyResetPopup = value;
+}
+
 #undef HM_PROFILE_READ
+
+// ---------------------------------------------------------------------------------------------
+// The global volume fades
+
+void GameData::stopGlobalVolumeFade() {
+    if (_globalVolumeFade) stopCoroutine(_globalVolumeFade);
+    _globalVolumeFade = {};
+}
+
+void GameData::FadeOutGlobalVolume() {
+    stopGlobalVolumeFade();
+    if (GlobalFadeOutVolumeDisabled) return;
+    if (!AudioMixerRef) {
+        Debug::logWarning("GameData.FadeOutGlobalVolume: no audio mixer to fade");
+        return;
+    }
+    _globalVolumeFade = startCoroutine(fadeOutGlobalVolumeRoutine());
+}
+
+void GameData::FadeInGlobalVolume() {
+    stopGlobalVolumeFade();
+    if (AudioMixerRef) _globalVolumeFade = startCoroutine(fadeInGlobalVolumeRoutine());
+    else Debug::logWarning("GameData.FadeInGlobalVolume: no audio mixer to fade");
+    GlobalFadeOutVolumeDisabled = false;
+}
+
+Coroutine GameData::fadeOutGlobalVolumeRoutine() {
+    float value = 0;
+    AudioMixer* mixer = AudioMixerRef.get();
+    if (!mixer || !mixer->getFloat("GlobalVolume", value)) co_return;
+    while (value > -60.0f) {
+        value -= 5.0f;
+        mixer = AudioMixerRef.get();
+        if (!mixer) co_return;
+        mixer->setFloat("GlobalVolume", value);
+        co_await waitForSecondsRealtime(0.05f);
+    }
+}
+
+Coroutine GameData::fadeInGlobalVolumeRoutine() {
+    float value = 0;
+    AudioMixer* mixer = AudioMixerRef.get();
+    if (!mixer || !mixer->getFloat("GlobalVolume", value)) co_return;
+    while (value < DefaultAudioMixerGlobalVolume) {
+        value += 20.0f;
+        mixer = AudioMixerRef.get();
+        if (!mixer) co_return;
+        mixer->setFloat("GlobalVolume", std::min(value, DefaultAudioMixerGlobalVolume));
+        co_await waitForSecondsRealtime(0.1f);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The back key, the window stack and the scene entries
+
+void GameData::disableAndroidBackButton() {
+    static const Callback<> swallowBackKey = [] {};
+    _androidBackButtonAction = swallowBackKey;
+}
+
+bool GameData::executeAndroidBackButtonAction() {
+    if (!_androidBackButtonAction) return false;
+    // A copy: the action may replace itself while it runs.
+    Callback<> action = _androidBackButtonAction;
+    action();
+    return true;
+}
+
+void GameData::setRootWindowOnStack(GameObject* screen) {
+    currentWindowStack.clear();
+    currentWindowStack.emplace_back(screen);
+}
+
+void GameData::pushWindowOnStack(GameObject* screen) { currentWindowStack.emplace_back(screen); }
+
+void GameData::popLastWindowFromStack() {
+    if (!currentWindowStack.empty()) currentWindowStack.pop_back();
+}
+
+void GameData::exitToMenu() {
+    _sessionData.levelReturnState = LevelEndState::STATE_CANCELLED;
+    goToScene("MainMenu");
+}
+
+std::string GameData::getStartingSceneName() const {
+    return getHighestCompletedLevel() >= 0 || isTutorialCompleted() ? "MainMenu" : "Game";
+}
+
+void GameData::startFirstLevel() {
+    // The run set-up of the campaign's first mission joins here once the campaign and the run
+    // state exist; the starter loadout does not depend on it.
+    setActiveSkill(0, EquipmentIds::GRENADE);
+    setActiveSkill(1, EquipmentIds::TURRET);
+    for (const char* skill : {"CharacterAssaultRifle", "Grenade", "HealthPack", "Turret"})
+        if (auto id = getSkillIdForAsset(skill)) AddBoughtSkillId(*id);
+    savePlayerData();
+    goToScene("Game");
+}
 
 // ---------------------------------------------------------------------------------------------
 // Skills
@@ -395,12 +836,18 @@ void GameData::completeTutorialWithoutUltraBossAnimation() {
     SWRVE::SetPushNotificationsEnabledState();
 }
 
+void GameData::completeTutorial() {
+    TWAppsFlyer::AppsFlyerIntegration::TrackEvent("af_tutorial_completion");
+    completeTutorialWithoutUltraBossAnimation();
+    TutorialCompleted.invoke();
+}
+
 void GameData::completeTutorialWithReload() {
     if (!_playerData) return;
     _playerData->allowedNotifications = true;
     _playerData->tutorialTrophyRoomCompleted = true;
     completeTutorialWithoutUltraBossAnimation();
-    // The reload into the main menu goes through the scene transitions once they exist.
+    goToScene("MainMenu");
 }
 
 void GameData::ClearMissionProgress() {
@@ -416,6 +863,15 @@ void GameData::ResetHunterPoints() {
     if (!_playerData) return;
     _playerData->hunterPoints = 0;
     _playerData->currentHunterGoalIndex = 0;
+}
+
+} // namespace hm::game
+
+namespace hm::game {
+
+void GameData::goToScene(const std::string& sceneName) {
+    if (TransitionManager* transitions = TransitionManager::Instance()) transitions->transitionTo(sceneName);
+    else Debug::logWarning("GameData: no transition manager to go to " + sceneName + " with");
 }
 
 } // namespace hm::game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app/Debug.h"
 #include "engine/core/Engine.h"
 #include "game/core/GameData.h"
 
@@ -35,6 +36,11 @@ float ShopManager::GetAverageDollarPurchaseCost() const {
     float sum = 0;
     for (std::size_t i = prices.size() - n; i < prices.size(); ++i) sum += prices[i];
     return sum / static_cast<float>(n);
+}
+
+void ShopManager::ForceShopInitialize() {
+    // No store is built in yet: there is nothing to start, and the shop stays uninitialised.
+    Debug::logWarning("ShopManager: no store to initialise");
 }
 
 } // namespace hm::game

@@ -37,7 +37,7 @@ using namespace hm::platform::backend::entry;
 namespace {
 
 // Deletes name at most this many fetched messages at once; the rest go with the next delete.
-constexpr std::size_t kMaxDeleteIds = 1000;
+constexpr std::size_t kMaxDeleteIds = Protocol::kMaxMessageIdsPerDelete;
 
 void error(const std::string& what) { LogQueue::instance().add(LogCategory::Errors, what); }
 
@@ -247,7 +247,9 @@ SCW_DEFINE(void, GetMessages, (uint32_t askId, const char* label, SCHandleComple
     arrayRequest("get_messages", JsonValue::object(), askId, text(label), cb, "messages", RecordKind::Message, messageItem,
                  [](const JsonValue& r) {
                      std::vector<std::int64_t> ids;
-                     for (const auto& m : r["messages"]) {
+                     auto list = r.find("messages");
+                     if (list == r.end() || !list->is_array()) return;
+                     for (const auto& m : *list) {
                          std::string id = Protocol::readString(m, "id").value_or("");
                          if (!id.empty() && id.size() <= 18 && id.find_first_not_of("0123456789") == std::string::npos)
                              ids.push_back(std::stoll(id));

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <deque>
 #include <exception>
 #include <utility>
 
@@ -15,7 +16,6 @@ struct State {
     NativeDialog::Mode mode = NativeDialog::Mode::Automatic;
     bool open = false;
     std::size_t buttonCount = 0;
-    std::vector<std::string> buttons;
     NativeDialog::ButtonHandler onButton;
     NativeDialog::DismissHandler onDismiss;
     std::deque<int> recorded;
@@ -77,7 +77,6 @@ bool NativeDialog::show(const std::string& title, const std::string& message, co
         return false;
     }
     s.open = true;
-    s.buttons = buttons;
     s.buttonCount = buttons.size();
     s.onButton = std::move(onButton);
     s.onDismiss = std::move(onDismiss);
@@ -145,7 +144,6 @@ void NativeDialog::answer(int buttonIndexOrDismissed) {
     s.open = false;
     s.onButton = nullptr;
     s.onDismiss = nullptr;
-    s.buttons.clear();
     s.buttonCount = 0;
     try {
         if (buttonIndexOrDismissed == kDismissed) {

@@ -163,7 +163,7 @@ TEST_F(FriendsAndPresence, FriendsHearOfOnlineOfflineAndStateChanges) {
     Session& bobAgain = session();
     call(bobAgain, {{"op", "hello"}, {"protocol", 1}, {"app", 13}, {"gameVersion", "0.1.0"}, {"locale", "en"},
                     {"nonce", "00112233445566778899aabbccddeeff"}});
-    call(bobAgain, {{"op", "auth"}, {"device", std::string(64, 'b')}});
+    call(bobAgain, {{"op", "auth"}, {"device", Crypto::sha256Hex("b")}});
     call(bobAgain, {{"op", "check_in"}}); // the same device: both sessions keep the account
     EXPECT_TRUE(pushes(ann).empty());
     service->close(bobAgain);

@@ -50,12 +50,12 @@ protected:
         request["id"] = nextId++;
         return service->handle(s, request);
     }
-    // A new device checked in to its own new account; the session.
-    Session& player(char secretDigit) {
+    // A new device (one per name) checked in to its own new account; the session.
+    Session& player(char name) {
         Session& s = session();
         call(s, {{"op", "hello"}, {"protocol", 1}, {"app", 13}, {"gameVersion", "0.1.0"}, {"locale", "en-US"},
                  {"nonce", "00112233445566778899aabbccddeeff"}});
-        JsonValue a = call(s, {{"op", "auth"}, {"device", std::string(64, secretDigit)}});
+        JsonValue a = call(s, {{"op", "auth"}, {"device", Crypto::sha256Hex(std::string(1, name))}});
         EXPECT_TRUE(a.value("ok", false)) << Json::dump(a);
         if (!a.value("registered", false)) call(s, {{"op", "register"}});
         JsonValue c = call(s, {{"op", "check_in"}});

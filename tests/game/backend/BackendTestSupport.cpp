@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/app/Application.h"
 #include "engine/app/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -347,7 +348,10 @@ std::optional<JsonValue> LineClient::call(JsonValue request, double timeoutSecon
             std::string reply = buffer_.substr(0, nl);
             buffer_.erase(0, nl + 1);
             auto parsed = Json::parse(reply);
-            if (parsed && parsed->contains("push")) continue;
+            if (parsed && parsed->contains("push")) {
+                pushes_.push_back(*parsed);
+                continue;
+            }
             return parsed;
         }
         if (!readSome(fd_, buffer_, 100)) return std::nullopt;
@@ -355,13 +359,43 @@ std::optional<JsonValue> LineClient::call(JsonValue request, double timeoutSecon
     return std::nullopt;
 }
 
-std::optional<JsonValue> LineClient::checkInAsNewDevice(const JsonValue& checkInArgs) {
+std::vector<JsonValue> LineClient::takePushes(double waitSeconds) {
+    auto started = Clock::now();
+    while (true) {
+        std::size_t nl;
+        while ((nl = buffer_.find('\n')) != std::string::npos) {
+            auto parsed = Json::parse(buffer_.substr(0, nl));
+            buffer_.erase(0, nl + 1);
+            if (parsed && parsed->contains("push")) pushes_.push_back(*parsed);
+        }
+        if (!pushes_.empty() || secondsSince(started) >= waitSeconds) break;
+        if (!readSome(fd_, buffer_, 50)) break;
+    }
+    std::vector<JsonValue> out;
+    out.swap(pushes_);
+    return out;
+}
+
+CommandResult admin(const std::string& db, const std::vector<std::string>& args, bool expectSuccess) {
+    std::vector<std::string> all = {"--db", db, "admin"};
+    all.insert(all.end(), args.begin(), args.end());
+    CommandResult r = runServerCommand(all);
+    if (expectSuccess) {
+        EXPECT_EQ(r.exitCode, 0) << "admin " << (args.empty() ? "" : args[0]) << ": " << r.output;
+    }
+    return r;
+}
+
+std::string embeddedStorage() { return Files::join(Application::persistentDataPath(), "backend.sqlite"); }
+
+std::optional<JsonValue> LineClient::checkInAsNewDevice(const JsonValue& checkInArgs, const std::string& deviceSecret) {
     JsonValue hello = {{"op", "hello"}, {"protocol", 1}, {"app", 13}, {"gameVersion", "0.1.0"}, {"locale", "en-US"},
                        {"nonce", "0123456789abcdef0123456789abcdef"}};
     auto h = call(hello);
     if (!h || !h->value("ok", false)) return h;
-    std::string secret;
-    for (int i = 0; i < 64; ++i) secret.push_back("0123456789abcdef"[(i * 7 + 3) % 16]);
+    std::string secret = deviceSecret;
+    if (secret.empty())
+        for (int i = 0; i < 64; ++i) secret.push_back("0123456789abcdef"[(i * 7 + 3) % 16]);
     auto a = call({{"op", "auth"}, {"device", secret}});
     if (!a || !a->value("ok", false)) return a;
     if (!a->value("registered", false)) {

@@ -88,14 +88,24 @@ public:
     bool connect(std::uint16_t port);
     // The reply to `request` (its "id" is filled in), or none after the timeout.
     std::optional<JsonValue> call(JsonValue request, double timeoutSeconds = 10);
-    // Handshake, registration and check-in as a new device; the check-in reply.
-    std::optional<JsonValue> checkInAsNewDevice(const JsonValue& checkInArgs);
+    // Handshake, registration and check-in as a new device (the given secret, 64 hex digits, or
+    // the default one); the check-in reply. Needs a service without a cipher configuration.
+    std::optional<JsonValue> checkInAsNewDevice(const JsonValue& checkInArgs, const std::string& deviceSecret = {});
+    // The lines the service pushed so far (read for up to `waitSeconds` when none came yet).
+    std::vector<JsonValue> takePushes(double waitSeconds = 0);
 
 private:
     int fd_ = -1;
     std::uint32_t nextId_ = 1;
     std::string buffer_;
+    std::vector<JsonValue> pushes_;
 };
+
+// Runs `hollowmarch-server --db <db> admin <args...>`: the operator's commands, which work on the
+// embedded service's storage as on the server's. Expects success unless told otherwise.
+CommandResult admin(const std::string& db, const std::vector<std::string>& args, bool expectSuccess = true);
+// Where the embedded service of this test's engine keeps its data.
+std::string embeddedStorage();
 
 // A headless engine with a back-end client object, the test cipher configuration and links the
 // tests can watch.

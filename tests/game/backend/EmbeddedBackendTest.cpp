@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/app/PlayerPrefs.h"
 #include "game/backend/DeviceCredentials.h"
 #include "game/backend/EchoAsk.h"
 #include "game/backend/GetPackagesAsk.h"
+#include "game/backend/ListTournamentsAsk.h"
 #include "game/backend/ProfanityCheckAsk.h"
 #include "game/backend/SendPackageStringAsk.h"
 #include "game/backend/SetCustomDataAsStringAsk.h"
@@ -135,6 +138,21 @@ TEST_F(EmbeddedBackend, TheDeviceSecretAndTheCipherAreNeverLoggedEvenWithEveryLo
     }
     EXPECT_TRUE(sawSentJson) << "the handshake itself was logged, with its secrets masked";
     for (const auto& l : log->lines()) EXPECT_EQ(l.text.find(secret), std::string::npos) << l.text;
+}
+
+TEST_F(EmbeddedBackend, AFreshInstallHasTheLiveEventsTheGameShips) {
+    connect();
+    auto list = sdk->CreateAsk<game::ListTournamentsAsk>();
+    list->StartExecution();
+    finish(list);
+    ASSERT_TRUE(list->Result_Succeded());
+    std::map<int, std::string> modes;
+    for (int i = 0; i < list->Result_Tournaments()->Length(); ++i) {
+        game::SCTournamentData t = list->Result_Tournaments()->GetArrayElementCopy(i);
+        if (t.RoomTimeSpan() == 86400) modes[t.Id()] = t.GetConfigValue("gamemode").value_or("");
+    }
+    std::map<int, std::string> expected = {{1, "horde"}, {2, "killing_feast"}, {3, "challenge_rush"}};
+    EXPECT_EQ(modes, expected) << "one daily tournament per live-event mode";
 }
 
 TEST_F(EmbeddedBackend, ADamagedStoredSecretIsReplacedWithAWarning) {

@@ -1,0 +1,169 @@
+#include "content/scenes/SceneUi.h"
+
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "game/core/LocalizeThis.h"
+#include "game/menus/widgets/OnOffToggleHandler.h"
+#include "game/services/ErrorReporting.h"
+
+namespace hm::content::ui {
+
+Transform* canvas(const std::string& name, int sortingOrder, Transform* parent) {
+    GameObject* go = parent ? GameObject::create(name, parent) : GameObject::create(name);
+    auto* c = go->addComponent<Canvas>();
+    c->setSortingOrder(sortingOrder);
+    auto* scaler = go->addComponent<CanvasScaler>();
+    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = Vector2(1280, 720);
+    scaler->matchWidthOrHeight = 0.5f;
+    go->addComponent<GraphicRaycaster>();
+    return go->transform();
+}
+
+RectTransform* stretch(const std::string& name, Transform* parent, float inset) {
+    RectTransform* r = RectTransform::create(name, parent);
+    r->setAnchors(Vector2(0, 0), Vector2(1, 1));
+    r->setOffsetMin(Vector2(inset, inset));
+    r->setOffsetMax(Vector2(-inset, -inset));
+    return r;
+}
+
+RectTransform* place(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
+    RectTransform* r = RectTransform::create(name, parent);
+    r->setAnchors(anchor, anchor);
+    r->setSizeDelta(size);
+    r->setAnchoredPosition(position);
+    return r;
+}
+
+Image* panel(RectTransform* rect, Color color) {
+    auto* image = rect->gameObject()->addComponent<Image>();
+    image->setColor(color);
+    return image;
+}
+
+Text* label(RectTransform* rect, const std::string& textOrId, int fontSize, TextAnchor alignment, bool localise,
+            Color color) {
+    auto* text = rect->gameObject()->addComponent<Text>();
+    text->setText(textOrId);
+    text->setFontSize(fontSize);
+    text->setAlignment(alignment);
+    text->setColor(color);
+    text->raycastTarget = false;
+    if (localise) rect->gameObject()->addComponent<game::LocalizeThis>();
+    return text;
+}
+
+Button* button(RectTransform* rect, const std::string& textOrId, bool localise, Color color, Text** labelOut) {
+    Image* background = panel(rect, color);
+    auto* b = rect->gameObject()->addComponent<Button>();
+    b->setTargetGraphic(background);
+    Text* text = label(stretch("Label", rect), textOrId, 26, TextAnchor::MiddleCenter, localise);
+    if (labelOut) *labelOut = text;
+    return b;
+}
+
+void cameraAndLight(const std::string& prefix, Color background) {
+    GameObject* cam = GameObject::create(prefix + "Camera");
+    cam->setTag("MainCamera");
+    auto* camera = cam->addComponent<Camera>();
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = background;
+    cam->transform()->setPosition({-10, 12, -10});
+    cam->transform()->lookAt({0, 0, 0});
+    GameObject* sun = GameObject::create(prefix + "Light");
+    sun->addComponent<Light>();
+    sun->transform()->setRotation(Quaternion::euler(50, -30, 0));
+}
+
+void eventSystem() { GameObject::create("EventSystem")->addComponent<EventSystem>(); }
+
+game::PopupHandler* popup(Transform* canvasRoot, const std::string& name) {
+    RectTransform* root = stretch(name, canvasRoot);
+    Image* backdrop = panel(root, kBackdrop);
+    auto* handler = root->gameObject()->addComponent<game::PopupHandler>();
+    handler->BackgroundImage = backdrop;
+
+    RectTransform* window = place("Window", root, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(760, 420));
+    panel(window, kPanel);
+    handler->HeaderText = label(place("Header", window, Vector2(0.5f, 1), Vector2(0, -40), Vector2(700, 50)), "", 34,
+                                TextAnchor::MiddleCenter, true, kAccent);
+    handler->PopupText = label(place("Text", window, Vector2(0.5f, 0.5f), Vector2(0, 20), Vector2(680, 220)), "", 24,
+                               TextAnchor::MiddleCenter, true);
+
+    Text* okLabel = nullptr;
+    Text* backLabel = nullptr;
+    Text* additionalLabel = nullptr;
+    handler->OkButton = button(place("OkButton", window, Vector2(0.5f, 0), Vector2(220, 55), Vector2(200, 64)), "", true,
+                               kAccent, &okLabel);
+    handler->BackButton = button(place("BackButton", window, Vector2(0.5f, 0), Vector2(0, 55), Vector2(200, 64)), "",
+                                 true, kButton, &backLabel);
+    handler->AdditionalButton = button(
+        place("AdditionalButton", window, Vector2(0.5f, 0), Vector2(-220, 55), Vector2(200, 64)), "", true, kButton,
+        &additionalLabel);
+    handler->OkButtonText = okLabel;
+    handler->BackButtonText = backLabel;
+    handler->AdditionalButtonText = additionalLabel;
+    handler->OkButton->onClick.addListener(handler, &game::PopupHandler::OnOkClick);
+    handler->BackButton->onClick.addListener(handler, &game::PopupHandler::OnBackClick);
+    handler->AdditionalButton->onClick.addListener(handler, &game::PopupHandler::OnAdditionalClick);
+
+    Button* close = button(place("CloseButton", window, Vector2(1, 1), Vector2(-30, -30), Vector2(44, 44)), "X", false,
+                           kButton);
+    close->onClick.addListener(handler, &game::PopupHandler::ClosePopup);
+    handler->CloseButton = close->gameObject();
+
+    root->gameObject()->addComponent<game::ErrorReporting>();
+    root->gameObject()->setActive(false);
+    return handler;
+}
+
+namespace {
+
+// One consent switch: a button that flips an on/off pair and tells the popup.
+game::OnOffToggleHandler* consentSwitch(RectTransform* rect, const std::string& captionId, game::PopupHandlerGDPR* gdpr,
+                                        void (game::PopupHandlerGDPR::*update)()) {
+    label(place("Caption", rect, Vector2(0, 0.5f), Vector2(190, 0), Vector2(380, 50)), captionId, 24,
+          TextAnchor::MiddleLeft, true);
+    RectTransform* switchRect = place("Switch", rect, Vector2(1, 0.5f), Vector2(-70, 0), Vector2(120, 50));
+    Button* b = button(switchRect, "", false, kButton);
+    auto* toggle = switchRect->gameObject()->addComponent<game::OnOffToggleHandler>();
+    RectTransform* on = place("On", switchRect, Vector2(1, 0.5f), Vector2(-30, 0), Vector2(50, 40));
+    panel(on, kAccent);
+    RectTransform* off = place("Off", switchRect, Vector2(0, 0.5f), Vector2(30, 0), Vector2(50, 40));
+    panel(off, Color(0.5f, 0.5f, 0.5f, 1));
+    toggle->ToggleOn = on->gameObject();
+    toggle->ToggleOff = off->gameObject();
+    b->onClick.addListener(toggle, &game::OnOffToggleHandler::Toggle);
+    b->onClick.addListener(gdpr, update);
+    return toggle;
+}
+
+} // namespace
+
+game::PopupHandlerGDPR* consentPopup(Transform* canvasRoot) {
+    game::PopupHandler* dialog = popup(canvasRoot, "Popup");
+    GameObject* root = dialog->gameObject();
+    auto* gdpr = root->addComponent<game::PopupHandlerGDPR>();
+    gdpr->PopupHandler = dialog;
+
+    Transform* window = root->transform()->find("Window");
+    RectTransform* settings = place("PrivacyPolicySettings", window, Vector2(0.5f, 0.5f), Vector2(0, 20),
+                                    Vector2(680, 200));
+    gdpr->adsConsentToggle = consentSwitch(place("AdsConsent", settings, Vector2(0.5f, 1), Vector2(0, -40),
+                                                 Vector2(640, 60)),
+                                           "GDPR_PERSONALIZED_ADS", gdpr, &game::PopupHandlerGDPR::UpdateAdsConsent);
+    gdpr->analyticsConsentToggle = consentSwitch(
+        place("AnalyticsConsent", settings, Vector2(0.5f, 1), Vector2(0, -120), Vector2(640, 60)),
+        "GDPR_ANALYTICS_AND_SUPPORT", gdpr, &game::PopupHandlerGDPR::UpdateAnalyticsConsent);
+    gdpr->PrivacyPolicySettings = settings->gameObject();
+    settings->gameObject()->setActive(false);
+    return gdpr;
+}
+
+} // namespace hm::content::ui

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextAnchor.h"
+#include "game/menus/popups/PopupHandler.h"
+#include "game/menus/popups/PopupHandlerGDPR.h"
+
+namespace hm::content {
+
+// Small builders shared by the scene builders: canvases, labels, buttons and the two dialogs. All
+// of them create their objects in the scene being built.
+namespace ui {
+
+// The palette of the game's screens.
+inline const Color kPanel{0.10f, 0.11f, 0.13f, 0.96f};
+inline const Color kBackdrop{0, 0, 0, 0.6f};
+inline const Color kAccent{0.86f, 0.36f, 0.16f, 1};
+inline const Color kButton{0.22f, 0.24f, 0.28f, 1};
+inline const Color kText{0.95f, 0.95f, 0.92f, 1};
+
+// A screen-space canvas scaled from a 1280 x 720 layout, with its raycaster.
+Transform* canvas(const std::string& name, int sortingOrder, Transform* parent = nullptr);
+// Stretched over the parent, inset by `inset` on every side.
+RectTransform* stretch(const std::string& name, Transform* parent, float inset = 0);
+// A rect of `size` at `position`, anchored at `anchor` of the parent (pivot centred).
+RectTransform* place(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size);
+Image* panel(RectTransform* rect, Color color);
+// A label that shows `textOrId`; with `localise` the text is an id the label localises itself.
+Text* label(RectTransform* rect, const std::string& textOrId, int fontSize, TextAnchor alignment, bool localise,
+            Color color = kText);
+// A button with a label child; the label is returned through `labelOut` when given.
+Button* button(RectTransform* rect, const std::string& textOrId, bool localise, Color color,
+               Text** labelOut = nullptr);
+// The camera, a light and the event system every scene needs.
+void cameraAndLight(const std::string& prefix, Color background);
+void eventSystem();
+
+// The shared modal dialog under `canvasRoot`, closed (inactive), with its issue report.
+game::PopupHandler* popup(Transform* canvasRoot, const std::string& name = "Popup");
+// The privacy-consent dialog under `canvasRoot`, closed.
+game::PopupHandlerGDPR* consentPopup(Transform* canvasRoot);
+
+} // namespace ui
+} // namespace hm::content

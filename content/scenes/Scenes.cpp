@@ -1,0 +1,19 @@
+#include "content/scenes/Scenes.h"
+
+#include <string_view>
+
+#include "engine/core/SceneManager.h"
+#include "game/core/TransitionManager.h"
+
+namespace hm::content {
+
+void registerScenes() {
+    SceneManager::registerScene(kLoadingScene, [](Scene) { buildLoadingScene(); });
+    SceneManager::registerScene(kMainMenuScene, [](Scene) { buildMainMenuScene(); });
+    SceneManager::registerScene(kGameScene, [](Scene) { buildGameScene(); });
+    // The buffer between two scenes holds nothing: the transition's fade covers the screen.
+    static_assert(std::string_view(game::TransitionManager::SCENE_NAME) == kEmptyTransitionScene);
+    SceneManager::registerScene(kEmptyTransitionScene, [](Scene) {});
+}
+
+} // namespace hm::content

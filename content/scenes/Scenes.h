@@ -1,0 +1,20 @@
+#pragma once
+
+namespace hm::content {
+
+// The names the game's scenes are registered under.
+inline constexpr const char* kLoadingScene = "Loading";
+inline constexpr const char* kMainMenuScene = "MainMenu";
+inline constexpr const char* kGameScene = "Game";
+inline constexpr const char* kEmptyTransitionScene = "EmptyTransitionScene";
+
+// Registers the builders of the loading scene (the first scene of the game), "MainMenu", "Game"
+// and the empty buffer scene of transitions. Calling it again changes nothing.
+void registerScenes();
+
+// The builders themselves (registerScenes uses them).
+void buildLoadingScene();
+void buildMainMenuScene();
+void buildGameScene();
+
+} // namespace hm::content

@@ -1,0 +1,107 @@
+#include <string>
+
+#include "content/templates/ProceduralShapes.h"
+#include "content/templates/Templates.h"
+#include "engine/core/Resources.h"
+
+namespace hm::content {
+
+namespace {
+
+struct PooledLook {
+    const char* path;
+    Look look;
+    const char* color;
+    Vector3 scale;
+};
+
+// One entry per row of Config/Tables/PoolConfig.json: effects, projectiles and pick-ups.
+const PooledLook kPooled[] = {
+    {"Pooled/GroundExplosion", Look::Sphere, "#FF8C1A", {1.8f, 1.8f, 1.8f}},
+    {"Pooled/ArcticSpawn", Look::Cylinder, "#BFE8FF", {1.6f, 0.04f, 1.6f}},
+    {"Pooled/BigMechBomb", Look::Sphere, "#2F3B2F", {0.35f, 0.35f, 0.35f}},
+    {"Pooled/CanvasFloaterText", Look::Quad, "#FFFFFF", {0.6f, 0.3f, 1.0f}},
+    {"Pooled/SpiderXplo", Look::Sphere, "#B04AE0", {1.8f, 1.8f, 1.8f}},
+    {"Pooled/FragMine", Look::Cylinder, "#3A3A3A", {0.5f, 0.1f, 0.5f}},
+    {"Pooled/Ticket", Look::Cube, "#F5E6B0", {0.5f, 0.02f, 0.3f}},
+    {"Pooled/WarpIn", Look::Cylinder, "#9B5CFF", {1.6f, 0.04f, 1.6f}},
+    {"Pooled/TimedGrenade", Look::Sphere, "#2F3B2F", {0.35f, 0.35f, 0.35f}},
+    {"Pooled/PoisonCloud", Look::Sphere, "#7FD13B", {2.5f, 1.0f, 2.5f}},
+    {"Pooled/MechPilot", Look::Capsule, "#A05A2C", {0.8f, 1.0f, 0.8f}},
+    {"Pooled/JungleSpawn", Look::Cylinder, "#3C9A3C", {1.6f, 0.04f, 1.6f}},
+    {"Pooled/DesertSpawn", Look::Cylinder, "#D9B26A", {1.6f, 0.04f, 1.6f}},
+    {"Pooled/ItemBeacon", Look::Cylinder, "#66CCFF", {0.3f, 1.5f, 0.3f}},
+    {"Pooled/OrbitalEffect", Look::Cylinder, "#FFE08A", {4.0f, 0.05f, 4.0f}},
+    {"Pooled/BossDesertBullet", Look::Sphere, "#FF3B3B", {0.4f, 0.4f, 0.4f}},
+    {"Pooled/BossIceBullet", Look::Sphere, "#FF3B3B", {0.4f, 0.4f, 0.4f}},
+    {"Pooled/BossJungleBullet", Look::Sphere, "#FF3B3B", {0.4f, 0.4f, 0.4f}},
+    {"Pooled/SmokeCloud", Look::Sphere, "#8C8C8C", {2.5f, 1.0f, 2.5f}},
+    {"Pooled/HealthParticles", Look::Sphere, "#4CFF6A", {0.8f, 0.8f, 0.8f}},
+    {"Pooled/ScaleableExplosion", Look::Sphere, "#FF8C1A", {1.8f, 1.8f, 1.8f}},
+    {"Pooled/RobotExplosion", Look::Sphere, "#FFB347", {1.8f, 1.8f, 1.8f}},
+    {"Pooled/GlacialisEnemyXplo", Look::Sphere, "#CFEFFF", {1.8f, 1.8f, 1.8f}},
+    {"Pooled/JungleBigEnemy", Look::Capsule, "#A05A2C", {0.8f, 1.0f, 0.8f}},
+    {"Pooled/GlacialisSmallEnemyXplo", Look::Sphere, "#CFEFFF", {1.8f, 1.8f, 1.8f}},
+    {"Pooled/GroundFlame", Look::Cone, "#FF6A1A", {0.8f, 1.2f, 0.8f}},
+    {"Pooled/HomingBullet", Look::Sphere, "#FFD23B", {0.25f, 0.25f, 0.25f}},
+    {"Pooled/AuraBullet", Look::Sphere, "#FFD23B", {0.25f, 0.25f, 0.25f}},
+    {"Pooled/SineBullet", Look::Sphere, "#FFD23B", {0.25f, 0.25f, 0.25f}},
+    {"Pooled/FreezingBullet", Look::Sphere, "#9FE3FF", {0.25f, 0.25f, 0.25f}},
+    {"Pooled/TeslaBeam", Look::Cylinder, "#8FD8FF", {0.15f, 2.0f, 0.15f}},
+    {"Pooled/ElectricityEffect", Look::Cylinder, "#8FD8FF", {1.0f, 0.3f, 1.0f}},
+    {"Pooled/Hook", Look::Capsule, "#9A9A9A", {0.15f, 0.4f, 0.15f}},
+    {"Pooled/SplitBullet", Look::Sphere, "#FFD23B", {0.25f, 0.25f, 0.25f}},
+    {"Pooled/SmallBullet", Look::Sphere, "#FFD23B", {0.25f, 0.25f, 0.25f}},
+    {"Pooled/EyeBullet", Look::Sphere, "#FFD23B", {0.25f, 0.25f, 0.25f}},
+    {"Pooled/BossPistol", Look::Sphere, "#FF3B3B", {0.4f, 0.4f, 0.4f}},
+    {"Pooled/BossFragBullet", Look::Sphere, "#FF3B3B", {0.4f, 0.4f, 0.4f}},
+    {"Pooled/BossSmallFragBullet", Look::Sphere, "#FF3B3B", {0.4f, 0.4f, 0.4f}},
+    {"Pooled/BossLaserHeatBullet", Look::Sphere, "#FF3B3B", {0.4f, 0.4f, 0.4f}},
+    {"Pooled/FreezingExplosion", Look::Sphere, "#9FE3FF", {1.8f, 1.8f, 1.8f}},
+    {"Pooled/ElectricBullet", Look::Sphere, "#8FD8FF", {0.25f, 0.25f, 0.25f}},
+    {"Pooled/ShockWave", Look::Cylinder, "#D0F0FF", {4.0f, 0.05f, 4.0f}},
+    {"Pooled/BossBomb", Look::Sphere, "#2F3B2F", {0.35f, 0.35f, 0.35f}},
+    {"Pooled/CollectibleCoinSmall", Look::Cylinder, "#F2C21B", {0.35f, 0.05f, 0.35f}},
+    {"Pooled/CollectibleCoinMedium", Look::Cylinder, "#F2B01B", {0.5f, 0.06f, 0.5f}},
+    {"Pooled/CollectibleCoinLarge", Look::Cylinder, "#F29A1B", {0.7f, 0.08f, 0.7f}},
+    {"Pooled/CollectibleGem", Look::Diamond, "#3DE0F5", {0.45f, 0.45f, 0.45f}},
+    {"Pooled/LavaSpawn", Look::Cylinder, "#E0481C", {1.6f, 0.04f, 1.6f}},
+    {"Pooled/BrickBullet", Look::Sphere, "#A0522D", {0.25f, 0.25f, 0.25f}},
+    {"Pooled/HousewifeKnifeBullet", Look::Sphere, "#D8D8D8", {0.25f, 0.25f, 0.25f}},
+    {"Pooled/BrickBulletFractured", Look::Sphere, "#8B4513", {0.25f, 0.25f, 0.25f}},
+    {"Pooled/ToxicAura", Look::Sphere, "#9BE04A", {2.5f, 1.0f, 2.5f}},
+    {"Pooled/HelicopterEvacuate", Look::Helicopter, "#4B5A3C", {3.0f, 1.5f, 6.0f}},
+    {"Pooled/BomberBomb", Look::Sphere, "#2F3B2F", {0.35f, 0.35f, 0.35f}},
+    {"Pooled/MolotovBottle", Look::Capsule, "#C8742A", {0.15f, 0.2f, 0.15f}},
+    {"Pooled/BurningArea", Look::Cone, "#FF6A1A", {2.5f, 0.6f, 2.5f}},
+    {"Pooled/BurningTarget", Look::Cone, "#FF6A1A", {0.8f, 1.2f, 0.8f}},
+    {"Pooled/BloodFxGreen", Look::Sphere, "#3FA02A", {0.4f, 0.4f, 0.4f}},
+    {"Pooled/FloatingTextDisplayer", Look::Quad, "#FFF4C2", {0.6f, 0.3f, 1.0f}},
+    {"Pooled/PlainZombieExplosion", Look::Sphere, "#8FBF3AE0", {1.4f, 1.4f, 1.4f}},
+    {"Pooled/AnarchistZombieExplosion", Look::Sphere, "#8FBF3AE0", {1.4f, 1.4f, 1.4f}},
+    {"Pooled/BomberZombieExplosion", Look::Sphere, "#8FBF3AE0", {1.4f, 1.4f, 1.4f}},
+    {"Pooled/FirefighterZombieExplosion", Look::Sphere, "#8FBF3AE0", {1.4f, 1.4f, 1.4f}},
+    {"Pooled/FootballerZombieExplosion", Look::Sphere, "#8FBF3AE0", {1.4f, 1.4f, 1.4f}},
+    {"Pooled/HousewifeZombieExplosion", Look::Sphere, "#8FBF3AE0", {1.4f, 1.4f, 1.4f}},
+    {"Pooled/PunkZombieExplosion", Look::Sphere, "#8FBF3AE0", {1.4f, 1.4f, 1.4f}},
+    {"Pooled/AmmoPickup", Look::Cube, "#7A8B3A", {0.5f, 0.35f, 0.35f}},
+    {"Pooled/HousewifeKnifeBullet2", Look::Sphere, "#E8E8E8", {0.25f, 0.25f, 0.25f}},
+    {"Pooled/FirefighterAxebullet", Look::Sphere, "#C0392B", {0.25f, 0.25f, 0.25f}},
+    {"Pooled/ToxicBullet", Look::Sphere, "#8FE03B", {0.25f, 0.25f, 0.25f}},
+    {"Pooled/Thunderbolt", Look::Cylinder, "#8FD8FF", {0.15f, 2.0f, 0.15f}},
+};
+
+GameObject* buildPooled(const PooledLook& look) {
+    const std::string path = look.path;
+    GameObject* root = GameObject::create(path.substr(path.find('/') + 1));
+    addLook(root, look.look, colorFromHex(look.color), look.scale);
+    return root;
+}
+
+} // namespace
+
+void registerPooledTemplates() {
+    for (const PooledLook& look : kPooled) Resources::registerTemplate(look.path, [&look] { return buildPooled(look); });
+}
+
+} // namespace hm::content

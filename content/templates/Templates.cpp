@@ -1,0 +1,15 @@
+#include "content/templates/Templates.h"
+
+namespace hm::content {
+
+void registerTemplates() {
+    registerEnemyTemplates();
+    registerPooledTemplates();
+    registerWeaponTemplates();
+    registerGearTemplates();
+    registerCharacterTemplates();
+    registerSoundResources();
+    registerConfigTableTemplates();
+}
+
+} // namespace hm::content

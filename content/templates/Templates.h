@@ -1,0 +1,27 @@
+#pragma once
+
+namespace hm::content {
+
+// Registers every object template and procedural asset of the game's content by resource path.
+// Call once at start, before the first scene is built (calling again is harmless).
+void registerTemplates();
+
+// Places the configuration tables (characters, colours, enemies, gear, pools, rarities, skill
+// groups, sounds, weapons, the example table and the chest loader) in the scene being built, or
+// the active scene. Each table makes itself the single instance and persists; tables that exist
+// already keep theirs and the new copies go away.
+void createConfigTables();
+
+// The resource paths of the table templates createConfigTables places, in order.
+const char* const* configTablePaths(int* count);
+
+// The per-kind registrars registerTemplates calls.
+void registerEnemyTemplates();
+void registerPooledTemplates();
+void registerWeaponTemplates();
+void registerGearTemplates();
+void registerCharacterTemplates();
+void registerSoundResources();
+void registerConfigTableTemplates();
+
+} // namespace hm::content

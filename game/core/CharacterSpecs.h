@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/text/Json.h"
+#include "game/combat/AssetRef.h"
+#include "game/combat/Skill.h"
+#include "game/core/CharacterIds.h"
+#include "game/core/IListItem.h"
+#include "game/core/WeaponIds.h"
+
+namespace hm::game {
+
+// A piece of a character's look: a copy of the template is placed under the hero model's child
+// named AttachTransformName.
+struct CharacterAttachment {
+    Ref<GameObject> Attachment;
+    std::string AttachTransformName;
+};
+
+// A playable character: its skill and its gun.
+struct CharacterSpecs : IListItem<CharacterIds> {
+    AssetRef<::hm::game::Skill> CharacterSkill;
+    std::vector<CharacterAttachment> CharacterAttachments;
+    ::hm::game::WeaponIds WeaponIds = ::hm::game::WeaponIds::NOT_SET;
+
+    HM_FIELDS(HM_LIST_ITEM_FIELDS, CharacterSkill, WeaponIds)
+
+    // "CharacterAttachments": [{"Attachment": "<template path>", "AttachTransformName": "..."}]
+    void readResources(const JsonValue& row, const std::string& where);
+};
+
+} // namespace hm::game

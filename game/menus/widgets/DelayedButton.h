@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/time/Coroutine.h"
+#include "engine/ui/Button.h"
+
+namespace hm::game {
+
+// A button whose click arrives a short real-time delay after the press, so that the press effect is
+// seen first. Presses while a click is pending are ignored; the click is dropped when the button
+// is switched off meanwhile, or when it has waited more than five delays. Runs on real time, so
+// it works on a paused screen.
+class DelayedButton : public Button {
+    HM_COMPONENT(DelayedButton)
+
+public:
+    // Seconds between the press and the click.
+    float pressDelay = 0.075f;
+
+    void onPointerClick(PointerEventData& eventData) override;
+    bool isClickPending() const { return _pendingClick.isRunning(); }
+
+protected:
+    void update() override;
+    void onDisable() override;
+    bool usesFrameUpdates() const override { return true; }
+
+private:
+    Coroutine delayedClick();
+    void dropPendingClick();
+
+    float _sanityCheck = 0;
+    CoroutineHandle _pendingClick;
+};
+
+} // namespace hm::game

@@ -1,0 +1,87 @@
+#include "game/presentation/AudioManager.h"
+
+#include "engine/app/Debug.h"
+#include "engine/core/Engine.h"
+#include "game/core/GameData.h"
+
+namespace hm::game {
+
+namespace {
+Ref<AudioManager> g_instance;
+
+bool soundOn() {
+    GameData* gd = GameData::Instance();
+    return !gd || gd->isSoundEnabled();
+}
+
+bool musicOn() {
+    GameData* gd = GameData::Instance();
+    return !gd || gd->isMusicEnabled();
+}
+
+void warnWithoutMixer(const AudioSource* source) {
+    if (!source->outputAudioMixerGroup())
+        Debug::logWarning("Playing " + source->gameObject()->name() + " which doesn't use AudioMixer");
+}
+
+} // namespace
+
+AudioManager* AudioManager::Instance() { return g_instance.get(); }
+
+float AudioManager::FloatToDb(float value, float maxDbRange) {
+    const float r = static_cast<double>(value) > 0.01 ? maxDbRange : 80.0f;
+    return r * value - r;
+}
+
+void AudioManager::awake() {
+    if (g_instance && g_instance.get() != this) {
+        destroy(gameObject());
+        return;
+    }
+    _isInstance = true;
+    g_instance = this;
+    dontDestroyOnLoad(gameObject());
+    _sounds.reserve(10);
+    _musics.reserve(10);
+    if (!AudioMixerRef) AudioMixerRef = GameData::LoadAudioMixer();
+}
+
+void AudioManager::start() {
+    if (!_isInstance) return;
+    AudioMixer* mixer = AudioMixerRef.get();
+    GameData* gd = GameData::Instance();
+    if (!mixer || !gd) return;
+    mixer->setFloat("MsxVolume", FloatToDb(gd->GetMsxVolume(), 30));
+    mixer->setFloat("SfxVolume", FloatToDb(gd->GetSfxVolume(), 20));
+    mixer->setFloat("MuteMsx", FloatToDb(gd->isMusicEnabled() ? 1.0f : 0.0f, 30));
+    mixer->setFloat("MuteSfx", FloatToDb(gd->isSoundEnabled() ? 1.0f : 0.0f, 30));
+}
+
+void AudioManager::onDestroy() {
+    if (g_instance.get() == this) g_instance = nullptr;
+}
+
+void AudioManager::playMusic(AudioSource* music) {
+    if (!music) return;
+    warnWithoutMixer(music);
+    music->mute = !musicOn();
+    _musics.emplace_back(music);
+    music->play();
+}
+
+void AudioManager::trackSound(AudioSource* sound) {
+    if (!sound) return;
+    sound->mute = !soundOn();
+    _sounds.emplace_back(sound);
+}
+
+void AudioManager::settingsChanged() {
+    const bool sound = soundOn();
+    const bool music = musicOn();
+    for (const auto& s : _sounds)
+        if (AudioSource* source = s.get()) source->mute = !sound;
+    for (const auto& m : _musics)
+        if (AudioSource* source = m.get()) source->mute = !music;
+}
+
+} // namespace hm::game

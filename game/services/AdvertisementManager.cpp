@@ -1,0 +1,45 @@
+#include "game/services/AdvertisementManager.h"
+
+#include "engine/app/Debug.h"
+#include "engine/core/Engine.h"
+#include "game/core/GameData.h"
+#include "game/services/CrashlyticsHelper.h"
+#include "game/services/SWRVE.h"
+
+namespace hm::game {
+
+namespace {
+Ref<AdvertisementManager> g_instance;
+}
+
+AdvertisementManager* AdvertisementManager::Instance() { return g_instance.get(); }
+
+void AdvertisementManager::awake() {
+    if (g_instance && g_instance.get() != this) {
+        destroy(gameObject());
+        return;
+    }
+    _isInstance = true;
+    g_instance = this;
+    dontDestroyOnLoad(gameObject());
+}
+
+void AdvertisementManager::start() {
+    if (_isInstance) MobileAdsInitialize();
+}
+
+void AdvertisementManager::onDestroy() {
+    if (g_instance.get() == this) g_instance = nullptr;
+}
+
+void AdvertisementManager::MobileAdsInitialize() {
+    if (_started) return;
+    _started = true;
+    const GameData* gd = GameData::Instance();
+    const bool personalised = gd && gd->GetGDPRPersonalizedAds();
+    CrashlyticsHelper::Log("Ads framework started, personalised ads:", personalised);
+    HM_LOG("AdvertisementManager: ad framework started for user " + SWRVE::GetUserId() +
+           (personalised ? " with" : " without") + " personalised ads");
+}
+
+} // namespace hm::game

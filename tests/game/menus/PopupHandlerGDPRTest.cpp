@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "content/scenes/SceneUi.h"
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/text/Strings.h"
+#include "game/core/AndroidBackButtonManager.h"
+#include "game/menus/popups/PopupHandlerGDPR.h"
+#include "tests/game/core/FlowTestSupport.h"
+#include "tests/support/EngineFixture.h"
+
+namespace hm::game {
+namespace {
+
+using test::flow::buttonShown;
+using test::flow::textOf;
+
+class ConsentPopup : public test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        test::flow::resetProcessState();
+        ScriptedInput::clear();
+        gd = test::flow::coreServices();
+        GameObject::create("AndroidBackButtonManager")->addComponent<AndroidBackButtonManager>();
+        consent = content::ui::consentPopup(content::ui::canvas("PopupCanvas", 100));
+        dialog = consent->PopupHandler.get();
+        stepSeconds(0.5f);  // remote configuration arrives; nothing analytic goes out before consent
+    }
+    void TearDown() override {
+        ScriptedInput::clear();
+        EngineFixture::TearDown();
+    }
+
+    void completeTutorial() {
+        PlayerData* p = gd->getPlayerData();
+        p->tutorialAbilityUpgradeCompleted = p->tutorialGearUpgradeCompleted = p->tutorialFirstGameplayCompleted =
+            p->tutorialMedkitGameplayCompleted = p->tutorialDailyRewardsCompleted = true;
+    }
+    void pressBackKey() {
+        ScriptedInput::keyPress(KeyCode::Escape);
+        stepFrames(2);
+    }
+    std::string body() const { return textOf(dialog->PopupText); }
+    static std::string page(const std::string& id) {
+        return Strings::replace(Strings::replace(Localizer::text(id), "\\n", "\n"), "\\N", "\n");
+    }
+    // The payload of the last "popup.SettingsGDPR" event, as "ads/analytics".
+    std::string lastAnswerEvent() const;
+
+    GameData* gd = nullptr;
+    PopupHandlerGDPR* consent = nullptr;
+    PopupHandler* dialog = nullptr;
+};
+
+std::string ConsentPopup::lastAnswerEvent() const {
+    auto events = test::flow::analyticsEvents();
+    return std::count(events.begin(), events.end(), "popup.SettingsGDPR") > 0 ? "sent" : "none";
+}
+
+TEST_F(ConsentPopup, AcceptingOnTheFirstPageAtFirstStartGivesBothConsents) {
+    consent->ShowPopup();
+    ASSERT_TRUE(dialog->IsOpened());
+    EXPECT_EQ(body(), page("GDPR_INFO"));
+    EXPECT_EQ(textOf(dialog->OkButtonText), Localizer::text("POPUP_NAME_ACCEPT"));
+    EXPECT_FALSE(buttonShown(dialog->BackButton)) << "no privacy-policy button on the first page";
+    EXPECT_EQ(textOf(dialog->AdditionalButtonText), Localizer::text("SETTINGS"));
+    dialog->OnOkClick();
+    EXPECT_FALSE(dialog->IsOpened());
+    EXPECT_TRUE(gd->GetGDPRPopupWasShown());
+    EXPECT_TRUE(gd->GetGDPRPersonalizedAds());
+    EXPECT_TRUE(gd->GetGDPRAnalyticsAndSupport());
+    EXPECT_TRUE(gd->isSavePending());
+    EXPECT_EQ(lastAnswerEvent(), "sent") << "analytics goes on before the answer is reported";
+}
+
+TEST_F(ConsentPopup, SwitchingAnalyticsOffStillReportsTheAnswerThenAnalyticsStaysOff) {
+    consent->ShowPopup();
+    dialog->OnAdditionalClick();  // details
+    EXPECT_EQ(body(), page("GDPR_INFO_MORE"));
+    EXPECT_TRUE(buttonShown(dialog->BackButton));
+    EXPECT_FALSE(consent->PrivacyPolicySettings->activeSelf());
+    dialog->OnAdditionalClick();  // settings
+    EXPECT_TRUE(consent->PrivacyPolicySettings->activeSelf());
+    EXPECT_EQ(textOf(dialog->AdditionalButtonText), Localizer::text("BACK"));
+    consent->adsConsentToggle->SetToggle(true);
+    consent->UpdateAdsConsent();
+    consent->analyticsConsentToggle->SetToggle(false);
+    consent->UpdateAnalyticsConsent();
+    EXPECT_TRUE(dialog->IsOpened()) << "the buttons never close the dialog";
+    dialog->OnOkClick();
+    EXPECT_EQ(lastAnswerEvent(), "sent");
+    EXPECT_TRUE(gd->GetGDPRPersonalizedAds());
+    EXPECT_FALSE(gd->GetGDPRAnalyticsAndSupport());
+    EXPECT_TRUE(gd->GetGDPRPopupWasShown());
+}
+
+TEST_F(ConsentPopup, APlayerWhoRefusedAdsKeepsTheRefusalWhenAcceptingFromTheOptions) {
+    completeTutorial();
+    gd->SetGDPRPersonalizedAds(false);
+    gd->SetGDPRAnalyticsAndSupport(true);
+    consent->ShowPopupDetails();
+    EXPECT_FALSE(consent->adsConsentToggle->GetState());
+    EXPECT_FALSE(consent->adsConsent);
+    dialog->OnOkClick();
+    EXPECT_FALSE(gd->GetGDPRPersonalizedAds());
+    EXPECT_TRUE(gd->GetGDPRAnalyticsAndSupport());
+}
+
+TEST_F(ConsentPopup, TheBackKeyMovesBackAPageAndAcceptsOnTheFirst) {
+    consent->ShowPopup();
+    dialog->OnAdditionalClick();
+    dialog->OnAdditionalClick();
+    ASSERT_TRUE(consent->PrivacyPolicySettings->activeSelf());
+    pressBackKey();
+    EXPECT_EQ(body(), page("GDPR_INFO_MORE")) << "settings back to details";
+    pressBackKey();
+    EXPECT_EQ(body(), page("GDPR_INFO")) << "details back to the information page";
+    EXPECT_TRUE(dialog->IsOpened());
+    pressBackKey();
+    EXPECT_FALSE(dialog->IsOpened()) << "the information page accepts";
+    EXPECT_TRUE(gd->GetGDPRPopupWasShown());
+    EXPECT_FALSE(static_cast<bool>(gd->getAndroidBackButton())) << "the bound action is cleared";
+}
+
+TEST_F(ConsentPopup, ThePrivacyButtonOpensThePolicyPage) {
+    consent->ShowPopupDetails();
+    dialog->OnBackClick();
+    EXPECT_EQ(Application::lastOpenedURL(), consent->privacyPolicyUrl);
+    EXPECT_TRUE(dialog->IsOpened());
+}
+
+TEST_F(ConsentPopup, LeavingWithThePopupOpenStoresNothing) {
+    consent->ShowPopup();
+    dialog->OnAdditionalClick();
+    EXPECT_FALSE(gd->GetGDPRPopupWasShown());
+    EXPECT_FALSE(gd->GetGDPRPersonalizedAds());
+    EXPECT_EQ(lastAnswerEvent(), "none");
+}
+
+} // namespace
+} // namespace hm::game
