@@ -630,22 +630,29 @@ JsonValue Service::opGetPackages(Session& session, std::uint32_t id, const JsonV
     return r;
 }
 
+// The accounts a request names: by account id ("accountIds") and by network identity
+// ("networks": [{type, id}], resolved to their owners). Gives the error reply when malformed.
+std::optional<JsonValue> Service::readAccountTargets(std::uint32_t id, const JsonValue& req,
+                                                     std::vector<std::int64_t>& ids) {
+    if (!readIds(req, "accountIds", ids)) return withError(id, P::kErrBadRequest, "accountIds must be a short list of ids");
+    auto nets = req.find("networks");
+    if (nets == req.end() || nets->is_null()) return std::nullopt;
+    if (!nets->is_array() || nets->size() > P::kMaxIdsPerRequest)
+        return withError(id, P::kErrBadRequest, "networks must be a short list");
+    for (const auto& n : *nets) {
+        auto type = P::readInt64(n, "type");
+        auto nid = P::readString(n, "id");
+        if (!type || !nid) return withError(id, P::kErrBadRequest, "a network is {type, id}");
+        if (auto owner = store_->networkOwner(static_cast<int>(*type), *nid)) ids.push_back(*owner);
+    }
+    return std::nullopt;
+}
+
 JsonValue Service::opGetPlayerData(Session& session, std::uint32_t id, const JsonValue& req) {
     AccountRow account;
     if (auto e = checkAccount(session, id, account)) return *e;
     std::vector<std::int64_t> ids;
-    if (!readIds(req, "accountIds", ids)) return withError(id, P::kErrBadRequest, "accountIds must be a short list of ids");
-    auto nets = req.find("networks");
-    if (nets != req.end() && !nets->is_null()) {
-        if (!nets->is_array() || nets->size() > P::kMaxIdsPerRequest)
-            return withError(id, P::kErrBadRequest, "networks must be a short list");
-        for (const auto& n : *nets) {
-            auto type = P::readInt64(n, "type");
-            auto nid = P::readString(n, "id");
-            if (!type || !nid) return withError(id, P::kErrBadRequest, "a network is {type, id}");
-            if (auto owner = store_->networkOwner(static_cast<int>(*type), *nid)) ids.push_back(*owner);
-        }
-    }
+    if (auto e = readAccountTargets(id, req, ids)) return *e;
     JsonValue list = JsonValue::array();
     std::set<std::int64_t> seen;
     for (std::int64_t a : ids) {

@@ -92,6 +92,7 @@ private:
     JsonValue opGetCustomData(Session&, std::uint32_t, const JsonValue&);
     JsonValue opSendPackage(Session&, std::uint32_t, const JsonValue&);
     JsonValue opGetPackages(Session&, std::uint32_t, const JsonValue&);
+    std::optional<JsonValue> readAccountTargets(std::uint32_t id, const JsonValue& req, std::vector<std::int64_t>& ids);
     JsonValue opGetPlayerData(Session&, std::uint32_t, const JsonValue&);
     JsonValue opGetNetworks(Session&, std::uint32_t, const JsonValue&);
     JsonValue opAddNetwork(Session&, std::uint32_t, const JsonValue&);

@@ -164,18 +164,7 @@ JsonValue Service::opAddFriends(Session& session, std::uint32_t id, const JsonVa
     AccountRow account;
     if (auto e = checkAccount(session, id, account)) return *e;
     std::vector<std::int64_t> ids;
-    if (!readIds(req, "accountIds", ids)) return withError(id, P::kErrBadRequest, "accountIds must be a short list of ids");
-    auto nets = req.find("networks");
-    if (nets != req.end() && !nets->is_null()) {
-        if (!nets->is_array() || nets->size() > P::kMaxIdsPerRequest)
-            return withError(id, P::kErrBadRequest, "networks must be a short list");
-        for (const auto& n : *nets) {
-            auto type = P::readInt64(n, "type");
-            auto nid = P::readString(n, "id");
-            if (!type || !nid) return withError(id, P::kErrBadRequest, "a network is {type, id}");
-            if (auto owner = store_->networkOwner(static_cast<int>(*type), *nid)) ids.push_back(*owner);
-        }
-    }
+    if (auto e = readAccountTargets(id, req, ids)) return *e;
     // Oneself and accounts that do not exist are left out; the answer shows who the friends are.
     std::vector<std::int64_t> adding;
     std::set<std::int64_t> seen;
