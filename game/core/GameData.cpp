@@ -1,5 +1,7 @@
 #include "game/core/GameData.h"
 
+#include "game/backend/QUORManager.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -402,7 +404,7 @@ void GameData::setPlayerName(const std::string& name) {
     if (!_playerData || _playerData->playerName == name) return;
     CrashlyticsHelper::SetUserName(name);
     _playerData->playerName = name;
-    // The back-end manager sends the new name once it can (its rename arrives with the manager).
+    if (QUORManager* backend = QUORManager::Instance()) backend->ChangeName(name);
     PlayerNameChanged.invoke(name);
 }
 
