@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "game/core/LocalizeThis.h"
+#include "game/menus/widgets/DisableableButton.h"
 #include "game/menus/widgets/OnOffToggleHandler.h"
 #include "game/services/ErrorReporting.h"
 
@@ -91,21 +92,23 @@ game::PopupHandler* popup(Transform* canvasRoot, const std::string& name) {
 
     RectTransform* window = place("Window", root, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(760, 420));
     panel(window, kPanel);
+    // The callers hand over texts already localised: the labels do not localise themselves.
     handler->HeaderText = label(place("Header", window, Vector2(0.5f, 1), Vector2(0, -40), Vector2(700, 50)), "", 34,
-                                TextAnchor::MiddleCenter, true, kAccent);
+                                TextAnchor::MiddleCenter, false, kAccent);
     handler->PopupText = label(place("Text", window, Vector2(0.5f, 0.5f), Vector2(0, 20), Vector2(680, 220)), "", 24,
-                               TextAnchor::MiddleCenter, true);
+                               TextAnchor::MiddleCenter, false);
 
     Text* okLabel = nullptr;
     Text* backLabel = nullptr;
     Text* additionalLabel = nullptr;
-    handler->OkButton = button(place("OkButton", window, Vector2(0.5f, 0), Vector2(220, 55), Vector2(200, 64)), "", true,
+    handler->OkButton = button(place("OkButton", window, Vector2(0.5f, 0), Vector2(220, 55), Vector2(200, 64)), "", false,
                                kAccent, &okLabel);
     handler->BackButton = button(place("BackButton", window, Vector2(0.5f, 0), Vector2(0, 55), Vector2(200, 64)), "",
-                                 true, kButton, &backLabel);
+                                 false, kButton, &backLabel);
     handler->AdditionalButton = button(
-        place("AdditionalButton", window, Vector2(0.5f, 0), Vector2(-220, 55), Vector2(200, 64)), "", true, kButton,
+        place("AdditionalButton", window, Vector2(0.5f, 0), Vector2(-220, 55), Vector2(200, 64)), "", false, kButton,
         &additionalLabel);
+    handler->AdditionalButton->gameObject()->addComponent<game::DisableableButton>();
     handler->OkButtonText = okLabel;
     handler->BackButtonText = backLabel;
     handler->AdditionalButtonText = additionalLabel;

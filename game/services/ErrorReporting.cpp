@@ -14,6 +14,7 @@
 #include "game/backend/SocialSDK.h"
 #include "game/core/Localizer.h"
 #include "game/menus/popups/PopupHandler.h"
+#include "game/menus/widgets/DisableableButton.h"
 #include "game/services/InternetConnectionManager.h"
 #include "game/services/SWRVE.h"
 #include "platform/analytics/AnalyticsSDK.h"
@@ -29,13 +30,19 @@ bool online() {
     return monitor && monitor->isConnected();
 }
 
+// The report button's look: dimmed while a sent report stands, usable again otherwise.
+void showReportButtonUsable(PopupHandler* popup, bool usable) {
+    if (!popup || !popup->AdditionalButton) return;
+    popup->AdditionalButton->setInteractable(usable);
+    if (auto* look = popup->AdditionalButton->getComponent<DisableableButton>()) look->SetState(usable);
+}
+
 } // namespace
 
 void ErrorReporting::onEnable() { PopupHandlerRef = getComponent<PopupHandler>(); }
 
 void ErrorReporting::onDisable() {
-    PopupHandler* popup = PopupHandlerRef.get();
-    if (popup && popup->AdditionalButton && HasBeenReported) popup->AdditionalButton->setInteractable(true);
+    if (HasBeenReported) showReportButtonUsable(PopupHandlerRef.get(), true);
     HasBeenReported = false;
 }
 
@@ -96,7 +103,7 @@ Coroutine ErrorReporting::sendReport(Ref<ErrorReporting> self, std::string addre
         co_return;
     }
     if (popup && popup->AdditionalButtonText) popup->AdditionalButtonText->setText("REPORT SENT");
-    if (popup && popup->AdditionalButton) popup->AdditionalButton->setInteractable(false);
+    showReportButtonUsable(popup, false);
     self->HasBeenReported = true;
 }
 

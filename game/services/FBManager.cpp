@@ -3,16 +3,46 @@
 #include <exception>
 
 #include "engine/app/Debug.h"
+#include "engine/text/Json.h"
+#include "game/core/GameData.h"
+#include "game/services/CrashlyticsHelper.h"
+#include "game/services/InternetConnectionManager.h"
+#include "platform/social/SocialNetworkSDK.h"
 
 namespace hm::game {
 
-bool FBManager::IsLoggedIn() { return false; }
+using platform::SocialNetworkSDK;
 
-bool FBManager::IsInitialized() { return initialized_; }
+bool FBManager::IsLoggedIn() { return SocialNetworkSDK::isLoggedIn(); }
 
-void FBManager::InitFaceBookManager() { initialized_ = true; }
+bool FBManager::IsInitialized() { return SocialNetworkSDK::isInitialized(); }
 
-void FBManager::CheckAutoLogin() { RaiseInitializationEvent(); }
+bool FBManager::gameOnline() {
+    InternetConnectionManager* monitor = InternetConnectionManager::Instance();
+    return monitor && monitor->isConnected();
+}
+
+void FBManager::InitFaceBookManager() {
+    if (SocialNetworkSDK::isInitialized()) {
+        SocialNetworkSDK::activateApp();
+        return;
+    }
+    SocialNetworkSDK::init([] { SocialNetworkSDK::activateApp(); }, [](bool) {});
+}
+
+void FBManager::CheckAutoLogin() {
+    GameData* gd = GameData::Instance();
+    const bool storedLogin = gd && !gd->GetPlayerFaceBookID().empty();
+    if (storedLogin && gameOnline() && SocialNetworkSDK::isLoggedIn()) {
+        SocialNetworkSDK::refreshCurrentAccessToken([](bool) {
+            if (SocialNetworkSDK::isLoggedIn()) GetProfile();
+            RaiseInitializationEvent();
+        });
+        return;
+    }
+    FBlogout();
+    RaiseInitializationEvent();
+}
 
 void FBManager::RaiseInitializationEvent() {
     if (fbSDKInitializedEventRaised) return;
@@ -25,10 +55,56 @@ void FBManager::RaiseInitializationEvent() {
     }
 }
 
+void FBManager::FBlogin() {
+    if (!gameOnline()) return;
+    if (GameData* gd = GameData::Instance()) gd->FadeOutGlobalVolume();
+    SocialNetworkSDK::logInWithReadPermissions(
+        {"public_profile", "email", "user_friends"}, [](const SocialNetworkSDK::LoginResult& result) {
+            if (GameData* gd = GameData::Instance()) gd->FadeInGlobalVolume();
+            if (result.cancelled) {
+                CrashlyticsHelper::Log("User cancelled login to Facebook");
+                CrashlyticsHelper::SetKeyValue("Logged_To_Facebook", false);
+            } else if (!result.error.empty()) {
+                CrashlyticsHelper::Log("User logging to Facebook error");
+                CrashlyticsHelper::SetKeyValue("Logged_To_Facebook", false);
+            } else {
+                GetProfile();
+                CrashlyticsHelper::Log("User logged to Facebook");
+                CrashlyticsHelper::SetKeyValue("Logged_To_Facebook", true);
+            }
+            CrashlyticsHelper::SetKeyValue("Facebook_Login_Now", false);
+        });
+    CrashlyticsHelper::SetKeyValue("Facebook_Login_Now", true);
+}
+
+void FBManager::GetProfile() {
+    SocialNetworkSDK::graphGet("/me?fields=id", [](const SocialNetworkSDK::GraphResult& result) {
+        if (!result.error.empty()) return;
+        try {
+            JsonValue answer = JsonValue::parse(result.rawResult);
+            auto id = answer.find("id");
+            if (id == answer.end() || !id->is_string()) throw std::runtime_error("no id in the answer");
+            if (GameData* gd = GameData::Instance()) gd->SetPlayerFaceBookID(id->get<std::string>());
+        } catch (const std::exception& e) {
+            Debug::logError(std::string("FaceBook: GetID error ") + e.what());
+        }
+    });
+}
+
+void FBManager::FBlogout() {
+    try {
+        if (!SocialNetworkSDK::isLoggedIn()) return;
+        SocialNetworkSDK::logOut();
+        if (GameData* gd = GameData::Instance()) gd->SetPlayerFaceBookID("");
+    } catch (const std::exception& e) {
+        Debug::logError(std::string("FaceBook: Logout error: ") + e.what());
+    }
+}
+
 void FBManager::resetProcessState() {
     OnFBSDKInitialized.clear();
     fbSDKInitializedEventRaised = false;
-    initialized_ = false;
+    SocialNetworkSDK::resetForTests();
 }
 
 } // namespace hm::game

@@ -161,6 +161,8 @@ TEST_F(SharedPopup, TheTripleButtonFormShowsEverythingAndKeepsItsCloseAction) {
 }
 
 TEST_F(SharedPopup, TextIdsAreLocalisedAndTagTheLabels) {
+    // A dialog whose body label localises itself (it has not woken yet: the dialog is closed).
+    popup->PopupText->gameObject()->addComponent<LocalizeThis>();
     popup->ShowPopupBasedOnLocalisationIDs("INFO", "GDPR_INFO", "Localised", "OK", std::nullopt, std::string("BACK"),
                                            "", false, true, false, Callback<>(), Callback<>(), Callback<>());
     EXPECT_EQ(textOf(popup->HeaderText), Localizer::text("INFO"));
