@@ -22,6 +22,7 @@
 #include "engine/time/Time.h"
 #ifdef HM_HAVE_CONTENT
 #include "content/scenes/Scenes.h"
+#include "content/templates/Templates.h"
 #include "game/core/CoreServices.h"
 #include "game/devtools/ConsoleCommandManager.h"
 #endif
@@ -103,6 +104,7 @@ int run(const RunOptions& o) {
 
   if (!SceneManager::isRegistered("Placeholder")) SceneManager::registerScene("Placeholder", buildPlaceholder);
 #ifdef HM_HAVE_CONTENT
+  content::registerTemplates();
   content::registerScenes();
   const std::string defaultScene = content::kLoadingScene;  // the loading flow starts the game
 #else

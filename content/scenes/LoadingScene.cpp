@@ -1,5 +1,6 @@
 #include "content/scenes/SceneUi.h"
 #include "content/scenes/Scenes.h"
+#include "content/templates/Templates.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "game/backend/QUORManager.h"
@@ -36,6 +37,8 @@ void transitionManager() {
 void buildLoadingScene() {
     // The process-wide services live from the first scene on; later copies destroy themselves.
     game::createCoreServices();
+    registerTemplates();
+    createConfigTables();
     GameObject::create("MainThreadExecManager")->addComponent<game::MainThreadExecManager>();
     GameObject::create("AndroidBackButtonManager")->addComponent<game::AndroidBackButtonManager>();
     transitionManager();

@@ -36,8 +36,8 @@ void SocialManager::onDestroy() {
 
 void SocialManager::Init() {
     InitGooglePlayGames();
-    const PlayerData* profile = GameData::Instance() ? GameData::Instance()->getPlayerData() : nullptr;
-    if (!profile || !profile->DoNotAutomaticallyAuthGooglePlay) LogInGooglePlayGames();
+    GameData* gd = GameData::Instance();
+    if (!gd || !gd->GetDoNotAutomaticallyAuthGooglePlay()) LogInGooglePlayGames();
     InitFB();
     CheckFaceBookAutologin();
 }
