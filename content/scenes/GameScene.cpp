@@ -27,22 +27,14 @@ void finishMission() {
     goToMenu();
 }
 
-void coloredPrimitive(PrimitiveType type, const std::string& name, Vector3 position, Vector3 scale, Color color) {
-    GameObject* go = GameObject::createPrimitive(type);
-    go->setName(name);
-    go->transform()->setPosition(position);
-    go->transform()->setLocalScale(scale);
-    if (auto* r = go->getComponent<MeshRenderer>()) r->material()->setColor(color);
-}
-
 } // namespace
 
 // Until the mission's own objects arrive: a ground, a stand-in hero, the scene's name and the ways
 // back to the menu.
 void buildGameScene() {
     ui::cameraAndLight("Game", Color(0.2f, 0.12f, 0.1f, 1));
-    coloredPrimitive(PrimitiveType::Plane, "Ground", {0, 0, 0}, {4, 1, 4}, Color(0.35f, 0.4f, 0.33f, 1));
-    coloredPrimitive(PrimitiveType::Capsule, "Hero", {0, 1, 0}, {1, 1, 1}, Color(0.85f, 0.2f, 0.15f, 1));
+    ui::coloredPrimitive(PrimitiveType::Plane, "Ground", {0, 0, 0}, {4, 1, 4}, Color(0.35f, 0.4f, 0.33f, 1));
+    ui::coloredPrimitive(PrimitiveType::Capsule, "Hero", {0, 1, 0}, {1, 1, 1}, Color(0.85f, 0.2f, 0.15f, 1));
     ui::eventSystem();
 
     Transform* canvas = ui::canvas("GameCanvas", 0);

@@ -14,21 +14,13 @@ void goTo(const char* scene) {
     if (game::TransitionManager* transitions = game::TransitionManager::Instance()) transitions->transitionTo(scene);
 }
 
-void coloredPrimitive(PrimitiveType type, const std::string& name, Vector3 position, Vector3 scale, Color color) {
-    GameObject* go = GameObject::createPrimitive(type);
-    go->setName(name);
-    go->transform()->setPosition(position);
-    go->transform()->setLocalScale(scale);
-    if (auto* r = go->getComponent<MeshRenderer>()) r->material()->setColor(color);
-}
-
 } // namespace
 
 // Until the menu's own screens arrive: the scenery, the scene's name and the way into a mission.
 void buildMainMenuScene() {
     ui::cameraAndLight("MainMenu", Color(0.12f, 0.16f, 0.22f, 1));
-    coloredPrimitive(PrimitiveType::Plane, "Ground", {0, 0, 0}, {3, 1, 3}, Color(0.25f, 0.28f, 0.3f, 1));
-    coloredPrimitive(PrimitiveType::Cube, "Base", {0, 1, 0}, {2, 2, 2}, Color(0.3f, 0.45f, 0.65f, 1));
+    ui::coloredPrimitive(PrimitiveType::Plane, "Ground", {0, 0, 0}, {3, 1, 3}, Color(0.25f, 0.28f, 0.3f, 1));
+    ui::coloredPrimitive(PrimitiveType::Cube, "Base", {0, 1, 0}, {2, 2, 2}, Color(0.3f, 0.45f, 0.65f, 1));
     ui::eventSystem();
 
     Transform* canvas = ui::canvas("MainMenuCanvas", 0);

@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
@@ -167,6 +168,14 @@ game::PopupHandlerGDPR* consentPopup(Transform* canvasRoot) {
     gdpr->PrivacyPolicySettings = settings->gameObject();
     settings->gameObject()->setActive(false);
     return gdpr;
+}
+
+void coloredPrimitive(PrimitiveType type, const std::string& name, Vector3 position, Vector3 scale, Color color) {
+    GameObject* go = GameObject::createPrimitive(type);
+    go->setName(name);
+    go->transform()->setPosition(position);
+    go->transform()->setLocalScale(scale);
+    if (auto* r = go->getComponent<MeshRenderer>()) r->material()->setColor(color);
 }
 
 } // namespace hm::content::ui

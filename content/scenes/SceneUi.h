@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -42,6 +43,8 @@ Button* button(RectTransform* rect, const std::string& textOrId, bool localise, 
                Text** labelOut = nullptr);
 // The camera, a light and the event system every scene needs.
 void cameraAndLight(const std::string& prefix, Color background);
+// A named primitive placed in the world with its own colour (scenery of the shell scenes).
+void coloredPrimitive(PrimitiveType type, const std::string& name, Vector3 position, Vector3 scale, Color color);
 void eventSystem();
 
 // The shared modal dialog under `canvasRoot`, closed (inactive), with its issue report.
