@@ -129,6 +129,22 @@ struct PhysicsWorld::FilterCallback : btOverlapFilterCallback {
 
 namespace {
 
+// What ray and sweep results share: the collider hit (null when the query may not see it), the
+// fraction, the world normal and the mesh triangle.
+template <class Result>
+bool describeHit(const PhysicsWorld& world, const btCollisionObject* o, const Result& r, bool normalInWorldSpace,
+                 int mask, bool triggers, FoundHit& h) {
+  int child = -1, tri = -1;
+  if (r.m_localShapeInfo) (asBody(o) ? child : tri) = r.m_localShapeInfo->m_triangleIndex;
+  Collider* c = world.queryCollider(o, child, mask, triggers);
+  if (!c) return false;
+  h.collider = c;
+  h.fraction = r.m_hitFraction;
+  h.normal = normalInWorldSpace ? r.m_hitNormalLocal : o->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+  h.triangle = tri;
+  return true;
+}
+
 struct RayCallback : btCollisionWorld::RayResultCallback {
   RayCallback(const PhysicsWorld& w, int m, bool t) : world(w), mask(m), triggers(t) {
     m_flags = btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
@@ -138,15 +154,8 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     const btCollisionObject* o = r.m_collisionObject;
-    int child = -1, tri = -1;
-    if (r.m_localShapeInfo) (asBody(o) ? child : tri) = r.m_localShapeInfo->m_triangleIndex;
-    Collider* c = world.queryCollider(o, child, mask, triggers);
-    if (!c) return m_closestHitFraction;
     FoundHit h;
-    h.collider = c;
-    h.fraction = r.m_hitFraction;
-    h.normal = normalInWorldSpace ? r.m_hitNormalLocal : o->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    h.triangle = tri;
+    if (!describeHit(world, o, r, normalInWorldSpace, mask, triggers, h)) return m_closestHitFraction;
     m_closestHitFraction = sink.add(h, m_closestHitFraction);
     m_collisionObject = o;
     return m_closestHitFraction;
@@ -164,16 +173,9 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
     const btCollisionObject* o = r.m_hitCollisionObject;
-    int child = -1, tri = -1;
-    if (r.m_localShapeInfo) (asBody(o) ? child : tri) = r.m_localShapeInfo->m_triangleIndex;
-    Collider* c = world.queryCollider(o, child, mask, triggers);
-    if (!c) return m_closestHitFraction;
     FoundHit h;
-    h.collider = c;
-    h.fraction = r.m_hitFraction;
-    h.normal = normalInWorldSpace ? r.m_hitNormalLocal : o->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    if (!describeHit(world, o, r, normalInWorldSpace, mask, triggers, h)) return m_closestHitFraction;
     h.point = r.m_hitPointLocal;  // Bullet reports sweep hit points in world space
-    h.triangle = tri;
     m_closestHitFraction = sink.add(h, m_closestHitFraction);
     return m_closestHitFraction;
   }
