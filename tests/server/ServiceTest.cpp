@@ -14,6 +14,7 @@
 #include "server/IdentityToken.h"
 #include "server/Protocol.h"
 #include "server/Service.h"
+#include "tests/server/ServiceTestSupport.h"
 
 namespace hm::server {
 namespace {
@@ -25,35 +26,15 @@ constexpr std::int64_t kNow = 1700000000;
 
 std::string secretOf(char c) { return std::string(64, c); }
 
-class ServiceFixture : public ::testing::Test {
+// The harness with the deployment's cipher configuration and a sign-in provider's secret, and the
+// handshake steps spelled out so each can be tested on its own.
+class ServiceFixture : public test::ServiceHarness {
 protected:
     void SetUp() override {
-        static std::atomic<int> counter{0};
-        dir = std::filesystem::temp_directory_path() /
-              ("hm-service-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
         config.cipherKey = kKey;
         config.cipherPassword = kPassword;
         config.identitySecrets[1] = kFacebookSecret;
-        open();
-    }
-    void TearDown() override {
-        sessions.clear();
-        service.reset();
-        std::filesystem::remove_all(dir);
-    }
-    void open() { service = std::make_unique<Service>(dbPath(), config, [this] { return now; }); }
-    std::string dbPath() const { return (dir / "service.sqlite").string(); }
-
-    Session& session() {
-        sessions.push_back(std::make_unique<Session>());
-        service->open(*sessions.back());
-        return *sessions.back();
-    }
-    JsonValue call(Session& s, JsonValue request) {
-        request["id"] = nextId++;
-        return service->handle(s, request);
+        ServiceHarness::SetUp();
     }
     JsonValue hello(Session& s, const std::string& version = "0.1.0") {
         return call(s, {{"op", "hello"}, {"protocol", 1}, {"app", 13}, {"gameVersion", version}, {"locale", "de-AT"},
@@ -78,14 +59,6 @@ protected:
     std::string token(const std::string& networkId, int network = 1) {
         return IdentityToken::make(kFacebookSecret, network, networkId, now + 600);
     }
-    static std::string error(const JsonValue& reply) { return reply.value("error", ""); }
-
-    std::filesystem::path dir;
-    ServiceConfig config;
-    std::int64_t now = kNow;
-    std::unique_ptr<Service> service;
-    std::deque<std::unique_ptr<Session>> sessions;
-    std::uint32_t nextId = 1;
 };
 
 TEST_F(ServiceFixture, TheHandshakeComesFirstInItsOrder) {
