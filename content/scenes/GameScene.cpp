@@ -1,49 +1,252 @@
-#include <algorithm>
+#include <cmath>
+#include <string>
 
+#include "content/scenes/GameSceneParts.h"
 #include "content/scenes/SceneUi.h"
 #include "content/scenes/Scenes.h"
+#include "content/templates/Templates.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/core/GameData.h"
+#include "game/combat/AttackTarget.h"
+#include "game/combat/HealthHandler.h"
+#include "game/core/CoreServices.h"
+#include "game/core/PoolConfig.h"
 #include "game/core/TransitionManager.h"
+#include "game/mission/CameraFollow.h"
+#include "game/mission/JoystickPlacer.h"
+#include "game/mission/LevelController.h"
+#include "game/mission/MissionControlsUi.h"
+#include "game/mission/TapToMove.h"
+#include "game/objectives/MissionController.h"
+#include "game/objectives/Objective.h"
+#include "game/presentation/HealthBar.h"
+#include "game/presentation/HealthBarElement.h"
 #include "game/services/InternetConnectionManager.h"
 
 namespace hm::content {
 
 namespace {
 
+using game::LevelController;
+
+// The resource path of the hero's template.
+constexpr const char* kHeroTemplate = "Characters/Hero";
+// The first key point of the test ground: where the hero is placed.
+const Vector3 kHeroStart{0, 0, 0};
+const Vector3 kDummyPosition{6, 0, 4};
+const Vector3 kBeaconPosition{-20, 0, 20};
+
+// Until the city generator exists, this stands in for its hero placement: once every object of the
+// scene is up (the coordinator has hidden the hero), the hero is placed at the first key point and
+// shown.
+class TestMapBuilder : public Behaviour {
+    HM_COMPONENT(TestMapBuilder)
+
+public:
+    Ref<GameObject> hero;
+    Vector3 keyPoint;
+
+protected:
+    void start() override {
+        if (!hero) return;
+        hero->transform()->setPosition(keyPoint);
+        hero->setActive(true);
+    }
+    bool usesFrameUpdates() const override { return false; }
+};
+
+// The test ground's mandatory objective: reach the beacon.
+class ReachAreaObjective : public game::Objective {
+    HM_COMPONENT(ReachAreaObjective)
+
+public:
+    float radius = 3.0f;
+    float GetIndicatorRange() const override { return radius; }
+
+protected:
+    void update() override {
+        if (!IsObjectiveActive || IsObjectiveCompleted) return;
+        LevelController* level = LevelController::Instance();
+        GameObject* hero = level ? level->player.get() : nullptr;
+        if (!level || !level->gameRunning || !hero || !hero->activeInHierarchy()) return;
+        const Vector3 d = hero->transform()->position() - transform()->position();
+        if (d.x * d.x + d.z * d.z <= radius * radius) CompleteObjective();
+    }
+    bool usesFrameUpdates() const override { return true; }
+};
+
+// The test ground's optional objective: defeat the training dummy.
+class DefeatTargetObjective : public game::Objective {
+    HM_COMPONENT(DefeatTargetObjective)
+
+public:
+    Ref<game::HealthHandler> target;
+
+    void onTargetDeath(GameObject* dead) {
+        (void)dead;
+        CompleteObjective();
+    }
+
+protected:
+    void start() override {
+        if (target) target->addOnDeathCallback(game::HealthHandler::DeathCallback(this, &DefeatTargetObjective::onTargetDeath));
+    }
+};
+
+// A procedural stand-in used while the hero's template is not registered: a capsule with a health
+// component, so the mission can still be started and ended.
+GameObject* standInHero() {
+    GameObject* hero = GameObject::createPrimitive(PrimitiveType::Capsule);
+    hero->setName("Hero");
+    hero->transform()->setPosition(kHeroStart + Vector3(0, 1, 0));
+    if (!hero->getComponent<Collider>()) hero->addComponent<CapsuleCollider>();
+    if (auto* r = hero->getComponent<MeshRenderer>()) r->material()->setColor(Color(0.85f, 0.2f, 0.15f, 1));
+    hero->addComponent<game::HealthHandler>()->type = game::HealthType::TYPE_FRIENDLY;
+    if (const int layer = LayerMask::nameToLayer("Player"); layer >= 0) hero->setLayer(layer);
+    hero->addComponent<game::AttackTarget>();
+    return hero;
+}
+
+GameObject* placeHero() {
+    if (GameObject* tpl = Resources::load<GameObject>(kHeroTemplate)) {
+        GameObject* hero = instantiate(tpl);
+        hero->setName("Hero");
+        return hero;
+    }
+    return standInHero();
+}
+
 void goToMenu() {
     if (game::TransitionManager* transitions = game::TransitionManager::Instance()) transitions->transitionTo("MainMenu");
 }
 
-// Until the results screen books missions: the first mission counts as completed, so the way
-// back leads to the main menu instead of into the mission again.
+// The developer finish: every objective done, then on to the menu once the outcome is booked (the
+// results show, and book, in the frame after the end).
 void finishMission() {
-    if (game::GameData* gd = game::GameData::Instance()) {
-        if (game::PlayerData* profile = gd->getPlayerData())
-            profile->highestCompletedLevelIndex = std::max(profile->highestCompletedLevelIndex, 0);
-        gd->savePlayerData();
+    LevelController* level = LevelController::Instance();
+    if (!level) {
+        goToMenu();
+        return;
     }
-    goToMenu();
+    level->completeMission();
+    level->invoke(0.1f, [] { goToMenu(); });
 }
 
 } // namespace
 
-// Until the mission's own objects arrive: a ground, a stand-in hero, the scene's name and the ways
-// back to the menu.
+namespace game_scene {
+
+GameObject* buildTestDummy(Transform* hudRoot) {
+    GameObject* dummy = GameObject::createPrimitive(PrimitiveType::Capsule);
+    dummy->setName("TrainingDummy");
+    dummy->transform()->setPosition(kDummyPosition + Vector3(0, 1, 0));
+    if (!dummy->getComponent<Collider>()) dummy->addComponent<CapsuleCollider>();
+    if (const int layer = LayerMask::nameToLayer("Enemy"); layer >= 0) dummy->setLayer(layer);
+    if (auto* r = dummy->getComponent<MeshRenderer>()) r->material()->setColor(Color(0.8f, 0.7f, 0.25f, 1));
+    auto* health = dummy->addComponent<game::HealthHandler>();
+    health->type = game::HealthType::TYPE_HOSTILE;
+    health->healthBase = 30.0f;
+    health->displayDamage = true;
+    health->useGenericDeath = true;
+    dummy->addComponent<game::AttackTarget>()->defaultPriority = 1;
+
+    // Its world health bar: a HUD element that follows it.
+    RectTransform* barRoot = ui::place("DummyHealthBar", hudRoot, Vector2(0, 0), Vector2(0, 0), Vector2(120, 14));
+    ui::panel(barRoot, Color(0, 0, 0, 0.5f));
+    auto* element = barRoot->gameObject()->addComponent<game::HealthBarElement>();
+    element->setOwner(dummy);
+    auto* bar = barRoot->gameObject()->addComponent<game::HealthBar>();
+    Image* fill = ui::panel(ui::stretch("Fill", barRoot, 2), Color(0.9f, 0.25f, 0.2f, 1));
+    fill->setType(Image::Type::Filled);
+    fill->setFillMethod(Image::FillMethod::Horizontal);
+    bar->fillImage = fill;
+    bar->maxHealth = health->healthBase;
+    element->healthBar = bar;
+    health->healthBar = bar;
+    health->healthBarRoot = barRoot->gameObject();
+    return dummy;
+}
+
+} // namespace game_scene
+
+// The mission scene. Until the city generator exists it is a flat test ground with some blocking
+// boxes, the hero at the first key point, a training dummy, the coordinator, the mission controller
+// with two objectives and the mission's screens.
 void buildGameScene() {
-    ui::cameraAndLight("Game", Color(0.2f, 0.12f, 0.1f, 1));
-    ui::coloredPrimitive(PrimitiveType::Plane, "Ground", {0, 0, 0}, {4, 1, 4}, Color(0.35f, 0.4f, 0.33f, 1));
-    ui::coloredPrimitive(PrimitiveType::Capsule, "Hero", {0, 1, 0}, {1, 1, 1}, Color(0.85f, 0.2f, 0.15f, 1));
+    // Started directly (the developer's --scene Game), the process-wide services and the tables
+    // the loading scene makes do not exist yet.
+    game::createCoreServices();
+    if (!game::PoolConfig::hasInstance()) {
+        registerTemplates();
+        createConfigTables();
+    }
+    GameObject* cameraGo = GameObject::create("GameCamera");
+    cameraGo->setTag("MainCamera");
+    auto* camera = cameraGo->addComponent<Camera>();
+    cameraGo->addComponent<game::CameraFollow>();
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color(0.2f, 0.12f, 0.1f, 1);
+    cameraGo->transform()->setPosition({-10, 14, -10});
+    cameraGo->transform()->lookAt({0, 0, 0});
+    GameObject* sun = GameObject::create("GameLight");
+    sun->addComponent<Light>();
+    sun->transform()->setRotation(Quaternion::euler(50, -30, 0));
+    game_scene::buildTestGround();
     ui::eventSystem();
 
+    GameObject* hero = placeHero();
+
     Transform* canvas = ui::canvas("GameCanvas", 0);
-    ui::label(ui::place("SceneName", canvas, Vector2(0.5f, 1), Vector2(0, -80), Vector2(900, 90)), "GAME_SCENE_TITLE",
-              60, TextAnchor::MiddleCenter, true, ui::kAccent);
-    Button* finish = ui::button(ui::place("FinishButton", canvas, Vector2(0.5f, 0), Vector2(-190, 120), Vector2(340, 90)),
+    GameObject* dummy = game_scene::buildTestDummy(canvas);
+
+    GameObject* objectives = GameObject::create("Objectives");
+    GameObject* beacon = GameObject::createPrimitive(PrimitiveType::Cylinder);
+    beacon->setName("Beacon");
+    beacon->transform()->setPosition(kBeaconPosition + Vector3(0, 0.05f, 0));
+    beacon->transform()->setLocalScale({6, 0.05f, 6});
+    if (auto* r = beacon->getComponent<MeshRenderer>()) r->material()->setColor(Color(0.3f, 0.7f, 0.95f, 0.8f));
+    auto* reach = beacon->addComponent<ReachAreaObjective>();
+    reach->ObjectiveName = "OBJECTIVE_REACH_BEACON";
+    reach->experience = 50;
+    beacon->transform()->setParent(objectives->transform(), true);
+    auto* defeat = dummy->addComponent<DefeatTargetObjective>();
+    defeat->ObjectiveName = "OBJECTIVE_DEFEAT_DUMMY";
+    defeat->isOptional = true;
+    defeat->experience = 25;
+    defeat->target = dummy->getComponent<game::HealthHandler>();
+    auto* missions = GameObject::create("MissionController")->addComponent<game::MissionController>();
+    missions->objectives = {reach, defeat};
+
+    auto* level = GameObject::create("LevelController")->addComponent<LevelController>();
+    level->player = hero;
+    level->mainCamera = camera;
+    level->directionalLightObject = sun;
+    game_scene::buildMissionHud(level, canvas, hero);
+
+    // The in-mission controls for the profile's scheme; the hero's mover follows the movement stick.
+    const game::mission_controls::Controls controls = game::mission_controls::buildMissionControls(canvas);
+    if (auto* mover = hero->getComponent<game::TapToMove>(); mover && controls.movementStick) {
+        GameObject* stick = controls.movementStick->_joystick.get();
+        if (!stick)
+            if (Transform* t = controls.movementStick->transform()->find("Joystick")) stick = t->gameObject();
+        mover->joystick = stick;
+    }
+    level->popupScreen = ui::popup(canvas, "MissionPopup");
+
+    GameObject::create("TestMapBuilder")->addComponent<TestMapBuilder>()->hero = hero;
+
+    // Developer shortcuts kept on screen until the debug panel has them.
+    Button* finish = ui::button(ui::place("FinishButton", canvas, Vector2(0.5f, 0), Vector2(-190, 50), Vector2(300, 64)),
                                 "MISSION_COMPLETE_BUTTON", true, ui::kAccent);
     finish->onClick.addListener([] { finishMission(); });
-    Button* menu = ui::button(ui::place("MenuButton", canvas, Vector2(0.5f, 0), Vector2(190, 120), Vector2(340, 90)),
+    Button* menu = ui::button(ui::place("MenuButton", canvas, Vector2(0.5f, 0), Vector2(190, 50), Vector2(300, 64)),
                               "MAIN_MENU_BUTTON", true, ui::kButton);
     menu->onClick.addListener([] { goToMenu(); });
 

@@ -3,6 +3,10 @@
 #include "content/templates/ProceduralShapes.h"
 #include "content/templates/Templates.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/presentation/FloatingTextDisplayer.h"
 
 namespace hm::content {
 
@@ -76,7 +80,6 @@ const PooledLook kPooled[] = {
     {"Pooled/BurningArea", Look::Cone, "#FF6A1A", {2.5f, 0.6f, 2.5f}},
     {"Pooled/BurningTarget", Look::Cone, "#FF6A1A", {0.8f, 1.2f, 0.8f}},
     {"Pooled/BloodFxGreen", Look::Sphere, "#3FA02A", {0.4f, 0.4f, 0.4f}},
-    {"Pooled/FloatingTextDisplayer", Look::Quad, "#FFF4C2", {0.6f, 0.3f, 1.0f}},
     {"Pooled/PlainZombieExplosion", Look::Sphere, "#8FBF3AE0", {1.4f, 1.4f, 1.4f}},
     {"Pooled/AnarchistZombieExplosion", Look::Sphere, "#8FBF3AE0", {1.4f, 1.4f, 1.4f}},
     {"Pooled/BomberZombieExplosion", Look::Sphere, "#8FBF3AE0", {1.4f, 1.4f, 1.4f}},
@@ -100,8 +103,29 @@ GameObject* buildPooled(const PooledLook& look) {
 
 } // namespace
 
+// A damage number: a small world-space canvas with one label, turned to the camera when shown.
+GameObject* buildFloatingText() {
+    RectTransform* root = RectTransform::create("FloatingTextDisplayer", nullptr);
+    root->setSizeDelta(Vector2(240, 80));
+    // 100 canvas units per metre: the label reads at about 2.4 m wide over an actor.
+    root->setLocalScale(Vector3(0.01f, 0.01f, 0.01f));
+    root->gameObject()->addComponent<Canvas>()->setRenderMode(RenderMode::WorldSpace);
+    RectTransform* labelRect = RectTransform::create("Label", root);
+    labelRect->setAnchors(Vector2(0, 0), Vector2(1, 1));
+    labelRect->setSizeDelta(Vector2(0, 0));
+    auto* text = labelRect->gameObject()->addComponent<Text>();
+    text->setFontSize(48);
+    text->setFontStyle(FontStyle::Bold);
+    text->setAlignment(TextAnchor::MiddleCenter);
+    text->raycastTarget = false;
+    auto* displayer = root->gameObject()->addComponent<game::FloatingTextDisplayer>();
+    displayer->label = text;
+    return root->gameObject();
+}
+
 void registerPooledTemplates() {
     for (const PooledLook& look : kPooled) Resources::registerTemplate(look.path, [&look] { return buildPooled(look); });
+    Resources::registerTemplate("Pooled/FloatingTextDisplayer", [] { return buildFloatingText(); });
 }
 
 } // namespace hm::content

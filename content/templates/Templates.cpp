@@ -1,13 +1,18 @@
 #include "content/templates/Templates.h"
 
+#include "game/core/GameLayers.h"
+
 namespace hm::content {
 
 void registerTemplates() {
+    // Templates put objects on the game's named layers: name them before any is built.
+    game::GameLayers::registerNames();
     registerEnemyTemplates();
     registerPooledTemplates();
     registerWeaponTemplates();
     registerGearTemplates();
     registerCharacterTemplates();
+    registerHeroTemplates();
     registerSoundResources();
     registerConfigTableTemplates();
 }

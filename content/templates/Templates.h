@@ -15,12 +15,16 @@ void createConfigTables();
 // The resource paths of the table templates createConfigTables places, in order.
 const char* const* configTablePaths(int* count);
 
+// The landing marker of thrown skills (the hero carries one).
+inline constexpr const char* kSkillAimIndicatorPath = "Weapons/AimIndicators/Skill";
+
 // The per-kind registrars registerTemplates calls.
 void registerEnemyTemplates();
 void registerPooledTemplates();
 void registerWeaponTemplates();
 void registerGearTemplates();
 void registerCharacterTemplates();
+void registerHeroTemplates();
 void registerSoundResources();
 void registerConfigTableTemplates();
 

@@ -3,6 +3,7 @@
 #include "content/templates/ProceduralShapes.h"
 #include "content/templates/Templates.h"
 #include "engine/core/Resources.h"
+#include "game/mission/AimIndicatorTemplates.h"
 
 namespace hm::content {
 
@@ -68,27 +69,23 @@ void registerWeaponTemplates() {
         addShape(root, PrimitiveType::Cone, colorFromHex("#FFE9A0"), {0.25f, 0.35f, 0.25f}, {}, Quaternion::euler(90, 0, 0));
         return root;
     });
-    // Aim indicators lie flat on the ground in front of the hero.
-    Resources::registerTemplate("Weapons/AimIndicators/Line", [] {
-        GameObject* root = GameObject::create("Line");
-        addShape(root, PrimitiveType::Cube, colorFromHex("#FFFFFF80"), {0.08f, 0.01f, 6}, {0, 0.02f, 3});
-        return root;
-    });
-    Resources::registerTemplate("Weapons/AimIndicators/Cone", [] {
-        GameObject* root = GameObject::create("Cone");
-        addShape(root, PrimitiveType::Cone, colorFromHex("#FFFFFF60"), {3, 0.01f, 3}, {0, 0.02f, 1.5f});
-        return root;
-    });
-    Resources::registerTemplate("Weapons/AimIndicators/Circle", [] {
-        GameObject* root = GameObject::create("Circle");
-        addShape(root, PrimitiveType::Cylinder, colorFromHex("#FFFFFF60"), {2, 0.005f, 2}, {0, 0.02f, 0});
-        return root;
-    });
-    Resources::registerTemplate("Weapons/AimIndicators/Arc", [] {
-        GameObject* root = GameObject::create("Arc");
-        addShape(root, PrimitiveType::Cylinder, colorFromHex("#FFFFFF50"), {4, 0.005f, 2}, {0, 0.02f, 1});
-        return root;
-    });
+    // Aim indicators lie flat on the ground in front of the hero: a strip as wide as the
+    // weapon's swath, stretched to its range by the indicator component.
+    struct IndicatorLook {
+        const char* name;
+        float width;
+    };
+    for (const IndicatorLook& look : {IndicatorLook{"Line", 0.6f}, IndicatorLook{"Cone", 2.5f},
+                                      IndicatorLook{"Circle", 3.0f}, IndicatorLook{"Arc", 3.0f}}) {
+        const std::string name = look.name;
+        const float width = look.width;
+        Resources::registerTemplate("Weapons/AimIndicators/" + name, [name, width] {
+            return game::aim_indicator_templates::buildRanged(name, colorFromHex("#FFFFFFB0"), width);
+        });
+    }
+    // Where a thrown skill lands, with its dotted arc.
+    Resources::registerTemplate(kSkillAimIndicatorPath,
+                                [] { return game::aim_indicator_templates::buildSkill("SkillAimIndicator"); });
 }
 
 } // namespace hm::content

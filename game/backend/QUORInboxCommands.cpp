@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -25,12 +24,6 @@ bool parseAmount(const std::string& text, std::int64_t& out) {
     const char* end = begin + text.size();
     auto [ptr, ec] = std::from_chars(begin, end, out);
     return ec == std::errc() && ptr == end;
-}
-
-// The profile's counters are 32-bit; a grant never wraps them.
-void addClamped(std::int32_t& counter, std::int32_t amount) {
-    const std::int64_t sum = static_cast<std::int64_t>(counter) + amount;
-    counter = static_cast<std::int32_t>(std::min<std::int64_t>(sum, INT32_MAX));
 }
 
 void refuse(const std::string& line, const std::string& why) {
@@ -83,15 +76,12 @@ bool QUORInboxCommands::execute(const std::string& commandLine) {
         return false;
     }
     for (const Grant& g : grants) {
-        const auto amount = static_cast<std::int32_t>(g.amount);
+        // Through the ledger: its notifications, lifetime totals, overflow rule and analytics.
+        const auto amount = static_cast<int>(g.amount);
         if (g.gems) {
-            addClamped(profile->gems, amount);
-            addClamped(profile->totalGems, amount);
-            data->GemsAmountChanged.invoke(amount);
+            data->addGems(amount, kSource, true);
         } else {
-            addClamped(profile->coins, amount);
-            addClamped(profile->totalCoins, amount);
-            data->CoinsAmountChanged.invoke(amount);
+            data->addCoins(amount, kSource, true);
         }
         HM_LOG("QUORInboxCommands: granted " + std::to_string(amount) + (g.gems ? " gems" : " coins") + " (" +
                kSource + ")");

@@ -433,9 +433,7 @@ bool QUORManager::ParseTournamentEndMessage(const std::string& body) {
             return true;
         }
     }
-    profile->TournamentEndMessages.push_back(message);
-    profile->TournamentEndMessageTimestamp = Utils::getSystemTimestamp();
-    data->savePlayerData();
+    if (data->AddTournamentEndMessage(message)) data->savePlayerData();
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/core/GameData.h"
+#include "game/mission/CameraMain.h"
+#include "game/mission/LevelInfo.h"
 #include "game/services/SWRVE.h"
 #include "platform/analytics/AnalyticsSDK.h"
 
@@ -17,6 +19,11 @@ void createCoreServices() {
         go->addComponent<SWRVE>();
     }
     if (!GameData::Instance()) GameObject::create("GameData")->addComponent<GameData>();
+    // The combat-object registry lives for the whole process so that actors of every mission
+    // find it on their first frame; a copy made before the first one started removes itself.
+    if (!LevelInfo::Instance()) GameObject::create("LevelInfo")->addComponent<LevelInfo>();
+    // The main camera of every scene, kept at hand for world-to-screen code.
+    if (!CameraMain::instance()) GameObject::create("CameraMain")->addComponent<CameraMain>();
 }
 
 } // namespace hm::game

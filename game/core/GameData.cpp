@@ -26,6 +26,7 @@
 #include "game/core/TransitionManager.h"
 #include "game/core/ProfileScramble.h"
 #include "game/core/Utils.h"
+#include "game/progression/campaign/GalaxyCampaign.h"  // the first mission's run set-up
 #include "game/devtools/ConsoleCommandManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/services/AppsFlyerIntegration.h"
@@ -102,7 +103,10 @@ void GameData::onDestroy() {
         if (_sceneHooksAdded) SceneManager::activeSceneChanged().removeTarget(this);
     }
     _endOfFrameHook = 0;
-    if (g_instance.get() == this) g_instance = nullptr;
+    if (g_instance.get() == this) {
+        releaseRankLink();
+        g_instance = nullptr;
+    }
 }
 
 AudioMixer* GameData::LoadAudioMixer() {
@@ -117,7 +121,9 @@ AudioMixer* GameData::LoadAudioMixer() {
 }
 
 void GameData::updateVariables(Scene, Scene) {
-    // The rank tables are re-read here once they exist.
+    // Remote tuning applies from the next scene on.
+    updateXpVariable();
+    loadDrovanLevels();
 }
 
 void GameData::SceneManagerOnActiveSceneChanged(Scene oldScene, Scene newScene) {
@@ -769,8 +775,8 @@ std::string GameData::getStartingSceneName() const {
 }
 
 void GameData::startFirstLevel() {
-    // The run set-up of the campaign's first mission joins here once the campaign and the run
-    // state exist; the starter loadout does not depend on it.
+    if (const GalaxyCampaign* campaign = getCampaign()) setSessionDataForLevel(0, campaign->GetFirstMission());
+    else Debug::logError("GameData.startFirstLevel: no campaign; the first mission has no run set-up");
     setActiveSkill(0, EquipmentIds::GRENADE);
     setActiveSkill(1, EquipmentIds::TURRET);
     for (const char* skill : {"CharacterAssaultRifle", "Grenade", "HealthPack", "Turret"})
@@ -779,44 +785,7 @@ void GameData::startFirstLevel() {
     goToScene("Game");
 }
 
-// ---------------------------------------------------------------------------------------------
-// Skills
-
-void GameData::AddBoughtSkillId(const std::string& skillId) {
-    if (_playerData) PlayerData::addUnique(_playerData->boughtSkillsIds, skillId);
-}
-
-void GameData::AddBoughtBeforeUnlockSkillId(const std::string& skillId) {
-    if (_playerData) PlayerData::addUnique(_playerData->boughtBeforeUnlockSkillsIds, skillId);
-}
-
-void GameData::increaseSkillLevel(const std::string& skillId, int addedLevelsAmount) {
-    if (_playerData) PlayerData::increaseSavedLevel(_playerData->skills, skillId, addedLevelsAmount);
-}
-
-int GameData::getSkillLevel(const std::string& skillId) const {
-    return _playerData ? PlayerData::getSavedLevel(_playerData->skills, skillId) : 0;
-}
-
-void GameData::setActiveSkill(int slot, EquipmentIds id) {
-    if (!_playerData) return;
-    if (slot < 0 || slot >= PlayerData::NUMBER_OF_SKILL_SLOTS) {
-        Debug::logError("GameData.setActiveSkill: no skill slot " + std::to_string(slot));
-        return;
-    }
-    _playerData->equippedActiveSkills[static_cast<std::size_t>(slot)] = id;
-}
-
-std::string GameData::getCharacterSkillId(CharacterIds id) {
-    if (id == CharacterIds::CHARACTER_NONE) return {};
-    auto name = enumToName(id);
-    return name ? std::string(*name) : std::string();
-}
-
-std::optional<std::string> GameData::getSkillIdForAsset(const std::string& assetName) {
-    if (assetName.empty()) return std::nullopt;
-    return Strings::toUpper(Strings::join(Strings::splitBeforeCapitals(assetName), "_"));
-}
+// Skills: GameDataSkills.cpp
 
 // ---------------------------------------------------------------------------------------------
 // Developer operations
@@ -856,10 +825,7 @@ void GameData::ClearMissionProgress() {
     if (_playerData) _playerData->ClearMissionProgress();
 }
 
-void GameData::FinishMission(const std::string& missionId) {
-    // No campaign holds a city-map tile yet, so no mission id can match.
-    Debug::logError("Mission " + missionId + " not found!");
-}
+// FinishMission: GameDataProgress.cpp
 
 void GameData::ResetHunterPoints() {
     if (!_playerData) return;

@@ -1,6 +1,7 @@
 #include "game/core/ListConfig.h"
 
 #include "engine/core/Resources.h"
+#include "game/core/GameData.h"
 #include "game/devtools/ConsoleCommandManager.h"
 
 namespace hm::game::list_config_detail {
@@ -13,9 +14,9 @@ GameObject* loadRowTemplate(const std::string& resourcePath, const std::string& 
 }
 
 int sessionLevelForLog() {
-    // The run's level index arrives with the mission run state; until then growth is reported
-    // against level 0.
-    return 0;
+    // Pool growth is tuned per level: report it against the run's level index.
+    const GameData* gd = GameData::Instance();
+    return gd ? gd->getSessionLevel() : 0;
 }
 
 void logPoolGrowth(const std::string& idName, std::size_t newLength, int level) {

@@ -3,6 +3,9 @@
 #include "engine/app/Debug.h"
 #include "engine/core/Engine.h"
 #include "game/core/GameData.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Random.h"
+#include "game/core/SoundConfig.h"
 
 namespace hm::game {
 
@@ -67,6 +70,24 @@ void AudioManager::playMusic(AudioSource* music) {
     music->mute = !musicOn();
     _musics.emplace_back(music);
     music->play();
+}
+
+void AudioManager::playSoundAtPosition(SoundIds id, Vector3 position, float maxVolumeDistance,
+                                       float minVolumeDistance) {
+    if (id == SoundIds::SOUND_NONE || !SoundConfig::hasInstance()) return;
+    SoundSpecs* row = SoundConfig::getSpecs(id);
+    if (!row || row->sounds.empty()) return;
+    AudioClip* clip = row->sounds[static_cast<std::size_t>(Random::range(0, static_cast<int>(row->sounds.size())))].get();
+    if (!clip) return;
+    AudioSource* source = row->getSource(clip);
+    if (!source) return;
+    source->transform()->setPosition(position);
+    source->setSpatialBlend(1.0f);
+    source->rolloffMode = AudioRolloffMode::Linear;
+    source->minDistance = maxVolumeDistance;
+    source->maxDistance = minVolumeDistance;
+    source->setPitch(row->Pitch * Random::range(row->PitchShiftRangeFrom, row->PitchShiftRangeTo));
+    source->play();
 }
 
 void AudioManager::trackSound(AudioSource* sound) {

@@ -6,6 +6,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "game/core/SoundIds.h"
 
 namespace hm::game {
 
@@ -25,6 +27,11 @@ public:
     // Decibels for a 0..1 volume: r x value - r with r = maxDbRange when value > 0.01 (a stored
     // 0.01 does not count as greater), else 80. 1 gives 0 dB, 0 gives -80 dB.
     static float FloatToDb(float value, float maxDbRange);
+
+    // Plays a random clip of the sound's row on its next pooled source, placed at a world position
+    // and heard fully within maxVolumeDistance, fading out to minVolumeDistance. SOUND_NONE, a
+    // missing sound table or a row without clips plays nothing.
+    void playSoundAtPosition(SoundIds id, Vector3 position, float maxVolumeDistance, float minVolumeDistance);
 
     // Starts a music source: muted while the music switch is off, and kept in the music list.
     void playMusic(AudioSource* music);

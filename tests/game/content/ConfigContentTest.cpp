@@ -11,6 +11,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Graphic.h"
 #include "game/combat/HealthHandler.h"
 #include "game/core/CharacterConfig.h"
 #include "game/core/ChestsConfig.h"
@@ -47,11 +49,14 @@ protected:
         }
     }
 
-    // A template that shows something: at least one mesh renderer in its hierarchy.
+    // A template that shows something: a renderer (mesh or sprite) or a UI graphic (a world-space
+    // label) in its hierarchy.
     void expectVisibleTemplate(const std::string& path, const std::string& what) {
         GameObject* tpl = Resources::loadTemplate(path);
         ASSERT_NE(tpl, nullptr) << what << ": no template at '" << path << "'";
-        EXPECT_FALSE(tpl->getComponentsInChildren<MeshRenderer>(true).empty()) << what << ": '" << path << "' shows nothing";
+        EXPECT_FALSE(tpl->getComponentsInChildren<Renderer>(true).empty() &&
+                     tpl->getComponentsInChildren<Graphic>(true).empty())
+            << what << ": '" << path << "' shows nothing";
     }
 };
 

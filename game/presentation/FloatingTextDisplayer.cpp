@@ -1,0 +1,77 @@
+#include "game/presentation/FloatingTextDisplayer.h"
+
+#include "engine/app/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/DOTween.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/core/PoolConfig.h"
+#include "game/mission/CameraMain.h"
+
+namespace hm::game {
+
+FloatingTextDisplayer* FloatingTextDisplayer::takeFromPool() {
+    GameObject* go = PoolConfig::getFromPool(PoolIds::POOLED_FLOATING_TEXT_DISPLAYER);
+    if (!go) {
+        Debug::logWarning("FloatingTextDisplayer: the floating text pool has nothing to give");
+        return nullptr;
+    }
+    auto* displayer = go->getComponent<FloatingTextDisplayer>();
+    if (!displayer) displayer = go->addComponent<FloatingTextDisplayer>();
+    if (!displayer->label) displayer->label = go->getComponentInChildren<Text>(true);
+    return displayer;
+}
+
+void FloatingTextDisplayer::ShowText(Vector3 position, const std::string& text, Color color, bool floatingAnimation) {
+    tween::DOTween::Kill(transform());
+    tween::DOTween::Kill(this);
+    _floating = false;
+    _text = text;
+    _color = color;
+    transform()->setPosition(position);
+    // The pooled template sets the label's world size through its scale; the pop is relative to it.
+    if (!_baseScaleKnown) {
+        _baseScale = transform()->localScale();
+        _baseScaleKnown = true;
+    }
+    transform()->setLocalScale(_baseScale);
+    // Face the viewer: the text is turned like the camera that looks at it.
+    if (Camera* camera = CameraMain::main()) transform()->setRotation(camera->transform()->rotation());
+    if (label) {
+        label->setText(text);
+        label->setColor(color);
+    }
+    tween::DOPunchScale(transform(), _baseScale * 0.4f, 0.25f)->SetTarget(transform());
+    if (floatingAnimation) StartFloating();
+}
+
+void FloatingTextDisplayer::StartFloating() {
+    if (_floating) return;
+    _floating = true;
+    Transform* t = transform();
+    tween::DOMoveY(t, t->position().y + kFloatHeight, kFloatDuration)->SetTarget(t);
+    Ref<FloatingTextDisplayer> self(this);
+    tween::DOTween::To<float>([self](const float& a) {
+                                  if (self) self->applyAlpha(a);
+                              },
+                              1.0f, 0.0f, kFloatDuration)
+        ->SetTarget(this)
+        ->OnComplete([self] {
+            // Back to the pool.
+            if (self) self->gameObject()->setActive(false);
+        });
+}
+
+void FloatingTextDisplayer::applyAlpha(float alpha) {
+    _color.a = alpha;
+    if (label) label->setColor(_color);
+}
+
+void FloatingTextDisplayer::onDisable() {
+    tween::DOTween::Kill(this);
+    if (transform()) tween::DOTween::Kill(transform());
+    _floating = false;
+}
+
+} // namespace hm::game

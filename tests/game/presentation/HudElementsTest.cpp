@@ -1,0 +1,190 @@
+// The in-mission heads-up pieces the coordinator and the combat code drive: health bars, the line
+// over an actor, floating damage numbers, the pause toggle and the crystal counter.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameData.h"
+#include "game/presentation/CrystalsGameplayHandler.h"
+#include "game/presentation/FloatingTextDisplayer.h"
+#include "game/presentation/HealthBar.h"
+#include "game/presentation/IngameTextHandler.h"
+#include "game/presentation/PauseScreenHandler.h"
+#include "tests/game/core/FlowTestSupport.h"
+#include "tests/support/EngineFixture.h"
+
+namespace hm::game {
+namespace {
+
+class HudElements : public test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        test::flow::resetProcessState();
+    }
+    void TearDown() override {
+        Time::setTimeScale(1);
+        EngineFixture::TearDown();
+    }
+
+    // A bar with fill, trail and number, made before it wakes.
+    HealthBar* makeBar(float maxHealth) {
+        GameObject* go = GameObject::create("Bar");
+        go->setActive(false);
+        auto* bar = go->addComponent<HealthBar>();
+        bar->fillImage = GameObject::create("Fill", go->transform())->addComponent<Image>();
+        bar->decreaseImage = GameObject::create("Trail", go->transform())->addComponent<Image>();
+        bar->healthText = GameObject::create("Value", go->transform())->addComponent<Text>();
+        bar->maxHealth = maxHealth;
+        go->setActive(true);
+        return bar;
+    }
+};
+
+TEST_F(HudElements, AHealthBarClampsItsChangesAndTellsItsListeners) {
+    HealthBar* bar = makeBar(100);
+    std::vector<std::pair<float, float>> heard;
+    bar->onHealthChanged.add([&](float delta, float fraction) { heard.emplace_back(delta, fraction); });
+
+    struct Step {
+        float delta;
+        float health;
+    };
+    for (const Step& s : {Step{30, 70}, Step{-10, 80}, Step{500, 0}, Step{-1000, 100}}) {
+        bar->ChangeHealth(s.delta);
+        EXPECT_FLOAT_EQ(bar->actualHealth(), s.health) << "delta " << s.delta;
+        EXPECT_FLOAT_EQ(bar->fillImage->fillAmount(), s.health / 100.0f);
+        ASSERT_FALSE(heard.empty());
+        EXPECT_FLOAT_EQ(heard.back().first, s.delta);
+        EXPECT_FLOAT_EQ(heard.back().second, s.health / 100.0f);
+    }
+    EXPECT_EQ(heard.size(), 4u);
+}
+
+TEST_F(HudElements, AHealthBarShowsTheCeilingOfTheScaledHealthAndNeverANegativeNumber) {
+    HealthBar* bar = makeBar(10);
+    struct Case {
+        float multiplier;
+        float value;
+        const char* shown;
+    };
+    for (const Case& c : {Case{1, 4.2f, "5"}, Case{10, 0.31f, "4"}, Case{1, -3, "0"}, Case{1, 0, "0"}}) {
+        bar->displayedHealthValueMultiplier = c.multiplier;
+        bar->UpdateHealthText(c.value);
+        EXPECT_EQ(bar->healthText->text(), c.shown) << c.value << " x " << c.multiplier;
+    }
+}
+
+TEST_F(HudElements, AHealthBarRefusesAMaximumThatIsNotPositive) {
+    HealthBar* bar = makeBar(50);
+    bar->SetActualHealth(20);
+    for (float bad : {0.0f, -5.0f, NAN, INFINITY}) {
+        bar->SetMaxHealth(bad);
+        EXPECT_FLOAT_EQ(bar->maxHealth, 50) << bad;
+        EXPECT_FLOAT_EQ(bar->fillFraction(), 0.4f);
+    }
+    EXPECT_TRUE(log->containsError("HealthBar.SetMaxHealth"));
+    bar->SetMaxHealth(10);
+    EXPECT_FLOAT_EQ(bar->actualHealth(), 10) << "clamped into the new range";
+    EXPECT_EQ(bar->healthText->text(), "10");
+}
+
+TEST_F(HudElements, TheTrailOfAHitCatchesUpWhileSetActualHealthJumps) {
+    HealthBar* bar = makeBar(100);
+    bar->ChangeHealth(50);
+    EXPECT_FLOAT_EQ(bar->fillImage->fillAmount(), 0.5f);
+    EXPECT_GT(bar->decreaseImage->fillAmount(), 0.5f) << "the trail shows the size of the hit";
+    stepSeconds(bar->decreaseDuration + 0.1f);
+    EXPECT_NEAR(bar->decreaseImage->fillAmount(), 0.5f, 1e-4f);
+    bar->ChangeHealth(40);
+    bar->SetActualHealth(90);
+    EXPECT_FLOAT_EQ(bar->decreaseImage->fillAmount(), 0.9f);
+    stepSeconds(bar->decreaseDuration + 0.1f);
+    EXPECT_FLOAT_EQ(bar->decreaseImage->fillAmount(), 0.9f) << "the stopped trail does not come back";
+}
+
+TEST_F(HudElements, TheLineOverAnActorIgnoresARepeatAndHidesAfterItsGameTime) {
+    GameObject* actor = GameObject::create("Actor");
+    auto* line = actor->addComponent<IngameTextHandler>();
+    line->label = GameObject::create("Label")->addComponent<Text>();
+    line->showText("Out of ammo", 2.0f);
+    stepSeconds(1.5f);
+    line->showText("Out of ammo", 2.0f);  // ignored: the first timer holds
+    EXPECT_EQ(line->shownCount(), 1);
+    stepSeconds(0.6f);
+    EXPECT_FALSE(line->isShowing());
+    EXPECT_FALSE(line->label->gameObject()->activeSelf());
+
+    line->showText("Out of ammo", 2.0f);
+    line->showText("Out of ammo", 3.0f);  // another time is another line
+    EXPECT_EQ(line->shownCount(), 3);
+    line->showText("All done", 5.0f);
+    EXPECT_EQ(line->currentText(), "All done");
+    EXPECT_EQ(line->label->text(), "All done");
+    Time::setTimeScale(0);
+    stepSeconds(10.0f);
+    EXPECT_TRUE(line->isShowing()) << "a paused game holds the line";
+}
+
+TEST_F(HudElements, AFloatingTextHoldsUntilItFloatsThenFadesAndGoesBackToItsPool) {
+    GameObject* go = GameObject::create("FloatingText");
+    auto* text = go->addComponent<FloatingTextDisplayer>();
+    text->label = GameObject::create("Label", go->transform())->addComponent<Text>();
+    text->ShowText({1, 2, 3}, "15", Color(1, 0, 0, 1), false);
+    EXPECT_EQ(text->label->text(), "15");
+    stepSeconds(2.0f);
+    EXPECT_TRUE(go->activeSelf()) << "held without the floating animation";
+    EXPECT_NEAR(go->transform()->position().y, 2.0f, 1e-4f);
+    text->StartFloating();
+    stepSeconds(FloatingTextDisplayer::kFloatDuration * 0.5f);
+    EXPECT_GT(go->transform()->position().y, 2.0f);
+    EXPECT_LT(text->color().a, 1.0f);
+    stepSeconds(FloatingTextDisplayer::kFloatDuration * 0.5f + 0.1f);
+    EXPECT_FALSE(go->activeSelf());
+}
+
+TEST_F(HudElements, ThePauseToggleIsRefusedWhileTimeIsSlowedAndPaused) {
+    GameObject* go = GameObject::create("Pause");
+    auto* pause = go->addComponent<PauseScreenHandler>();
+    Time::setTimeScale(0.5f);
+    pause->togglePause();
+    EXPECT_FALSE(pause->isPaused()) << "a slowed game is not paused";
+    Time::setTimeScale(1);
+    pause->togglePause();
+    EXPECT_TRUE(pause->isPaused());
+    // Without a coordinator nothing else changes, and unpausing is always allowed.
+    Time::setTimeScale(0.2f);
+    pause->togglePause();
+    EXPECT_FALSE(pause->isPaused());
+}
+
+TEST_F(HudElements, CollectedCrystalsAreCreditedOnceEach) {
+    GameData* gd = test::flow::coreServices();
+    ASSERT_NE(gd, nullptr);
+    const int before = gd->getCrystals();
+    auto* crystals = GameObject::create("Crystals")->addComponent<CrystalsGameplayHandler>();
+    crystals->collectCrystal(1);
+    crystals->collectCrystal(3);
+    crystals->collectCrystal(3);
+    crystals->collectCrystal(4);  // no such crystal
+    crystals->collectCrystal(-1);
+    EXPECT_TRUE(log->containsError("no crystal 4"));
+    EXPECT_EQ(crystals->collectedCount(), 2);
+    EXPECT_EQ(crystals->AddCrystalsIfCollected(), 2);
+    EXPECT_EQ(gd->getCrystals(), before + 2);
+    EXPECT_TRUE(gd->isCrystalsCollected(gd->getSessionLevel(), 1));
+    EXPECT_TRUE(gd->isCrystalsCollected(gd->getSessionLevel(), 3));
+    EXPECT_FALSE(gd->isCrystalsCollected(gd->getSessionLevel(), 0));
+    EXPECT_EQ(crystals->AddCrystalsIfCollected(), 0) << "a second booking credits nothing";
+    EXPECT_EQ(gd->getCrystals(), before + 2);
+}
+
+} // namespace
+} // namespace hm::game

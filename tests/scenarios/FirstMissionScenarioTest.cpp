@@ -1,0 +1,310 @@
+// The first mission as a new player plays it: a fresh install goes through the loading screen and
+// its consent popup straight into "Game"; the hero is walked to a point with the movement stick (the
+// new profile's scheme), the player switches to the tap scheme and picks the training dummy by a
+// tap on it, the dummy is brought down by hits from the hero; the developer command
+// "debugendgame true" ends the mission, whose booking the results screen triggers. All on a fixed
+// frame clock with scripted touches.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/scenes/Scenes.h"
+#include "engine/app/Application.h"
+#include "engine/app/Files.h"
+#include "engine/app/Screen.h"
+#include "engine/app/SystemInfo.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/Camera.h"
+#include "engine/text/Json.h"
+#include "engine/text/Strings.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "game/backend/DefaultConnectionService.h"
+#include "game/backend/QUORManager.h"
+#include "game/backend/SocialSDK.h"
+#include "game/backend/internal/NativeLibrary.h"
+#include "game/combat/AttackHandler.h"
+#include "game/combat/HealthHandler.h"
+#include "game/core/ControlsType.h"
+#include "game/core/GameData.h"
+#include "game/core/TransitionManager.h"
+#include "game/devtools/ConsoleCommandManager.h"
+#include "game/menus/popups/PopupHandlerGDPR.h"
+#include "game/mission/LevelController.h"
+#include "game/objectives/MissionController.h"
+#include "game/objectives/Objective.h"
+#include "game/presentation/ResultsScreenHandler.h"
+#include "game/services/FBManager.h"
+#include "platform/analytics/AnalyticsSDK.h"
+#include "tests/game/core/FlowTestSupport.h"
+#include "tests/support/EngineFixture.h"
+
+namespace hm::game {
+namespace {
+
+constexpr float kFrame = 0.02f;
+
+// One analytics event as the stand-in SDK wrote it.
+struct SentEvent {
+    std::string name;
+    JsonValue payload;
+};
+
+std::vector<SentEvent> sentEvents(const std::string& name) {
+    std::vector<SentEvent> out;
+    auto text = Files::readText(platform::AnalyticsSDK::eventsFilePath());
+    if (!text) return out;
+    for (const std::string& line : Strings::split(*text, '\n')) {
+        if (Strings::trim(line).empty()) continue;
+        auto json = Json::parse(line);
+        if (!json || json->value("kind", std::string()) != "event" || json->value("name", std::string()) != name) continue;
+        out.push_back({name, json->contains("payload") ? (*json)["payload"] : JsonValue::object()});
+    }
+    return out;
+}
+
+std::string field(const JsonValue& payload, const char* key) {
+    if (!payload.contains(key)) return "<absent>";
+    const JsonValue& v = payload[key];
+    return v.is_string() ? v.get<std::string>() : v.dump();
+}
+
+class FirstMission : public test::EngineFixture {
+protected:
+    float frameTime() const override { return kFrame; }
+
+    void SetUp() override {
+        EngineFixture::SetUp();
+        test::flow::resetProcessState();
+        cleanLibrary();
+        SystemInfo::setSystemMemorySize(4096);
+        ScriptedInput::setTouchSupported(true);
+        content::registerScenes();
+        FBManager::OnFBSDKInitialized.add([this] { fbRaisedAt = Time::timeAsDouble(); });
+    }
+    void TearDown() override {
+        ScriptedInput::clear();
+        engine.reset();
+        cleanLibrary();
+        EngineFixture::TearDown();
+    }
+    static void cleanLibrary() {
+        if (internal::NativeLibrary::isLoaded()) QUOR_NATIVE(CleanUp)();
+    }
+
+    // The back-end manager's start-up as it goes once the social network is up (the start-up
+    // scenario does the same): a client connected to the embedded back end.
+    void backEndStartUp() {
+        emulatedStart = true;
+        QUORManager* manager = QUORManager::Instance();
+        ASSERT_NE(manager, nullptr);
+        auto* sdk = GameObject::create("SocialSDK")->addComponent<SocialSDK>();
+        sdk->Initialize(ESCLogLevel::None, true);
+        auto service = sdk->AttachService<DefaultConnectionService>();
+        Ref<QUORManager> managerRef(manager);
+        sdk->OnConnectionStateChanged.add([managerRef](EConnectionState state) {
+            if (state == EConnectionState::Connected && managerRef) managerRef->IsProfileSyncFeaturesEnabled = true;
+        });
+        manager->ConnectionService = service;
+        QUORManager::IsInitialized = true;
+        service->Connect(13, "embedded", 1);
+    }
+    void frame() {
+        stepFrames(1);
+        if (!emulatedStart && fbRaisedAt && !QUORManager::IsInitialized && Time::timeAsDouble() - *fbRaisedAt > 1.0)
+            backEndStartUp();
+    }
+    bool runUntil(const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame) + 1; ++i) {
+            if (done()) return true;
+            frame();
+        }
+        return done();
+    }
+    void runFor(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) frame();
+    }
+    static bool transitioning() {
+        TransitionManager* tm = TransitionManager::Instance();
+        return tm && tm->isTransitioning();
+    }
+    static std::string activeScene() { return SceneManager::getActiveScene().name(); }
+
+    // The screen point of a world point through the mission camera.
+    static Vector2 screenOf(Vector3 world) {
+        Camera* camera = Camera::main();
+        if (!camera) return {};
+        const Vector3 s = camera->worldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+    static float groundDistance(Vector3 a, Vector3 b) {
+        const float dx = a.x - b.x;
+        const float dz = a.z - b.z;
+        return std::sqrt(dx * dx + dz * dz);
+    }
+
+    // Holds the movement stick toward `point` until the hero is within 0.3 of it, then lets go.
+    // The stick (x, y) walks the world direction (0.7071 (x + y), 0, 0.7071 (y - x)), so the
+    // stick direction of a world direction (dx, dz) is (dx - dz, dx + dz), normalised.
+    bool walkWithStick(GameObject* hero, Vector3 point, float seconds) {
+        const Vector2 origin(static_cast<float>(Screen::width()) * 0.2f, static_cast<float>(Screen::height()) * 0.3f);
+        constexpr int kFinger = 3;
+        constexpr float kReach = 80.0f;  // pixels: a full deflection
+        ScriptedInput::touchBegin(kFinger, origin);
+        frame();
+        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
+            const Vector3 at = hero->transform()->position();
+            if (groundDistance(at, point) < 0.3f) {
+                ScriptedInput::touchEnd(kFinger);
+                frame();
+                return true;
+            }
+            Vector2 stick(point.x - at.x - (point.z - at.z), point.x - at.x + (point.z - at.z));
+            const float length = std::sqrt(stick.x * stick.x + stick.y * stick.y);
+            if (length > 0.0f) stick = Vector2(stick.x / length, stick.y / length);
+            ScriptedInput::touchMove(kFinger, Vector2(origin.x + stick.x * kReach, origin.y + stick.y * kReach));
+            frame();
+        }
+        ScriptedInput::touchEnd(kFinger);
+        frame();
+        return false;
+    }
+
+    std::optional<double> fbRaisedAt;
+    bool emulatedStart = false;
+};
+
+TEST_F(FirstMission, ANewPlayerWalksDefeatsTheDummyAndEndsTheMissionFromTheConsole) {
+    // ---- a fresh install: loading screen, consent, straight into the first mission ----
+    SceneManager::loadScene(content::kLoadingScene);
+    ASSERT_TRUE(runUntil([] { return findObjectOfType<PopupHandlerGDPR>(true) &&
+                                     findObjectOfType<PopupHandlerGDPR>(true)->PopupHandler->IsOpened(); },
+                         10));
+    findObjectOfType<PopupHandlerGDPR>(true)->PopupHandler->OkButton->click();
+    ASSERT_TRUE(runUntil([] { return activeScene() == content::kGameScene && !transitioning(); }, 5));
+
+    GameData* gd = GameData::Instance();
+    ASSERT_NE(gd, nullptr);
+    EXPECT_EQ(gd->getHighestCompletedLevel(), -1) << "a new profile";
+    ASSERT_NE(gd->GetCurrentMission(), nullptr) << "the first mission was set up";
+    EXPECT_EQ(gd->getSessionLevel(), 0);
+
+    LevelController* level = LevelController::Instance();
+    ASSERT_NE(level, nullptr);
+    GameObject* hero = level->player.get();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_TRUE(runUntil([&] { return hero->activeInHierarchy() && level->gameRunning; }, 2));
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_LT(groundDistance(hero->transform()->position(), {0, 0, 0}), 0.01f) << "placed at the first key point";
+
+    const auto starts = sentEvents("mission.start");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(field(starts[0].payload, "city"), "1");
+    EXPECT_EQ(field(starts[0].payload, "playerLevel"), std::to_string(gd->getPlayerLevel()));
+    EXPECT_EQ(field(starts[0].payload, "missionId"), std::to_string(gd->getTotalMissionNo()));
+
+    MissionController* missions = MissionController::Instance();
+    ASSERT_NE(missions, nullptr);
+    ASSERT_EQ(missions->getOptionalObjectives().size(), 1u);
+    Objective* defeat = missions->getOptionalObjectives()[0];
+    GameObject* dummy = GameObject::find("TrainingDummy");
+    ASSERT_NE(dummy, nullptr);
+    HealthHandler* dummyHealth = dummy->getComponent<HealthHandler>();
+    ASSERT_NE(dummyHealth, nullptr);
+
+    // Let the camera's intro settle so the taps land where they are aimed.
+    runFor(3.0f);
+
+    // ---- the movement stick (the new profile's scheme) walks the hero to a point ----
+    ASSERT_EQ(gd->getControlsType(), ControlsType::CONTROLS_STICK_ATTACK_BUTTON);
+    const Vector3 point{4, 0, 1};
+    ASSERT_TRUE(walkWithStick(hero, point, 8.0f))
+        << "hero at " << hero->transform()->position().x << ", " << hero->transform()->position().z;
+    runFor(1.0f);
+    const Vector3 stoodAt = hero->transform()->position();
+    EXPECT_LT(groundDistance(stoodAt, point), 0.6f) << "stopped near the point once the finger left";
+    runFor(0.5f);
+    EXPECT_LT(groundDistance(hero->transform()->position(), stoodAt), 0.01f) << "and stands still";
+
+    // ---- in the tap scheme a tap on the dummy picks it as the hero's target without moving him;
+    //      hits from the hero (standing in for his gun) bring it down ----
+    int kills = 0;
+    GameObject* lastAttacker = nullptr;
+    auto* watcher = GameObject::create("KillWatcher");
+    level->onEnemyDeath.add(LevelController::EnemyDeathDelegate::Handler::boundTo(
+        watcher, [&](GameObject* enemy, GameObject* attacker, const std::string&, bool) {
+            if (enemy == dummy) ++kills;
+            lastAttacker = attacker;
+        }));
+    gd->setControlsType(ControlsType::CONTROLS_TAP);
+    ScriptedInput::tap(screenOf(dummy->transform()->position()));
+    frame();
+    auto* attack = hero->getComponent<AttackHandler>();
+    ASSERT_NE(attack, nullptr);
+    EXPECT_EQ(attack->getTarget(), dummy) << "the tap picked the dummy";
+    EXPECT_LT(groundDistance(hero->transform()->position(), point), 0.5f) << "a tap on an enemy does not move the hero";
+
+    const float dummyHealthAtStart = dummyHealth->getHealth();
+    ASSERT_GT(dummyHealthAtStart, 0.0f);
+    int hits = 0;
+    while (dummy->activeInHierarchy() && hits < 20) {
+        dummyHealth->getHit(Vector3::zero(), 10.0f, DamageType::TYPE_DEFAULT, hero);
+        ++hits;
+        runFor(0.1f);
+    }
+    EXPECT_EQ(hits, static_cast<int>(std::ceil(dummyHealthAtStart / 10.0f)));
+    EXPECT_FALSE(dummy->activeInHierarchy()) << "the generic death put it away";
+    EXPECT_EQ(kills, 1);
+    EXPECT_EQ(lastAttacker, hero);
+    EXPECT_TRUE(defeat->IsObjectiveCompleted);
+    EXPECT_FALSE(missions->AreAllMandatoryObjectivesCompleted()) << "the beacon is still to reach";
+    EXPECT_TRUE(level->gameRunning) << "an optional objective does not end the mission";
+    EXPECT_FALSE(level->resultsScreen->isShown());
+
+    // ---- the developer end of the mission ----
+    ConsoleCommandManager::CallConsoleCommand("debugendgame true");
+    EXPECT_FALSE(level->gameRunning);
+    ASSERT_TRUE(runUntil([&] { return level->resultsScreen->isShown(); }, 1));
+    EXPECT_TRUE(level->resultsScreen->lastSuccess());
+    EXPECT_TRUE(missions->AreAllMandatoryObjectivesCompleted());
+    EXPECT_FALSE(hero->activeSelf()) << "the hero is hidden behind the results";
+    EXPECT_EQ(level->endGameEventsCount(), 1);
+
+    // The booking.
+    EXPECT_TRUE(gd->isLevelCompleted(0));
+    EXPECT_EQ(gd->getHighestCompletedLevel(), 0);
+    EXPECT_TRUE(gd->isOptionalObjectiveOnMissionCompleted(0, 0)) << "the dummy objective";
+    EXPECT_TRUE(gd->tutorialFirstGameplayCompleted());
+    EXPECT_FALSE(gd->tutorialAbilityUpgradeCompleted());
+    EXPECT_FLOAT_EQ(gd->GetPlayerHealthPercentage(), 1.0f);
+
+    const auto ends = sentEvents("mission.end");
+    ASSERT_EQ(ends.size(), 1u);
+    const JsonValue& end = ends[0].payload;
+    EXPECT_EQ(field(end, "result"), "success");
+    EXPECT_EQ(field(end, "city"), "1");
+    EXPECT_EQ(field(end, "typeMission"), "normal");
+    EXPECT_EQ(field(end, "numberOfRevives"), "0");
+    EXPECT_EQ(field(end, "failReason"), "<absent>");
+    EXPECT_EQ(field(end, "skillNr1Name"), "GRENADE");
+    EXPECT_EQ(field(end, "skillNr2Name"), "TURRET");
+    EXPECT_EQ(field(end, "fps"), "0");
+
+    // ---- continue: the menu now (a level is completed) ----
+    runFor(0.5f);
+    level->resultsScreen->continueButton->click();
+    ASSERT_TRUE(runUntil([] { return activeScene() == content::kMainMenuScene && !transitioning(); }, 5));
+    EXPECT_FALSE(ConsoleCommandManager::IsConsoleCommandRegistered("debugendgame")) << "left with the mission";
+}
+
+} // namespace
+} // namespace hm::game
