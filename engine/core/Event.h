@@ -44,12 +44,14 @@ class Callback {
   size_t keySize_ = 0;
 };
 
-// Multicast notification, run synchronously in the order handlers were added. Handlers added while
-// it runs wait for the next invoke; handlers removed while it runs are skipped.
-template <class... Args>
-class Event {
+// A multicast list of handlers, run synchronously in the order handlers were added. Handlers added
+// while it runs wait for the next invoke; handlers removed while it runs are skipped. A handler type
+// that can tell it has gone stale (an `expired()` member: its subscriber was destroyed) is skipped
+// and dropped when it is reached. Event below is the everyday form.
+template <class HandlerType, class... Args>
+class EventList {
  public:
-  using Handler = Callback<Args...>;
+  using Handler = HandlerType;
 
   int add(Handler h) {
     int id = ++lastId_;
@@ -92,11 +94,11 @@ class Event {
     for (size_t i = entries_.size(); i-- > 0;) erase(i);
   }
 
-  Event& operator+=(Handler h) {
+  EventList& operator+=(Handler h) {
     add(std::move(h));
     return *this;
   }
-  Event& operator-=(const Handler& h) {
+  EventList& operator-=(const Handler& h) {
     remove(h);
     return *this;
   }
@@ -106,6 +108,10 @@ class Event {
     const size_t n = entries_.size();
     for (size_t i = 0; i < n && i < entries_.size(); ++i) {
       if (entries_[i].removed) continue;
+      if (isExpired(entries_[i].fn)) {
+        erase(i);
+        continue;
+      }
       // Copy: the handler may remove itself or add others, which may reallocate the list.
       Handler h = entries_[i].fn;
       h(args...);
@@ -114,9 +120,10 @@ class Event {
   }
   void operator()(Args... args) { invoke(std::forward<Args>(args)...); }
 
+  // Live handlers (removed ones and stale ones do not count).
   size_t count() const {
     size_t c = 0;
-    for (auto& e : entries_) c += e.removed ? 0 : 1;
+    for (auto& e : entries_) c += (e.removed || isExpired(e.fn)) ? 0 : 1;
     return c;
   }
   bool empty() const { return count() == 0; }
@@ -127,6 +134,13 @@ class Event {
     int id;
     bool removed;
   };
+  static bool isExpired(const Handler& h) {
+    if constexpr (requires { h.expired(); }) {
+      return h.expired();
+    } else {
+      return false;
+    }
+  }
   void erase(size_t i) {
     if (depth_ > 0) {
       entries_[i].removed = true;
@@ -145,5 +159,9 @@ class Event {
   int depth_ = 0;
   bool dirty_ = false;
 };
+
+// Multicast notification of comparable callbacks.
+template <class... Args>
+class Event : public EventList<Callback<Args...>, Args...> {};
 
 }  // namespace hm

@@ -67,119 +67,17 @@ private:
     std::shared_ptr<detail::Liveness> life_;
 };
 
-// A multicast notification of TrackedCallbacks, run synchronously in the order added. Handlers
-// added while it runs wait for the next invoke; handlers removed while it runs are skipped; the
+// A multicast notification of TrackedCallbacks, run synchronously in the order added; the
 // handlers of destroyed subscribers are skipped and dropped.
 //
 // Subscriptions are run-time state: a copy of the holder (instantiate) starts with none, as a copy
 // of a live actor must not call back into whoever watched the original.
 template <class... Args>
-class TrackedEvent {
+class TrackedEvent : public EventList<TrackedCallback<Args...>, Args...> {
 public:
-    using Handler = TrackedCallback<Args...>;
-
     TrackedEvent() = default;
-    TrackedEvent(const TrackedEvent& /*other*/) {}
+    TrackedEvent(const TrackedEvent& /*other*/) : EventList<TrackedCallback<Args...>, Args...>() {}
     TrackedEvent& operator=(const TrackedEvent&) = delete;
-
-    int add(Handler h) {
-        const int id = ++lastId_;
-        entries_.push_back({std::move(h), id, false});
-        return id;
-    }
-    template <class C>
-    int add(C* object, void (C::*method)(Args...)) {
-        return add(Handler(object, method));
-    }
-    // Removes the most recently added equal handler.
-    bool remove(const Handler& h) {
-        for (std::size_t i = entries_.size(); i-- > 0;) {
-            if (!entries_[i].removed && entries_[i].fn == h) {
-                erase(i);
-                return true;
-            }
-        }
-        return false;
-    }
-    template <class C>
-    bool remove(C* object, void (C::*method)(Args...)) {
-        return remove(Handler(object, method));
-    }
-    bool removeById(int id) {
-        for (std::size_t i = 0; i < entries_.size(); ++i) {
-            if (!entries_[i].removed && entries_[i].id == id) {
-                erase(i);
-                return true;
-            }
-        }
-        return false;
-    }
-    // Removes every handler bound to this object.
-    void removeTarget(const void* object) {
-        for (std::size_t i = entries_.size(); i-- > 0;)
-            if (!entries_[i].removed && entries_[i].fn.target() == object) erase(i);
-    }
-    void clear() {
-        for (std::size_t i = entries_.size(); i-- > 0;) erase(i);
-    }
-
-    TrackedEvent& operator+=(Handler h) {
-        add(std::move(h));
-        return *this;
-    }
-    TrackedEvent& operator-=(const Handler& h) {
-        remove(h);
-        return *this;
-    }
-
-    void invoke(Args... args) {
-        ++depth_;
-        const std::size_t n = entries_.size();
-        for (std::size_t i = 0; i < n && i < entries_.size(); ++i) {
-            if (entries_[i].removed) continue;
-            if (entries_[i].fn.expired()) {
-                erase(i);
-                continue;
-            }
-            // Copy: the handler may remove itself or add others, which may reallocate the list.
-            Handler h = entries_[i].fn;
-            h(args...);
-        }
-        if (--depth_ == 0 && dirty_) compact();
-    }
-    void operator()(Args... args) { invoke(std::forward<Args>(args)...); }
-
-    // Live handlers (removed ones and those of destroyed subscribers do not count).
-    std::size_t count() const {
-        std::size_t c = 0;
-        for (const auto& e : entries_) c += (e.removed || e.fn.expired()) ? 0 : 1;
-        return c;
-    }
-    bool empty() const { return count() == 0; }
-
-private:
-    struct Entry {
-        Handler fn;
-        int id;
-        bool removed;
-    };
-    void erase(std::size_t i) {
-        if (depth_ > 0) {
-            entries_[i].removed = true;
-            dirty_ = true;
-        } else {
-            entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-    }
-    void compact() {
-        std::erase_if(entries_, [](const Entry& e) { return e.removed; });
-        dirty_ = false;
-    }
-
-    std::vector<Entry> entries_;
-    int lastId_ = 0;
-    int depth_ = 0;
-    bool dirty_ = false;
 };
 
 } // namespace hm::game

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/time/CoroutineScheduler.h"
@@ -47,6 +49,12 @@ class Host : public Behaviour {
     log.push_back("eof@" + std::to_string(Time::frameCount()));
   }
   bool flag = false;
+  // The predicate holds a counted reference: the wait must release exactly what it took.
+  Coroutine untilHolding(std::shared_ptr<int> token) {
+    auto wait = waitUntil([this, token] { return flag; });
+    co_await wait;
+    log.push_back("held@" + std::to_string(token.use_count()));
+  }
   Coroutine until() {
     co_await waitUntil([this] { return flag; });
     log.push_back("until@" + std::to_string(Time::frameCount()));
@@ -125,6 +133,17 @@ TEST_F(Coroutines, WaitUntilPolledEachFrame) {
   host->flag = true;
   stepFrames(1);
   EXPECT_EQ(host->log, std::vector<std::string>{"until@4"});
+}
+
+TEST_F(Coroutines, APredicateHoldingAReferenceReleasesItOnceWhenTheWaitIsNamed) {
+  auto token = std::make_shared<int>(7);
+  host->startCoroutine(host->untilHolding(token));
+  stepFrames(2);
+  host->flag = true;
+  stepFrames(2);
+  ASSERT_EQ(host->log.size(), 1u);
+  stepFrames(1);
+  EXPECT_EQ(token.use_count(), 1) << "the routine and its wait have let go of the token";
 }
 
 TEST_F(Coroutines, DeactivationStopsRoutinesAndRestartIsPossible) {
