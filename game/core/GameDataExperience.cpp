@@ -32,6 +32,23 @@ int saturate(std::int64_t v) {
     return static_cast<int>(v);
 }
 
+// Where `xp` more experience from `startLevel` with `prevXPRest` in it leads: the level reached and
+// the experience left within it (the previews of the animated bars; nothing is changed).
+struct LevelAndRest {
+    int level;
+    std::int64_t rest;
+};
+LevelAndRest levelAfterAdd(const GameData& data, int xp, int startLevel, int prevXPRest) {
+    std::int64_t x = static_cast<std::int64_t>(xp) + prevXPRest;
+    int level = startLevel;
+    for (std::int64_t need = data.GetExperienceToLevel(level + 1); need > 0 && x >= need && level < kIntMax;
+         need = data.GetExperienceToLevel(level + 1)) {
+        x -= need;
+        level += 1;
+    }
+    return {level, x};
+}
+
 // One step of the endless extension: the previous step times the factor in single precision,
 // truncated toward zero. Kept at 1 or more, so that a shrinking factor can never produce a level
 // that costs nothing (which would level up without end), and at most the int range.
@@ -188,25 +205,11 @@ void GameData::setPlayerLevelDebug(int targetLevel) {
 }
 
 int GameData::getPlayerLevelAfterAdd(int xp, int startLevel, int prevXPRest) const {
-    std::int64_t x = static_cast<std::int64_t>(xp) + prevXPRest;
-    int level = startLevel;
-    for (std::int64_t need = GetExperienceToLevel(level + 1); need > 0 && x >= need && level < kIntMax;
-         need = GetExperienceToLevel(level + 1)) {
-        x -= need;
-        level += 1;
-    }
-    return level;
+    return levelAfterAdd(*this, xp, startLevel, prevXPRest).level;
 }
 
 int GameData::getPlayerRestXPAfterAdd(int xp, int startLevel, int prevXPRest) const {
-    std::int64_t x = static_cast<std::int64_t>(xp) + prevXPRest;
-    int level = startLevel;
-    for (std::int64_t need = GetExperienceToLevel(level + 1); need > 0 && x >= need && level < kIntMax;
-         need = GetExperienceToLevel(level + 1)) {
-        x -= need;
-        level += 1;
-    }
-    return saturate(x);
+    return saturate(levelAfterAdd(*this, xp, startLevel, prevXPRest).rest);
 }
 
 float GameData::getPlayerLevelProgressAfterAdd(int xp, int startLevel, int startRestXp) const {

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/RectTransform.h"
+#include "game/presentation/ScreenFollow.h"
 
 namespace hm::game {
 
@@ -14,14 +12,6 @@ void DurationElement::setFraction(float fraction) {
     if (fillImage) fillImage->setFillAmount(_fraction);
 }
 
-void DurationElement::lateUpdate() {
-    GameObject* target = _owner.get();
-    if (!target) return;
-    Camera* camera = Camera::main();
-    auto* rect = dynamic_cast<RectTransform*>(transform());
-    if (!camera || !rect) return;
-    const Vector3 screen = camera->worldToScreenPoint(target->transform()->position() + worldOffset);
-    rect->setPosition(Vector3(screen.x, screen.y, 0));
-}
+void DurationElement::lateUpdate() { followOwnerOnScreen(transform(), _owner.get(), worldOffset); }
 
 } // namespace hm::game

@@ -46,6 +46,7 @@
 #include "game/services/FBManager.h"
 #include "platform/analytics/AnalyticsSDK.h"
 #include "tests/game/core/FlowTestSupport.h"
+#include "tests/scenarios/ScenarioSupport.h"
 #include "tests/support/EngineFixture.h"
 
 namespace hm::game {
@@ -105,18 +106,7 @@ protected:
     // scenario does the same): a client connected to the embedded back end.
     void backEndStartUp() {
         emulatedStart = true;
-        QUORManager* manager = QUORManager::Instance();
-        ASSERT_NE(manager, nullptr);
-        auto* sdk = GameObject::create("SocialSDK")->addComponent<SocialSDK>();
-        sdk->Initialize(ESCLogLevel::None, true);
-        auto service = sdk->AttachService<DefaultConnectionService>();
-        Ref<QUORManager> managerRef(manager);
-        sdk->OnConnectionStateChanged.add([managerRef](EConnectionState state) {
-            if (state == EConnectionState::Connected && managerRef) managerRef->IsProfileSyncFeaturesEnabled = true;
-        });
-        manager->ConnectionService = service;
-        QUORManager::IsInitialized = true;
-        service->Connect(13, "embedded", 1);
+        scenario::emulateBackEndStartUp();
     }
     void frame() {
         stepFrames(1);

@@ -37,6 +37,7 @@
 #include "server/Schema.h"
 #include "server/Store.h"
 #include "tests/game/core/FlowTestSupport.h"
+#include "tests/scenarios/ScenarioSupport.h"
 #include "tests/support/EngineFixture.h"
 
 namespace hm::game {
@@ -101,19 +102,7 @@ protected:
     // the social start-up, the manager has not started.
     void backEndStartUp() {
         emulatedStart = true;
-        QUORManager* manager = QUORManager::Instance();
-        ASSERT_NE(manager, nullptr);
-        GameObject* go = GameObject::create("SocialSDK");
-        auto* sdk = go->addComponent<SocialSDK>();
-        sdk->Initialize(ESCLogLevel::None, true);
-        auto service = sdk->AttachService<DefaultConnectionService>();
-        Ref<QUORManager> managerRef(manager);
-        sdk->OnConnectionStateChanged.add([managerRef](EConnectionState state) {
-            if (state == EConnectionState::Connected && managerRef) managerRef->IsProfileSyncFeaturesEnabled = true;
-        });
-        manager->ConnectionService = service;
-        QUORManager::IsInitialized = true;
-        service->Connect(13, "embedded", 1);
+        scenario::emulateBackEndStartUp();
     }
 
     void frame() {

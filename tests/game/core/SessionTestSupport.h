@@ -49,10 +49,11 @@ protected:
     }
 
     // A chapter with `planets` planet missions "<tag>_P<i>" and, on its 3x3 city grid, `cityMissions`
-    // missions "<tag>_C<i>" placed column by column.
-    Chapter* chapter(const std::string& tag, int planets, int cityMissions = 0) {
+    // missions "<tag>_C<i>" placed column by column; `rank` is the rank that unlocks it.
+    Chapter* chapter(const std::string& tag, int planets, int cityMissions = 0, int rank = 0) {
         auto c = std::make_unique<Chapter>();
         c->setName(tag);
+        c->RankNeededToUnlock = rank;
         for (int i = 1; i <= planets; ++i) c->Missions.emplace_back(mission(tag + "_P" + std::to_string(i)));
         for (int i = 0; i < cityMissions; ++i)
             c->tileArray[static_cast<std::size_t>(i / 3)][static_cast<std::size_t>(i % 3)].mission =

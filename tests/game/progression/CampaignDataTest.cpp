@@ -17,51 +17,13 @@
 #include "game/progression/campaign/RandomNameGenerator.h"
 #include "game/services/SWRVE.h"
 #include "platform/analytics/AnalyticsSDK.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/core/SessionTestSupport.h"
 
 namespace hm::game {
 namespace {
 
-// Campaigns built in code: the test owns every chapter and mission.
-class CampaignDataTest : public test::EngineFixture {
-protected:
-    Mission* mission(const std::string& id) {
-        auto m = std::make_unique<Mission>();
-        m->setName(id);
-        m->id = id;
-        missions.push_back(std::move(m));
-        return missions.back().get();
-    }
-    // A chapter with `planets` planet missions named "<tag>_P<i>" and the default 3x3 grid.
-    Chapter* chapter(const std::string& tag, int planets, int rank = 0) {
-        auto c = std::make_unique<Chapter>();
-        c->setName(tag);
-        c->RankNeededToUnlock = rank;
-        for (int i = 1; i <= planets; ++i) c->Missions.emplace_back(mission(tag + "_P" + std::to_string(i)));
-        chapters.push_back(std::move(c));
-        return chapters.back().get();
-    }
-    void build(const std::vector<Chapter*>& list) {
-        for (Chapter* c : list) campaign.Chapters.emplace_back(c);
-        campaign.buildMaps();
-    }
-    GameData* startProfile() {
-        gd = GameObject::create("GameData")->addComponent<GameData>();
-        return gd;
-    }
-    void startRemote(const std::string& json) {
-        Files::writeText((dataDir / "remote-config.json").string(), json);
-        GameObject* go = GameObject::create("SWRVE");
-        go->addComponent<platform::AnalyticsSDK>();
-        go->addComponent<SWRVE>();
-        stepSeconds(0.5f);
-    }
-
-    std::vector<std::unique_ptr<Mission>> missions;
-    std::vector<std::unique_ptr<Chapter>> chapters;
-    GalaxyCampaign campaign;
-    GameData* gd = nullptr;
-};
+// Campaigns built in code: the fixture owns every chapter and mission.
+class CampaignDataTest : public test::SessionFixture {};
 
 TEST_F(CampaignDataTest, PlanetsAreNumberedAcrossChapters) {
     build({chapter("A", 3), chapter("B", 0), chapter("C", 4)});
@@ -117,7 +79,7 @@ TEST_F(CampaignDataTest, CityMissionsMapToTheFirstChapterThatPlacesThem) {
 
 TEST_F(CampaignDataTest, CurrentMissionFollowsProgressAndChapterRanks) {
     Chapter* a = chapter("A", 3);
-    Chapter* b = chapter("B", 2, 4);
+    Chapter* b = chapter("B", 2, 0, 4);
     build({a, b});
     startProfile();
     PlayerData& p = *gd->getPlayerData();
@@ -148,7 +110,7 @@ TEST_F(CampaignDataTest, CurrentMissionFollowsProgressAndChapterRanks) {
 TEST_F(CampaignDataTest, ChapterRankLockTakesTheRemoteValueUntilAPlanetOfItIsDone) {
     startRemote(R"({"Campaign": {"ZoneRank2": "5"}})");
     Chapter* a = chapter("A", 7);
-    Chapter* b = chapter("B", 3, 2);
+    Chapter* b = chapter("B", 3, 0, 2);
     build({a, b});
     startProfile();
     PlayerData& p = *gd->getPlayerData();
@@ -170,7 +132,7 @@ TEST_F(CampaignDataTest, ChapterRankLockTakesTheRemoteValueUntilAPlanetOfItIsDon
 }
 
 TEST_F(CampaignDataTest, AChapterOutsideACampaignIsNeverLocked) {
-    Chapter* loose = chapter("Loose", 1, 9);
+    Chapter* loose = chapter("Loose", 1, 0, 9);
     EXPECT_FALSE(loose->IsLockedByRank());
     EXPECT_TRUE(log->contains("is in no campaign", LogType::Warning));
 }
