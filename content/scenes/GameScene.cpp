@@ -17,6 +17,7 @@
 #include "game/combat/AttackTarget.h"
 #include "game/combat/HealthHandler.h"
 #include "game/core/CoreServices.h"
+#include "game/core/GameData.h"
 #include "game/core/PoolConfig.h"
 #include "game/core/TransitionManager.h"
 #include "game/mission/CameraFollow.h"
@@ -26,6 +27,7 @@
 #include "game/mission/TapToMove.h"
 #include "game/objectives/MissionController.h"
 #include "game/objectives/Objective.h"
+#include "game/progression/campaign/GalaxyCampaign.h"
 #include "game/presentation/HealthBar.h"
 #include "game/presentation/HealthBarElement.h"
 #include "game/services/InternetConnectionManager.h"
@@ -58,6 +60,21 @@ protected:
         if (!hero) return;
         hero->transform()->setPosition(keyPoint);
         hero->setActive(true);
+    }
+    bool usesFrameUpdates() const override { return false; }
+};
+
+// Started directly, no run has been prepared: the campaign's first mission is played. It wakes
+// after the profile hub (made before it) and before the coordinator starts the run.
+class DirectStartRun : public Behaviour {
+    HM_COMPONENT(DirectStartRun)
+
+protected:
+    void awake() override {
+        game::GameData* gd = game::GameData::Instance();
+        if (!gd || gd->getSessionData().mission) return;
+        if (const game::GalaxyCampaign* campaign = gd->getCampaign())
+            gd->setSessionDataForLevel(0, campaign->GetFirstMission());
     }
     bool usesFrameUpdates() const override { return false; }
 };
@@ -187,6 +204,7 @@ void buildGameScene() {
         registerTemplates();
         createConfigTables();
     }
+    GameObject::create("DirectStartRun")->addComponent<DirectStartRun>();
     GameObject* cameraGo = GameObject::create("GameCamera");
     cameraGo->setTag("MainCamera");
     auto* camera = cameraGo->addComponent<Camera>();
