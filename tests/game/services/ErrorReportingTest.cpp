@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "content/scenes/SceneUi.h"
@@ -39,6 +41,14 @@ protected:
         EngineFixture::TearDown();
     }
 
+    // The request runs on a worker thread: frames until the button leaves "PLEASE WAIT...", with a
+    // little real time each so a loaded machine cannot make the test race it.
+    void stepUntilAnswered() {
+        for (int i = 0; i < 1000 && textOf(popup->AdditionalButtonText) == "PLEASE WAIT..."; ++i) {
+            stepFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
     void build(const std::string& reportUrl) {
         if (!reportUrl.empty())
             Files::writeText(Application::persistentDataPath() + "/" + platform::AnalyticsSDK::kOverlayFileName,
@@ -123,7 +133,7 @@ TEST_F(IssueReports, ASentReportDisablesTheButtonUntilThePopupOpensAgain) {
     build("https://reports.hollowmarch.example/block");
     popup->OnAdditionalClick();
     EXPECT_EQ(textOf(popup->AdditionalButtonText), "PLEASE WAIT...");
-    stepFrames(10);
+    stepUntilAnswered();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].method, "POST");
     EXPECT_EQ(std::string(sent[0].body.begin(), sent[0].body.end()), reporting->BuildReportData());
@@ -143,7 +153,7 @@ TEST_F(IssueReports, AFailedPostFallsBackToCopying) {
     });
     build("https://reports.hollowmarch.example/block");
     popup->OnAdditionalClick();
-    stepFrames(10);
+    stepUntilAnswered();
     EXPECT_EQ(textOf(popup->AdditionalButtonText), upperEnglish("COPY_TO_CLIPBOARD"));
     EXPECT_TRUE(popup->AdditionalButton->interactable());
 }
