@@ -246,9 +246,8 @@ void buildGameScene() {
     level->player = hero;
     level->mainCamera = camera;
     level->directionalLightObject = sun;
-    game_scene::buildMissionHud(level, canvas, hero);
-
     // The in-mission controls for the profile's scheme; the hero's mover follows the movement stick.
+    // Built before the HUD so that its screens draw over them (a canvas draws in hierarchy order).
     const game::mission_controls::Controls controls = game::mission_controls::buildMissionControls(canvas);
     if (auto* mover = hero->getComponent<game::TapToMove>(); mover && controls.movementStick) {
         GameObject* stick = controls.movementStick->_joystick.get();
@@ -256,6 +255,7 @@ void buildGameScene() {
             if (Transform* t = controls.movementStick->transform()->find("Joystick")) stick = t->gameObject();
         mover->joystick = stick;
     }
+    game_scene::buildMissionHud(level, canvas, hero);
     level->popupScreen = ui::popup(canvas, "MissionPopup");
 
     GameObject::create("TestMapBuilder")->addComponent<TestMapBuilder>()->hero = hero;
@@ -267,6 +267,9 @@ void buildGameScene() {
     Button* menu = ui::button(ui::place("MenuButton", canvas, Vector2(0.5f, 0), Vector2(190, 50), Vector2(300, 64)),
                               "MAIN_MENU_BUTTON", true, ui::kButton);
     menu->onClick.addListener([] { goToMenu(); });
+    // Under the HUD's screens, like the controls.
+    menu->transform()->setAsFirstSibling();
+    finish->transform()->setAsFirstSibling();
 
     // The monitor of the loading scene survives; this copy re-chooses its check period (the
     // in-mission one once the mission coordinator's object is in the scene).
