@@ -23,6 +23,7 @@
 #include "game/backend/SocialSDKLinks.h"
 #include "game/core/GameData.h"
 #include "engine/ui/Image.h" // TransitionManager keeps a Ref<Image>
+#include "game/core/PersistentInstance.h"
 #include "game/core/TransitionManager.h"
 #include "game/core/Utils.h"
 #include "game/liveevents/LiveEventsController.h"
@@ -61,12 +62,7 @@ void QUORManager::resetProcessStateForTests() {
 }
 
 void QUORManager::awake() {
-    if (g_instance && g_instance.get() != this) {
-        destroy(gameObject());
-        return;
-    }
-    g_instance = this;
-    dontDestroyOnLoad(gameObject());
+    if (!claimPersistentInstance(g_instance, this)) return;
     // The connection service reports maintenance through this link.
     SocialSDKLinks::setMaintenanceMode = [](bool on) {
         if (QUORManager* manager = Instance()) manager->IsQuorInMaintenanceMode = on;

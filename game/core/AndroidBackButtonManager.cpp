@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/core/GameData.h"
+#include "game/core/PersistentInstance.h"
 
 namespace hm::game {
 
@@ -12,13 +13,8 @@ Ref<AndroidBackButtonManager> g_instance;
 AndroidBackButtonManager* AndroidBackButtonManager::Instance() { return g_instance.get(); }
 
 void AndroidBackButtonManager::awake() {
-    if (g_instance && g_instance.get() != this) {
-        destroy(gameObject());
-        return;
-    }
-    _isInstance = true;
-    g_instance = this;
-    dontDestroyOnLoad(gameObject());
+    _isInstance = claimPersistentInstance(g_instance, this);
+    if (!_isInstance) return;
 }
 
 void AndroidBackButtonManager::onEnable() {

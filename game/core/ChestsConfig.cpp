@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
+#include "game/core/PersistentInstance.h"
 #include "game/progression/TokenCurrencyChest.h"
 
 namespace hm::game {
@@ -14,12 +15,7 @@ Ref<ChestsConfig> g_instance;
 ChestsConfig* ChestsConfig::Instance() { return g_instance.get(); }
 
 void ChestsConfig::awake() {
-    if (g_instance && g_instance.get() != this) {
-        destroy(gameObject());
-        return;
-    }
-    g_instance = this;
-    dontDestroyOnLoad(gameObject());
+    if (!claimPersistentInstance(g_instance, this)) return;
 }
 
 TokenCurrencyChest* ChestsConfig::GetChest(const std::string& chestName) const {

@@ -7,6 +7,7 @@
 
 #include "engine/app/Debug.h"
 #include "engine/core/Engine.h"
+#include "game/core/PersistentInstance.h"
 
 namespace hm::game {
 
@@ -35,13 +36,8 @@ std::size_t MainThreadExecManager::pendingCount() {
 }
 
 void MainThreadExecManager::awake() {
-    if (g_instance && g_instance.get() != this) {
-        destroy(gameObject());
-        return;
-    }
-    _isInstance = true;
-    g_instance = this;
-    dontDestroyOnLoad(gameObject());
+    _isInstance = claimPersistentInstance(g_instance, this);
+    if (!_isInstance) return;
 }
 
 void MainThreadExecManager::update() {

@@ -17,6 +17,7 @@
 #include "game/backend/QUORManager.h"
 #include "game/core/GameData.h"
 #include "game/core/Localizer.h"
+#include "game/core/PersistentInstance.h"
 #include "game/enemies/SpawnerUtils.h"
 #include "game/services/BackFromGameplayInterstitial.h"
 #include "game/services/FBManager.h"
@@ -38,13 +39,8 @@ void requestProfileUpload() {
 TransitionManager* TransitionManager::Instance() { return g_instance.get(); }
 
 void TransitionManager::awake() {
-    if (g_instance && g_instance.get() != this) {
-        destroy(gameObject());
-        return;
-    }
-    _isInstance = true;
-    g_instance = this;
-    dontDestroyOnLoad(gameObject());
+    _isInstance = claimPersistentInstance(g_instance, this);
+    if (!_isInstance) return;
 }
 
 void TransitionManager::start() {

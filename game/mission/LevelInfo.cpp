@@ -13,6 +13,7 @@
 #include "game/combat/HealthHandler.h"
 #include "game/combat/StatusEffectHandler.h"
 #include "game/core/GameData.h"
+#include "game/core/PersistentInstance.h"
 #include "game/enemies/AIAttackHandler.h"
 #include "game/enemies/AIController.h"
 #include "game/enemies/AIHandler.h"
@@ -70,15 +71,9 @@ LevelInfo* LevelInfo::Instance() { return instanceRef().get(); }
 bool LevelInfo::isInstance() const { return instanceRef().get() == this; }
 
 void LevelInfo::start() {
-    LevelInfo* existing = Instance();
-    if (existing && existing != this) {
-        destroy(gameObject());
-        return;
-    }
-    instanceRef() = this;
+    if (!claimPersistentInstance(instanceRef(), this)) return;
     _objs.clear();
     computeMasks();
-    dontDestroyOnLoad(gameObject());
 }
 
 void LevelInfo::computeMasks() {

@@ -5,6 +5,7 @@
 #include "game/core/GameData.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
+#include "game/core/PersistentInstance.h"
 #include "game/core/SoundConfig.h"
 
 namespace hm::game {
@@ -37,13 +38,8 @@ float AudioManager::FloatToDb(float value, float maxDbRange) {
 }
 
 void AudioManager::awake() {
-    if (g_instance && g_instance.get() != this) {
-        destroy(gameObject());
-        return;
-    }
-    _isInstance = true;
-    g_instance = this;
-    dontDestroyOnLoad(gameObject());
+    _isInstance = claimPersistentInstance(g_instance, this);
+    if (!_isInstance) return;
     _sounds.reserve(10);
     _musics.reserve(10);
     if (!AudioMixerRef) AudioMixerRef = GameData::LoadAudioMixer();

@@ -3,6 +3,7 @@
 #include "engine/app/Debug.h"
 #include "engine/core/Engine.h"
 #include "game/core/GameData.h"
+#include "game/core/PersistentInstance.h"
 #include "game/services/CrashlyticsHelper.h"
 #include "game/services/SWRVE.h"
 
@@ -15,13 +16,8 @@ Ref<AdvertisementManager> g_instance;
 AdvertisementManager* AdvertisementManager::Instance() { return g_instance.get(); }
 
 void AdvertisementManager::awake() {
-    if (g_instance && g_instance.get() != this) {
-        destroy(gameObject());
-        return;
-    }
-    _isInstance = true;
-    g_instance = this;
-    dontDestroyOnLoad(gameObject());
+    _isInstance = claimPersistentInstance(g_instance, this);
+    if (!_isInstance) return;
 }
 
 void AdvertisementManager::start() {

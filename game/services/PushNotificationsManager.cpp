@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
+#include "game/core/PersistentInstance.h"
 
 namespace hm::game {
 
@@ -12,12 +13,7 @@ Ref<PushNotificationsManager> g_instance;
 PushNotificationsManager* PushNotificationsManager::Instance() { return g_instance.get(); }
 
 void PushNotificationsManager::awake() {
-    if (g_instance && g_instance.get() != this) {
-        destroy(gameObject());
-        return;
-    }
-    g_instance = this;
-    dontDestroyOnLoad(gameObject());
+    if (!claimPersistentInstance(g_instance, this)) return;
 }
 
 void PushNotificationsManager::onDestroy() {

@@ -14,6 +14,7 @@
 #include "engine/text/Strings.h"
 #include "game/backend/QUORManager.h"
 #include "game/core/GameData.h"
+#include "game/core/PersistentInstance.h"
 #include "game/core/Utils.h"
 #include "game/services/AppsFlyerIntegration.h"
 #include "game/services/CPUInfo.h"
@@ -116,13 +117,8 @@ void SWRVE::resetUserPropertiesForTests() {
 
 void SWRVE::awake() {
     if (!g_builder) g_builder = std::make_unique<UserPropertiesBuilder>();
-    if (g_instance && g_instance.get() != this) {
-        destroy(gameObject());
-        return;
-    }
-    _isInstance = true;
-    g_instance = this;
-    dontDestroyOnLoad(gameObject());
+    _isInstance = claimPersistentInstance(g_instance, this);
+    if (!_isInstance) return;
     SceneManager::sceneLoaded().add(this, &SWRVE::onSceneLoaded);
 }
 

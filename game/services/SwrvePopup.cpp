@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "game/core/PersistentInstance.h"
 #include "game/services/SwrveMessageListener.h"
 #include "platform/analytics/AnalyticsSDK.h"
 
@@ -15,12 +16,7 @@ Ref<SwrvePopup> g_instance;
 SwrvePopup* SwrvePopup::Instance() { return g_instance.get(); }
 
 void SwrvePopup::awake() {
-    if (g_instance && g_instance.get() != this) {
-        destroy(gameObject());
-        return;
-    }
-    g_instance = this;
-    dontDestroyOnLoad(gameObject());
+    if (!claimPersistentInstance(g_instance, this)) return;
 }
 
 void SwrvePopup::start() {

@@ -5,6 +5,7 @@
 #include "engine/app/Debug.h"
 #include "engine/core/Engine.h"
 #include "game/core/GameData.h"
+#include "game/core/PersistentInstance.h"
 
 namespace hm::game {
 
@@ -15,12 +16,7 @@ Ref<ShopManager> g_instance;
 ShopManager* ShopManager::Instance() { return g_instance.get(); }
 
 void ShopManager::awake() {
-    if (g_instance && g_instance.get() != this) {
-        destroy(gameObject());
-        return;
-    }
-    g_instance = this;
-    dontDestroyOnLoad(gameObject());
+    if (!claimPersistentInstance(g_instance, this)) return;
 }
 
 void ShopManager::onDestroy() {
