@@ -8,7 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenPackage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -126,10 +126,10 @@ void BM_Step1000Tweens(benchmark::State& state) {
   for (int i = 0; i < 500; ++i)
     DOMove(objects[static_cast<size_t>(i)]->transform(), hm::Vector3(10, 0, 0), 1000.0f)->SetLoops(-1, LoopType::Yoyo);
   for (size_t i = 0; i < values.size(); ++i)
-    DOTween::To([&values, i] { return values[i]; }, [&values, i](const float& v) { values[i] = v; }, 1.0f, 1000.0f)
+    Tweens::to([&values, i] { return values[i]; }, [&values, i](const float& v) { values[i] = v; }, 1.0f, 1000.0f)
         ->SetEase(Ease::OutBack);
   for (int i = 0; i < 50; ++i) {
-    auto s = DOTween::Sequence();
+    auto s = Tweens::sequence();
     s->Append(DOScale(objects[static_cast<size_t>(i)]->transform(), 2.0f, 500.0f))
         ->Join(DOLocalMoveY(objects[static_cast<size_t>(i)]->transform(), 3.0f, 500.0f))
         ->SetLoops(-1, LoopType::Restart);

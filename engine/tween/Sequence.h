@@ -14,7 +14,7 @@ using SequencePtr = std::shared_ptr<Sequence>;
 // be handed to other code and extended until it starts.
 class Sequence final : public Tween {
  public:
-  // Made and handed to the tween manager (DOTween::Sequence() does the same).
+  // Made and handed to the tween manager (Tweens::sequence() does the same).
   static SequencePtr create();
 
   // After everything added so far.

@@ -7,7 +7,7 @@
 #include "engine/tween/Tween.h"
 
 // Tween shortcuts on transforms. Each returns a tween whose target is the transform (so
-// DOTween::Kill(transform) reaches it) and which dies quietly with it. A null transform logs an
+// Tweens::kill(transform) reaches it) and which dies quietly with it. A null transform logs an
 // error and returns a tween that does nothing.
 namespace hm::tween {
 

@@ -1,6 +1,6 @@
 #include "game/mission/AimIndicator.h"
 
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 
 namespace hm::game {
 
@@ -38,7 +38,7 @@ void AimIndicator::Show() {
     _isVisible = true;
     if (isTweening()) return;
     Ref<AimIndicator> self(this);
-    auto fade = tween::DOTween::To<float>(
+    auto fade = tween::Tweens::to<float>(
         [self] { return self ? self->GetAlpha() : 0.0f; },
         [self](const float& a) {
             if (self) self->SetAlpha(a);
@@ -56,7 +56,7 @@ void AimIndicator::startPulse() {
     _tweener.reset();
     if (!(AlphaLoopMinValue >= 0.0f && AlphaLoopMinValue < MaxAlpha && AlphaLoopTime > 0.0f)) return;
     Ref<AimIndicator> self(this);
-    auto pulse = tween::DOTween::To<float>(
+    auto pulse = tween::Tweens::to<float>(
         [self] { return self ? self->GetAlpha() : 0.0f; },
         [self](const float& a) {
             if (self) self->SetAlpha(a);

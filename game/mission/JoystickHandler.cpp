@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/mission/LevelController.h"
@@ -104,9 +104,9 @@ void JoystickHandler::setAlphaTween(float alpha, float time) {
         c.a += 0.001f;
         _joystickImage->setColor(c);
     }
-    tween::DOTween::Kill(this);
+    tween::Tweens::kill(this);
     Ref<JoystickHandler> self(this);
-    auto t = tween::DOTween::To<float>(
+    auto t = tween::Tweens::to<float>(
         [self] { return self ? self->getAlpha() : 0.0f; },
         [self](const float& a) {
             if (self) self->setAlpha(a);

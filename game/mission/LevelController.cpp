@@ -13,7 +13,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/time/Time.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 #include "game/backend/DefaultConnectionService.h"
 #include "game/backend/DefaultLoginService.h"
 #include "game/backend/QUORManager.h"
@@ -223,7 +223,7 @@ void LevelController::onDestroy() {
     if (QUORManager* manager = QUORManager::Instance(); manager && manager->ConnectionService)
         manager->ConnectionService->LoginFromAnotherDevice = [] {};
     for (const Ref<Material>& m : uiScalableMaterials)
-        if (m) tween::DOTween::Kill(m.get());
+        if (m) tween::Tweens::kill(m.get());
     // A mission left while paused must not leave the next scene with a stopped clock.
     if (Time::timeScale() == 0.0f) Time::setTimeScale(1.0f);
     if (g_cached.get() == this) g_cached = nullptr;
@@ -446,9 +446,9 @@ void LevelController::animateScalableMaterials(float to) {
     for (const Ref<Material>& m : uiScalableMaterials) {
         Material* material = m.get();
         if (!material) continue;
-        tween::DOTween::Kill(material);
+        tween::Tweens::kill(material);
         Ref<Material> target = m;
-        tween::DOTween::To<float>([target] { return target ? target->getFloat(kScaleProperty) : 1.0f; },
+        tween::Tweens::to<float>([target] { return target ? target->getFloat(kScaleProperty) : 1.0f; },
                                   [target](const float& v) {
                                       if (target) target->setFloat(kScaleProperty, v);
                                   },
@@ -469,7 +469,7 @@ void LevelController::ScalableMaterialsOnTriggerExit() { animateScalableMaterial
 void LevelController::RestartScalableMaterialsScale() {
     for (const Ref<Material>& m : uiScalableMaterials) {
         if (!m) continue;
-        tween::DOTween::Kill(m.get());
+        tween::Tweens::kill(m.get());
         m->setFloat(kScaleProperty, 1.0f);
     }
 }

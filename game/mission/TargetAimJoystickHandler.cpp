@@ -7,7 +7,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/text/Strings.h"
 #include "engine/time/Time.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 #include "game/core/GameData.h"
 #include "game/devtools/ConsoleCommandManager.h"
 #include "game/mission/LevelController.h"
@@ -363,9 +363,9 @@ void TargetAimJoystickHandler::fadeBoundaries(float to, float nudge) {
     Color c = ring->color();
     c.a += nudge;
     ring->setColor(c);
-    tween::DOTween::Complete(this);
+    tween::Tweens::complete(this);
     Ref<Image> target(ring);
-    auto fade = tween::DOTween::To<float>(
+    auto fade = tween::Tweens::to<float>(
         [target] { return target ? target->color().a : 0.0f; },
         [target](const float& a) {
             if (!target) return;

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/core/PoolConfig.h"
 #include "game/mission/CameraMain.h"
@@ -24,8 +24,8 @@ FloatingTextDisplayer* FloatingTextDisplayer::takeFromPool() {
 }
 
 void FloatingTextDisplayer::ShowText(Vector3 position, const std::string& text, Color color, bool floatingAnimation) {
-    tween::DOTween::Kill(transform());
-    tween::DOTween::Kill(this);
+    tween::Tweens::kill(transform());
+    tween::Tweens::kill(this);
     _floating = false;
     _text = text;
     _color = color;
@@ -52,7 +52,7 @@ void FloatingTextDisplayer::StartFloating() {
     Transform* t = transform();
     tween::DOMoveY(t, t->position().y + kFloatHeight, kFloatDuration)->SetTarget(t);
     Ref<FloatingTextDisplayer> self(this);
-    tween::DOTween::To<float>([self](const float& a) {
+    tween::Tweens::to<float>([self](const float& a) {
                                   if (self) self->applyAlpha(a);
                               },
                               1.0f, 0.0f, kFloatDuration)
@@ -69,8 +69,8 @@ void FloatingTextDisplayer::applyAlpha(float alpha) {
 }
 
 void FloatingTextDisplayer::onDisable() {
-    tween::DOTween::Kill(this);
-    if (transform()) tween::DOTween::Kill(transform());
+    tween::Tweens::kill(this);
+    if (transform()) tween::Tweens::kill(transform());
     _floating = false;
 }
 

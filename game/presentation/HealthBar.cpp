@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/app/Debug.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 
 namespace hm::game {
 
@@ -36,7 +36,7 @@ void HealthBar::SetMaxHealth(float value) {
 }
 
 void HealthBar::SetActualHealth(float value) {
-    tween::DOTween::Kill(this);
+    tween::Tweens::kill(this);
     _actualHealth = std::isfinite(value) ? std::clamp(value, 0.0f, maxHealth) : 0.0f;
     applyFill(false);
     UpdateHealthText(_actualHealth);
@@ -81,9 +81,9 @@ void HealthBar::applyFill(bool animateDecrease) {
         return;
     }
     // The trail catches up with the fill so the size of the hit stays readable for a moment.
-    tween::DOTween::Kill(this);
+    tween::Tweens::kill(this);
     Ref<Image> image = decreaseImage;
-    tween::DOTween::To<float>([image] { return image ? image->fillAmount() : 0.0f; },
+    tween::Tweens::to<float>([image] { return image ? image->fillAmount() : 0.0f; },
                               [image](const float& v) {
                                   if (image) image->setFillAmount(v);
                               },

@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenPackage.h"
 #include "tests/support/EngineFixture.h"
 
 namespace hm {
@@ -85,13 +85,13 @@ TEST(Eases, NamesRoundTripAndUnknownNamesAreRefused) {
 // ---- tweens over frames ----
 
 // Frames of 0.01 s; play(s) runs exactly s / 0.01 frames.
-class Tweens : public test::EngineFixture {
+class Tweening : public test::EngineFixture {
  protected:
   float frameTime() const override { return 0.01f; }
   void play(float seconds) { stepFrames(static_cast<int>(std::lround(seconds / 0.01f))); }
   float value = 0;
   TweenPtr linear(float end, float duration) {
-    auto t = DOTween::To([this] { return value; }, [this](const float& v) { value = v; }, end, duration);
+    auto t = Tweens::to([this] { return value; }, [this](const float& v) { value = v; }, end, duration);
     t->SetEase(Ease::Linear);
     return t;
   }
@@ -104,12 +104,12 @@ class Maker : public Behaviour {
   TweenPtr made;
   void update() override {
     if (made) return;
-    made = DOTween::To([this] { return *target; }, [this](const float& v) { *target = v; }, 1.0f, 0.1f);
+    made = Tweens::to([this] { return *target; }, [this](const float& v) { *target = v; }, 1.0f, 0.1f);
     made->SetEase(Ease::Linear);
   }
 };
 
-TEST_F(Tweens, AdvancesFromTheFrameAfterItWasMadeAndLandsExactlyOnTheEnd) {
+TEST_F(Tweening, AdvancesFromTheFrameAfterItWasMadeAndLandsExactlyOnTheEnd) {
   auto* m = GameObject::create("Maker")->addComponent<Maker>();
   m->target = &value;
   stepFrames(1);  // made in this frame's update: not advanced yet
@@ -139,7 +139,7 @@ class TweenLoops : public test::EngineFixture, public ::testing::WithParamInterf
 
 TEST_P(TweenLoops, FollowTheLoopType) {
   float v = 0;
-  auto t = DOTween::To([&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 1.0f);
+  auto t = Tweens::to([&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 1.0f);
   t->SetEase(Ease::Linear)->SetLoops(3, GetParam().type);
   for (size_t i = 0; i < GetParam().expected.size(); ++i) {
     play(0.25f);
@@ -156,12 +156,12 @@ INSTANTIATE_TEST_SUITE_P(
         LoopCase{LoopType::Yoyo, {0.25f, 0.5f, 0.75f, 1.0f, 0.75f, 0.5f, 0.25f, 0.0f, 0.25f, 0.5f, 0.75f, 1.0f}},
         LoopCase{LoopType::Incremental, {0.25f, 0.5f, 0.75f, 1.0f, 1.25f, 1.5f, 1.75f, 2.0f, 2.25f, 2.5f, 2.75f, 3.0f}}));
 
-TEST_F(Tweens, KillStopsWhereItIsWithoutCompletingCompleteJumpsToTheEnd) {
+TEST_F(Tweening, KillStopsWhereItIsWithoutCompletingCompleteJumpsToTheEnd) {
   std::vector<std::string> events;
   float a = 0, b = 0;
-  auto ta = DOTween::To([&] { return a; }, [&](const float& x) { a = x; }, 10.0f, 1.0f);
+  auto ta = Tweens::to([&] { return a; }, [&](const float& x) { a = x; }, 10.0f, 1.0f);
   ta->SetEase(Ease::Linear)->OnComplete([&] { events.push_back("a.complete"); })->OnKill([&] { events.push_back("a.kill"); });
-  auto tb = DOTween::To([&] { return b; }, [&](const float& x) { b = x; }, 10.0f, 1.0f);
+  auto tb = Tweens::to([&] { return b; }, [&](const float& x) { b = x; }, 10.0f, 1.0f);
   tb->SetEase(Ease::Linear)->OnComplete([&] { events.push_back("b.complete"); })->OnKill([&] { events.push_back("b.kill"); });
   play(0.5f);
   ta->Kill();
@@ -177,7 +177,7 @@ TEST_F(Tweens, KillStopsWhereItIsWithoutCompletingCompleteJumpsToTheEnd) {
   EXPECT_NEAR(a, 5.0f, 1e-4f);
 }
 
-TEST_F(Tweens, KillWithCompleteFinishesFirst) {
+TEST_F(Tweening, KillWithCompleteFinishesFirst) {
   bool completed = false;
   auto t = linear(4.0f, 1.0f);
   t->OnComplete([&] { completed = true; });
@@ -187,7 +187,7 @@ TEST_F(Tweens, KillWithCompleteFinishesFirst) {
   EXPECT_FLOAT_EQ(value, 4.0f);
 }
 
-TEST_F(Tweens, ATweenOnADestroyedTargetStopsQuietly) {
+TEST_F(Tweening, ATweenOnADestroyedTargetStopsQuietly) {
   GameObject* go = GameObject::create("Mover");
   bool anyCallback = false;
   auto t = DOMove(go->transform(), Vector3(10, 0, 0), 1.0f);
@@ -201,14 +201,14 @@ TEST_F(Tweens, ATweenOnADestroyedTargetStopsQuietly) {
   EXPECT_FALSE(anyCallback);
   EXPECT_EQ(log->count(LogType::Error), 0u);
   EXPECT_EQ(log->count(LogType::Exception), 0u);
-  EXPECT_FALSE(DOTween::IsTweening(go));  // the dead pointer is only compared, never read
+  EXPECT_FALSE(Tweens::isTweening(go));  // the dead pointer is only compared, never read
 }
 
-TEST_F(Tweens, UnscaledTweensRunAtTimeScaleZeroScaledOnesWait) {
+TEST_F(Tweening, UnscaledTweensRunAtTimeScaleZeroScaledOnesWait) {
   float scaled = 0, unscaled = 0;
-  auto ts = DOTween::To([&] { return scaled; }, [&](const float& x) { scaled = x; }, 1.0f, 1.0f);
+  auto ts = Tweens::to([&] { return scaled; }, [&](const float& x) { scaled = x; }, 1.0f, 1.0f);
   ts->SetEase(Ease::Linear);
-  auto tu = DOTween::To([&] { return unscaled; }, [&](const float& x) { unscaled = x; }, 1.0f, 1.0f);
+  auto tu = Tweens::to([&] { return unscaled; }, [&](const float& x) { unscaled = x; }, 1.0f, 1.0f);
   tu->SetEase(Ease::Linear)->SetUpdate(true);
   Time::setTimeScale(0);
   play(0.5f);
@@ -220,7 +220,7 @@ TEST_F(Tweens, UnscaledTweensRunAtTimeScaleZeroScaledOnesWait) {
   EXPECT_FLOAT_EQ(unscaled, 1.0f);
 }
 
-TEST_F(Tweens, DelayWaitsBeforeStartAndStartValueIsReadWhenItStarts) {
+TEST_F(Tweening, DelayWaitsBeforeStartAndStartValueIsReadWhenItStarts) {
   bool started = false;
   auto t = linear(10.0f, 1.0f);
   t->SetDelay(0.5f)->OnStart([&] { started = true; });
@@ -234,7 +234,7 @@ TEST_F(Tweens, DelayWaitsBeforeStartAndStartValueIsReadWhenItStarts) {
   EXPECT_NEAR(value, 7.0f, 1e-3f);
 }
 
-TEST_F(Tweens, RelativeEndsAnOffsetAwayAndFromJumpsAtOnce) {
+TEST_F(Tweening, RelativeEndsAnOffsetAwayAndFromJumpsAtOnce) {
   value = 3;
   auto rel = linear(2.0f, 1.0f);
   rel->SetRelative();
@@ -251,9 +251,9 @@ TEST_F(Tweens, RelativeEndsAnOffsetAwayAndFromJumpsAtOnce) {
   EXPECT_FLOAT_EQ(value, 1.0f);
 }
 
-TEST_F(Tweens, DelayedCallOfZeroRunsInTheNextFrameAndIgnoresTimeScaleByDefault) {
+TEST_F(Tweening, DelayedCallOfZeroRunsInTheNextFrameAndIgnoresTimeScaleByDefault) {
   int calls = 0;
-  DOTween::DelayedCall(0, [&] { ++calls; });
+  Tweens::delayedCall(0, [&] { ++calls; });
   EXPECT_EQ(calls, 0);
   stepFrames(1);
   EXPECT_EQ(calls, 1);
@@ -262,15 +262,15 @@ TEST_F(Tweens, DelayedCallOfZeroRunsInTheNextFrameAndIgnoresTimeScaleByDefault) 
 
   Time::setTimeScale(0);
   int unscaled = 0, scaled = 0;
-  DOTween::DelayedCall(0.1f, [&] { ++unscaled; });
-  DOTween::DelayedCall(0.1f, [&] { ++scaled; }, false);
+  Tweens::delayedCall(0.1f, [&] { ++unscaled; });
+  Tweens::delayedCall(0.1f, [&] { ++scaled; }, false);
   play(0.2f);
   EXPECT_EQ(unscaled, 1);
   EXPECT_EQ(scaled, 0);
   Time::setTimeScale(1);
 }
 
-TEST_F(Tweens, CallbacksMayKillTheirOwnTweenOrStartOthers) {
+TEST_F(Tweening, CallbacksMayKillTheirOwnTweenOrStartOthers) {
   TweenPtr self;
   int updates = 0;
   TweenPtr spawned;
@@ -278,7 +278,7 @@ TEST_F(Tweens, CallbacksMayKillTheirOwnTweenOrStartOthers) {
   self->OnUpdate([&] {
     if (++updates == 2) {
       self->Kill();
-      spawned = DOTween::To([] { return 0.0f; }, [](const float&) {}, 1.0f, 1.0f);
+      spawned = Tweens::to([] { return 0.0f; }, [](const float&) {}, 1.0f, 1.0f);
     }
   });
   stepFrames(5);
@@ -288,26 +288,26 @@ TEST_F(Tweens, CallbacksMayKillTheirOwnTweenOrStartOthers) {
   EXPECT_TRUE(spawned->IsActive());
 }
 
-TEST_F(Tweens, ControlByTargetAndId) {
+TEST_F(Tweening, ControlByTargetAndId) {
   GameObject* a = GameObject::create("A");
   GameObject* b = GameObject::create("B");
   auto ta = DOMoveX(a->transform(), 5, 1);
   auto tb = DOMoveX(b->transform(), 5, 1);
   auto byId = linear(1.0f, 1.0f);
   byId->SetId("pulse");
-  EXPECT_TRUE(DOTween::IsTweening(a->transform()));
-  EXPECT_FALSE(DOTween::IsTweening(a));  // the target is the transform, not its object
-  EXPECT_EQ(DOTween::Kill(a->transform()), 1);
+  EXPECT_TRUE(Tweens::isTweening(a->transform()));
+  EXPECT_FALSE(Tweens::isTweening(a));  // the target is the transform, not its object
+  EXPECT_EQ(Tweens::kill(a->transform()), 1);
   EXPECT_FALSE(ta->IsActive());
   EXPECT_TRUE(tb->IsActive());
-  EXPECT_EQ(DOTween::Complete(b->transform()), 1);
+  EXPECT_EQ(Tweens::complete(b->transform()), 1);
   EXPECT_FLOAT_EQ(b->transform()->position().x, 5.0f);
-  EXPECT_TRUE(DOTween::IsTweening(std::string("pulse")));
-  EXPECT_EQ(DOTween::Kill(std::string("pulse")), 1);
-  EXPECT_EQ(DOTween::TotalActiveTweens(), 0);
+  EXPECT_TRUE(Tweens::isTweening(std::string("pulse")));
+  EXPECT_EQ(Tweens::kill(std::string("pulse")), 1);
+  EXPECT_EQ(Tweens::totalActiveTweens(), 0);
 }
 
-TEST_F(Tweens, PauseHoldsPlayResumesRestartGoesBack) {
+TEST_F(Tweening, PauseHoldsPlayResumesRestartGoesBack) {
   auto t = linear(1.0f, 1.0f);
   t->SetAutoKill(false);
   play(0.5f);
@@ -329,7 +329,7 @@ TEST_F(Tweens, PauseHoldsPlayResumesRestartGoesBack) {
   EXPECT_FALSE(t->IsPlaying());
 }
 
-TEST_F(Tweens, RotateFastTakesTheShortWayBeyond360SpinsFully) {
+TEST_F(Tweening, RotateFastTakesTheShortWayBeyond360SpinsFully) {
   GameObject* go = GameObject::create("Turret");
   go->transform()->setEulerAngles(Vector3(0, 350, 0));
   auto t = DORotate(go->transform(), Vector3(0, 10, 0), 1.0f);
@@ -347,7 +347,7 @@ TEST_F(Tweens, RotateFastTakesTheShortWayBeyond360SpinsFully) {
   EXPECT_NEAR(Quaternion::angle(spinner->transform()->rotation(), Quaternion::identity()), 0.0f, 0.05f);
 }
 
-TEST_F(Tweens, PunchAndShakeEndExactlyWhereTheyStartedAndMoveInBetween) {
+TEST_F(Tweening, PunchAndShakeEndExactlyWhereTheyStartedAndMoveInBetween) {
   GameObject* go = GameObject::create("Hit");
   go->transform()->setLocalScale(Vector3(1, 1, 1));
   auto p = DOPunchScale(go->transform(), Vector3(0.5f, 0.5f, 0.5f), 0.5f, 10, 1);
@@ -375,7 +375,7 @@ TEST_F(Tweens, PunchAndShakeEndExactlyWhereTheyStartedAndMoveInBetween) {
   EXPECT_EQ(cam->transform()->localPosition(), Vector3(2, 3, 4));
 }
 
-TEST_F(Tweens, JumpArrivesAndRisesOnTheWay) {
+TEST_F(Tweening, JumpArrivesAndRisesOnTheWay) {
   GameObject* go = GameObject::create("Jumper");
   auto t = DOJump(go->transform(), Vector3(4, 0, 0), 2.0f, 1, 1.0f);
   play(0.5f);
@@ -385,7 +385,7 @@ TEST_F(Tweens, JumpArrivesAndRisesOnTheWay) {
   EXPECT_EQ(go->transform()->position(), Vector3(4, 0, 0));
 }
 
-TEST_F(Tweens, CustomEaseFunctionAndCurveEaseAreUsed) {
+TEST_F(Tweening, CustomEaseFunctionAndCurveEaseAreUsed) {
   auto t = linear(1.0f, 1.0f);
   t->SetEase([](float time, float duration, float, float) { return time / duration < 0.5f ? 0.0f : 1.0f; });
   play(0.4f);
@@ -394,30 +394,30 @@ TEST_F(Tweens, CustomEaseFunctionAndCurveEaseAreUsed) {
   EXPECT_FLOAT_EQ(value, 1.0f);
 
   float w = 0;
-  auto c = DOTween::To([&] { return w; }, [&](const float& x) { w = x; }, 10.0f, 1.0f);
+  auto c = Tweens::to([&] { return w; }, [&](const float& x) { w = x; }, 10.0f, 1.0f);
   c->SetEase(AnimationCurve::linear(0, 0, 2, 0.5f));  // over its own 0..2 span: ends at half
   play(1.0f);
   EXPECT_NEAR(w, 5.0f, 1e-3f);
 }
 
-TEST_F(Tweens, GenericTweensCoverIntVectorsAndColour) {
+TEST_F(Tweening, GenericTweensCoverIntVectorsAndColour) {
   int i = 0;
   Vector3 v;
   Color col = Color::black();
-  DOTween::To([&] { return i; }, [&](const int& x) { i = x; }, 10, 1.0f)->SetEase(Ease::Linear);
-  DOTween::To([&] { return v; }, [&](const Vector3& x) { v = x; }, Vector3(2, 4, 6), 1.0f)->SetEase(Ease::Linear);
-  DOTween::To([&] { return col; }, [&](const Color& x) { col = x; }, Color::white(), 1.0f)->SetEase(Ease::Linear);
+  Tweens::to([&] { return i; }, [&](const int& x) { i = x; }, 10, 1.0f)->SetEase(Ease::Linear);
+  Tweens::to([&] { return v; }, [&](const Vector3& x) { v = x; }, Vector3(2, 4, 6), 1.0f)->SetEase(Ease::Linear);
+  Tweens::to([&] { return col; }, [&](const Color& x) { col = x; }, Color::white(), 1.0f)->SetEase(Ease::Linear);
   play(0.5f);
   EXPECT_EQ(i, 5);
   EXPECT_EQ(v, Vector3(1, 2, 3));
   EXPECT_NEAR(col.r, 0.5f, 1e-4f);
   float seen = -1;
-  DOTween::To([&](const float& x) { seen = x; }, 100.0f, 200.0f, 1.0f)->SetEase(Ease::Linear);
+  Tweens::to([&](const float& x) { seen = x; }, 100.0f, 200.0f, 1.0f)->SetEase(Ease::Linear);
   play(0.5f);
   EXPECT_NEAR(seen, 150.0f, 1e-2f);
 }
 
-TEST_F(Tweens, NullTargetsAreRefusedWithALoggedErrorAndChainingStillWorks) {
+TEST_F(Tweening, NullTargetsAreRefusedWithALoggedErrorAndChainingStillWorks) {
   auto t = DOMove(nullptr, Vector3(1, 1, 1), 1.0f);
   ASSERT_TRUE(t);
   t->SetEase(Ease::OutBack)->SetLoops(2)->OnComplete([] {});
@@ -427,16 +427,16 @@ TEST_F(Tweens, NullTargetsAreRefusedWithALoggedErrorAndChainingStillWorks) {
 
 // ---- sequences ----
 
-TEST_F(Tweens, SequenceFiresEverythingInTimeOrderEvenWithinOneLongFrame) {
+TEST_F(Tweening, SequenceFiresEverythingInTimeOrderEvenWithinOneLongFrame) {
   std::vector<std::string> events;
   float x = 0, y = 0;
-  auto a = DOTween::To([&] { return x; }, [&](const float& v) { x = v; }, 1.0f, 1.0f);
+  auto a = Tweens::to([&] { return x; }, [&](const float& v) { x = v; }, 1.0f, 1.0f);
   a->OnStart([&] { events.push_back("a.start@" + std::to_string(x)); })->OnComplete([&] { events.push_back("a.end"); });
-  auto b = DOTween::To([&] { return y; }, [&](const float& v) { y = v; }, 1.0f, 0.5f);
+  auto b = Tweens::to([&] { return y; }, [&](const float& v) { y = v; }, 1.0f, 0.5f);
   b->OnStart([&] { events.push_back("b.start"); })->OnComplete([&] { events.push_back("b.end"); });
-  auto c = DOTween::To([&] { return x; }, [&](const float& v) { x = v; }, 3.0f, 1.0f);
+  auto c = Tweens::to([&] { return x; }, [&](const float& v) { x = v; }, 3.0f, 1.0f);
   c->OnStart([&] { events.push_back("c.start@" + std::to_string(x)); })->OnComplete([&] { events.push_back("c.end"); });
-  auto s = DOTween::Sequence();
+  auto s = Tweens::sequence();
   s->Append(a)
       ->Join(b)
       ->AppendCallback([&] { events.push_back("cb@1"); })
@@ -455,12 +455,12 @@ TEST_F(Tweens, SequenceFiresEverythingInTimeOrderEvenWithinOneLongFrame) {
   EXPECT_FALSE(s->IsActive());
 }
 
-TEST_F(Tweens, SequenceStepsFrameByFrameThroughAppendJoinAndInsert) {
+TEST_F(Tweening, SequenceStepsFrameByFrameThroughAppendJoinAndInsert) {
   float x = 0, y = 0;
-  auto s = DOTween::Sequence();
-  s->Append(DOTween::To([&] { return x; }, [&](const float& v) { x = v; }, 1.0f, 1.0f)->SetEase(Ease::Linear))
-      ->Join(DOTween::To([&] { return y; }, [&](const float& v) { y = v; }, 2.0f, 1.0f)->SetEase(Ease::Linear))
-      ->Insert(1.5f, DOTween::To([&] { return x; }, [&](const float& v) { x = v; }, 0.0f, 0.5f)->SetEase(Ease::Linear));
+  auto s = Tweens::sequence();
+  s->Append(Tweens::to([&] { return x; }, [&](const float& v) { x = v; }, 1.0f, 1.0f)->SetEase(Ease::Linear))
+      ->Join(Tweens::to([&] { return y; }, [&](const float& v) { y = v; }, 2.0f, 1.0f)->SetEase(Ease::Linear))
+      ->Insert(1.5f, Tweens::to([&] { return x; }, [&](const float& v) { x = v; }, 0.0f, 0.5f)->SetEase(Ease::Linear));
   play(0.5f);
   EXPECT_NEAR(x, 0.5f, 1e-4f);
   EXPECT_NEAR(y, 1.0f, 1e-4f);
@@ -473,11 +473,11 @@ TEST_F(Tweens, SequenceStepsFrameByFrameThroughAppendJoinAndInsert) {
   EXPECT_FALSE(s->IsActive());
 }
 
-TEST_F(Tweens, SequenceRestartLoopsReplayFromTheFirstStartAndYoyoComesBack) {
+TEST_F(Tweening, SequenceRestartLoopsReplayFromTheFirstStartAndYoyoComesBack) {
   float x = 0;
-  auto s = DOTween::Sequence();
-  s->Append(DOTween::To([&] { return x; }, [&](const float& v) { x = v; }, 1.0f, 0.5f)->SetEase(Ease::Linear))
-      ->Append(DOTween::To([&] { return x; }, [&](const float& v) { x = v; }, 3.0f, 0.5f)->SetEase(Ease::Linear))
+  auto s = Tweens::sequence();
+  s->Append(Tweens::to([&] { return x; }, [&](const float& v) { x = v; }, 1.0f, 0.5f)->SetEase(Ease::Linear))
+      ->Append(Tweens::to([&] { return x; }, [&](const float& v) { x = v; }, 3.0f, 0.5f)->SetEase(Ease::Linear))
       ->SetLoops(2, LoopType::Restart);
   play(1.25f);
   EXPECT_NEAR(x, 0.5f, 1e-4f);  // second loop, first tween half-way from 0 again
@@ -485,8 +485,8 @@ TEST_F(Tweens, SequenceRestartLoopsReplayFromTheFirstStartAndYoyoComesBack) {
   EXPECT_FLOAT_EQ(x, 3.0f);
 
   float y = 0;
-  auto yo = DOTween::Sequence();
-  yo->Append(DOTween::To([&] { return y; }, [&](const float& v) { y = v; }, 4.0f, 1.0f)->SetEase(Ease::Linear))
+  auto yo = Tweens::sequence();
+  yo->Append(Tweens::to([&] { return y; }, [&](const float& v) { y = v; }, 4.0f, 1.0f)->SetEase(Ease::Linear))
       ->SetLoops(2, LoopType::Yoyo);
   play(1.5f);
   EXPECT_NEAR(y, 2.0f, 1e-4f);
@@ -494,9 +494,9 @@ TEST_F(Tweens, SequenceRestartLoopsReplayFromTheFirstStartAndYoyoComesBack) {
   EXPECT_FLOAT_EQ(y, 0.0f);
 }
 
-TEST_F(Tweens, SequenceCanBeReturnedAndExtendedUntilItStartsButNotAfter) {
+TEST_F(Tweening, SequenceCanBeReturnedAndExtendedUntilItStartsButNotAfter) {
   auto build = [this] {
-    auto s = DOTween::Sequence();
+    auto s = Tweens::sequence();
     s->Append(linear(1.0f, 0.5f));
     return s;
   };
@@ -509,9 +509,9 @@ TEST_F(Tweens, SequenceCanBeReturnedAndExtendedUntilItStartsButNotAfter) {
   EXPECT_FLOAT_EQ(s->Duration(), 1.0f);
 }
 
-TEST_F(Tweens, NestedTweensAreControlledByTheirSequenceOnly) {
+TEST_F(Tweening, NestedTweensAreControlledByTheirSequenceOnly) {
   auto inner = linear(1.0f, 1.0f);
-  auto s = DOTween::Sequence();
+  auto s = Tweens::sequence();
   s->Append(inner);
   inner->Kill();
   EXPECT_TRUE(inner->IsActive());
@@ -522,32 +522,32 @@ TEST_F(Tweens, NestedTweensAreControlledByTheirSequenceOnly) {
   EXPECT_FALSE(inner->IsActive());
 }
 
-TEST_F(Tweens, KillByTargetStopsASequenceThatAnimatesTheTargetAndCompleteFinishesIt) {
+TEST_F(Tweening, KillByTargetStopsASequenceThatAnimatesTheTargetAndCompleteFinishesIt) {
   GameObject* go = GameObject::create("Panel");
   int completions = 0;
-  auto s = DOTween::Sequence();
+  auto s = Tweens::sequence();
   s->Append(DOMoveX(go->transform(), 3.0f, 1.0f))->Append(DOScale(go->transform(), 2.0f, 1.0f))->OnComplete([&] {
     ++completions;
   });
-  EXPECT_TRUE(DOTween::IsTweening(go->transform()));
-  EXPECT_EQ(DOTween::Complete(go->transform()), 1);
+  EXPECT_TRUE(Tweens::isTweening(go->transform()));
+  EXPECT_EQ(Tweens::complete(go->transform()), 1);
   EXPECT_EQ(completions, 1);
   EXPECT_FLOAT_EQ(go->transform()->position().x, 3.0f);
   EXPECT_EQ(go->transform()->localScale(), Vector3(2, 2, 2));
 
-  auto s2 = DOTween::Sequence();
+  auto s2 = Tweens::sequence();
   s2->Append(DOMoveX(go->transform(), 0.0f, 1.0f));
   play(0.5f);
-  EXPECT_EQ(DOTween::Kill(go->transform()), 1);
+  EXPECT_EQ(Tweens::kill(go->transform()), 1);
   const float x = go->transform()->position().x;
   play(1.0f);
   EXPECT_FLOAT_EQ(go->transform()->position().x, x);
 }
 
-TEST_F(Tweens, ADestroyedTargetInsideASequenceOnlyStopsItsOwnPart) {
+TEST_F(Tweening, ADestroyedTargetInsideASequenceOnlyStopsItsOwnPart) {
   GameObject* a = GameObject::create("A");
   GameObject* b = GameObject::create("B");
-  auto s = DOTween::Sequence();
+  auto s = Tweens::sequence();
   s->Append(DOMoveX(a->transform(), 1.0f, 1.0f))->Join(DOMoveX(b->transform(), 1.0f, 1.0f));
   play(0.2f);
   destroy(a);

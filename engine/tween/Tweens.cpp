@@ -1,16 +1,16 @@
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 
 #include "engine/tween/TweenManager.h"
 
 namespace hm::tween {
 
-SequencePtr DOTween::DelayedCall(float delay, TweenCallback callback, bool ignoreTimeScale) {
+SequencePtr Tweens::delayedCall(float delay, TweenCallback callback, bool ignoreTimeScale) {
   auto s = tween::Sequence::create();
   s->SetDelay(delay)->SetUpdate(ignoreTimeScale)->OnComplete(std::move(callback));
   return s;
 }
 
-std::vector<TweenPtr> DOTween::select(const TweenFilter& f, bool playingOnly) {
+std::vector<TweenPtr> Tweens::select(const TweenFilter& f, bool playingOnly) {
   std::vector<TweenPtr> out;
   TweenManager* m = TweenManager::find();
   if (!m) return out;
@@ -47,79 +47,79 @@ int each(const std::vector<TweenPtr>& tweens, Fn fn) {
 }
 }  // namespace
 
-int DOTween::Kill(const Object* target, bool complete) {
+int Tweens::kill(const Object* target, bool complete) {
   if (!target) return 0;
   return each(select(byTarget(target), false), [&](Tween& t) { t.Kill(complete); });
 }
-int DOTween::Kill(int id, bool complete) {
+int Tweens::kill(int id, bool complete) {
   return each(select(byId(id), false), [&](Tween& t) { t.Kill(complete); });
 }
-int DOTween::Kill(const std::string& id, bool complete) {
+int Tweens::kill(const std::string& id, bool complete) {
   return each(select(byId(id), false), [&](Tween& t) { t.Kill(complete); });
 }
-int DOTween::KillAll(bool complete) {
+int Tweens::killAll(bool complete) {
   return each(select(TweenFilter{}, false), [&](Tween& t) { t.Kill(complete); });
 }
-int DOTween::Complete(const Object* target, bool withCallbacks) {
+int Tweens::complete(const Object* target, bool withCallbacks) {
   if (!target) return 0;
   return each(select(byTarget(target), false), [&](Tween& t) { t.Complete(withCallbacks); });
 }
-int DOTween::Complete(int id, bool withCallbacks) {
+int Tweens::complete(int id, bool withCallbacks) {
   return each(select(byId(id), false), [&](Tween& t) { t.Complete(withCallbacks); });
 }
-int DOTween::Complete(const std::string& id, bool withCallbacks) {
+int Tweens::complete(const std::string& id, bool withCallbacks) {
   return each(select(byId(id), false), [&](Tween& t) { t.Complete(withCallbacks); });
 }
-int DOTween::CompleteAll(bool withCallbacks) {
+int Tweens::completeAll(bool withCallbacks) {
   return each(select(TweenFilter{}, false), [&](Tween& t) { t.Complete(withCallbacks); });
 }
-int DOTween::Pause(const Object* target) {
+int Tweens::pause(const Object* target) {
   if (!target) return 0;
   return each(select(byTarget(target), false), [](Tween& t) { t.Pause(); });
 }
-int DOTween::Play(const Object* target) {
+int Tweens::play(const Object* target) {
   if (!target) return 0;
   return each(select(byTarget(target), false), [](Tween& t) { t.Play(); });
 }
-int DOTween::Restart(const Object* target, bool includeDelay) {
+int Tweens::restart(const Object* target, bool includeDelay) {
   if (!target) return 0;
   return each(select(byTarget(target), false), [&](Tween& t) { t.Restart(includeDelay); });
 }
-int DOTween::Rewind(const Object* target, bool includeDelay) {
+int Tweens::rewind(const Object* target, bool includeDelay) {
   if (!target) return 0;
   return each(select(byTarget(target), false), [&](Tween& t) { t.Rewind(includeDelay); });
 }
-int DOTween::Goto(const Object* target, float to, bool andPlay) {
+int Tweens::gotoTime(const Object* target, float to, bool andPlay) {
   if (!target) return 0;
   return each(select(byTarget(target), false), [&](Tween& t) { t.Goto(to, andPlay); });
 }
-int DOTween::PauseAll() {
+int Tweens::pauseAll() {
   return each(select(TweenFilter{}, false), [](Tween& t) { t.Pause(); });
 }
-int DOTween::PlayAll() {
+int Tweens::playAll() {
   return each(select(TweenFilter{}, false), [](Tween& t) { t.Play(); });
 }
 
-bool DOTween::IsTweening(const Object* target, bool alsoCheckIfIsPlaying) {
+bool Tweens::isTweening(const Object* target, bool alsoCheckIfIsPlaying) {
   return target && !select(byTarget(target), alsoCheckIfIsPlaying).empty();
 }
-bool DOTween::IsTweening(int id, bool alsoCheckIfIsPlaying) { return !select(byId(id), alsoCheckIfIsPlaying).empty(); }
-bool DOTween::IsTweening(const std::string& id, bool alsoCheckIfIsPlaying) {
+bool Tweens::isTweening(int id, bool alsoCheckIfIsPlaying) { return !select(byId(id), alsoCheckIfIsPlaying).empty(); }
+bool Tweens::isTweening(const std::string& id, bool alsoCheckIfIsPlaying) {
   return !select(byId(id), alsoCheckIfIsPlaying).empty();
 }
-std::vector<TweenPtr> DOTween::TweensByTarget(const Object* target, bool playingOnly) {
+std::vector<TweenPtr> Tweens::tweensByTarget(const Object* target, bool playingOnly) {
   if (!target) return {};
   return select(byTarget(target), playingOnly);
 }
-std::vector<TweenPtr> DOTween::TweensById(int id, bool playingOnly) { return select(byId(id), playingOnly); }
-std::vector<TweenPtr> DOTween::TweensById(const std::string& id, bool playingOnly) {
+std::vector<TweenPtr> Tweens::tweensById(int id, bool playingOnly) { return select(byId(id), playingOnly); }
+std::vector<TweenPtr> Tweens::tweensById(const std::string& id, bool playingOnly) {
   return select(byId(id), playingOnly);
 }
-int DOTween::TotalActiveTweens() {
+int Tweens::totalActiveTweens() {
   TweenManager* m = TweenManager::find();
   return m ? static_cast<int>(m->activeCount()) : 0;
 }
-int DOTween::TotalPlayingTweens() {
+int Tweens::totalPlayingTweens() {
   TweenManager* m = TweenManager::find();
   return m ? static_cast<int>(m->playingCount()) : 0;
 }
