@@ -234,7 +234,11 @@ void buildGameScene() {
     reach->ObjectiveName = "OBJECTIVE_REACH_BEACON";
     reach->experience = 50;
     beacon->transform()->setParent(objectives->transform(), true);
-    auto* defeat = dummy->addComponent<DefeatTargetObjective>();
+    // On an object of its own: the registry never offers an object that carries an objective as
+    // a target, and the dummy must be one the gun's auto-aim picks.
+    GameObject* defeatObject = GameObject::create("DefeatDummyObjective", objectives->transform());
+    defeatObject->transform()->setPosition(dummy->transform()->position());
+    auto* defeat = defeatObject->addComponent<DefeatTargetObjective>();
     defeat->ObjectiveName = "OBJECTIVE_DEFEAT_DUMMY";
     defeat->isOptional = true;
     defeat->experience = 25;
