@@ -10,11 +10,16 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Rect.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshHit.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/combat/AttackTarget.h"
+#include "game/citymap/MapGenerator.h"
+#include "game/devtools/ConsoleManager.h"
 #include "game/combat/HealthHandler.h"
 #include "game/core/CoreServices.h"
 #include "game/core/GameData.h"
@@ -40,28 +45,48 @@ using game::LevelController;
 
 // The resource path of the hero's template.
 constexpr const char* kHeroTemplate = "Characters/Hero";
-// The first key point of the test ground: where the hero is placed.
+// Where the scene's own objectives stand from the hero's start.
 const Vector3 kHeroStart{0, 0, 0};
-const Vector3 kDummyPosition{6, 0, 4};
-const Vector3 kBeaconPosition{-20, 0, 20};
+const Vector3 kDummyOffset{6, 0, 4};
+const Vector3 kBeaconOffset{-20, 0, 20};
 
-// Until the city generator exists, this stands in for its hero placement: once every object of the
-// scene is up (the coordinator has hidden the hero), the hero is placed at the first key point and
-// shown.
+// Stands in for the placement of the scene's own objectives until the mission's objectives are
+// placed by the city: once the city is up (the generator has put the hero on his start cell), the
+// training dummy and the beacon go to walkable ground near him. Without the profile service the
+// generator places nobody, and the hero starts at the middle of the map.
 class TestMapBuilder : public Behaviour {
     HM_COMPONENT(TestMapBuilder)
 
 public:
     Ref<GameObject> hero;
-    Vector3 keyPoint;
+    Ref<GameObject> dummy;
+    Ref<GameObject> beacon;
+    Ref<game::MapGenerator> generator;
 
 protected:
     void start() override {
         if (!hero) return;
-        hero->transform()->setPosition(keyPoint);
-        hero->setActive(true);
+        if (!hero->activeSelf()) {
+            Vector3 middle;
+            if (generator) {
+                const Rect rect = generator->GetMapRect();
+                middle = walkable(Vector3(rect.center().x, 0, rect.center().y));
+            }
+            hero->transform()->setPosition(middle);
+            hero->setActive(true);
+        }
+        const Vector3 at = hero->transform()->position();
+        if (dummy) dummy->transform()->setPosition(walkable(at + kDummyOffset) + Vector3(0, 1, 0));
+        if (beacon) beacon->transform()->setPosition(walkable(at + kBeaconOffset) + Vector3(0, 0.05f, 0));
     }
     bool usesFrameUpdates() const override { return false; }
+
+private:
+    static Vector3 walkable(Vector3 point) {
+        NavMeshHit hit;
+        if (NavMesh::samplePosition(point, hit, 10.0f, NavMesh::kAllAreas)) return Vector3(hit.position.x, 0, hit.position.z);
+        return point;
+    }
 };
 
 // Started directly, no run has been prepared: the campaign's first mission is played. It wakes
@@ -163,7 +188,7 @@ namespace game_scene {
 GameObject* buildTestDummy(Transform* hudRoot) {
     GameObject* dummy = GameObject::createPrimitive(PrimitiveType::Capsule);
     dummy->setName("TrainingDummy");
-    dummy->transform()->setPosition(kDummyPosition + Vector3(0, 1, 0));
+    dummy->transform()->setPosition(kDummyOffset + Vector3(0, 1, 0));
     if (!dummy->getComponent<Collider>()) dummy->addComponent<CapsuleCollider>();
     if (const int layer = LayerMask::nameToLayer("Enemy"); layer >= 0) dummy->setLayer(layer);
     if (auto* r = dummy->getComponent<MeshRenderer>()) r->material()->setColor(Color(0.8f, 0.7f, 0.25f, 1));
@@ -193,13 +218,13 @@ GameObject* buildTestDummy(Transform* hudRoot) {
 
 } // namespace game_scene
 
-// The mission scene. Until the city generator exists it is a flat test ground with some blocking
-// boxes, the hero at the first key point, a training dummy, the coordinator, the mission controller
-// with two objectives and the mission's screens.
+// The mission scene: the generated city with the hero on his start cell, a training dummy, the
+// coordinator, the mission controller with two objectives and the mission's screens.
 void buildGameScene() {
     // Started directly (the developer's --scene Game), the process-wide services and the tables
     // the loading scene makes do not exist yet.
     game::createCoreServices();
+    game::ConsoleManager::registerCommands();
     if (!game::PoolConfig::hasInstance()) {
         registerTemplates();
         createConfigTables();
@@ -216,7 +241,6 @@ void buildGameScene() {
     GameObject* sun = GameObject::create("GameLight");
     sun->addComponent<Light>();
     sun->transform()->setRotation(Quaternion::euler(50, -30, 0));
-    game_scene::buildTestGround();
     ui::eventSystem();
 
     GameObject* hero = placeHero();
@@ -227,7 +251,7 @@ void buildGameScene() {
     GameObject* objectives = GameObject::create("Objectives");
     GameObject* beacon = GameObject::createPrimitive(PrimitiveType::Cylinder);
     beacon->setName("Beacon");
-    beacon->transform()->setPosition(kBeaconPosition + Vector3(0, 0.05f, 0));
+    beacon->transform()->setPosition(kBeaconOffset + Vector3(0, 0.05f, 0));
     beacon->transform()->setLocalScale({6, 0.05f, 6});
     if (auto* r = beacon->getComponent<MeshRenderer>()) r->material()->setColor(Color(0.3f, 0.7f, 0.95f, 0.8f));
     auto* reach = beacon->addComponent<ReachAreaObjective>();
@@ -246,6 +270,7 @@ void buildGameScene() {
     level->player = hero;
     level->mainCamera = camera;
     level->directionalLightObject = sun;
+    game::MapGenerator* city = game_scene::buildCity();
     // The in-mission controls for the profile's scheme; the hero's mover follows the movement stick.
     // Built before the HUD so that its screens draw over them (a canvas draws in hierarchy order).
     const game::mission_controls::Controls controls = game::mission_controls::buildMissionControls(canvas);
@@ -258,7 +283,11 @@ void buildGameScene() {
     game_scene::buildMissionHud(level, canvas, hero);
     level->popupScreen = ui::popup(canvas, "MissionPopup");
 
-    GameObject::create("TestMapBuilder")->addComponent<TestMapBuilder>()->hero = hero;
+    auto* placer = GameObject::create("TestMapBuilder")->addComponent<TestMapBuilder>();
+    placer->hero = hero;
+    placer->dummy = dummy;
+    placer->beacon = beacon;
+    placer->generator = city;
 
     // Developer shortcuts kept on screen until the debug panel has them.
     Button* finish = ui::button(ui::place("FinishButton", canvas, Vector2(0.5f, 0), Vector2(-190, 50), Vector2(300, 64)),

@@ -15,6 +15,7 @@ void registerTemplates() {
     registerHeroTemplates();
     registerSoundResources();
     registerConfigTableTemplates();
+    registerCityTemplates();
 }
 
 } // namespace hm::content

@@ -27,5 +27,6 @@ void registerCharacterTemplates();
 void registerHeroTemplates();
 void registerSoundResources();
 void registerConfigTableTemplates();
+void registerCityTemplates();
 
 } // namespace hm::content
