@@ -16,8 +16,24 @@ int RandomColorAssigner::MainTex() {
     return id;
 }
 
+namespace {
+
+// Whether `part` is switched on all the way up to `root`. While a copy is being created its
+// children are not yet active in the scene when the root wakes, so activity is read from the flags.
+bool switchedOnUpTo(const GameObject* part, const GameObject* root) {
+    for (const GameObject* g = part; g; g = g->parent()) {
+        if (!g->activeSelf()) return false;
+        if (g == root) return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void RandomColorAssigner::awake() {
-    const std::vector<Renderer*> renderers = gameObject()->getComponentsInChildren<Renderer>();
+    std::vector<Renderer*> renderers;
+    for (Renderer* r : gameObject()->getComponentsInChildren<Renderer>(true))
+        if (switchedOnUpTo(r->gameObject(), gameObject())) renderers.push_back(r);
     // Drawn even when nothing matches, so the map's sequence does not depend on the art.
     const int row = Random::range(0, kPaletteRows);
     std::shared_ptr<Material> copy;
