@@ -262,8 +262,9 @@ TEST_F(CityGenerator, TheSameSeedBuildsTheSameCity) {
     MapGenerator* second = build(4242);
     EXPECT_EQ(second->randomSeed, seed);
     EXPECT_EQ(hashOf(*second), a);
-    // Pinned: a change here means every player's city for this seed changed.
-    EXPECT_EQ(a, 175499202832501938u) << "hash " << a;
+    // Pinned: a change here means every player's city for this seed changed (the passes, their
+    // draws or the authored template set).
+    EXPECT_EQ(a, 14894001184098005910u) << "hash " << a;
 }
 
 TEST_F(CityGenerator, SizesAreDrawnWidthFirstWithinTheSettingsAndMergedBlocksCoverTheGrid) {
