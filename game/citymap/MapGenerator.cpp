@@ -190,6 +190,7 @@ void MapGenerator::bakeNavigationSurface() {
     if (const int player = LayerMask::nameToLayer("Player"); player >= 0) mask &= ~(1 << player);
     surface->layerMask = mask;
     surface->collectObjects = CollectObjects::All;
+    surface->settings.buildThreads = navigationBuildThreads;
     surface->buildNavMesh();
     container->transform()->setPosition(Vector3(0.0f, -1.0f / 12.0f, 0.0f));
 }

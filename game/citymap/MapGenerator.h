@@ -35,6 +35,10 @@ public:
     AssetRef<MapGeneratorSettings> CampaignMapSettings{"City/CampaignMapSettings"};
     AssetRef<MapGeneratorSettings> EventMapSettings{"City/EventMapSettings"};
 
+    // Worker threads of the navigation bake (0: one per hardware thread). The surface is the same
+    // whatever the count; phones and benchmarks set it to their core count.
+    int navigationBuildThreads = 0;
+
     // Once, when the map is complete; subscribers that attach later get nothing.
     TrackedEvent<> MapGeneratedCallback;
 
