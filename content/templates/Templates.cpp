@@ -15,6 +15,7 @@ void registerTemplates() {
     registerHeroTemplates();
     registerSoundResources();
     registerConfigTableTemplates();
+    registerObjectiveTemplates();
 }
 
 } // namespace hm::content

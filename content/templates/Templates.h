@@ -27,5 +27,6 @@ void registerCharacterTemplates();
 void registerHeroTemplates();
 void registerSoundResources();
 void registerConfigTableTemplates();
+void registerObjectiveTemplates();
 
 } // namespace hm::content

@@ -40,6 +40,7 @@
 #include "game/devtools/ConsoleCommandManager.h"
 #include "game/menus/popups/PopupHandlerGDPR.h"
 #include "game/mission/LevelController.h"
+#include "game/objectives/Mission.h"
 #include "game/objectives/MissionController.h"
 #include "game/objectives/Objective.h"
 #include "game/presentation/ResultsScreenHandler.h"
@@ -204,8 +205,16 @@ TEST_F(FirstMission, ANewPlayerWalksDefeatsTheDummyAndEndsTheMissionFromTheConso
 
     MissionController* missions = MissionController::Instance();
     ASSERT_NE(missions, nullptr);
-    ASSERT_EQ(missions->getOptionalObjectives().size(), 1u);
-    Objective* defeat = missions->getOptionalObjectives()[0];
+    // The first mission's three objectives, one after another: the circle, the elite, the evacuation.
+    Mission* mission = gd->GetCurrentMission();
+    ASSERT_NE(mission, nullptr);
+    ASSERT_EQ(mission->ObjectivesData.size(), 3u);
+    EXPECT_TRUE(missions->getOptionalObjectives().empty());
+    Objective* circle = mission->ObjectivesData[0].Objective.get();
+    ASSERT_NE(circle, nullptr);
+    EXPECT_TRUE(circle->IsObjectiveActive());
+    EXPECT_FALSE(mission->ObjectivesData[1].Objective->IsObjectiveActive()) << "waits for the circle";
+    EXPECT_FALSE(mission->ObjectivesData[2].Objective->IsObjectiveActive());
     GameObject* dummy = GameObject::find("TrainingDummy");
     ASSERT_NE(dummy, nullptr);
     HealthHandler* dummyHealth = dummy->getComponent<HealthHandler>();
@@ -255,9 +264,15 @@ TEST_F(FirstMission, ANewPlayerWalksDefeatsTheDummyAndEndsTheMissionFromTheConso
     EXPECT_FALSE(dummy->activeInHierarchy()) << "the generic death put it away";
     EXPECT_EQ(kills, 1);
     EXPECT_EQ(lastAttacker, hero);
-    EXPECT_TRUE(defeat->IsObjectiveCompleted);
-    EXPECT_FALSE(missions->AreAllMandatoryObjectivesCompleted()) << "the beacon is still to reach";
-    EXPECT_TRUE(level->gameRunning) << "an optional objective does not end the mission";
+    EXPECT_FALSE(circle->IsObjectiveCompleted()) << "the dummy is target practice, no objective";
+
+    // ---- standing in the first circle captures it; the next objective takes over ----
+    hero->transform()->setPosition(circle->transform()->position());
+    ASSERT_TRUE(runUntil([&] { return circle->IsObjectiveCompleted(); }, 10));
+    ASSERT_TRUE(runUntil([&] { return mission->ObjectivesData[1].Objective->IsObjectiveActive(); }, 3))
+        << "the next objective activates once the ring has shrunk";
+    EXPECT_FALSE(missions->AreAllMandatoryObjectivesCompleted());
+    EXPECT_TRUE(level->gameRunning) << "two objectives are still to do";
     EXPECT_FALSE(level->resultsScreen->isShown());
 
     // ---- the developer end of the mission ----
@@ -272,7 +287,7 @@ TEST_F(FirstMission, ANewPlayerWalksDefeatsTheDummyAndEndsTheMissionFromTheConso
     // The booking.
     EXPECT_TRUE(gd->isLevelCompleted(0));
     EXPECT_EQ(gd->getHighestCompletedLevel(), 0);
-    EXPECT_TRUE(gd->isOptionalObjectiveOnMissionCompleted(0, 0)) << "the dummy objective";
+    EXPECT_FALSE(gd->isOptionalObjectiveOnMissionCompleted(0, 0)) << "the first mission has no optional objective";
     EXPECT_TRUE(gd->tutorialFirstGameplayCompleted());
     EXPECT_FALSE(gd->tutorialAbilityUpgradeCompleted());
     EXPECT_FLOAT_EQ(gd->GetPlayerHealthPercentage(), 1.0f);
