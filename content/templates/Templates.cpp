@@ -9,6 +9,7 @@ void registerTemplates() {
     game::GameLayers::registerNames();
     registerEnemyTemplates();
     registerPooledTemplates();
+    registerBodyPartTemplates();
     registerWeaponTemplates();
     registerGearTemplates();
     registerCharacterTemplates();
