@@ -1,5 +1,6 @@
 #include "content/templates/Templates.h"
 
+#include "content/templates/BuildingTemplates.h"
 #include "game/core/GameLayers.h"
 
 namespace hm::content {
@@ -10,6 +11,7 @@ void registerTemplates() {
     registerEnemyTemplates();
     registerPooledTemplates();
     registerBodyPartTemplates();
+    registerBuildingMaterials();
     registerWeaponTemplates();
     registerGearTemplates();
     registerCharacterTemplates();
