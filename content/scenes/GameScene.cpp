@@ -5,6 +5,7 @@
 #include "content/scenes/SceneUi.h"
 #include "content/scenes/Scenes.h"
 #include "content/templates/Templates.h"
+#include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -156,6 +157,19 @@ void finishMission() {
     level->invoke(0.1f, [] { goToMenu(); });
 }
 
+// The developer's shortcuts at the bottom: finish the mission, go to the menu. Under the HUD's
+// screens, like the controls.
+void developerShortcuts(Transform* canvas) {
+    Button* finish = ui::button(ui::place("FinishButton", canvas, Vector2(0.5f, 0), Vector2(-190, 50), Vector2(300, 64)),
+                                "MISSION_COMPLETE_BUTTON", true, ui::kAccent);
+    finish->onClick.addListener([] { finishMission(); });
+    Button* menu = ui::button(ui::place("MenuButton", canvas, Vector2(0.5f, 0), Vector2(190, 50), Vector2(300, 64)),
+                              "MAIN_MENU_BUTTON", true, ui::kButton);
+    menu->onClick.addListener([] { goToMenu(); });
+    menu->transform()->setAsFirstSibling();
+    finish->transform()->setAsFirstSibling();
+}
+
 } // namespace
 
 namespace game_scene {
@@ -229,6 +243,9 @@ void buildGameScene() {
     beacon->setName("Beacon");
     beacon->transform()->setPosition(kBeaconPosition + Vector3(0, 0.05f, 0));
     beacon->transform()->setLocalScale({6, 0.05f, 6});
+    // The hero walks onto the beacon: a solid collider would hold him off its centre, out of the
+    // objective's reach.
+    if (auto* collider = beacon->getComponent<Collider>()) destroyImmediate(collider);
     if (auto* r = beacon->getComponent<MeshRenderer>()) r->material()->setColor(Color(0.3f, 0.7f, 0.95f, 0.8f));
     auto* reach = beacon->addComponent<ReachAreaObjective>();
     reach->ObjectiveName = "OBJECTIVE_REACH_BEACON";
@@ -260,16 +277,9 @@ void buildGameScene() {
 
     GameObject::create("TestMapBuilder")->addComponent<TestMapBuilder>()->hero = hero;
 
-    // Developer shortcuts kept on screen until the debug panel has them.
-    Button* finish = ui::button(ui::place("FinishButton", canvas, Vector2(0.5f, 0), Vector2(-190, 50), Vector2(300, 64)),
-                                "MISSION_COMPLETE_BUTTON", true, ui::kAccent);
-    finish->onClick.addListener([] { finishMission(); });
-    Button* menu = ui::button(ui::place("MenuButton", canvas, Vector2(0.5f, 0), Vector2(190, 50), Vector2(300, 64)),
-                              "MAIN_MENU_BUTTON", true, ui::kButton);
-    menu->onClick.addListener([] { goToMenu(); });
-    // Under the HUD's screens, like the controls.
-    menu->transform()->setAsFirstSibling();
-    finish->transform()->setAsFirstSibling();
+    // Developer shortcuts kept on screen until the debug panel has them; a player never sees them
+    // (their "Main menu" would lead a new player straight back into this mission).
+    if (Application::isDevelopmentBuild()) developerShortcuts(canvas);
 
     // The monitor of the loading scene survives; this copy re-chooses its check period (the
     // in-mission one once the mission coordinator's object is in the scene).

@@ -23,11 +23,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/text/Json.h"
 #include "engine/text/Strings.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/backend/DefaultConnectionService.h"
 #include "game/backend/QUORManager.h"
 #include "game/backend/SocialSDK.h"
@@ -39,6 +42,7 @@
 #include "game/core/TransitionManager.h"
 #include "game/devtools/ConsoleCommandManager.h"
 #include "game/menus/popups/PopupHandlerGDPR.h"
+#include "game/mission/JoystickPlacer.h"
 #include "game/mission/LevelController.h"
 #include "game/objectives/MissionController.h"
 #include "game/objectives/Objective.h"
@@ -89,6 +93,9 @@ protected:
         cleanLibrary();
         SystemInfo::setSystemMemorySize(4096);
         ScriptedInput::setTouchSupported(true);
+        // Primitives as the game makes them: meshes and the colliders of their shapes.
+        engine->service<RenderSystem>();
+        Physics::installPrimitiveColliders();
         content::registerScenes();
         FBManager::OnFBSDKInitialized.add([this] { fbRaisedAt = Time::timeAsDouble(); });
     }
@@ -142,10 +149,11 @@ protected:
         return std::sqrt(dx * dx + dz * dz);
     }
 
-    // Holds the movement stick toward `point` until the hero is within 0.3 of it, then lets go.
+    // Holds the movement stick toward `point` until the hero is within 0.3 of it (or `arrived` says
+    // so), then lets go.
     // The stick (x, y) walks the world direction (0.7071 (x + y), 0, 0.7071 (y - x)), so the
     // stick direction of a world direction (dx, dz) is (dx - dz, dx + dz), normalised.
-    bool walkWithStick(GameObject* hero, Vector3 point, float seconds) {
+    bool walkWithStick(GameObject* hero, Vector3 point, float seconds, const std::function<bool()>& arrived = {}) {
         const Vector2 origin(static_cast<float>(Screen::width()) * 0.2f, static_cast<float>(Screen::height()) * 0.3f);
         constexpr int kFinger = 3;
         constexpr float kReach = 80.0f;  // pixels: a full deflection
@@ -153,7 +161,7 @@ protected:
         frame();
         for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
             const Vector3 at = hero->transform()->position();
-            if (groundDistance(at, point) < 0.3f) {
+            if (groundDistance(at, point) < 0.3f || (arrived && arrived())) {
                 ScriptedInput::touchEnd(kFinger);
                 frame();
                 return true;
@@ -167,6 +175,22 @@ protected:
         ScriptedInput::touchEnd(kFinger);
         frame();
         return false;
+    }
+
+    // A fresh install: the loading screen, its consent popup accepted, straight into the mission,
+    // up to the moment the hero stands at the first key point and the mission runs.
+    void enterFirstMission() {
+        SceneManager::loadScene(content::kLoadingScene);
+        ASSERT_TRUE(runUntil([] { return findObjectOfType<PopupHandlerGDPR>(true) &&
+                                         findObjectOfType<PopupHandlerGDPR>(true)->PopupHandler->IsOpened(); },
+                             10));
+        findObjectOfType<PopupHandlerGDPR>(true)->PopupHandler->OkButton->click();
+        ASSERT_TRUE(runUntil([] { return activeScene() == content::kGameScene && !transitioning(); }, 5));
+        LevelController* level = LevelController::Instance();
+        ASSERT_NE(level, nullptr);
+        ASSERT_NE(level->player.get(), nullptr);
+        GameObject* hero = level->player.get();
+        ASSERT_TRUE(runUntil([&] { return hero->activeInHierarchy() && level->gameRunning; }, 2));
     }
 
     std::optional<double> fbRaisedAt;
@@ -294,6 +318,63 @@ TEST_F(FirstMission, ANewPlayerWalksDefeatsTheDummyAndEndsTheMissionFromTheConso
     level->resultsScreen->continueButton->click();
     ASSERT_TRUE(runUntil([] { return activeScene() == content::kMainMenuScene && !transitioning(); }, 5));
     EXPECT_FALSE(ConsoleCommandManager::IsConsoleCommandRegistered("debugendgame")) << "left with the mission";
+}
+
+TEST_F(FirstMission, WalkingOntoTheBeaconWithTheStickWinsTheMission) {
+    ASSERT_NO_FATAL_FAILURE(enterFirstMission());
+    LevelController* level = LevelController::Instance();
+    GameObject* hero = level->player.get();
+    MissionController* missions = MissionController::Instance();
+    ASSERT_NE(missions, nullptr);
+    GameObject* beacon = GameObject::find("Beacon");
+    ASSERT_NE(beacon, nullptr);
+    Objective* reach = beacon->getComponent<Objective>();
+    ASSERT_NE(reach, nullptr);
+    ASSERT_FALSE(reach->isOptional);
+    runFor(3.0f);
+
+    // Straight at the beacon's centre: nothing on it holds the hero off before he is in reach.
+    const Vector3 centre = beacon->transform()->position();
+    ASSERT_TRUE(walkWithStick(hero, centre, 20.0f, [&] { return reach->IsObjectiveCompleted; }))
+        << "hero stopped at " << hero->transform()->position().x << ", " << hero->transform()->position().z;
+    EXPECT_LE(groundDistance(hero->transform()->position(), centre), 3.0f + 0.2f);
+    EXPECT_TRUE(missions->AreAllMandatoryObjectivesCompleted());
+    ASSERT_TRUE(runUntil([&] { return level->resultsScreen->isShown(); }, 10)) << "the mission ends once it is won";
+    EXPECT_TRUE(level->resultsScreen->lastSuccess());
+    EXPECT_TRUE(GameData::Instance()->isLevelCompleted(0));
+    EXPECT_FALSE(GameData::Instance()->isOptionalObjectiveOnMissionCompleted(0, 0)) << "the dummy still stands";
+}
+
+// The developer's shortcut buttons: a development build shows them and a tap on the left part of
+// "Finish mission", inside the movement stick's zone, presses the button rather than the stick; the
+// player build never shows them.
+TEST_F(FirstMission, TheDeveloperShortcutsShowOnlyInADevelopmentBuildAndTakeTheirTaps) {
+    for (const bool development : {false, true}) {
+        SCOPED_TRACE(development ? "development build" : "player build");
+        Application::setDevelopmentBuild(development);
+        SceneManager::loadScene(content::kGameScene);
+        LevelController* level = nullptr;
+        ASSERT_TRUE(runUntil([&] {
+            level = LevelController::Instance();
+            return level && level->gameRunning && level->player && level->player->activeInHierarchy();
+        }, 3));
+        GameObject* finish = GameObject::find("FinishButton");
+        EXPECT_EQ(finish != nullptr, development);
+        EXPECT_EQ(GameObject::find("MenuButton") != nullptr, development);
+        if (!finish) continue;
+
+        Vector3 corners[4];
+        dynamic_cast<RectTransform*>(finish->transform())->getWorldCorners(corners);
+        const Vector2 leftPart(corners[0].x + (corners[2].x - corners[0].x) * 0.1f, (corners[0].y + corners[2].y) * 0.5f);
+        ASSERT_LT(leftPart.x, static_cast<float>(Screen::width()) * 0.45f) << "inside the stick's zone";
+        ScriptedInput::tap(leftPart, 6);
+        frame();
+        auto* placer = findObjectOfType<JoystickPlacer>();
+        ASSERT_NE(placer, nullptr);
+        EXPECT_EQ(placer->trackedFingerId(), -1) << "the stick did not take the press";
+        ASSERT_TRUE(runUntil([&] { return level->resultsScreen->isShown(); }, 2)) << "the button finished the mission";
+        EXPECT_TRUE(level->resultsScreen->lastSuccess());
+    }
 }
 
 } // namespace
