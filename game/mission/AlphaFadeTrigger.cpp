@@ -6,7 +6,6 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
-#include "engine/render/AssetPtr.h"
 #include "engine/render/Shader.h"
 #include "engine/tween/Tweens.h"
 #include "game/mission/LevelController.h"
@@ -50,8 +49,11 @@ void AlphaFadeTrigger::start() {
         own->setSize(size);
         own->setCenter(Vector3(0.0f, 0.5f, size.z / 2.0f));
     }
-    if (!globalMatAlpha) globalMatAlpha = shareAsset(Resources::load<Material>("GlobalMatAlpha"));
-    if (!colorizableMatAlpha) colorizableMatAlpha = shareAsset(Resources::load<Material>("ColorizableMatAlpha"));
+    // Own copies: the resource cache may drop its materials (scene changes) while these live on.
+    if (!globalMatAlpha)
+        if (Material* m = Resources::load<Material>("GlobalMatAlpha")) globalMatAlpha = Material::copy(*m);
+    if (!colorizableMatAlpha)
+        if (Material* m = Resources::load<Material>("ColorizableMatAlpha")) colorizableMatAlpha = Material::copy(*m);
     renderers.clear();
     renderersInitialMaterials.clear();
     if (Renderers) {
