@@ -21,6 +21,7 @@ inline constexpr const char* kSkillAimIndicatorPath = "Weapons/AimIndicators/Ski
 // The per-kind registrars registerTemplates calls.
 void registerEnemyTemplates();
 void registerPooledTemplates();
+void registerBodyPartTemplates();
 void registerWeaponTemplates();
 void registerGearTemplates();
 void registerCharacterTemplates();

@@ -1,23 +1,32 @@
 #include "game/mission/ActivateObjectOnTrigger.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "game/mission/LevelController.h"
 
 namespace hm::game {
 
-bool ActivateObjectOnTrigger::isHero(const Collider& other) {
-    const GameObject* go = other.gameObject();
-    return go && go->compareTag("Player");
+namespace {
+
+bool isHero(const Collider& other) {
+    LevelController* level = LevelController::Instance();
+    GameObject* hero = level ? level->player.get() : nullptr;
+    return hero && other.gameObject() == hero;
 }
 
+} // namespace
+
 void ActivateObjectOnTrigger::onTriggerEnter(Collider& other) {
-    if (isHero(other)) onTriggerEnterCallbacks.invoke();
+    if (!isHero(other)) return;
+    if (TargetObject) TargetObject->setActive(true);
+    AdditionalOnTriggerEnterEvent.invoke();
 }
 
 void ActivateObjectOnTrigger::onTriggerExit(Collider& other) {
-    if (isHero(other)) onTriggerExitCallbacks.invoke();
+    if (!isHero(other)) return;
+    if (TargetObject) TargetObject->setActive(false);
+    AdditionalOnTriggerExitEvent.invoke();
 }
 
-void ActivateObjectOnTrigger::onDisable() { onDisableCallbacks.invoke(); }
+void ActivateObjectOnTrigger::onDisable() { AdditionOnDisableEvent.invoke(); }
 
 } // namespace hm::game

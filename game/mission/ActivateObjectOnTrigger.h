@@ -1,33 +1,27 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/UiEvent.h"
-
-namespace hm {
-class Collider;
-}
 
 namespace hm::game {
 
-// A trigger volume inside an objective template: runs its lists when the hero enters it, when he
-// leaves it and when the component is switched off. Entries are authored on the template;
-// listeners can be added at run time.
+// Shows an object while the hero stands in this trigger (an objective's area highlight), with
+// extra actions on entering, leaving and on being switched off.
 class ActivateObjectOnTrigger : public Behaviour {
     HM_COMPONENT(ActivateObjectOnTrigger)
 
 public:
-    UiEvent<> onTriggerEnterCallbacks;
-    UiEvent<> onTriggerExitCallbacks;
-    UiEvent<> onDisableCallbacks;
+    Ref<GameObject> TargetObject;
+    UiEvent<> AdditionalOnTriggerEnterEvent;
+    UiEvent<> AdditionalOnTriggerExitEvent;
+    UiEvent<> AdditionOnDisableEvent;
 
-protected:
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
     void onDisable() override;
     bool usesFrameUpdates() const override { return false; }
-
-private:
-    static bool isHero(const Collider& other);
 };
 
 } // namespace hm::game

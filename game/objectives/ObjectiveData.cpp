@@ -27,13 +27,13 @@ void wireScalableMaterials(GameObject* object) {
     if (!level) return;
     Ref<LevelController> levelRef = level;
     for (ActivateObjectOnTrigger* trigger : object->getComponentsInChildren<ActivateObjectOnTrigger>(true)) {
-        trigger->onTriggerEnterCallbacks.addListener([levelRef] {
+        trigger->AdditionalOnTriggerEnterEvent.addListener([levelRef] {
             if (LevelController* l = levelRef.get()) l->ScalableMaterialsOnTriggerEnter();
         });
-        trigger->onTriggerExitCallbacks.addListener([levelRef] {
+        trigger->AdditionalOnTriggerExitEvent.addListener([levelRef] {
             if (LevelController* l = levelRef.get()) l->ScalableMaterialsOnTriggerExit();
         });
-        trigger->onDisableCallbacks.addListener([levelRef] {
+        trigger->AdditionOnDisableEvent.addListener([levelRef] {
             if (LevelController* l = levelRef.get()) l->RestartScalableMaterialsScale();
         });
     }
