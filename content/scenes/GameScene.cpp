@@ -5,6 +5,7 @@
 #include "content/scenes/SceneUi.h"
 #include "content/scenes/Scenes.h"
 #include "content/templates/Templates.h"
+#include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -31,6 +32,7 @@
 #include "game/mission/MissionControlsUi.h"
 #include "game/mission/TapToMove.h"
 #include "game/objectives/MissionController.h"
+#include "game/objectives/Mission.h"
 #include "game/objectives/Objective.h"
 #include "game/progression/campaign/GalaxyCampaign.h"
 #include "game/presentation/HealthBar.h"
@@ -45,43 +47,66 @@ using game::LevelController;
 
 // The resource path of the hero's template.
 constexpr const char* kHeroTemplate = "Characters/Hero";
-// Where the scene's own objectives stand from the hero's start.
+// Where the stand-in hero is made (the city then places him) and where the dummy stands from his
+// start.
 const Vector3 kHeroStart{0, 0, 0};
 const Vector3 kDummyOffset{6, 0, 4};
-const Vector3 kBeaconOffset{-20, 0, 20};
+// Key points for the mission's objective objects from the hero's start, in the order they are
+// handed out, spread around him.
+constexpr Vector3 kObjectivePoints[] = {{-20, 0, 20}, {22, 0, 22}, {22, 0, -4}, {-22, 0, -22},
+                                        {8, 0, -24}, {-24, 0, 8}, {24, 0, 12}, {-8, 0, 26}};
+constexpr std::size_t kObjectivePointCount = sizeof(kObjectivePoints) / sizeof(kObjectivePoints[0]);
 
-// Stands in for the placement of the scene's own objectives until the mission's objectives are
-// placed by the city: once the city is up (the generator has put the hero on his start cell), the
-// training dummy and the beacon go to walkable ground near him. Without the profile service the
-// generator places nobody, and the hero starts at the middle of the map.
+// Stands in for the city's placement of the objectives until it has its own: when the scene's
+// objects wake (the generator has built the city and put the hero on his start cell) it makes the
+// mission's objectives (those the run does not have yet) and puts their objects on walkable ground
+// at key points around the hero; the training dummy goes beside him. Without the profile service
+// the generator places nobody, and the hero starts at the middle of the map.
 class TestMapBuilder : public Behaviour {
     HM_COMPONENT(TestMapBuilder)
 
 public:
     Ref<GameObject> hero;
     Ref<GameObject> dummy;
-    Ref<GameObject> beacon;
     Ref<game::MapGenerator> generator;
 
 protected:
+    void awake() override {
+        game::GameData* gd = game::GameData::Instance();
+        game::Mission* mission = gd ? gd->GetCurrentMission() : nullptr;
+        if (!mission) return;
+        for (game::ObjectiveData& entry : mission->ObjectivesData)
+            if (!entry.ObjectiveObject) entry.CreateObjective();
+        const Vector3 from = heroStart();
+        std::size_t next = 0;
+        for (const game::ObjectiveData& entry : mission->ObjectivesData) {
+            const game::Objective* objective = entry.Objective.get();
+            if (!objective) continue;
+            for (GameObject* object : objective->GetObjectiveObjects()) {
+                const Vector3 at = objective->CanSpawnAnywhere() ? Vector3::zero() : walkable(from + kObjectivePoints[next % kObjectivePointCount]);
+                if (!objective->CanSpawnAnywhere()) ++next;
+                object->transform()->setPosition(at);
+            }
+        }
+    }
     void start() override {
         if (!hero) return;
         if (!hero->activeSelf()) {
-            Vector3 middle;
-            if (generator) {
-                const Rect rect = generator->GetMapRect();
-                middle = walkable(Vector3(rect.center().x, 0, rect.center().y));
-            }
-            hero->transform()->setPosition(middle);
+            hero->transform()->setPosition(heroStart());
             hero->setActive(true);
         }
-        const Vector3 at = hero->transform()->position();
-        if (dummy) dummy->transform()->setPosition(walkable(at + kDummyOffset) + Vector3(0, 1, 0));
-        if (beacon) beacon->transform()->setPosition(walkable(at + kBeaconOffset) + Vector3(0, 0.05f, 0));
+        if (dummy) dummy->transform()->setPosition(walkable(hero->transform()->position() + kDummyOffset) + Vector3(0, 1, 0));
     }
     bool usesFrameUpdates() const override { return false; }
 
 private:
+    // Where the generator put the hero, or the middle of the map when it placed nobody.
+    Vector3 heroStart() const {
+        if (hero && hero->activeSelf()) return hero->transform()->position();
+        if (!generator) return Vector3::zero();
+        const Rect rect = generator->GetMapRect();
+        return walkable(Vector3(rect.center().x, 0, rect.center().y));
+    }
     static Vector3 walkable(Vector3 point) {
         NavMeshHit hit;
         if (NavMesh::samplePosition(point, hit, 10.0f, NavMesh::kAllAreas)) return Vector3(hit.position.x, 0, hit.position.z);
@@ -102,44 +127,6 @@ protected:
             gd->setSessionDataForLevel(0, campaign->GetFirstMission());
     }
     bool usesFrameUpdates() const override { return false; }
-};
-
-// The test ground's mandatory objective: reach the beacon.
-class ReachAreaObjective : public game::Objective {
-    HM_COMPONENT(ReachAreaObjective)
-
-public:
-    float radius = 3.0f;
-    float GetIndicatorRange() const override { return radius; }
-
-protected:
-    void update() override {
-        if (!IsObjectiveActive || IsObjectiveCompleted) return;
-        LevelController* level = LevelController::Instance();
-        GameObject* hero = level ? level->player.get() : nullptr;
-        if (!level || !level->gameRunning || !hero || !hero->activeInHierarchy()) return;
-        const Vector3 d = hero->transform()->position() - transform()->position();
-        if (d.x * d.x + d.z * d.z <= radius * radius) CompleteObjective();
-    }
-    bool usesFrameUpdates() const override { return true; }
-};
-
-// The test ground's optional objective: defeat the training dummy.
-class DefeatTargetObjective : public game::Objective {
-    HM_COMPONENT(DefeatTargetObjective)
-
-public:
-    Ref<game::HealthHandler> target;
-
-    void onTargetDeath(GameObject* dead) {
-        (void)dead;
-        CompleteObjective();
-    }
-
-protected:
-    void start() override {
-        if (target) target->addOnDeathCallback(game::HealthHandler::DeathCallback(this, &DefeatTargetObjective::onTargetDeath));
-    }
 };
 
 // A procedural stand-in used while the hero's template is not registered: a capsule with a health
@@ -179,6 +166,19 @@ void finishMission() {
     }
     level->completeMission();
     level->invoke(0.1f, [] { goToMenu(); });
+}
+
+// The developer's shortcuts at the bottom: finish the mission, go to the menu. Under the HUD's
+// screens, like the controls.
+void developerShortcuts(Transform* canvas) {
+    Button* finish = ui::button(ui::place("FinishButton", canvas, Vector2(0.5f, 0), Vector2(-190, 50), Vector2(300, 64)),
+                                "MISSION_COMPLETE_BUTTON", true, ui::kAccent);
+    finish->onClick.addListener([] { finishMission(); });
+    Button* menu = ui::button(ui::place("MenuButton", canvas, Vector2(0.5f, 0), Vector2(190, 50), Vector2(300, 64)),
+                              "MAIN_MENU_BUTTON", true, ui::kButton);
+    menu->onClick.addListener([] { goToMenu(); });
+    menu->transform()->setAsFirstSibling();
+    finish->transform()->setAsFirstSibling();
 }
 
 } // namespace
@@ -248,23 +248,10 @@ void buildGameScene() {
     Transform* canvas = ui::canvas("GameCanvas", 0);
     GameObject* dummy = game_scene::buildTestDummy(canvas);
 
-    GameObject* objectives = GameObject::create("Objectives");
-    GameObject* beacon = GameObject::createPrimitive(PrimitiveType::Cylinder);
-    beacon->setName("Beacon");
-    beacon->transform()->setPosition(kBeaconOffset + Vector3(0, 0.05f, 0));
-    beacon->transform()->setLocalScale({6, 0.05f, 6});
-    if (auto* r = beacon->getComponent<MeshRenderer>()) r->material()->setColor(Color(0.3f, 0.7f, 0.95f, 0.8f));
-    auto* reach = beacon->addComponent<ReachAreaObjective>();
-    reach->ObjectiveName = "OBJECTIVE_REACH_BEACON";
-    reach->experience = 50;
-    beacon->transform()->setParent(objectives->transform(), true);
-    auto* defeat = dummy->addComponent<DefeatTargetObjective>();
-    defeat->ObjectiveName = "OBJECTIVE_DEFEAT_DUMMY";
-    defeat->isOptional = true;
-    defeat->experience = 25;
-    defeat->target = dummy->getComponent<game::HealthHandler>();
     auto* missions = GameObject::create("MissionController")->addComponent<game::MissionController>();
-    missions->objectives = {reach, defeat};
+    missions->MandatoryObjectivesColors = {Color(1.0f, 0.55f, 0.2f, 1), Color(0.3f, 0.85f, 0.45f, 1),
+                                           Color(0.35f, 0.65f, 1.0f, 1), Color(0.95f, 0.35f, 0.55f, 1)};
+    missions->OptionalObjectivesColor = Color(0.75f, 0.55f, 1.0f, 1);
 
     auto* level = GameObject::create("LevelController")->addComponent<LevelController>();
     level->player = hero;
@@ -283,22 +270,15 @@ void buildGameScene() {
     game_scene::buildMissionHud(level, canvas, hero);
     level->popupScreen = ui::popup(canvas, "MissionPopup");
 
+    game_scene::buildObjectivePanels(missions, canvas);
     auto* placer = GameObject::create("TestMapBuilder")->addComponent<TestMapBuilder>();
     placer->hero = hero;
     placer->dummy = dummy;
-    placer->beacon = beacon;
     placer->generator = city;
 
-    // Developer shortcuts kept on screen until the debug panel has them.
-    Button* finish = ui::button(ui::place("FinishButton", canvas, Vector2(0.5f, 0), Vector2(-190, 50), Vector2(300, 64)),
-                                "MISSION_COMPLETE_BUTTON", true, ui::kAccent);
-    finish->onClick.addListener([] { finishMission(); });
-    Button* menu = ui::button(ui::place("MenuButton", canvas, Vector2(0.5f, 0), Vector2(190, 50), Vector2(300, 64)),
-                              "MAIN_MENU_BUTTON", true, ui::kButton);
-    menu->onClick.addListener([] { goToMenu(); });
-    // Under the HUD's screens, like the controls.
-    menu->transform()->setAsFirstSibling();
-    finish->transform()->setAsFirstSibling();
+    // Developer shortcuts kept on screen until the debug panel has them; a player never sees them
+    // (their "Main menu" would lead a new player straight back into this mission).
+    if (Application::isDevelopmentBuild()) developerShortcuts(canvas);
 
     // The monitor of the loading scene survives; this copy re-chooses its check period (the
     // in-mission one once the mission coordinator's object is in the scene).

@@ -1,5 +1,6 @@
 #include "content/templates/Templates.h"
 
+#include "content/templates/BuildingTemplates.h"
 #include "game/core/GameLayers.h"
 
 namespace hm::content {
@@ -9,6 +10,8 @@ void registerTemplates() {
     game::GameLayers::registerNames();
     registerEnemyTemplates();
     registerPooledTemplates();
+    registerBodyPartTemplates();
+    registerBuildingMaterials();
     registerWeaponTemplates();
     registerGearTemplates();
     registerCharacterTemplates();
@@ -16,6 +19,7 @@ void registerTemplates() {
     registerSoundResources();
     registerConfigTableTemplates();
     registerCityTemplates();
+    registerObjectiveTemplates();
 }
 
 } // namespace hm::content

@@ -21,6 +21,7 @@ inline constexpr const char* kSkillAimIndicatorPath = "Weapons/AimIndicators/Ski
 // The per-kind registrars registerTemplates calls.
 void registerEnemyTemplates();
 void registerPooledTemplates();
+void registerBodyPartTemplates();
 void registerWeaponTemplates();
 void registerGearTemplates();
 void registerCharacterTemplates();
@@ -28,5 +29,6 @@ void registerHeroTemplates();
 void registerSoundResources();
 void registerConfigTableTemplates();
 void registerCityTemplates();
+void registerObjectiveTemplates();
 
 } // namespace hm::content
