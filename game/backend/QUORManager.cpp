@@ -378,7 +378,12 @@ void QUORManager::RequestTournamentMessages(std::function<void(bool)> completion
         for (int i = 0; i < length; ++i) {
             SCMessage element = messages.GetArrayElementCopy(i);
             const std::string body = element.Body().value_or("");
-            if (element.Title().value_or("") == ControlTournamentEndTitle) {
+            if (element.AccountId() != ServiceAccountID) {
+                // Any account may write to any other: only the service's own messages are acted on.
+                Debug::logWarning("QUORManager: an inbox message from player " + std::to_string(element.AccountId()) +
+                                  " (title \"" + element.Title().value_or("") +
+                                  "\") was ignored: only the service grants, commands and reports results");
+            } else if (element.Title().value_or("") == ControlTournamentEndTitle) {
                 ParseTournamentEndMessage(body);
             } else if (!body.empty()) {
                 bodies.push_back(body);

@@ -44,7 +44,8 @@ struct QUORLogger {
 // uploads and downloads the profile, serves the server time and reads the inbox.
 //
 // The inbox runs only what the back end may ask of the game (QUORInboxCommands): tournament
-// results, bounded currency grants and popups; a message it cannot read is logged and skipped.
+// results, bounded currency grants and popups, and only from the service itself (sender 0); a
+// message from a player or one it cannot read is logged and skipped.
 class QUORManager : public Behaviour {
     HM_COMPONENT(QUORManager)
 
@@ -74,6 +75,8 @@ public:
     static constexpr int CorvaleAppID = 13;
     static constexpr const char* QUOREnvironmentType = "PRODUCTION";
     static constexpr const char* ControlTournamentEndTitle = "control:tournament-end";
+    // The sender of the service's own messages; every other sender is a player.
+    static constexpr std::uint32_t ServiceAccountID = 0;
     static constexpr float kStartPollSeconds = 0.05f;
 
     // An inbox command line.
