@@ -205,7 +205,14 @@ Coroutine QUORManager::reconnectRoutine() {
     co_await waitForSecondsRealtime(_random.range(0.5f, 1.5f));
     SocialSDK* sdk = SocialSDK::Instance();
     if (!sdk) {
-        Debug::logWarning("QUORManager: there is no back-end client to reconnect");
+        // The start-up gave up (no address or port yet, or a client that could not be made): a
+        // retry is the player's way to try it again, with remote configuration as it is now.
+        if (!IsInitialized && _startRequested && !_start.isRunning()) {
+            HM_LOG("QUORManager: the back end never started; starting it again");
+            _start = startCoroutine(deferredStart());
+        } else {
+            Debug::logWarning("QUORManager: there is no back-end client to reconnect");
+        }
         co_return;
     }
     try {

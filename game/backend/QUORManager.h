@@ -119,7 +119,8 @@ public:
     // False without a client, else whether the client's server time is current.
     bool IsCurrentServerTimeActual() const;
     // After a random 0.5 to 1.5 s of real time: restarts a client that ended in a critical error,
-    // asks a client that is not disconnected to reconnect, or starts a disconnected one.
+    // asks a client that is not disconnected to reconnect, or starts a disconnected one. When the
+    // start-up ran and never made a client, it runs the start-up again.
     void StartReconnect();
     // The automatic upload (scene changes between mission and menu, a granted purchase): only with
     // profile sync on, a social login whose identity the back-end account carries, and more than

@@ -18,6 +18,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -261,12 +262,16 @@ TEST_F(Startup, WithoutABackEndAddressThePlayerIsToldAfterFortySecondsAndTheRetr
     ASSERT_TRUE(runUntil([&] { return errorShown("2.100.0"); }, 2.0f));
     EXPECT_EQ(textOf(sharedPopup()->OkButtonText), english("SYS_NO_CONNECTION_RETRY"));
 
-    // The address is back; the retry starts the back end and the start goes on.
+    // The address is back; the retry alone starts the back end and the start goes on.
     Files::remove(Application::persistentDataPath() + "/" + platform::AnalyticsSDK::kOverlayFileName);
     platform::AnalyticsSDK::instance()->reloadRemoteResources();
-    autoBackEnd = true;
+    EXPECT_FALSE(QUORManager::IsInitialized);
     sharedPopup()->OkButton->click();
     EXPECT_TRUE(runUntil([&] { return consentOpen(); }, 8));
+    EXPECT_TRUE(QUORManager::IsInitialized);
+    ASSERT_NE(SocialSDK::Instance(), nullptr);
+    EXPECT_EQ(SocialSDK::Instance()->gameObject()->transform()->parent(), QUORManager::Instance()->transform())
+        << "the manager's own client, not one the test made";
 }
 
 TEST_F(Startup, MaintenanceOfTheBackEndShowsItsPopupToAReturningPlayer) {
