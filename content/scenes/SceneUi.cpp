@@ -136,7 +136,7 @@ game::OnOffToggleHandler* consentSwitch(RectTransform* rect, const std::string& 
                                         void (game::PopupHandlerGDPR::*openLink)()) {
     label(place("Caption", rect, Vector2(0, 0.5f), Vector2(150, 0), Vector2(300, 50)), captionId, 24,
           TextAnchor::MiddleLeft, true);
-    Button* link = button(place(linkName, rect, Vector2(1, 0.5f), Vector2(-235, 0), Vector2(170, 44)), "PRIVACY_POLICY",
+    Button* link = button(place(linkName, rect, Vector2(1, 0.5f), Vector2(-235, 0), Vector2(170, 44)), "GDPR_PRIVACY_LINK",
                           true, kButton);
     link->onClick.addListener(gdpr, openLink);
     RectTransform* switchRect = place("Switch", rect, Vector2(1, 0.5f), Vector2(-70, 0), Vector2(120, 50));
