@@ -26,6 +26,7 @@
 #include "engine/render/Texture2D.h"
 #include "game/citymap/PrefabBoundingBox.h"
 #include "game/citymap/RandomColorAssigner.h"
+#include "game/citymap/RandomDecorationSpawner.h"
 #include "game/citymap/RandomPositionRotationOffset.h"
 #include "game/citymap/RandomYAssigner.h"
 
@@ -244,11 +245,39 @@ void registerGround() {
         boxes.push_back(span({0, kWalkTop, 0}, {kHalf, kWalkTop + 0.005f, kHalf}, SidewalkDark));
         return piece("SidewalkPaved", boxes);
     });
+    // A planter whose planting varies: a shrub, a young tree or bare soil. It stands in a corner of
+    // its cell, so the cell's centre (where the hero and objectives are put) stays free.
     registerPiece("City/Sidewalk/Planter", [] {
+        constexpr float c = 1.45f;  // the planter's centre, from the cell's centre on both axes
         std::vector<Box> boxes = sidewalkBoxes(0, Sidewalk);
-        boxes.push_back(span({-1.0f, kWalkTop, -1.0f}, {1.0f, kWalkTop + 0.35f, 1.0f}, Curb));
-        boxes.push_back(span({-0.8f, kWalkTop, -0.8f}, {0.8f, kWalkTop + 0.4f, 0.8f}, Green));
-        return piece("SidewalkPlanter", boxes);
+        boxes.push_back(span({c - 0.8f, kWalkTop, c - 0.8f}, {c + 0.8f, kWalkTop + 0.35f, c + 0.8f}, Curb));
+        boxes.push_back(span({c - 0.65f, kWalkTop, c - 0.65f}, {c + 0.65f, kWalkTop + 0.3f, c + 0.65f}, Door));
+        GameObject* go = piece("SidewalkPlanter", boxes);
+        // The planter blocks the way; its collider sits on a child of its own, which the block's
+        // merge keeps.
+        GameObject* solid = GameObject::create("Collider", go->transform());
+        auto* collider = solid->addComponent<BoxCollider>();
+        collider->setSize({1.6f, 0.6f, 1.6f});
+        collider->setCenter({c, kWalkTop + 0.3f, c});
+        GameObject* bed = GameObject::create("Planting", go->transform());
+        bed->transform()->setLocalPosition({c, 0, c});
+        auto* planting = bed->addComponent<game::RandomDecorationSpawner>();
+        for (const auto& [path, weight] : {std::pair<const char*, float>{"City/Sidewalk/Shrub", 3.0f}, {"City/Sidewalk/YoungTree", 2.0f}, {"", 1.0f}}) {
+            game::WeightedFrequencyPrefab entry;
+            if (*path) entry.Prefab.setPath(path);
+            entry.Frequency = weight;
+            planting->Prefabs.WeightedFrequencyPrefabs.push_back(entry);
+        }
+        return go;
+    });
+    registerPiece("City/Sidewalk/Shrub", [] {
+        GameObject* go = piece("Shrub", {span({-0.6f, kWalkTop + 0.3f, -0.6f}, {0.6f, kWalkTop + 0.9f, 0.6f}, Green)});
+        go->addComponent<game::RandomPositionRotationOffset>()->ScaleMaxOffset = Vector3(0.15f, 0.25f, 0.15f);
+        return go;
+    });
+    registerPiece("City/Sidewalk/YoungTree", [] {
+        return piece("YoungTree", {span({-0.1f, kWalkTop + 0.3f, -0.1f}, {0.1f, kWalkTop + 1.6f, 0.1f}, Door),
+                                   span({-0.6f, kWalkTop + 1.3f, -0.6f}, {0.6f, kWalkTop + 2.6f, 0.6f}, Green)});
     });
     registerPiece("City/Water/Surface", [] {
         GameObject* go = piece("WaterSurface", {span({-kHalf, -0.7f, -kHalf}, {kHalf, -0.3f, kHalf}, Water)});
