@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/templates/BuildingTemplates.h"
 #include "content/templates/ProceduralShapes.h"
 #include "content/templates/Templates.h"
 #include "engine/app/Debug.h"
@@ -360,27 +361,17 @@ void registerBuildings() {
     registerPiece("City/Buildings/House", [] { return building("House", 2, 3, 0.8f); });
     registerPiece("City/Buildings/Office", [] { return building("Office", 2, 5, 0.6f); });
     registerPiece("City/Buildings/Tower", [] { return building("Tower", 3, 8, 0.9f); });
-    // Apartment blocks are laid cell by cell; their pieces join into one long block.
-    const std::pair<const char*, int> parts[] = {{"Inner", 0}, {"Edge", 1}, {"Corner", 2}};
-    for (const auto& [name, kind] : parts) {
+    // Apartment blocks are laid cell by cell by a brush: each cell a block of the full cell with
+    // its fade trigger, so the hero stays visible behind them. Edge and corner pieces differ in
+    // colour only; the low ones have three storeys, the tall ones six.
+    const std::pair<const char*, const char*> parts[] = {{"Inner", "#C9A68A"}, {"Edge", "#BFA58F"}, {"Corner", "#B4A597"}};
+    for (const auto& [name, wall] : parts) {
         for (int tall = 0; tall < 2; ++tall) {
             const std::string label = std::string(tall ? "Tall" : "") + name;
-            const int k = kind;
-            const int floors = tall ? 6 : 3;
-            registerPiece(std::string("City/Apartments/") + label, [label, k, floors] {
-                const float h = 3.0f * static_cast<float>(floors);
-                std::vector<Box> boxes{span({-kHalf, 0, -kHalf}, {kHalf, h, kHalf}, Facade),
-                                       span({-kHalf, h, -kHalf}, {kHalf, h + 0.2f, kHalf}, Roof)};
-                std::vector<Box> glass;
-                for (int f = 0; f < floors; ++f) {
-                    const float y = 3.0f * static_cast<float>(f) + 0.9f;
-                    if (k >= 1) glass.push_back(span({-1.8f, y, kHalf - 0.02f}, {1.8f, y + 1.4f, kHalf + 0.06f}, Glass));
-                    if (k >= 2) glass.push_back(span({kHalf - 0.02f, y, -1.8f}, {kHalf + 0.06f, y + 1.4f, 1.8f}, Glass));
-                }
-                GameObject* go = piece("Apartment" + label, boxes, glass);
-                go->addComponent<BoxCollider>()->setSize({5, h, 5});
-                go->getComponent<BoxCollider>()->setCenter({0, h * 0.5f, 0});
-                return go;
+            const Color colour = colorFromHex(wall);
+            const float height = tall ? 18.0f : 9.0f;
+            registerPiece(std::string("City/Apartments/") + label, [colour, height] {
+                return buildApartmentBlock(nullptr, Vector3::zero(), {5.0f, height, 5.0f}, colour, colorFromHex("#5E5A66"), 0);
             });
         }
     }
