@@ -41,11 +41,7 @@ MapGeneratorSettings& MapGenerator::defaultSettings() {
     return defaults;
 }
 
-void MapGenerator::awake() {
-    if (built_) return;
-    built_ = true;
-    generate();
-}
+void MapGenerator::awake() { generate(); }
 
 Rect MapGenerator::GetMapRect() const {
     const MapGeneratorSettings* s = settings.get();
