@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/objectives/CaptureArea.h"
 #include "game/objectives/MultipleAreaObjective.h"
 #include "game/objectives/MultipleObjective.h"
@@ -55,6 +56,26 @@ constexpr AreaTemplate kAreas[] = {
      game::ActivationMode::Single, false, false, "#BA68C8"},
 };
 
+// Shown with its objective, the beacon takes the colour the mission gave the objective, so pillar
+// and ring read as one place.
+class BeaconTint : public Behaviour {
+    HM_COMPONENT(BeaconTint)
+
+protected:
+    void onEnable() override {
+        Transform* parent = transform()->parent();
+        const game::Objective* objective = parent ? parent->gameObject()->getComponent<game::Objective>() : nullptr;
+        if (!objective) return;
+        const Color c = objective->ObjectiveColor();
+        for (MeshRenderer* r : gameObject()->getComponentsInChildren<MeshRenderer>(true)) {
+            const std::shared_ptr<Material> m = r->material();
+            if (!m) continue;
+            m->setColor(Color(c.r, c.g, c.b, m->color().a));
+        }
+    }
+    bool usesFrameUpdates() const override { return false; }
+};
+
 void setGeneral(game::Objective& o, const char* name, const char* completedText, int experience) {
     ObjectiveGeneralData& g = o.objectiveGeneralData;
     g.ObjectiveName = name;
@@ -75,6 +96,7 @@ GameObject* addBeacon(GameObject* root, Color color) {
     GameObject* beacon = GameObject::create("Beacon", root->transform());
     addShape(beacon, PrimitiveType::Cylinder, Color(color.r, color.g, color.b, 0.55f), {0.35f, 3.0f, 0.35f}, {0, 3.0f, 0});
     addShape(beacon, PrimitiveType::Cylinder, Color(color.r, color.g, color.b, 0.35f), {1.2f, 0.02f, 1.2f}, {0, 0.02f, 0});
+    beacon->addComponent<BeaconTint>();
     beacon->setActive(false);
     return beacon;
 }
