@@ -53,6 +53,7 @@ TEST_F(CompositeObjectiveTest, StepsRunInOrderAndTheProgressSumsThem) {
     play();
     ASSERT_EQ(c->objectives().size(), 3u);
     EXPECT_EQ(c->GetRequiredPlacesCount(), 4);
+    EXPECT_EQ(stage.mission->GetRequiredSpawnPoints(), 5) << "the composite's four and the other objective's one";
     const std::vector<GameObject*> places = c->GetObjectiveObjects();
     ASSERT_EQ(places.size(), 4u) << "one per step, then the composite itself";
     EXPECT_EQ(places[0], c->objectives()[0]->gameObject());
