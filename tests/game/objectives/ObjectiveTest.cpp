@@ -6,6 +6,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/core/Localizer.h"
 #include "game/liveevents/LiveEventModeController.h"
 #include "tests/game/objectives/ObjectivesTestSupport.h"
@@ -137,6 +139,33 @@ TEST_F(ObjectiveTest, TheLastMandatoryCompletionMakesTheHeroInvulnerable) {
     EXPECT_FALSE(heroHealth->isGodModeActive()) << "one mandatory objective is still open";
     second->ObjectiveProgress(1.0f);
     EXPECT_TRUE(heroHealth->isGodModeActive());
+}
+
+TEST_F(ObjectiveTest, TheTopCounterPanelScalesInWithTheKindsTextAndOutEmpty) {
+    GameObject* panel = GameObject::create("TopPanel");
+    RectTransform* panelRect = RectTransform::create("TopPanelRect", panel->transform());
+    RectTransform* background = RectTransform::create("Background", panelRect);
+    background->setSizeDelta(Vector2(10, 50));
+    RectTransform* labelRect = RectTransform::create("Counter", panelRect);
+    auto* label = labelRect->gameObject()->addComponent<Text>();
+    missions->TopObjectiveCounter = label;
+    missions->TopObjectiveCounterBackground = background;
+    panelRect->setLocalScale(Vector3(0, 0, 0));
+    panelRect->gameObject()->setActive(false);
+
+    first->topCounter = "3/5";
+    first->scaleTopDescriptionOnObjectiveActive();
+    EXPECT_TRUE(panelRect->gameObject()->activeSelf());
+    EXPECT_EQ(label->text(), "3/5");
+    EXPECT_FLOAT_EQ(background->sizeDelta().x, 4.0f * label->preferredWidth());
+    EXPECT_FLOAT_EQ(background->sizeDelta().y, 50.0f) << "the height stays";
+    stepSeconds(1.05f);
+    EXPECT_NEAR(panelRect->localScale().x, 1.0f, 1e-3f);
+
+    Objective::scaleTopDescriptionOnObjectiveCompletedOrFail();
+    stepSeconds(1.05f);
+    EXPECT_FALSE(panelRect->gameObject()->activeSelf());
+    EXPECT_EQ(label->text(), "");
 }
 
 // ---- creation from a mission entry ----
