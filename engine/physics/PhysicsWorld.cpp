@@ -25,6 +25,14 @@
 
 namespace hm {
 
+struct PhysicsWorld::AabbCollector : btBroadphaseAabbCallback {
+  std::vector<btCollisionObject*> objects;
+  bool process(const btBroadphaseProxy* proxy) override {
+    objects.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    return true;
+  }
+};
+
 namespace {
 
 constexpr int kTagCollider = 1;
@@ -76,13 +84,6 @@ int layerOf(const Collider* c) {
   return l >= 0 && l < 32 ? l : 0;
 }
 
-struct AabbCollector : btBroadphaseAabbCallback {
-  std::vector<btCollisionObject*> objects;
-  bool process(const btBroadphaseProxy* proxy) override {
-    objects.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
-    return true;
-  }
-};
 
 struct FoundHit {
   Collider* collider = nullptr;
@@ -226,6 +227,9 @@ PhysicsWorld::PhysicsWorld() {
   config_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
   broadphase_ = std::make_unique<btDbvtBroadphase>();
+  // Hundreds of shots move every step: finding their new pairs with one pass of the moving tree
+  // against both trees when the step begins is far cheaper than one search per moved entry.
+  broadphase_->m_deferedcollide = true;
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                      config_.get());
@@ -234,6 +238,7 @@ PhysicsWorld::PhysicsWorld() {
   // pass only needs to visit moving bodies.
   world_->setForceUpdateAllAabbs(false);
   filter_ = std::make_unique<FilterCallback>(this);
+  sweepCandidates_ = std::make_unique<AabbCollector>();
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
   gCompoundChildShapePairCallback = &childPairFilter;
   gCompoundCompoundChildShapePairCallback = &childPairFilter;
@@ -256,7 +261,7 @@ PhysicsWorld::~PhysicsWorld() {
     c->worldIndex_ = -1;
   }
   for (Rigidbody* rb : bodies_) {
-    if (rb->body_ && rb->inWorld_) world_->removeRigidBody(rb->body_.get());
+    if (rb->body_ && rb->inWorld_ && !rb->detached_) world_->removeRigidBody(rb->body_.get());
     rb->body_.reset();
     rb->compound_.reset();
     rb->world_ = nullptr;
@@ -318,7 +323,7 @@ void PhysicsWorld::setLayerCollision(int a, int b, bool collide) {
     if (e.collider->object_ && (e.collider->syncedLayer_ == a || e.collider->syncedLayer_ == b))
       refreshPairs(e.collider->object_.get());
   for (Rigidbody* rb : bodies_)
-    if (rb->body_ && rb->inWorld_ && (rb->layerBits_ & ((1u << a) | (1u << b)))) refreshPairs(rb->body_.get());
+    if (rb->body_ && rb->inWorld_ && !rb->detached_ && (rb->layerBits_ & ((1u << a) | (1u << b)))) refreshPairs(rb->body_.get());
 }
 
 bool PhysicsWorld::layersCollide(int a, int b) const {
@@ -570,7 +575,8 @@ void PhysicsWorld::addBodyToWorld(Rigidbody* rb) {
   else
     flags &= ~btCollisionObject::CF_KINEMATIC_OBJECT;
   body->setCollisionFlags(flags);
-  world_->addRigidBody(body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+  rb->detached_ = rb->isKinematic_ && rb->compoundMembers_.empty();
+  if (!rb->detached_) world_->addRigidBody(body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
   body->setGravity(rb->useGravity_ ? toBt(gravity_) : btVector3(0, 0, 0));
   // Bullet puts bodies it thinks static to sleep; a kinematic one must stay awake so the step
   // measures how it moved.
@@ -579,8 +585,9 @@ void PhysicsWorld::addBodyToWorld(Rigidbody* rb) {
 }
 
 void PhysicsWorld::removeBodyFromWorld(Rigidbody* rb) {
-  if (rb->body_ && rb->inWorld_) world_->removeRigidBody(rb->body_.get());
+  if (rb->body_ && rb->inWorld_ && !rb->detached_) world_->removeRigidBody(rb->body_.get());
   rb->inWorld_ = false;
+  rb->detached_ = false;
 }
 
 void PhysicsWorld::rebuildCompound(Rigidbody* rb) {
@@ -728,7 +735,7 @@ void PhysicsWorld::syncCollider(Collider* c) {
     const btTransform local = transformPose(owner->cachedTransform_).inverse() * pose;
     if (!sameTransform(local, owner->compound_->getChildTransform(c->childIndex_))) {
       owner->compound_->updateChildTransform(c->childIndex_, local, true);
-      if (owner->body_ && owner->inWorld_) world_->updateSingleAabb(owner->body_.get());
+      if (owner->body_ && owner->inWorld_ && !owner->detached_) world_->updateSingleAabb(owner->body_.get());
     }
   }
   c->syncedVersion_ = cleanVersion(t);
@@ -747,7 +754,7 @@ void PhysicsWorld::syncBody(Rigidbody* rb) {
       body->setInterpolationWorldTransform(pose);
       body->activate(true);
     }
-    if (rb->inWorld_) world_->updateSingleAabb(body);
+    if (rb->inWorld_ && !rb->detached_) world_->updateSingleAabb(body);
   }
   rb->syncedVersion_ = cleanVersion(t);
 }
@@ -790,6 +797,10 @@ void PhysicsWorld::step(float dt) {
     }
     rb->preStepVelocity_ = fromBt(body->getLinearVelocity());
   }
+  // Bullet measures a kinematic body's velocity at the start of its step; do the same for the
+  // bodies kept out of its world.
+  for (Rigidbody* rb : bodies_)
+    if (rb->detached_ && rb->body_) rb->body_->saveKinematicState(dt);
   world_->stepSimulation(dt, 0, dt);
   for (btCollisionObject* o : wokenStatics_)
     if (o->getActivationState() == ACTIVE_TAG) o->forceActivationState(ISLAND_SLEEPING);
@@ -936,7 +947,7 @@ void PhysicsWorld::sweepContinuous(std::map<PairKey, PairState>& now, std::map<P
       const int layer = c->syncedLayer_ >= 0 && c->syncedLayer_ < 32 ? c->syncedLayer_ : 0;
       hits.clear();
       castSegment(b.center - delta, dir, length, radius, static_cast<int>(layerMatrix_[static_cast<size_t>(layer)]),
-                  true, hits);
+                  true, hits, true);
       for (const RaycastHit& h : hits) {
         Collider* other = h.collider();
         // Touching at the start of the path: the previous step's contacts saw that already.
@@ -1287,12 +1298,25 @@ void PhysicsWorld::castPart(Collider* c, const btCollisionShape* shape, const bt
 }
 
 void PhysicsWorld::castSegment(Vector3 origin, Vector3 dir, float length, float radius, int mask, bool triggers,
-                               std::vector<RaycastHit>& out) {
+                               std::vector<RaycastHit>& out, bool boxCandidates) {
   const btVector3 from = toBt(origin), to = toBt(origin + dir * length);
-  SegmentCandidates candidates(from, to);
   const btVector3 grow(radius, radius, radius);
-  broadphase_->rayTest(from, to, candidates, -grow, grow);
-  for (btCollisionObject* o : candidates.objects) {
+  const std::vector<btCollisionObject*>* objects = nullptr;
+  SegmentCandidates candidates(from, to);
+  if (boxCandidates) {
+    // A short path's box holds few leaves, and testing boxes against a box is much cheaper than
+    // walking the tree along a ray; the exact tests below drop what the box let through.
+    sweepCandidates_->objects.clear();
+    btVector3 lo = from, hi = from;
+    lo.setMin(to);
+    hi.setMax(to);
+    broadphase_->aabbTest(lo - grow, hi + grow, *sweepCandidates_);
+    objects = &sweepCandidates_->objects;
+  } else {
+    broadphase_->rayTest(from, to, candidates, -grow, grow);
+    objects = &candidates.objects;
+  }
+  for (btCollisionObject* o : *objects) {
     if (!queryMayHit(o, mask, triggers)) continue;
     if (Collider* c = asCollider(o)) {
       castPart(c, o->getCollisionShape(), o->getWorldTransform(), origin, dir, length, radius, out);

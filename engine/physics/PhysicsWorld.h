@@ -152,7 +152,7 @@ class PhysicsWorld : public EngineService {
   // spheres and capsules, Bullet for the rest. Sphere sweeps report shapes they start in at
   // distance 0. Results nearest first, one per collider.
   void castSegment(Vector3 origin, Vector3 dir, float length, float radius, int mask, bool triggers,
-                   std::vector<RaycastHit>& out);
+                   std::vector<RaycastHit>& out, bool boxCandidates = false);
   void castPart(Collider* c, const btCollisionShape* shape, const btTransform& pose, Vector3 origin, Vector3 dir,
                 float length, float radius, std::vector<RaycastHit>& out);
   void overlap(const btCollisionShape& shape, const btTransform& pose, int mask, bool triggers, bool firstOnly,
@@ -173,6 +173,9 @@ class PhysicsWorld : public EngineService {
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
   struct FilterCallback;
   std::unique_ptr<FilterCallback> filter_;
+  struct AabbCollector;
+  // Reused by the sweeps of continuous bodies, which run every step.
+  std::unique_ptr<AabbCollector> sweepCandidates_;
 
   // Live colliders with what their last sync saw, kept together so the per-query check for moved
   // transforms walks one array.

@@ -122,6 +122,9 @@ class Rigidbody : public Behaviour {
   bool hasMovePosition_ = false;
   bool hasMoveRotation_ = false;
   bool inWorld_ = false;
+  // A kinematic body with no solid collider of its own touches nothing, so it stays out of
+  // Bullet's world (and its broadphase); the step still measures how it moved.
+  bool detached_ = false;
   bool warnedConcave_ = false;
   Vector3 movePosition_{};
   Quaternion moveRotation_ = Quaternion::identity();

@@ -111,6 +111,32 @@ TEST_F(RigidbodyMotion, KinematicBodiesFollowMovesAndPushDynamicOnes) {
   (void)rb;
 }
 
+// A kinematic body whose only collider is a trigger (a shot) is kept out of Bullet's world: it
+// must still report how fast it moves, and start pushing once it gains a solid collider.
+TEST_F(RigidbodyMotion, AKinematicBodyWithOnlyATriggerMeasuresItsSpeedAndTurnsSolidLater) {
+  ground();
+  GameObject* crate = box("Crate", {0, 0.5f, 0}, {1, 1, 1});
+  body(crate);
+  GameObject* shot = sphere("Shot", {-3, 0.5f, 0}, 0.3f, 0, true);
+  auto* k = body(shot);
+  k->setIsKinematic(true);
+  stepFrames(10);
+  for (int i = 0; i < 40; ++i) {
+    k->movePosition(shot->transform()->position() + Vector3(0.05f, 0, 0));
+    stepFrames(1);
+  }
+  EXPECT_NEAR(k->velocity().x, 2.5f, 1e-3f);
+  EXPECT_NEAR(shot->transform()->position().x, -1.0f, 1e-3f);
+  EXPECT_NEAR(crate->transform()->position().x, 0.0f, 1e-3f) << "a trigger pushes nothing";
+  shot->getComponent<SphereCollider>()->setIsTrigger(false);
+  for (int i = 0; i < 40; ++i) {
+    k->movePosition(shot->transform()->position() + Vector3(0.05f, 0, 0));
+    stepFrames(1);
+  }
+  EXPECT_GT(crate->transform()->position().x, 0.3f) << "solid now: it pushes";
+  EXPECT_GT(crate->transform()->position().x, shot->transform()->position().x + 0.7f) << "not run through";
+}
+
 TEST_F(RigidbodyMotion, ExplosionPushesWithinItsRadiusOnly) {
   auto* nearBall = body(sphere("Near", {2, 0, 0}));
   auto* farBall = body(sphere("Far", {0, 0, 10}));
