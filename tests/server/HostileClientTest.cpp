@@ -168,6 +168,21 @@ TEST_F(HostileClients, IdleSocketsInTheirHandshakeMakeRoomForNewcomersAndNeverFo
     }
 }
 
+TEST_F(HostileClients, AThousandIdleOrTricklingSocketsDoNotLockOutAPlayer) {
+    serve(); // the service's own limits
+    LoopbackClient early(port());
+    ASSERT_TRUE(playThrough(early, 'e'));
+    std::vector<std::unique_ptr<LoopbackClient>> crowd;
+    for (int i = 0; i < 1000; ++i) {
+        crowd.push_back(std::make_unique<LoopbackClient>(port()));
+        if (i % 2 == 1) crowd.back()->send("{"); // a line begun and never ended
+    }
+    LoopbackClient late(port());
+    EXPECT_TRUE(playThrough(late, 'l'));
+    early.send("{\"id\":8,\"op\":\"ping\"}\n");
+    EXPECT_TRUE(okReply(early.line(10), 8)) << "a player keeps its place";
+}
+
 TEST_F(HostileClients, ARequestFollowedByTheEndOfInputStillGetsItsReply) {
     serve();
     LoopbackClient c(port());
