@@ -14,6 +14,8 @@
 
 #include "engine/text/Json.h"
 #include "server/Crypto.h"
+#include "server/Database.h"
+#include "server/Leaderboards.h"
 #include "server/Protocol.h"
 #include "server/Service.h"
 #include "server/TcpServer.h"
@@ -181,6 +183,46 @@ TEST_F(HostileClients, AThousandIdleOrTricklingSocketsDoNotLockOutAPlayer) {
     EXPECT_TRUE(playThrough(late, 'l'));
     early.send("{\"id\":8,\"op\":\"ping\"}\n");
     EXPECT_TRUE(okReply(early.line(10), 8)) << "a player keeps its place";
+}
+
+TEST_F(HostileClients, HeavyFetchesFromOneClientDoNotHoldUpAnother) {
+    // A board of 20,000 entries, read whole by every fetch below.
+    {
+        Database& db = service->store().database();
+        Transaction tx(db);
+        ASSERT_TRUE(service->leaderboards().create(1, BoardDirection::Descending, 0));
+        Statement account(db, "INSERT INTO accounts(name, created_at) VALUES('p', 0)");
+        Statement score(db, "INSERT INTO scores(board_id, account_id, value, seq, updated_at) VALUES(1, ?, ?, ?, 0)");
+        for (int i = 0; i < 20000; ++i) {
+            account.reset();
+            account.run();
+            score.reset();
+            score.bind(1, db.lastInsertRowId()).bind(2, (i * 7919) % 100000).bind(3, i + 1).run();
+        }
+        tx.commit();
+    }
+    serve();
+    LoopbackClient heavy(port());
+    ASSERT_TRUE(playThrough(heavy, 'h'));
+    JsonValue subs = JsonValue::array();
+    for (std::size_t i = 0; i < Protocol::kMaxScoreSubRequests; ++i)
+        subs.push_back({{"id", i}, {"kind", "range"}, {"from", "19999"}, {"count", "1"}, {"boards", {1}}});
+    const int kFetches = 200;
+    std::string lines;
+    for (int i = 0; i < kFetches; ++i)
+        lines += Json::dump(JsonValue{{"id", 100 + i}, {"op", "get_scores"}, {"requests", subs}}) + "\n";
+    ASSERT_TRUE(heavy.send(lines));
+
+    LoopbackClient other(port());
+    ASSERT_TRUE(playThrough(other, 'o'));
+    other.send("{\"id\":9,\"op\":\"ping\"}\n");
+    ASSERT_TRUE(okReply(other.line(30), 9));
+    int answered = 0;
+    while (heavy.line(0)) ++answered;
+    EXPECT_LT(answered, kFetches / 2) << "the other client was served between the heavy fetches, not after them";
+    // And the heavy client gets every answer in the end.
+    while (answered < kFetches && heavy.line(30)) ++answered;
+    EXPECT_EQ(answered, kFetches);
 }
 
 TEST_F(HostileClients, ARequestFollowedByTheEndOfInputStillGetsItsReply) {
