@@ -4,6 +4,7 @@
 #include "content/scenes/GameSceneParts.h"
 #include "content/scenes/SceneUi.h"
 #include "content/scenes/Scenes.h"
+#include "engine/audio/AudioListener.h"
 #include "content/templates/Templates.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -204,10 +205,13 @@ void buildGameScene() {
         registerTemplates();
         createConfigTables();
     }
+    createSoundService();
     GameObject::create("DirectStartRun")->addComponent<DirectStartRun>();
     GameObject* cameraGo = GameObject::create("GameCamera");
     cameraGo->setTag("MainCamera");
     auto* camera = cameraGo->addComponent<Camera>();
+    // Sounds are heard from the camera over the hero.
+    cameraGo->addComponent<AudioListener>();
     cameraGo->addComponent<game::CameraFollow>();
     camera->clearFlags = CameraClearFlags::SolidColor;
     camera->backgroundColor = Color(0.2f, 0.12f, 0.1f, 1);

@@ -39,6 +39,7 @@ void buildLoadingScene() {
     game::createCoreServices();
     registerTemplates();
     createConfigTables();
+    createSoundService();
     GameObject::create("MainThreadExecManager")->addComponent<game::MainThreadExecManager>();
     GameObject::create("AndroidBackButtonManager")->addComponent<game::AndroidBackButtonManager>();
     transitionManager();

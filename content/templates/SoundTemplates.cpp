@@ -5,7 +5,9 @@
 #include "content/templates/Templates.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSynth.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "game/presentation/AudioManager.h"
 
 namespace hm::content {
 
@@ -134,6 +136,10 @@ void registerSoundResources() {
         source->playOnAwake = false;
         return root;
     });
+}
+
+void createSoundService() {
+    if (!game::AudioManager::Instance()) GameObject::create("AudioManager")->addComponent<game::AudioManager>();
 }
 
 } // namespace hm::content

@@ -12,6 +12,9 @@ void registerTemplates();
 // already keep theirs and the new copies go away.
 void createConfigTables();
 
+// The sound service, once per process (it persists; a later call finds it and makes nothing).
+void createSoundService();
+
 // The resource paths of the table templates createConfigTables places, in order.
 const char* const* configTablePaths(int* count);
 
