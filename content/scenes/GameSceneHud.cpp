@@ -125,15 +125,19 @@ void buildMissionHud(game::LevelController* level, Transform* canvas, GameObject
     crystals->label = counter(hud, "CrystalsCounter", -144, Color(0.7f, 0.45f, 0.95f, 1));
     crystals->label->setText("0/4");
 
-    Text* message = ui::label(ui::place("HeroMessage", hud, Vector2(0.5f, 0.5f), Vector2(0, 140), Vector2(900, 60)), "",
-                              34, TextAnchor::MiddleCenter, false, ui::kText);
-    message->gameObject()->setActive(false);
+    // The hero's message box: a dark strip that widens with the typed text.
+    RectTransform* messageBase = ui::place("HeroMessageBase", hud, Vector2(0.5f, 0.5f), Vector2(0, 140), Vector2(0, 56));
+    ui::panel(messageBase, Color(0.04f, 0.05f, 0.06f, 0.6f));
+    Text* message = ui::label(ui::place("HeroMessage", messageBase, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(900, 56)),
+                              "", 34, TextAnchor::MiddleCenter, false, ui::kText);
+    messageBase->gameObject()->setActive(false);
 
     game::HealthBar* heroBar = heroHealthBar(hud);
     if (hero) {
         auto* text = hero->getComponent<game::IngameTextHandler>();
         if (!text) text = hero->addComponent<game::IngameTextHandler>();
-        text->label = message;
+        text->targetText = message;
+        text->textBase = messageBase;
         if (auto* health = hero->getComponent<game::HealthHandler>(); health && !health->healthBar) {
             health->healthBar = heroBar;
             health->healthBarRoot = heroBar->gameObject();
