@@ -24,6 +24,7 @@
 #include "game/mission/CameraFollow.h"
 #include "game/mission/JoystickPlacer.h"
 #include "game/mission/LevelController.h"
+#include "game/presentation/LevelMusic.h"
 #include "game/mission/MissionControlsUi.h"
 #include "game/mission/TapToMove.h"
 #include "game/objectives/MissionController.h"
@@ -250,6 +251,12 @@ void buildGameScene() {
     level->player = hero;
     level->mainCamera = camera;
     level->directionalLightObject = sun;
+    // The mission's music follows the coordinator's running state and the fighting around the hero.
+    auto* music = level->gameObject()->addComponent<game::LevelMusic>();
+    if (AudioMixer* mixer = game::GameData::LoadAudioMixer()) {
+        auto groups = mixer->findMatchingGroups("Music");
+        if (!groups.empty()) music->explorationGroup = music->combatGroup = groups.front();
+    }
     // The in-mission controls for the profile's scheme; the hero's mover follows the movement stick.
     // Built before the HUD so that its screens draw over them (a canvas draws in hierarchy order).
     const game::mission_controls::Controls controls = game::mission_controls::buildMissionControls(canvas);
