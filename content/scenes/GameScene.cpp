@@ -6,6 +6,7 @@
 #include "content/scenes/Scenes.h"
 #include "engine/audio/AudioListener.h"
 #include "content/templates/Templates.h"
+#include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -28,6 +29,7 @@
 #include "game/mission/MissionControlsUi.h"
 #include "game/mission/TapToMove.h"
 #include "game/objectives/MissionController.h"
+#include "game/objectives/Mission.h"
 #include "game/objectives/Objective.h"
 #include "game/progression/campaign/GalaxyCampaign.h"
 #include "game/presentation/HealthBar.h"
@@ -45,11 +47,16 @@ constexpr const char* kHeroTemplate = "Characters/Hero";
 // The first key point of the test ground: where the hero is placed.
 const Vector3 kHeroStart{0, 0, 0};
 const Vector3 kDummyPosition{6, 0, 4};
-const Vector3 kBeaconPosition{-20, 0, 20};
+// The test ground's key points for objective objects, in the order they are handed out: clear of
+// the blocks, spread around the hero's start.
+constexpr Vector3 kObjectivePoints[] = {{-20, 0, 20}, {22, 0, 22}, {22, 0, -4}, {-22, 0, -22},
+                                        {8, 0, -24}, {-24, 0, 8}, {24, 0, 12}, {-8, 0, 26}};
+constexpr std::size_t kObjectivePointCount = sizeof(kObjectivePoints) / sizeof(kObjectivePoints[0]);
 
-// Until the city generator exists, this stands in for its hero placement: once every object of the
-// scene is up (the coordinator has hidden the hero), the hero is placed at the first key point and
-// shown.
+// Until the city generator exists, this stands in for its placement: when the scene's objects
+// wake it makes the mission's objectives (those the run does not have yet) and puts their objects
+// on the test ground's key points; once every object is up (the coordinator has hidden the hero),
+// the hero is placed at the first key point and shown.
 class TestMapBuilder : public Behaviour {
     HM_COMPONENT(TestMapBuilder)
 
@@ -58,6 +65,23 @@ public:
     Vector3 keyPoint;
 
 protected:
+    void awake() override {
+        game::GameData* gd = game::GameData::Instance();
+        game::Mission* mission = gd ? gd->GetCurrentMission() : nullptr;
+        if (!mission) return;
+        for (game::ObjectiveData& entry : mission->ObjectivesData)
+            if (!entry.ObjectiveObject) entry.CreateObjective();
+        std::size_t next = 0;
+        for (const game::ObjectiveData& entry : mission->ObjectivesData) {
+            const game::Objective* objective = entry.Objective.get();
+            if (!objective) continue;
+            for (GameObject* object : objective->GetObjectiveObjects()) {
+                const Vector3 at = objective->CanSpawnAnywhere() ? Vector3::zero() : kObjectivePoints[next % kObjectivePointCount];
+                if (!objective->CanSpawnAnywhere()) ++next;
+                object->transform()->setPosition(at);
+            }
+        }
+    }
     void start() override {
         if (!hero) return;
         hero->transform()->setPosition(keyPoint);
@@ -79,44 +103,6 @@ protected:
             gd->setSessionDataForLevel(0, campaign->GetFirstMission());
     }
     bool usesFrameUpdates() const override { return false; }
-};
-
-// The test ground's mandatory objective: reach the beacon.
-class ReachAreaObjective : public game::Objective {
-    HM_COMPONENT(ReachAreaObjective)
-
-public:
-    float radius = 3.0f;
-    float GetIndicatorRange() const override { return radius; }
-
-protected:
-    void update() override {
-        if (!IsObjectiveActive || IsObjectiveCompleted) return;
-        LevelController* level = LevelController::Instance();
-        GameObject* hero = level ? level->player.get() : nullptr;
-        if (!level || !level->gameRunning || !hero || !hero->activeInHierarchy()) return;
-        const Vector3 d = hero->transform()->position() - transform()->position();
-        if (d.x * d.x + d.z * d.z <= radius * radius) CompleteObjective();
-    }
-    bool usesFrameUpdates() const override { return true; }
-};
-
-// The test ground's optional objective: defeat the training dummy.
-class DefeatTargetObjective : public game::Objective {
-    HM_COMPONENT(DefeatTargetObjective)
-
-public:
-    Ref<game::HealthHandler> target;
-
-    void onTargetDeath(GameObject* dead) {
-        (void)dead;
-        CompleteObjective();
-    }
-
-protected:
-    void start() override {
-        if (target) target->addOnDeathCallback(game::HealthHandler::DeathCallback(this, &DefeatTargetObjective::onTargetDeath));
-    }
 };
 
 // A procedural stand-in used while the hero's template is not registered: a capsule with a health
@@ -156,6 +142,19 @@ void finishMission() {
     }
     level->completeMission();
     level->invoke(0.1f, [] { goToMenu(); });
+}
+
+// The developer's shortcuts at the bottom: finish the mission, go to the menu. Under the HUD's
+// screens, like the controls.
+void developerShortcuts(Transform* canvas) {
+    Button* finish = ui::button(ui::place("FinishButton", canvas, Vector2(0.5f, 0), Vector2(-190, 50), Vector2(300, 64)),
+                                "MISSION_COMPLETE_BUTTON", true, ui::kAccent);
+    finish->onClick.addListener([] { finishMission(); });
+    Button* menu = ui::button(ui::place("MenuButton", canvas, Vector2(0.5f, 0), Vector2(190, 50), Vector2(300, 64)),
+                              "MAIN_MENU_BUTTON", true, ui::kButton);
+    menu->onClick.addListener([] { goToMenu(); });
+    menu->transform()->setAsFirstSibling();
+    finish->transform()->setAsFirstSibling();
 }
 
 } // namespace
@@ -229,23 +228,11 @@ void buildGameScene() {
     Transform* canvas = ui::canvas("GameCanvas", 0);
     GameObject* dummy = game_scene::buildTestDummy(canvas);
 
-    GameObject* objectives = GameObject::create("Objectives");
-    GameObject* beacon = GameObject::createPrimitive(PrimitiveType::Cylinder);
-    beacon->setName("Beacon");
-    beacon->transform()->setPosition(kBeaconPosition + Vector3(0, 0.05f, 0));
-    beacon->transform()->setLocalScale({6, 0.05f, 6});
-    if (auto* r = beacon->getComponent<MeshRenderer>()) r->material()->setColor(Color(0.3f, 0.7f, 0.95f, 0.8f));
-    auto* reach = beacon->addComponent<ReachAreaObjective>();
-    reach->ObjectiveName = "OBJECTIVE_REACH_BEACON";
-    reach->experience = 50;
-    beacon->transform()->setParent(objectives->transform(), true);
-    auto* defeat = dummy->addComponent<DefeatTargetObjective>();
-    defeat->ObjectiveName = "OBJECTIVE_DEFEAT_DUMMY";
-    defeat->isOptional = true;
-    defeat->experience = 25;
-    defeat->target = dummy->getComponent<game::HealthHandler>();
+    (void)dummy;
     auto* missions = GameObject::create("MissionController")->addComponent<game::MissionController>();
-    missions->objectives = {reach, defeat};
+    missions->MandatoryObjectivesColors = {Color(1.0f, 0.55f, 0.2f, 1), Color(0.3f, 0.85f, 0.45f, 1),
+                                           Color(0.35f, 0.65f, 1.0f, 1), Color(0.95f, 0.35f, 0.55f, 1)};
+    missions->OptionalObjectivesColor = Color(0.75f, 0.55f, 1.0f, 1);
 
     auto* level = GameObject::create("LevelController")->addComponent<LevelController>();
     level->player = hero;
@@ -269,18 +256,12 @@ void buildGameScene() {
     game_scene::buildMissionHud(level, canvas, hero);
     level->popupScreen = ui::popup(canvas, "MissionPopup");
 
+    game_scene::buildObjectivePanels(missions, canvas);
     GameObject::create("TestMapBuilder")->addComponent<TestMapBuilder>()->hero = hero;
 
-    // Developer shortcuts kept on screen until the debug panel has them.
-    Button* finish = ui::button(ui::place("FinishButton", canvas, Vector2(0.5f, 0), Vector2(-190, 50), Vector2(300, 64)),
-                                "MISSION_COMPLETE_BUTTON", true, ui::kAccent);
-    finish->onClick.addListener([] { finishMission(); });
-    Button* menu = ui::button(ui::place("MenuButton", canvas, Vector2(0.5f, 0), Vector2(190, 50), Vector2(300, 64)),
-                              "MAIN_MENU_BUTTON", true, ui::kButton);
-    menu->onClick.addListener([] { goToMenu(); });
-    // Under the HUD's screens, like the controls.
-    menu->transform()->setAsFirstSibling();
-    finish->transform()->setAsFirstSibling();
+    // Developer shortcuts kept on screen until the debug panel has them; a player never sees them
+    // (their "Main menu" would lead a new player straight back into this mission).
+    if (Application::isDevelopmentBuild()) developerShortcuts(canvas);
 
     // The monitor of the loading scene survives; this copy re-chooses its check period (the
     // in-mission one once the mission coordinator's object is in the scene).

@@ -2,6 +2,8 @@
 
 #include "content/scenes/GameSceneParts.h"
 #include "content/scenes/SceneUi.h"
+#include "content/templates/BuildingTemplates.h"
+#include "content/templates/ProceduralShapes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Transform.h"
@@ -43,6 +45,19 @@ constexpr Block kBlocks[] = {
     {"Crate3", {14, 1, -12}, {4, 2, 2}},    {"Crate4", {-6, 1, -16}, {3, 2, 3}},
 };
 
+struct ApartmentSpot {
+    Vector3 position;
+    Vector3 size;
+    const char* wall;
+};
+
+// Apartment blocks that fade while the hero walks behind them; the first stands between the play
+// camera and the start point.
+constexpr ApartmentSpot kApartments[] = {
+    {{-8, 0, -8}, {8, 10, 8}, "#C9A68A"},
+    {{15, 0, 2}, {10, 8, 12}, "#A9B7C6"},
+};
+
 GameObject* box(const std::string& name, Vector3 position, Vector3 size, Color color, int layer) {
     GameObject* go = GameObject::createPrimitive(PrimitiveType::Cube);
     go->setName(name);
@@ -68,6 +83,9 @@ void buildTestGround() {
         GameObject* go = box(b.name, b.position, b.size, Color(0.45f, 0.38f, 0.3f, 1), 0);
         go->transform()->setParent(root->transform(), true);
     }
+    for (const ApartmentSpot& a : kApartments)
+        buildApartmentBlock(root->transform(), a.position, a.size, colorFromHex(a.wall), Color(0.36f, 0.33f, 0.33f, 1),
+                            0);
     auto* surface = root->addComponent<NavMeshSurface>();
     surface->collectObjects = CollectObjects::Children;
     GameObject::create("NavigationBaker")->addComponent<GroundNavigationBaker>()->surface = surface;

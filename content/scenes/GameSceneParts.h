@@ -7,6 +7,7 @@ class Transform;
 
 namespace hm::game {
 class LevelController;
+class MissionController;
 }
 
 // The pieces the "Game" scene is built from. Each creates its objects in the scene being built.
@@ -22,5 +23,8 @@ GameObject* buildTestDummy(Transform* hudRoot);
 // The heads-up display (counters, pause button, the hero's message line) and the end, failure and
 // pause screens, wired into the coordinator. `hero` may be null.
 void buildMissionHud(game::LevelController* level, Transform* canvas, GameObject* hero);
+
+// The mission controller's shared panels: the top counter and the objective-complete popup.
+void buildObjectivePanels(game::MissionController* missions, Transform* canvas);
 
 } // namespace hm::content::game_scene

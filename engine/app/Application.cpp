@@ -18,6 +18,12 @@ extern char** environ;
 namespace hm {
 namespace {
 
+#ifdef NDEBUG
+constexpr bool kBuiltForDevelopment = false;
+#else
+constexpr bool kBuiltForDevelopment = true;
+#endif
+
 struct AppState {
     std::mutex mutex;
     std::string version = "0.1.0";
@@ -36,6 +42,7 @@ struct AppState {
     int targetFrameRate = -1;
     bool focused = true;
     bool runInBackground = false;
+    bool developmentBuild = kBuiltForDevelopment;
 };
 
 AppState& state() {
@@ -405,6 +412,18 @@ void Application::setRunInBackground(bool run) {
     s.runInBackground = run;
 }
 
+bool Application::isDevelopmentBuild() {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    return s.developmentBuild;
+}
+
+void Application::setDevelopmentBuild(bool development) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    s.developmentBuild = development;
+}
+
 void Application::resetForTests() {
     auto& s = state();
     std::lock_guard lock(s.mutex);
@@ -422,6 +441,7 @@ void Application::resetForTests() {
     s.targetFrameRate = -1;
     s.focused = true;
     s.runInBackground = false;
+    s.developmentBuild = kBuiltForDevelopment;
     // The data folder stays: the test fixture owns it.
 }
 

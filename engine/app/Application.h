@@ -125,6 +125,11 @@ public:
     static bool runInBackground();
     static void setRunInBackground(bool run);
 
+    // A development build (Debug) shows developer shortcuts that the player build (Release) never
+    // shows. Settable so either kind can be posed as in any build.
+    static bool isDevelopmentBuild();
+    static void setDevelopmentBuild(bool development);
+
     // Back to the start-up state (tests).
     static void resetForTests();
 };

@@ -36,7 +36,10 @@ LogState& state() {
     return *s;
 }
 
-thread_local int dispatchDepth = 0;
+// Initial-exec: this file is also linked into the back-end library the game loads at run time, and a
+// dynamically allocated TLS block in such a library trips the leak checker's thread scan (it reads a
+// bogus range and crashes at exit). Four bytes fit the static TLS reserve glibc keeps for loaded libraries.
+__attribute__((tls_model("initial-exec"))) thread_local int dispatchDepth = 0;
 
 std::string timestamp() {
     auto now = std::chrono::system_clock::now();

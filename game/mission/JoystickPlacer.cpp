@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <string>
+#include <vector>
 
 #include "engine/app/Debug.h"
 #include "engine/app/Screen.h"
@@ -12,6 +13,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/text/Strings.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -155,11 +158,24 @@ void JoystickPlacer::update() {
     for (int i = 0; i < n; ++i) {
         const TouchInfo& t = _touches[static_cast<size_t>(i)];
         if (t.phase != TouchPhase::Began || t.position.x >= xLimit || t.position.y >= yLimit) continue;
+        if (startsOverOtherUi(Vector2(t.position.x, t.position.y))) continue;
         _touchId = t.id;
         _touchInfo = t;
         _lastTouchPosition = Vector2(t.position.x, t.position.y);
         OnPointerDown(_lastTouchPosition);
     }
+}
+
+bool JoystickPlacer::startsOverOtherUi(Vector2 screenPoint) const {
+    EventSystem* es = EventSystem::current();
+    if (!es) return false;
+    PointerEventData data(es);
+    data.position = screenPoint;
+    std::vector<RaycastResult> results;
+    es->raycastAll(data, results);
+    if (results.empty() || !results.front().gameObject) return false;
+    // The stick's own images take raycasts too: a press on the resting stick still grabs it.
+    return !results.front().gameObject->transform()->isChildOf(transform());
 }
 
 void JoystickPlacer::onApplicationFocus(bool focused) {

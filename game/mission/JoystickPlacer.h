@@ -13,7 +13,7 @@
 namespace hm::game {
 
 // The touch area of the floating movement stick. It watches raw touches (not UI events): a touch
-// that begins in the lower left of the screen (x below 45 % of the width, 28 % when the safe area
+// that begins in the lower left of the screen, not over another UI control, (x below 45 % of the width, 28 % when the safe area
 // needs an adjustment; y below 80 % of the height) takes the stick, which jumps under it; that
 // finger's moves steer it until it ends, disappears, every touch goes or the application gets
 // its focus back.
@@ -54,6 +54,9 @@ public:
 private:
     void findJoystick();
     void release(Vector2 at);
+    // A press that begins over a control of the UI (a button, the HUD) belongs to that control:
+    // only presses on empty screen or on the stick itself take the stick.
+    bool startsOverOtherUi(Vector2 screenPoint) const;
     Camera* eventCamera() const;
     // Running is false while a coordinator exists and its mission does not run.
     static bool gameRunning();

@@ -23,11 +23,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/text/Json.h"
 #include "engine/text/Strings.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/backend/DefaultConnectionService.h"
 #include "game/backend/QUORManager.h"
 #include "game/backend/SocialSDK.h"
@@ -39,7 +42,9 @@
 #include "game/core/TransitionManager.h"
 #include "game/devtools/ConsoleCommandManager.h"
 #include "game/menus/popups/PopupHandlerGDPR.h"
+#include "game/mission/JoystickPlacer.h"
 #include "game/mission/LevelController.h"
+#include "game/objectives/Mission.h"
 #include "game/objectives/MissionController.h"
 #include "game/objectives/Objective.h"
 #include "game/presentation/ResultsScreenHandler.h"
@@ -89,6 +94,9 @@ protected:
         cleanLibrary();
         SystemInfo::setSystemMemorySize(4096);
         ScriptedInput::setTouchSupported(true);
+        // Primitives as the game makes them: meshes and the colliders of their shapes.
+        engine->service<RenderSystem>();
+        Physics::installPrimitiveColliders();
         content::registerScenes();
         FBManager::OnFBSDKInitialized.add([this] { fbRaisedAt = Time::timeAsDouble(); });
     }
@@ -142,10 +150,11 @@ protected:
         return std::sqrt(dx * dx + dz * dz);
     }
 
-    // Holds the movement stick toward `point` until the hero is within 0.3 of it, then lets go.
+    // Holds the movement stick toward `point` until the hero is within 0.3 of it (or `arrived` says
+    // so), then lets go.
     // The stick (x, y) walks the world direction (0.7071 (x + y), 0, 0.7071 (y - x)), so the
     // stick direction of a world direction (dx, dz) is (dx - dz, dx + dz), normalised.
-    bool walkWithStick(GameObject* hero, Vector3 point, float seconds) {
+    bool walkWithStick(GameObject* hero, Vector3 point, float seconds, const std::function<bool()>& arrived = {}) {
         const Vector2 origin(static_cast<float>(Screen::width()) * 0.2f, static_cast<float>(Screen::height()) * 0.3f);
         constexpr int kFinger = 3;
         constexpr float kReach = 80.0f;  // pixels: a full deflection
@@ -153,7 +162,7 @@ protected:
         frame();
         for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
             const Vector3 at = hero->transform()->position();
-            if (groundDistance(at, point) < 0.3f) {
+            if (groundDistance(at, point) < 0.3f || (arrived && arrived())) {
                 ScriptedInput::touchEnd(kFinger);
                 frame();
                 return true;
@@ -167,6 +176,22 @@ protected:
         ScriptedInput::touchEnd(kFinger);
         frame();
         return false;
+    }
+
+    // A fresh install: the loading screen, its consent popup accepted, straight into the mission,
+    // up to the moment the hero stands at the first key point and the mission runs.
+    void enterFirstMission() {
+        SceneManager::loadScene(content::kLoadingScene);
+        ASSERT_TRUE(runUntil([] { return findObjectOfType<PopupHandlerGDPR>(true) &&
+                                         findObjectOfType<PopupHandlerGDPR>(true)->PopupHandler->IsOpened(); },
+                             10));
+        findObjectOfType<PopupHandlerGDPR>(true)->PopupHandler->OkButton->click();
+        ASSERT_TRUE(runUntil([] { return activeScene() == content::kGameScene && !transitioning(); }, 5));
+        LevelController* level = LevelController::Instance();
+        ASSERT_NE(level, nullptr);
+        ASSERT_NE(level->player.get(), nullptr);
+        GameObject* hero = level->player.get();
+        ASSERT_TRUE(runUntil([&] { return hero->activeInHierarchy() && level->gameRunning; }, 2));
     }
 
     std::optional<double> fbRaisedAt;
@@ -204,8 +229,16 @@ TEST_F(FirstMission, ANewPlayerWalksDefeatsTheDummyAndEndsTheMissionFromTheConso
 
     MissionController* missions = MissionController::Instance();
     ASSERT_NE(missions, nullptr);
-    ASSERT_EQ(missions->getOptionalObjectives().size(), 1u);
-    Objective* defeat = missions->getOptionalObjectives()[0];
+    // The first mission's three objectives, one after another: the circle, the elite, the evacuation.
+    Mission* mission = gd->GetCurrentMission();
+    ASSERT_NE(mission, nullptr);
+    ASSERT_EQ(mission->ObjectivesData.size(), 3u);
+    EXPECT_TRUE(missions->getOptionalObjectives().empty());
+    Objective* circle = mission->ObjectivesData[0].Objective.get();
+    ASSERT_NE(circle, nullptr);
+    EXPECT_TRUE(circle->IsObjectiveActive());
+    EXPECT_FALSE(mission->ObjectivesData[1].Objective->IsObjectiveActive()) << "waits for the circle";
+    EXPECT_FALSE(mission->ObjectivesData[2].Objective->IsObjectiveActive());
     GameObject* dummy = GameObject::find("TrainingDummy");
     ASSERT_NE(dummy, nullptr);
     HealthHandler* dummyHealth = dummy->getComponent<HealthHandler>();
@@ -255,9 +288,15 @@ TEST_F(FirstMission, ANewPlayerWalksDefeatsTheDummyAndEndsTheMissionFromTheConso
     EXPECT_FALSE(dummy->activeInHierarchy()) << "the generic death put it away";
     EXPECT_EQ(kills, 1);
     EXPECT_EQ(lastAttacker, hero);
-    EXPECT_TRUE(defeat->IsObjectiveCompleted);
-    EXPECT_FALSE(missions->AreAllMandatoryObjectivesCompleted()) << "the beacon is still to reach";
-    EXPECT_TRUE(level->gameRunning) << "an optional objective does not end the mission";
+    EXPECT_FALSE(circle->IsObjectiveCompleted()) << "the dummy is target practice, no objective";
+
+    // ---- standing in the first circle captures it; the next objective takes over ----
+    hero->transform()->setPosition(circle->transform()->position());
+    ASSERT_TRUE(runUntil([&] { return circle->IsObjectiveCompleted(); }, 10));
+    ASSERT_TRUE(runUntil([&] { return mission->ObjectivesData[1].Objective->IsObjectiveActive(); }, 3))
+        << "the next objective activates once the ring has shrunk";
+    EXPECT_FALSE(missions->AreAllMandatoryObjectivesCompleted());
+    EXPECT_TRUE(level->gameRunning) << "two objectives are still to do";
     EXPECT_FALSE(level->resultsScreen->isShown());
 
     // ---- the developer end of the mission ----
@@ -272,7 +311,7 @@ TEST_F(FirstMission, ANewPlayerWalksDefeatsTheDummyAndEndsTheMissionFromTheConso
     // The booking.
     EXPECT_TRUE(gd->isLevelCompleted(0));
     EXPECT_EQ(gd->getHighestCompletedLevel(), 0);
-    EXPECT_TRUE(gd->isOptionalObjectiveOnMissionCompleted(0, 0)) << "the dummy objective";
+    EXPECT_FALSE(gd->isOptionalObjectiveOnMissionCompleted(0, 0)) << "the first mission has no optional objective";
     EXPECT_TRUE(gd->tutorialFirstGameplayCompleted());
     EXPECT_FALSE(gd->tutorialAbilityUpgradeCompleted());
     EXPECT_FLOAT_EQ(gd->GetPlayerHealthPercentage(), 1.0f);
@@ -294,6 +333,67 @@ TEST_F(FirstMission, ANewPlayerWalksDefeatsTheDummyAndEndsTheMissionFromTheConso
     level->resultsScreen->continueButton->click();
     ASSERT_TRUE(runUntil([] { return activeScene() == content::kMainMenuScene && !transitioning(); }, 5));
     EXPECT_FALSE(ConsoleCommandManager::IsConsoleCommandRegistered("debugendgame")) << "left with the mission";
+}
+
+TEST_F(FirstMission, WalkingThroughTheCirclesWithTheStickWinsTheMission) {
+    ASSERT_NO_FATAL_FAILURE(enterFirstMission());
+    LevelController* level = LevelController::Instance();
+    GameObject* hero = level->player.get();
+    MissionController* missions = MissionController::Instance();
+    ASSERT_NE(missions, nullptr);
+    Mission* mission = GameData::Instance()->GetCurrentMission();
+    ASSERT_NE(mission, nullptr);
+    ASSERT_EQ(mission->ObjectivesData.size(), 3u);
+    runFor(3.0f);
+
+    // Each objective in turn: walk into its ring and stay until it is done.
+    for (std::size_t i = 0; i < mission->ObjectivesData.size(); ++i) {
+        SCOPED_TRACE("objective " + std::to_string(i));
+        Objective* objective = mission->ObjectivesData[i].Objective.get();
+        ASSERT_NE(objective, nullptr);
+        ASSERT_TRUE(runUntil([&] { return objective->IsObjectiveActive(); }, 3)) << "its turn comes";
+        const Vector3 centre = objective->transform()->position();
+        ASSERT_TRUE(walkWithStick(hero, centre, 30.0f, [&] { return objective->IsObjectiveCompleted(); }))
+            << "hero stopped at " << hero->transform()->position().x << ", " << hero->transform()->position().z;
+        ASSERT_TRUE(runUntil([&] { return objective->IsObjectiveCompleted(); }, 15)) << "standing in the ring captures it";
+    }
+    ASSERT_TRUE(runUntil([&] { return level->resultsScreen->isShown(); }, 15)) << "the mission ends once it is won";
+    EXPECT_TRUE(missions->AreAllMandatoryObjectivesCompleted());
+    EXPECT_TRUE(level->resultsScreen->lastSuccess());
+    EXPECT_TRUE(GameData::Instance()->isLevelCompleted(0));
+    EXPECT_GT(GameData::Instance()->getSessionMandatoryObjectivesXp(), 0) << "the objectives' experience is booked";
+}
+
+// The developer's shortcut buttons: a development build shows them and a tap on the left part of
+// "Finish mission", inside the movement stick's zone, presses the button rather than the stick; the
+// player build never shows them.
+TEST_F(FirstMission, TheDeveloperShortcutsShowOnlyInADevelopmentBuildAndTakeTheirTaps) {
+    for (const bool development : {false, true}) {
+        SCOPED_TRACE(development ? "development build" : "player build");
+        Application::setDevelopmentBuild(development);
+        SceneManager::loadScene(content::kGameScene);
+        LevelController* level = nullptr;
+        ASSERT_TRUE(runUntil([&] {
+            level = LevelController::Instance();
+            return level && level->gameRunning && level->player && level->player->activeInHierarchy();
+        }, 3));
+        GameObject* finish = GameObject::find("FinishButton");
+        EXPECT_EQ(finish != nullptr, development);
+        EXPECT_EQ(GameObject::find("MenuButton") != nullptr, development);
+        if (!finish) continue;
+
+        Vector3 corners[4];
+        dynamic_cast<RectTransform*>(finish->transform())->getWorldCorners(corners);
+        const Vector2 leftPart(corners[0].x + (corners[2].x - corners[0].x) * 0.1f, (corners[0].y + corners[2].y) * 0.5f);
+        ASSERT_LT(leftPart.x, static_cast<float>(Screen::width()) * 0.45f) << "inside the stick's zone";
+        ScriptedInput::tap(leftPart, 6);
+        frame();
+        auto* placer = findObjectOfType<JoystickPlacer>();
+        ASSERT_NE(placer, nullptr);
+        EXPECT_EQ(placer->trackedFingerId(), -1) << "the stick did not take the press";
+        ASSERT_TRUE(runUntil([&] { return level->resultsScreen->isShown(); }, 2)) << "the button finished the mission";
+        EXPECT_TRUE(level->resultsScreen->lastSuccess());
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -320,6 +321,55 @@ TEST_F(JoystickTest, TheStickItselfCountsAsAControlButItsTouchAreaDoesNot) {
     EXPECT_TRUE(TouchInfo::isScreenPointOverUi(stickCentre()));
     EXPECT_FALSE(TouchInfo::isScreenPointOverUi({900, 300}));
 }
+
+// A button inside the stick's zone (lower left) keeps its presses: the stick neither jumps nor
+// steers, and the button is clicked. Presses beside it, or on the resting stick, still take the stick.
+struct ZonePress {
+    bool touch;  // a touch screen, or the mouse
+    Vector2 at;
+    bool stickTaken;
+    bool clicked;
+};
+
+class JoystickZonePress : public JoystickTest, public ::testing::WithParamInterface<ZonePress> {};
+
+TEST_P(JoystickZonePress, APressThatBeginsOverAControlNeverStartsTheStick) {
+    const ZonePress c = GetParam();
+    ScriptedInput::setTouchSupported(c.touch);
+    // A button at the bottom of the screen reaching into the stick's zone, as the HUD places one.
+    RectTransform* rect = RectTransform::create("ZoneButton", GameObject::find("Canvas")->transform());
+    rect->setAnchors({0, 0}, {0, 0});
+    rect->setAnchoredPosition({450, 50});
+    rect->setSizeDelta({300, 64});
+    rect->gameObject()->addComponent<Image>();
+    int clicks = 0;
+    rect->gameObject()->addComponent<Button>()->onClick.addListener([&clicks] { ++clicks; });
+    stepFrames(1);
+
+    if (c.touch) {
+        ScriptedInput::touchBegin(2, c.at);
+        ScriptedInput::touchMove(2, c.at + Vector2(2, 0), 1);
+        ScriptedInput::touchEnd(2, 2);
+    } else {
+        ScriptedInput::mouseDown(0, c.at);
+        ScriptedInput::mouseUp(0, c.at, 2);
+    }
+    stepFrames(1);
+    EXPECT_EQ(placer->trackedFingerId() != -1, c.stickTaken);
+    if (!c.stickTaken) {
+        EXPECT_NEAR(stickCentre().x, 198, 1.0f) << "the stick stayed where it rests";
+    }
+    stepFrames(3);
+    EXPECT_EQ(clicks, c.clicked ? 1 : 0);
+    EXPECT_EQ(placer->trackedFingerId(), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, JoystickZonePress,
+                         ::testing::Values(ZonePress{true, {330, 50}, false, true},    // the button's left part
+                                           ZonePress{false, {330, 50}, false, true},   // the same with the mouse
+                                           ZonePress{true, {500, 300}, true, false},   // empty screen in the zone
+                                           ZonePress{true, {198, 198}, true, false},   // on the resting stick
+                                           ZonePress{false, {198, 198}, true, false}));
 
 } // namespace
 } // namespace hm::game
