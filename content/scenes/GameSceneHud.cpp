@@ -9,6 +9,9 @@
 #include "game/presentation/CrystalsGameplayHandler.h"
 #include "game/presentation/CurrencyGameplayHandler.h"
 #include "game/presentation/FailureScreenHandler.h"
+#include "game/presentation/FullScreenCountDownHandler.h"
+#include "game/presentation/TextBoxHandler.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/presentation/HealthBar.h"
 #include "game/presentation/IngameTextHandler.h"
 #include "game/presentation/PauseScreenHandler.h"
@@ -143,6 +146,36 @@ void buildMissionHud(game::LevelController* level, Transform* canvas, GameObject
             health->healthBarRoot = heroBar->gameObject();
         }
     }
+
+    // The big count-down numbers, driven by interface and animation events: a shadowed outline
+    // behind the number, invisible until a count starts.
+    RectTransform* countRoot = ui::place("FullScreenCountDown", hud, Vector2(0.5f, 0.5f), Vector2(0, 40), Vector2(400, 260));
+    auto* countGroup = countRoot->gameObject()->addComponent<CanvasGroup>();
+    countGroup->setAlpha(0);
+    countGroup->blocksRaycasts = false;
+    Text* countOutline = ui::label(ui::place("Outline", countRoot, Vector2(0.5f, 0.5f), Vector2(4, -4), Vector2(400, 260)), "",
+                                   180, TextAnchor::MiddleCenter, false, Color(0, 0, 0, 0.55f));
+    Text* countText = ui::label(ui::place("Number", countRoot, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(400, 260)), "", 180,
+                                TextAnchor::MiddleCenter, false, ui::kAccent);
+    auto* countDown = countRoot->gameObject()->addComponent<game::FullScreenCountDownHandler>();
+    countDown->CanvasGroupForAlphaAndScaleChange = countGroup;
+    countDown->TextElement = countText;
+    countDown->TextElementOutline = countOutline;
+
+    // A text box that slides in from the left edge with a hint and away again on its button.
+    GameObject* textBoxHolder = ui::stretch("TextBoxHolder", hud)->gameObject();
+    RectTransform* box = ui::place("TextBox", textBoxHolder->transform(), Vector2(0, 0.5f), Vector2(0, -120), Vector2(520, 150));
+    box->setPivot(Vector2(0, 0.5f));
+    ui::panel(box, Color(0.06f, 0.07f, 0.09f, 0.85f));
+    Text* boxText = ui::label(ui::place("Text", box, Vector2(0.5f, 0.5f), Vector2(0, 18), Vector2(480, 90)), "", 26,
+                              TextAnchor::MiddleLeft, false, ui::kText);
+    Button* boxButton = ui::button(ui::place("Confirm", box, Vector2(0.5f, 0), Vector2(0, 32), Vector2(180, 48)), "OK", false,
+                                   ui::kAccent, nullptr);
+    auto* textBox = textBoxHolder->addComponent<game::TextBoxHandler>();
+    textBox->textBoxObj = box->gameObject();
+    textBox->textBoxText = boxText;
+    textBox->confirmButton = boxButton;
+    boxButton->onClick.addListener(textBox, &game::TextBoxHandler::dismissText);
 
     game::PauseScreenHandler* pause = pauseScreen(canvas);
     game::FailureScreenHandler* failure = failureScreen(canvas);

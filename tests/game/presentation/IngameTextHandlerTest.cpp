@@ -8,7 +8,10 @@
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/presentation/FullScreenCountDownHandler.h"
 #include "game/presentation/IngameTextHandler.h"
+#include "game/presentation/TextBoxHandler.h"
 #include "tests/support/SoundServiceFixture.h"
 
 namespace hm::game {
@@ -125,6 +128,60 @@ TEST_F(MessageBox, ALabelWithTextWhenCreatedIsShownAsAMessage) {
     other->setActive(true);
     EXPECT_EQ(otherBox->currentText(), "Welcome");
     EXPECT_FLOAT_EQ(otherBox->currentDisplayTime(), 7.0f);
+}
+
+} // namespace
+} // namespace hm::game
+
+namespace hm::game {
+namespace {
+
+class ScreenTexts : public test::EngineFixture {};
+
+TEST_F(ScreenTexts, ACountDownShowsBigSettlesAndFadesOut) {
+    RectTransform* root = RectTransform::create("Count", nullptr);
+    auto* group = root->gameObject()->addComponent<CanvasGroup>();
+    auto* number = GameObject::create("N", root)->addComponent<Text>();
+    auto* outline = GameObject::create("O", root)->addComponent<Text>();
+    auto* count = root->gameObject()->addComponent<FullScreenCountDownHandler>();
+    count->CanvasGroupForAlphaAndScaleChange = group;
+    count->TextElement = number;
+    count->TextElementOutline = outline;
+    count->AnimateCounter("3");
+    EXPECT_EQ(number->text(), "3");
+    EXPECT_EQ(outline->text(), "3");
+    stepFrames(1);
+    EXPECT_GT(root->localScale().x, 1.5f) << "starts at twice its size";
+    stepSeconds(0.5f);
+    EXPECT_NEAR(root->localScale().x, 1.0f, 0.02f);
+    EXPECT_NEAR(group->alpha(), 1.0f, 0.05f);
+    stepSeconds(0.6f);
+    EXPECT_NEAR(group->alpha(), 0.0f, 1e-3f);
+}
+
+TEST_F(ScreenTexts, ATextBoxWaitsOutsideTheLeftEdgeSlidesInAndOutAgain) {
+    GameObject* holder = GameObject::create("Holder");
+    RectTransform* box = RectTransform::create("Box", holder->transform());
+    box->setSizeDelta(Vector2(300, 100));
+    box->setAnchoredPosition(Vector2(0, 40));
+    auto* text = GameObject::create("T", box)->addComponent<Text>();
+    auto* handler = holder->addComponent<TextBoxHandler>();
+    handler->textBoxObj = box->gameObject();
+    handler->textBoxText = text;
+    stepFrames(1);
+    EXPECT_FLOAT_EQ(box->anchoredPosition().x, -300);
+    EXPECT_FLOAT_EQ(box->anchoredPosition().y, 40);
+    EXPECT_FALSE(box->gameObject()->activeSelf());
+    handler->showText("LOADING");
+    Time::setTimeScale(0);
+    stepSeconds(0.9f);
+    Time::setTimeScale(1);
+    EXPECT_TRUE(box->gameObject()->activeSelf());
+    EXPECT_NEAR(box->anchoredPosition().x, 0, 1e-3f);
+    EXPECT_FALSE(text->text().empty());
+    handler->dismissText();
+    stepSeconds(0.4f);
+    EXPECT_NEAR(box->anchoredPosition().x, -300, 1e-3f);
 }
 
 } // namespace
