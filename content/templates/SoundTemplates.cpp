@@ -92,20 +92,23 @@ constexpr SoundRecipe kSounds[] = {
     {"SOUND_GALAXYMAP_CHEST_STARS", 184, Recipe::Chime},
 };
 
-// Synthesised until recorded sounds exist; each id gets its own pitch so sounds stay apart.
+// Synthesised until recorded sounds exist; each id gets its own pitch, and the noisy ones their own
+// colour and length, so sounds stay apart. Kept soft: a player hears them for hours.
 std::unique_ptr<AudioClip> synthesise(const SoundRecipe& s) {
     const std::string name = s.name;
     const float base = 300.0f + static_cast<float>((s.id * 37) % 600);
     switch (s.recipe) {
     case Recipe::Blip: return AudioSynth::tone(name, Waveform::Sine, base * 1.5f, 0.08f, 0.4f);
-    case Recipe::Tick: return AudioSynth::tone(name, Waveform::Square, base * 2.0f, 0.03f, 0.25f);
+    case Recipe::Tick: return AudioSynth::tone(name, Waveform::Triangle, base * 2.0f, 0.035f, 0.22f);
     case Recipe::Shot:
-        return AudioSynth::noiseBurst(name, 0.14f, 0.5f, 22.0f, 0.9f, s.id + 1);
+        return AudioSynth::noiseBurst(name, 0.1f + 0.02f * static_cast<float>(s.id % 4), 0.42f,
+                                      18.0f + 3.0f * static_cast<float>(s.id % 4),
+                                      0.45f + 0.06f * static_cast<float>(s.id % 5), s.id + 1);
     case Recipe::Explosion:
         return AudioSynth::noiseBurst(name, 0.7f, 0.6f, 5.0f, 0.25f, s.id + 1);
     case Recipe::Voice: return AudioSynth::sweep(name, Waveform::Saw, base, base * 0.7f, 0.45f, 0.3f);
     case Recipe::Loop: return AudioSynth::tone(name, Waveform::Triangle, base, 1.0f, 0.3f, SynthEnvelope{0.0f, 0.0f, 1.0f, 0.0f});
-    case Recipe::Alarm: return AudioSynth::sweep(name, Waveform::Square, base, base * 1.6f, 0.6f, 0.3f);
+    case Recipe::Alarm: return AudioSynth::sweep(name, Waveform::Triangle, base, base * 1.6f, 0.6f, 0.26f);
     case Recipe::Chime: {
         const int root = 60 + s.id % 12;
         return AudioSynth::sequence(name, Waveform::Triangle,
