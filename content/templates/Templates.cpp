@@ -18,6 +18,7 @@ void registerTemplates() {
     registerHeroTemplates();
     registerSoundResources();
     registerConfigTableTemplates();
+    registerCityTemplates();
     registerObjectiveTemplates();
 }
 

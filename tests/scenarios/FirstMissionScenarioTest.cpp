@@ -219,7 +219,12 @@ TEST_F(FirstMission, ANewPlayerWalksDefeatsTheDummyAndEndsTheMissionFromTheConso
     ASSERT_NE(hero, nullptr);
     ASSERT_TRUE(runUntil([&] { return hero->activeInHierarchy() && level->gameRunning; }, 2));
     EXPECT_EQ(Time::timeScale(), 1.0f);
-    EXPECT_LT(groundDistance(hero->transform()->position(), {0, 0, 0}), 0.01f) << "placed at the first key point";
+    // The city put the hero on the centre of his start cell.
+    const Vector3 start = hero->transform()->position();
+    EXPECT_FLOAT_EQ(std::fmod(start.x, 5.0f), 0.0f);
+    EXPECT_FLOAT_EQ(std::fmod(start.z, 5.0f), 0.0f);
+    EXPECT_GT(start.x, 0.0f);
+    EXPECT_GT(start.z, 0.0f);
 
     const auto starts = sentEvents("mission.start");
     ASSERT_EQ(starts.size(), 1u);
@@ -249,7 +254,7 @@ TEST_F(FirstMission, ANewPlayerWalksDefeatsTheDummyAndEndsTheMissionFromTheConso
 
     // ---- the movement stick (the new profile's scheme) walks the hero to a point ----
     ASSERT_EQ(gd->getControlsType(), ControlsType::CONTROLS_STICK_ATTACK_BUTTON);
-    const Vector3 point{4, 0, 1};
+    const Vector3 point = start + Vector3(4, 0, 1);
     ASSERT_TRUE(walkWithStick(hero, point, 8.0f))
         << "hero at " << hero->transform()->position().x << ", " << hero->transform()->position().z;
     runFor(1.0f);
