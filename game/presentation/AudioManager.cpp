@@ -152,6 +152,8 @@ void AudioManager::playSoundAtPosition(SoundIds id, Vector3 position, float maxV
     AudioSource* source = takeSource(row);
     if (!source) return;
     source->loop = false;
+    // Rows share their sources: a quieter flat use must not leave a placed sound muffled.
+    source->setVolume(1.0f);
     source->setSpatialBlend(1.0f);
     source->minDistance = maxVolumeDistance;
     source->maxDistance = minVolumeDistance;

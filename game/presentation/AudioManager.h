@@ -11,10 +11,9 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"
 #include "game/core/SoundIds.h"
+#include "game/core/SoundSpecs.h"
 
 namespace hm::game {
-
-struct SoundSpecs;
 
 // The process-wide sound service. Every sound effect and jingle plays through it by sound id, on
 // one of the row's pooled sources taken in rotation (nothing is created while playing), either

@@ -20,6 +20,7 @@ struct AudioSourceAndClips {
     float MaxPitchRange = 1.0f;
 
     bool hasClips() const { return !AudioClipsRef.empty(); }
+    bool usable() const { return AudioSourceRef && hasClips(); }
 
     // Fewer than 2 clips: 0; otherwise a random index other than `last`. Then last = next.
     static void RandomizeNextSound(const AudioSourceAndClips& record, int& next, int& last);
