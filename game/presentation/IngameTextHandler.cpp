@@ -18,6 +18,7 @@ void IngameTextHandler::showText(const std::string& text, float time) {
     _lastText = text;
     _displayTime = time;
     _showTime = Time::time();
+    _showing = true;
     if (RectTransform* base = textBase.get()) base->gameObject()->setActive(true);
     if (Text* l = label()) {
         l->gameObject()->setActive(true);
@@ -45,6 +46,7 @@ void IngameTextHandler::setText(const std::string& text, bool typewriter) {
 }
 
 void IngameTextHandler::hideText() {
+    _showing = false;
     setText("", true);
     if (RectTransform* base = textBase.get()) {
         base->setSizeDelta(Vector2(0, base->sizeDelta().y));
@@ -52,11 +54,7 @@ void IngameTextHandler::hideText() {
     }
 }
 
-bool IngameTextHandler::isShowing() const {
-    if (RectTransform* base = textBase.get()) return base->gameObject()->activeSelf();
-    const Text* l = label();
-    return l && !l->text().empty();
-}
+bool IngameTextHandler::isShowing() const { return _showing; }
 
 void IngameTextHandler::lateUpdate() {
     Typewriter::lateUpdate();

@@ -32,7 +32,7 @@ public:
     void setText(const std::string& text, bool typewriter);
     void hideText();
 
-    // A message is up (the background shows, or the label holds text).
+    // A message is up: shown and neither hidden nor timed out since.
     bool isShowing() const;
     const std::string& currentText() const { return _lastText; }
     float currentDisplayTime() const { return _displayTime; }
@@ -45,6 +45,7 @@ private:
     float _displayTime = 0;
     float _showTime = 0;
     std::string _lastText;
+    bool _showing = false;
 };
 
 } // namespace hm::game
