@@ -40,4 +40,10 @@ std::int64_t Inbox::count(std::int64_t accountId) {
     return st.step() ? st.columnInt(0) : 0;
 }
 
+std::int64_t Inbox::countFrom(std::int64_t accountId, std::int64_t sender) {
+    Statement st(db_, "SELECT COUNT(*) FROM messages WHERE account_id = ? AND sender_id = ?");
+    st.bind(1, accountId).bind(2, sender);
+    return st.step() ? st.columnInt(0) : 0;
+}
+
 } // namespace hm::server

@@ -32,6 +32,8 @@ public:
     // the number removed.
     int remove(std::int64_t accountId, const std::vector<std::int64_t>& messageIds);
     std::int64_t count(std::int64_t accountId);
+    // The account's messages from one sender.
+    std::int64_t countFrom(std::int64_t accountId, std::int64_t sender);
 
 private:
     Database& db_;

@@ -20,6 +20,9 @@ struct Protocol {
     // A line longer than this (newline excluded) is refused and the connection is closed, since
     // the reader cannot know where the next message starts.
     static constexpr std::size_t kMaxLineBytes = 2u * 1024u * 1024u;
+    // No message of the protocol nests deeper than a few levels; a line that does is refused
+    // before any document is built, since building and copying one recurses level by level.
+    static constexpr std::size_t kMaxNestingDepth = 64;
     // Texts inside requests.
     static constexpr std::size_t kMaxPackageBytes = 512u * 1024u;    // package and custom data
     static constexpr std::size_t kMaxNameBytes = 64;                  // player name
@@ -39,6 +42,9 @@ struct Protocol {
     static constexpr std::size_t kMaxMessagesPerFetch = 100;
     static constexpr std::size_t kMaxMessageIdsPerDelete = 1000;
     static constexpr std::size_t kMaxInboxMessages = 1000;
+    // What one player may have unread in another's inbox: a full share still leaves room for
+    // everyone else (the service's own messages count against no share).
+    static constexpr std::size_t kMaxUnreadMessagesPerSender = 100;
     static constexpr std::size_t kMaxFriends = 500;
     // Scores: submissions per request, sub-requests per fetch, boards per sub-request and rows
     // per board of one sub-request.
@@ -46,6 +52,10 @@ struct Protocol {
     static constexpr std::size_t kMaxScoreSubRequests = 16;
     static constexpr std::size_t kMaxBoardsPerSubRequest = 16;
     static constexpr std::size_t kMaxScoreRows = 100;
+    // What one score fetch may ask in all: different boards, and rows (each range, position or
+    // player asked of a board, and every friend and the player for a friends request).
+    static constexpr std::size_t kMaxBoardsPerScoresRequest = 16;
+    static constexpr std::size_t kMaxScoreRowsPerRequest = 1000;
     // Tournaments listed at once.
     static constexpr std::size_t kMaxTournamentsListed = 100;
     // Configs and events: names per request, texts.
@@ -89,6 +99,11 @@ struct Protocol {
     static constexpr int kKvForbidden = 3;
     static constexpr int kKvTooLarge = 4;
     static constexpr int kKvUnknownStore = 5;
+
+    // Both ends check every line they receive with this before parsing it: true when no array
+    // or object in the text lies more than maxDepth levels deep (brackets inside strings do not
+    // count). Malformed text is left for the parser to refuse.
+    static bool nestingWithin(std::string_view text, std::size_t maxDepth);
 
     static JsonValue okReply(std::uint32_t requestId);
     static JsonValue errorReply(std::uint32_t requestId, std::string_view code, std::string_view message);

@@ -218,10 +218,17 @@ std::vector<std::string> Service::handleLine(Session& session, std::string_view 
         session.closeRequested = true;
         return {Json::dump(withError(0, P::kErrTooLarge, "request line is longer than the protocol allows"))};
     }
-    auto parsed = Json::parse(line);
+    bool tooDeep = !P::nestingWithin(line, P::kMaxNestingDepth);
+    auto parsed = tooDeep ? std::nullopt : Json::parse(line);
     if (!parsed || !parsed->is_object()) {
-        Debug::logWarning("back-end service: session " + std::to_string(session.id) + " sent a line that is not a JSON object");
-        return {Json::dump(withError(0, P::kErrBadRequest, "a request is one JSON object"))};
+        std::uint64_t heldBack = 0;
+        if (session.badLineLog.allow(now(), &heldBack))
+            Debug::logWarning("back-end service: session " + std::to_string(session.id) + " sent a line that " +
+                              (tooDeep ? "nests too deep" : "is not a JSON object") +
+                              (heldBack ? " (" + std::to_string(heldBack) + " more such lines not logged)" : ""));
+        return {Json::dump(withError(0, P::kErrBadRequest,
+                                     tooDeep ? "a request nests deeper than " + std::to_string(P::kMaxNestingDepth) + " levels"
+                                             : "a request is one JSON object"))};
     }
     return {Json::dump(handle(session, *parsed))};
 }
@@ -414,12 +421,27 @@ JsonValue Service::opAuth(Session& session, std::uint32_t id, const JsonValue& r
         secret.size() < P::kMinDeviceSecretChars || secret.size() > P::kMaxDeviceSecretChars || !P::isHex(secret))
         return withError(id, P::kErrBadRequest, "auth needs the device secret as hex text");
     if (!config_.cipherKey.empty()) {
+        // Guessing is slowed down: past a few wrong proofs nothing is checked until the wait is over.
+        if (now() < session.proofsBlockedUntil) {
+            JsonValue r = withError(id, P::kErrBadCredentials, "too many wrong proofs; wait before trying again");
+            r["retryAfter"] = session.proofsBlockedUntil - now();
+            return r;
+        }
         std::string expected =
             Crypto::clientProof(config_.cipherKey, config_.cipherPassword, session.serverNonce, session.clientNonce);
         if (!Crypto::constantTimeEquals(expected, proof)) {
-            Debug::logWarning("back-end service: session " + std::to_string(session.id) +
-                              " gave a wrong client proof (cipher configuration differs)");
-            return withError(id, P::kErrBadCredentials, "the client's cipher configuration does not match");
+            ++session.failedProofs;
+            if (session.failedProofs <= kFreeProofAttempts)
+                Debug::logWarning("back-end service: session " + std::to_string(session.id) +
+                                  " gave a wrong client proof (cipher configuration differs)");
+            JsonValue r = withError(id, P::kErrBadCredentials, "the client's cipher configuration does not match");
+            if (session.failedProofs >= kFreeProofAttempts) {
+                int doublings = std::min(session.failedProofs - kFreeProofAttempts, 5);
+                std::int64_t wait = std::min<std::int64_t>(std::int64_t{1} << doublings, kLongestProofWaitSeconds);
+                session.proofsBlockedUntil = now() + wait;
+                r["retryAfter"] = wait;
+            }
+            return r;
         }
     }
     session.secretHash = Crypto::sha256Hex(Strings::toLower(secret));
@@ -454,9 +476,10 @@ JsonValue Service::opCheckIn(Session& session, std::uint32_t id, const JsonValue
     auto device = store_->device(session.deviceId);
     if (!device) return withError(id, P::kErrNotRegistered, "the device is not known");
     std::string name, networkId, token;
-    std::int64_t networkType = P::readInt64(req, "networkType").value_or(0);
+    std::int64_t networkType = 0;
+    // A type that is not a small number is a malformed request, not a check-in without a network.
     if (!optionalText(req, "name", name) || !optionalText(req, "networkId", networkId) ||
-        !optionalText(req, "token", token) || networkType < 0 || networkType > 255 ||
+        !optionalText(req, "token", token) || !service_detail::readNetworkType(req, "networkType", networkType, true) ||
         networkId.size() > P::kMaxNetworkIdBytes || token.size() > P::kMaxTokenBytes)
         return withError(id, P::kErrBadRequest, "check_in arguments are malformed");
     if (name.size() > P::kMaxNameBytes || !P::isPrintableUtf8(name)) name.clear(); // a bad offered name is not taken
@@ -640,10 +663,11 @@ std::optional<JsonValue> Service::readAccountTargets(std::uint32_t id, const Jso
     if (!nets->is_array() || nets->size() > P::kMaxIdsPerRequest)
         return withError(id, P::kErrBadRequest, "networks must be a short list");
     for (const auto& n : *nets) {
-        auto type = P::readInt64(n, "type");
-        auto nid = P::readString(n, "id");
-        if (!type || !nid) return withError(id, P::kErrBadRequest, "a network is {type, id}");
-        if (auto owner = store_->networkOwner(static_cast<int>(*type), *nid)) ids.push_back(*owner);
+        std::int64_t type = 0;
+        auto nid = n.is_object() ? P::readString(n, "id") : std::nullopt;
+        if (!n.is_object() || !service_detail::readNetworkType(n, "type", type, false) || !nid)
+            return withError(id, P::kErrBadRequest, "a network is {type (0 to 255), id}");
+        if (auto owner = store_->networkOwner(static_cast<int>(type), *nid)) ids.push_back(*owner);
     }
     return std::nullopt;
 }
@@ -722,11 +746,11 @@ JsonValue Service::opAddNetwork(Session& session, std::uint32_t id, const JsonVa
 JsonValue Service::opRemoveNetwork(Session& session, std::uint32_t id, const JsonValue& req) {
     AccountRow account;
     if (auto e = checkAccount(session, id, account)) return *e;
-    auto type = P::readInt64(req, "networkType");
+    std::int64_t type = 0;
     std::string networkId;
-    if (!type || !optionalText(req, "networkId", networkId))
-        return withError(id, P::kErrBadRequest, "remove_network needs a network type and id");
-    if (!store_->unlinkNetwork(account.accountId, static_cast<int>(*type), networkId))
+    if (!service_detail::readNetworkType(req, "networkType", type, false) || !optionalText(req, "networkId", networkId))
+        return withError(id, P::kErrBadRequest, "remove_network needs a network type (0 to 255) and id");
+    if (!store_->unlinkNetwork(account.accountId, static_cast<int>(type), networkId))
         return withError(id, P::kErrNotFound, "the account carries no such identity");
     JsonValue r = P::okReply(id);
     r["networks"] = networksJson(account.accountId);

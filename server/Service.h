@@ -37,6 +37,10 @@ public:
     static constexpr const char* kTournamentEndTitle = "control:tournament-end";
     // Store ids of the key-value command.
     static constexpr std::int32_t kMaxKeyValueStore = 16;
+    // Wrong client proofs a connection may give in a row before it has to wait; each further one
+    // doubles the wait, up to the longest.
+    static constexpr int kFreeProofAttempts = 3;
+    static constexpr std::int64_t kLongestProofWaitSeconds = 30;
 
     // Opens (and creates or upgrades) the storage and, on a fresh one, installs the configured
     // schedule; throws DatabaseError when the storage cannot be used.

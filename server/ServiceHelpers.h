@@ -29,6 +29,18 @@ inline bool optionalText(const JsonValue& req, const char* key, std::string& out
     return true;
 }
 
+// A network type (0, none, to 255) named by a request: absent or null reads as 0 when `optional`;
+// another type or a number out of range is an error (never cut down to a type that exists).
+inline bool readNetworkType(const JsonValue& req, const char* key, std::int64_t& out, bool optional) {
+    out = 0;
+    auto it = req.find(key);
+    if (it == req.end() || it->is_null()) return optional;
+    std::int64_t v = 0;
+    if (!json_detail::readInteger(*it, v) || v < 0 || v > 255) return false;
+    out = v;
+    return true;
+}
+
 // A list of 32-bit ids; false when it is not one or holds more than `max`.
 inline bool readIds(const JsonValue& req, const char* key, std::vector<std::int64_t>& out,
                     std::size_t max = Protocol::kMaxIdsPerRequest) {

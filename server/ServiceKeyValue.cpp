@@ -93,7 +93,11 @@ JsonValue Service::opKeyValueCommand(Session& session, std::uint32_t id, const J
     bool writes = cmd == "SADD" || cmd == "SREM" || cmd == "DEL";
     bool known = writes || cmd == "SMEMBERS" || cmd == "SISMEMBER" || cmd == "SCARD";
     if (!known) return kvError(id, P::kKvUnknownCommand, P::kErrInvalid, "unknown command");
-    // The developer tools' own sets: everyone may read them, only testers change them.
+    // The sets are shared by every player: anyone may add to them and read them, but taking
+    // something out of one (or all of it) is for testers, and the developer tools' own sets only
+    // testers change at all.
+    if (!account.isTester && (cmd == "SREM" || cmd == "DEL"))
+        return kvError(id, P::kKvForbidden, P::kErrForbidden, "only testers may remove from a set");
     if (writes && !account.isTester && kv_->testersOnly(storeId, key))
         return kvError(id, P::kKvForbidden, P::kErrForbidden, "only testers may change this set");
 

@@ -115,6 +115,13 @@ static JsonValue deliver(Service& service, std::uint32_t id, std::int64_t sender
             r["accountId"] = a;
             return r;
         }
+        // One sender cannot fill someone's inbox and so shut everyone else out of it.
+        if (durable > 0 && sender != 0 &&
+            static_cast<std::size_t>(service.inbox().countFrom(a, sender)) + durable > P::kMaxUnreadMessagesPerSender) {
+            JsonValue r = withError(id, P::kErrTooLarge, "the recipient has too many unread messages from this sender");
+            r["accountId"] = a;
+            return r;
+        }
     }
     std::vector<std::pair<std::int64_t, JsonValue>> pushes;
     {

@@ -4,6 +4,8 @@
 #include <deque>
 #include <string>
 
+#include "server/LogLimiter.h"
+
 namespace hm::server {
 
 // One client connection as the service sees it: the handshake so far, the device it proved to
@@ -25,6 +27,12 @@ struct Session {
     std::deque<std::string> outbox;
     // Set when the connection must end after the outbox is written (a line that broke the framing).
     bool closeRequested = false;
+    // Wrong client proofs on this connection, and the service time before which no other proof
+    // is looked at.
+    int failedProofs = 0;
+    std::int64_t proofsBlockedUntil = 0;
+    // Lines that are not requests are answered every time but logged only now and then.
+    LogLimiter badLineLog;
 };
 
 } // namespace hm::server

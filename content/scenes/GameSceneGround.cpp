@@ -1,76 +1,17 @@
-#include <string>
-
 #include "content/scenes/GameSceneParts.h"
-#include "content/scenes/SceneUi.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/LayerMask.h"
-#include "engine/core/Transform.h"
-#include "engine/navigation/NavMeshSurface.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/render/MeshRenderer.h"
+#include "game/citymap/MapGenerator.h"
 
 namespace hm::content::game_scene {
 
-namespace {
-
-// The ground's navigation surface is baked once every collider of the scene is live.
-class GroundNavigationBaker : public Behaviour {
-    HM_COMPONENT(GroundNavigationBaker)
-
-public:
-    Ref<NavMeshSurface> surface;
-
-protected:
-    void start() override {
-        if (surface) surface->buildNavMesh();
-    }
-    bool usesFrameUpdates() const override { return false; }
-};
-
-constexpr float kGroundSize = 60.0f;
-
-struct Block {
-    const char* name;
-    Vector3 position;
-    Vector3 size;
-};
-
-// Crates and walls the hero walks around; none stands on the first key point (0, 0) or near the
-// dummy.
-constexpr Block kBlocks[] = {
-    {"Crate1", {6, 1, 10}, {3, 2, 3}},      {"Crate2", {-9, 1, 5}, {2, 2, 4}},
-    {"Wall1", {0, 1.5f, 18}, {14, 3, 1}},   {"Wall2", {-16, 1.5f, -6}, {1, 3, 12}},
-    {"Crate3", {14, 1, -12}, {4, 2, 2}},    {"Crate4", {-6, 1, -16}, {3, 2, 3}},
-};
-
-GameObject* box(const std::string& name, Vector3 position, Vector3 size, Color color, int layer) {
-    GameObject* go = GameObject::createPrimitive(PrimitiveType::Cube);
-    go->setName(name);
-    go->transform()->setPosition(position);
-    go->transform()->setLocalScale(size);
-    go->setLayer(layer);
-    // Primitives get a collider only where the physics service installed its builder first.
-    if (!go->getComponent<Collider>()) go->addComponent<BoxCollider>();
-    if (auto* r = go->getComponent<MeshRenderer>()) r->material()->setColor(color);
-    return go;
-}
-
-} // namespace
-
-void buildTestGround() {
-    int terrain = LayerMask::nameToLayer("TerrainPlane");
-    if (terrain < 0) terrain = 0;
-    GameObject* root = GameObject::create("TestGround");
-    GameObject* ground = box("Ground", {0, -0.5f, 0}, {kGroundSize, 1, kGroundSize}, Color(0.35f, 0.4f, 0.33f, 1),
-                             terrain);
-    ground->transform()->setParent(root->transform(), true);
-    for (const Block& b : kBlocks) {
-        GameObject* go = box(b.name, b.position, b.size, Color(0.45f, 0.38f, 0.3f, 1), 0);
-        go->transform()->setParent(root->transform(), true);
-    }
-    auto* surface = root->addComponent<NavMeshSurface>();
-    surface->collectObjects = CollectObjects::Children;
-    GameObject::create("NavigationBaker")->addComponent<GroundNavigationBaker>()->surface = surface;
+game::MapGenerator* buildCity() {
+    // The generator builds the whole city when it wakes, in the scene's first frame.
+    auto* generator = GameObject::create("MapGenerator")->addComponent<game::MapGenerator>();
+    generator->CampaignPrefabsPath = "City/CampaignMapPrefabs";
+    generator->EventPrefabsPath = "City/EventMapPrefabs";
+    generator->CampaignMapSettings.setPath("City/CampaignMapSettings");
+    generator->EventMapSettings.setPath("City/EventMapSettings");
+    return generator;
 }
 
 } // namespace hm::content::game_scene

@@ -4,14 +4,10 @@
 #include "content/scenes/SceneUi.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteAtlas.h"
-#include "engine/text/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/combat/HealthHandler.h"
-#include "game/core/Localizer.h"
 #include "game/mission/LevelController.h"
-#include "game/objectives/MissionController.h"
-#include "game/objectives/Objective.h"
 #include "game/presentation/CrystalsGameplayHandler.h"
 #include "game/presentation/CurrencyGameplayHandler.h"
 #include "game/presentation/FailureScreenHandler.h"
@@ -40,38 +36,6 @@ Text* counter(Transform* canvas, const std::string& name, float y, const char* i
     return ui::label(ui::place("Amount", rect, Vector2(0, 0.5f), Vector2(90, 0), Vector2(70, 40)), "0", 26,
                      TextAnchor::MiddleLeft, false);
 }
-
-// What the mission asks now: the first mandatory objective still open, then the optional ones,
-// then that all is done. Until the objectives tracker arrives, one line under the counters.
-class ObjectiveLine : public Behaviour {
-    HM_COMPONENT(ObjectiveLine)
-
-public:
-    Ref<Text> label;
-
-protected:
-    void update() override {
-        if (!label) return;
-        const std::string shown = current();
-        if (shown != label->text()) label->setText(shown);
-    }
-    bool usesFrameUpdates() const override { return true; }
-
-private:
-    static std::string current() {
-        game::MissionController* missions = game::MissionController::Instance();
-        if (!missions) return "";
-        const game::Objective* optional = nullptr;
-        for (const Ref<game::Objective>& ref : missions->objectives) {
-            const game::Objective* o = ref.get();
-            if (!o || o->IsObjectiveCompleted) continue;
-            if (!o->isOptional) return game::Localizer::text(o->ObjectiveName);
-            if (!optional) optional = o;
-        }
-        if (optional) return Format::format(game::Localizer::text("HUD_OBJECTIVE_OPTIONAL"), game::Localizer::text(optional->ObjectiveName));
-        return game::Localizer::text("PLAYER_ALL_COMPLETE");
-    }
-};
 
 // A filled image that empties from the right.
 Image* filled(RectTransform* rect, Color color) {
@@ -192,12 +156,6 @@ void buildMissionHud(game::LevelController* level, Transform* canvas, GameObject
     // The test ground hides no crystals: the counter shows once a map places some.
     crystals->setCrystalsInMission(crystalsInMission);
 
-    RectTransform* objectiveRect = ui::place("ObjectiveLine", hud, Vector2(0, 1),
-                                              Vector2(250, crystalsInMission > 0 ? -196.0f : -144.0f), Vector2(480, 44));
-    ui::panel(objectiveRect, Color(0, 0, 0, 0.35f))->raycastTarget = false;
-    auto* objective = objectiveRect->gameObject()->addComponent<ObjectiveLine>();
-    objective->label = ui::label(ui::place("Text", objectiveRect, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(456, 40)), "",
-                                 22, TextAnchor::MiddleLeft, false);
 
     Text* message = ui::label(ui::place("HeroMessage", hud, Vector2(0.5f, 0.5f), Vector2(0, 140), Vector2(900, 60)), "",
                               34, TextAnchor::MiddleCenter, false, ui::kText);

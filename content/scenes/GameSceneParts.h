@@ -13,14 +13,17 @@ class Transform;
 namespace hm::game {
 class HealthBarElement;
 class LevelController;
+class MapGenerator;
+class MissionController;
 }
 
 // The pieces the "Game" scene is built from. Each creates its objects in the scene being built.
 namespace hm::content::game_scene {
 
-// A flat test ground with a few blocking boxes, on the terrain layer, with a navigation surface
-// baked from it when the scene starts.
-void buildTestGround();
+// The mission's city: a generator that builds the map from the run's seed, with its navigation
+// surface, when the scene wakes. Made after the mission coordinator, which hides the hero the
+// generator then places.
+game::MapGenerator* buildCity();
 
 // The training dummy: a standing target with its own health, a world health bar and damage numbers.
 GameObject* buildTestDummy(Transform* hudRoot);
@@ -35,5 +38,8 @@ void buildMissionHud(game::LevelController* level, Transform* canvas, GameObject
 // A health bar with its number that follows `owner` on screen (a template when `owner` is null).
 game::HealthBarElement* worldHealthBar(Transform* parent, const std::string& name, Vector2 size, Color fill,
                                        GameObject* owner);
+
+// The mission controller's shared panels: the top counter and the objective-complete popup.
+void buildObjectivePanels(game::MissionController* missions, Transform* canvas);
 
 } // namespace hm::content::game_scene

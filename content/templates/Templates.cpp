@@ -1,5 +1,6 @@
 #include "content/templates/Templates.h"
 
+#include "content/templates/BuildingTemplates.h"
 #include "game/core/GameLayers.h"
 
 namespace hm::content {
@@ -9,12 +10,16 @@ void registerTemplates() {
     game::GameLayers::registerNames();
     registerEnemyTemplates();
     registerPooledTemplates();
+    registerBodyPartTemplates();
+    registerBuildingMaterials();
     registerWeaponTemplates();
     registerGearTemplates();
     registerCharacterTemplates();
     registerHeroTemplates();
     registerSoundResources();
     registerConfigTableTemplates();
+    registerCityTemplates();
+    registerObjectiveTemplates();
 }
 
 } // namespace hm::content

@@ -21,11 +21,14 @@ inline constexpr const char* kSkillAimIndicatorPath = "Weapons/AimIndicators/Ski
 // The per-kind registrars registerTemplates calls.
 void registerEnemyTemplates();
 void registerPooledTemplates();
+void registerBodyPartTemplates();
 void registerWeaponTemplates();
 void registerGearTemplates();
 void registerCharacterTemplates();
 void registerHeroTemplates();
 void registerSoundResources();
 void registerConfigTableTemplates();
+void registerCityTemplates();
+void registerObjectiveTemplates();
 
 } // namespace hm::content

@@ -45,6 +45,8 @@ class Animation : public Behaviour {
   // Per-clip state (time, speed, weight); null when no such clip.
   AnimationState* state(const std::string& name);
   AnimationState* operator[](const std::string& name) { return state(name); }
+  // Every clip's state, in the order the clips were added (to change them all, e.g. their speed).
+  std::vector<AnimationState>& states() { return states_; }
   // Every clip back to time 0.
   void rewind();
   // Writes the pose of the playing clips at their current times, now.

@@ -25,6 +25,7 @@
 #include "game/enemies/EliteEnemyHandler.h"
 #include "game/mission/LevelController.h"
 #include "game/mission/LevelInfo.h"
+#include "game/presentation/AddExplosionForce.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/FloatingTextDisplayer.h"
 #include "game/presentation/HealthBar.h"
@@ -343,6 +344,8 @@ void HealthHandler::deathEffectsAndDeactivation() {
     }
     if (GameObject* explosion = takeFromPool(PooledZombieExplosion)) {
         explosion->transform()->setPosition(transform()->position());
+        if (auto* blast = explosion->getComponent<AddExplosionForce>())
+            blast->SetFatalHitPower(fatalHitVector, fatalHitSource, fatalHitWeaponId);
         if (auto* elite = getComponent<EliteEnemyHandler>())
             explosion->transform()->setLocalScale(explosion->transform()->localScale() * elite->ScaleModifier);
     }

@@ -479,6 +479,10 @@ void Client::request(const std::string& op, JsonValue args, bool needsCheckIn, R
 }
 
 void Client::onLine(const std::string& line) {
+    if (!Protocol::nestingWithin(line, Protocol::kMaxNestingDepth)) {
+        log(LogCategory::Errors, "rejected a reply nested deeper than " + std::to_string(Protocol::kMaxNestingDepth) + " levels");
+        return;
+    }
     auto parsed = Json::parse(line);
     if (!parsed || !parsed->is_object()) {
         log(LogCategory::Errors, "rejected a reply that is not a JSON object: " + line.substr(0, 120));

@@ -20,6 +20,7 @@ protected:
 
 TEST_F(KeyValue, SetCommandsAnswerAsTheStoreLanguageDoes) {
     Session& a = player('a');
+    ASSERT_TRUE(service->store().setTester(a.accountId, true)); // removing is a tester's business
     struct Step {
         std::string command;
         std::vector<std::string> args;
@@ -85,7 +86,25 @@ TEST_F(KeyValue, TheDeveloperToolsSetIsWritableByTestersOnlyAndReadableByAll) {
     EXPECT_TRUE(ok(kv(plain, "SADD", "ZOMBIE_DEBUG_COMMANDS", {"x"}, 2))) << "the rule names its store";
 
     service->keyValueSets().setTestersOnly(1, "ZOMBIE_DEBUG_COMMANDS", false);
-    EXPECT_TRUE(ok(kv(plain, "SREM", "ZOMBIE_DEBUG_COMMANDS", {"addcoins 500"})));
+    EXPECT_TRUE(ok(kv(plain, "SADD", "ZOMBIE_DEBUG_COMMANDS", {"addcoins 1"})));
+}
+
+TEST_F(KeyValue, PlayersAddToAndReadTheSharedSetsButOnlyTestersTakeFromThem) {
+    Session& tester = player('t');
+    Session& plain = player('p');
+    ASSERT_TRUE(service->store().setTester(tester.accountId, true));
+    ASSERT_TRUE(ok(kv(plain, "SADD", "LOCKIT_IDS", {"menu.play", "menu.shop"})));
+    for (const auto& [command, args] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"SREM", {"menu.play"}}, {"srem", {"menu.shop"}}, {"DEL", {}}, {"del", {}}}) {
+        JsonValue r = kv(plain, command, "LOCKIT_IDS", args);
+        EXPECT_EQ(error(r), P::kErrForbidden) << command;
+        EXPECT_EQ(r["errorCode"], P::kKvForbidden) << command;
+    }
+    EXPECT_EQ(strings(kv(plain, "SMEMBERS", "LOCKIT_IDS")), (std::vector<std::string>{"menu.play", "menu.shop"}))
+        << "another player's wipe took nothing";
+    EXPECT_EQ(strings(kv(plain, "SCARD", "LOCKIT_IDS")), (std::vector<std::string>{"2"}));
+    EXPECT_EQ(strings(kv(tester, "SREM", "LOCKIT_IDS", {"menu.play"})), (std::vector<std::string>{"1"}));
+    EXPECT_EQ(strings(kv(tester, "DEL", "LOCKIT_IDS")), (std::vector<std::string>{"1"}));
 }
 
 TEST_F(KeyValue, ASetStopsGrowingAtItsLimitWithoutTakingPartOfTheCommand) {

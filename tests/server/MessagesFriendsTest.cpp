@@ -101,11 +101,13 @@ TEST_F(Messages, SendingIsAllOrNothing) {
 }
 
 TEST_F(Messages, AFullInboxRefusesMoreDurableMessages) {
-    Session& ann = player('a');
     Session& bob = player('b');
     JsonValue batch = JsonValue::array();
-    for (std::size_t i = 0; i < P::kMaxMessagesPerSend; ++i) batch.push_back(message("t", "m", true));
-    for (std::size_t i = 0; i < P::kMaxInboxMessages / P::kMaxMessagesPerSend; ++i) ASSERT_TRUE(ok(send(ann, {bob.accountId}, batch)));
+    for (std::size_t i = 0; i < P::kMaxUnreadMessagesPerSender; ++i) batch.push_back(message("t", "m", true));
+    // Each sender fills its own share until the inbox is full.
+    for (std::size_t i = 0; i < P::kMaxInboxMessages / P::kMaxUnreadMessagesPerSender; ++i)
+        ASSERT_TRUE(ok(send(player(static_cast<char>('c' + i)), {bob.accountId}, batch)));
+    Session& ann = player('a');
     EXPECT_EQ(error(send(ann, {bob.accountId}, JsonValue::array({message("t", "one more", true)}))), P::kErrTooLarge);
     EXPECT_TRUE(ok(send(ann, {bob.accountId}, JsonValue::array({message("t", "live only", false)}))))
         << "a message that is not kept still goes";

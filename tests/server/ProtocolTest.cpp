@@ -40,6 +40,33 @@ TEST(LineFraming, ALineOverTheLimitFailsForGood) {
     }
 }
 
+std::string nested(std::size_t depth, const std::string& tail = "") {
+    return "{\"a\":" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + tail + "}";
+}
+
+TEST(LineNesting, OnlyBracketsOutsideTextsCountTowardsTheDepth) {
+    struct Case {
+        std::string text;
+        bool within;
+    };
+    const std::size_t limit = Protocol::kMaxNestingDepth;
+    const Case cases[] = {
+        {"{}", true},
+        {"", true},
+        {nested(limit), true},
+        {nested(limit + 1), false},
+        // The crash this guards against: a deep member followed by another member.
+        {nested(100000, ",\"b\":1"), false},
+        {"{\"t\":\"" + std::string(500, '[') + "\"}", true},       // inside a text
+        {"{\"t\":\"\\\"" + std::string(500, '{') + "\"}", true}, // after an escaped quote, still text
+        {"{\"t\":\"\\\\\"," + std::string(500, '[') + "}", false},  // an escaped backslash ends nothing: the quote closes
+        {std::string(300, ']') + nested(limit), true},                  // stray closers do not buy depth
+        {std::string(limit + 1, '['), false},                           // unclosed
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Protocol::nestingWithin(c.text, limit), c.within) << c.text.substr(0, 80);
+}
+
 TEST(ProtocolTexts, PrintableUtf8RefusesControlsAndBrokenSequences) {
     EXPECT_TRUE(Protocol::isPrintableUtf8("Ann"));
     EXPECT_TRUE(Protocol::isPrintableUtf8("Zoë 🙂"));

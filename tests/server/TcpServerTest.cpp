@@ -15,64 +15,12 @@
 #include "server/Protocol.h"
 #include "server/Service.h"
 #include "server/TcpServer.h"
+#include "tests/server/LoopbackClient.h"
 
 namespace hm::server {
 namespace {
 
-// A blocking test client with bounded waits.
-class Client {
-public:
-    explicit Client(std::uint16_t port) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        addr.sin_port = htons(port);
-        connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-    }
-    ~Client() { ::close(fd_); }
-    bool connected() const { return connected_; }
-    void send(const std::string& bytes) {
-        std::size_t sent = 0;
-        while (sent < bytes.size()) {
-            ssize_t n = ::send(fd_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-            if (n <= 0) return;
-            sent += static_cast<std::size_t>(n);
-        }
-    }
-    // The next line, or none at the timeout or when the server closed the connection.
-    std::optional<std::string> line(double timeoutSeconds = 5) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
-        while (std::chrono::steady_clock::now() < until) {
-            if (auto nl = buffer_.find('\n'); nl != std::string::npos) {
-                std::string l = buffer_.substr(0, nl);
-                buffer_.erase(0, nl + 1);
-                return l;
-            }
-            pollfd p{fd_, POLLIN, 0};
-            if (::poll(&p, 1, 50) <= 0) continue;
-            char buf[4096];
-            ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
-            if (n <= 0) {
-                closed_ = true;
-                return std::nullopt;
-            }
-            buffer_.append(buf, static_cast<std::size_t>(n));
-        }
-        return std::nullopt;
-    }
-    bool closedByServer(double timeoutSeconds = 5) {
-        while (!closed_ && line(timeoutSeconds)) {
-        }
-        return closed_;
-    }
-
-private:
-    int fd_ = -1;
-    bool connected_ = false;
-    bool closed_ = false;
-    std::string buffer_;
-};
+using Client = test::LoopbackClient;
 
 class LoopbackServer : public ::testing::Test {
 protected:

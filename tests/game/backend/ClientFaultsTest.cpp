@@ -61,6 +61,23 @@ TEST_F(ClientFaults, MalformedRepliesAreRejectedWithALoggedErrorAndTheClientGoes
     EXPECT_TRUE(sdk->IsCheckedIn()) << "bad lines do not cost the connection";
 }
 
+TEST_F(ClientFaults, AReplyNestedTooDeepIsRejectedBeforeItIsBuilt) {
+    // A deep member followed by another one: building and copying such a document recurses
+    // level by level and used to overflow the stack.
+    std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    FakeServer fake([deep](const JsonValue& request) -> std::vector<std::string> {
+        if (request.value("op", "") != "echo") return standard(request);
+        std::string id = std::to_string(request.value("id", 0u));
+        return {"{\"re\":" + id + ",\"ok\":true,\"a\":" + deep + ",\"b\":1}",
+                "{\"re\":" + id + ",\"ok\":true,\"message\":\"hi\"}"};
+    });
+    connectTo(fake);
+    auto ask = echo("hi");
+    ASSERT_TRUE(stepUntilReal([&] { return ask->IsFinished(); }, 20.0f));
+    EXPECT_TRUE(ask->Result_Status()) << "the well-formed reply after the deep one answers the request";
+    EXPECT_TRUE(sdk->IsCheckedIn());
+}
+
 TEST_F(ClientFaults, AnOversizedReplyDropsTheConnectionWithALoggedError) {
     FakeServer fake(standard);
     connectTo(fake);

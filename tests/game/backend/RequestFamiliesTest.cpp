@@ -466,8 +466,13 @@ TEST_P(RequestFamilies, KeyValueSetsAndTheTestersOnlyRule) {
     EXPECT_EQ(kv("SADD", "LOCKIT_IDS", {"menu.play", "menu.shop"})->Result_Strings(), Strings({"2"}));
     EXPECT_EQ(kv("SMEMBERS", "LOCKIT_IDS")->Result_Strings(), Strings({"menu.play", "menu.shop"}));
     EXPECT_EQ(kv("SISMEMBER", "LOCKIT_IDS", {"menu.play"})->Result_Strings(), Strings({"1"}));
+    auto wipe = kv("DEL", "LOCKIT_IDS");
+    EXPECT_FALSE(wipe->Result_Status()) << "an ordinary account may not take from a shared set";
+    EXPECT_EQ(wipe->Result_ErrorCode(), 3);
+    admin(db, {"tester", std::to_string(me), "on"});
     EXPECT_EQ(kv("SREM", "LOCKIT_IDS", {"menu.play"})->Result_Strings(), Strings({"1"}));
     EXPECT_EQ(kv("DEL", "LOCKIT_IDS")->Result_Strings(), Strings({"1"}));
+    admin(db, {"tester", std::to_string(me), "off"});
     auto empty = kv("SMEMBERS", "LOCKIT_IDS");
     EXPECT_TRUE(empty->Result_Status());
     EXPECT_EQ(empty->Result_Strings(), std::nullopt) << "a reply without texts has none";
