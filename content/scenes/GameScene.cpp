@@ -208,8 +208,20 @@ void developerShortcuts(Transform* canvas, LevelController* level) {
                               "MAIN_MENU_BUTTON", true, ui::kButton);
     menu->onClick.addListener([] { goToMenu(); });
     root->setAsFirstSibling();
-    // Still above the bars that follow actors.
-    if (Transform* bars = canvas->find("WorldBars")) bars->setAsFirstSibling();
+}
+
+// The canvas draws in hierarchy order. Bottom to top: the shortcuts and the controls, the HUD's
+// panels (counters, the objective line), the bars that follow actors (a target's bar is never
+// hidden under a panel), then the pause, failure and end screens and the popup, which cover all.
+void orderMissionCanvas(Transform* canvas) {
+    Transform* firstScreen = canvas->find("PauseScreen");
+    if (!firstScreen) return;
+    for (const char* name : {"ObjectivePanels", "WorldBars"})
+        if (Transform* t = canvas->find(name)) {
+            const int screen = firstScreen->getSiblingIndex();
+            // Just below the first screen (moving down the list shifts the screen up by one).
+            t->setSiblingIndex(t->getSiblingIndex() < screen ? screen - 1 : screen);
+        }
 }
 
 struct Weather {
@@ -386,6 +398,7 @@ void buildGameScene() {
     // Developer shortcuts kept on screen until the debug panel has them; a player never sees them
     // (their "Main menu" would lead a new player straight back into this mission).
     if (Application::isDevelopmentBuild()) developerShortcuts(canvas, level);
+    orderMissionCanvas(canvas);
 
     // The monitor of the loading scene survives; this copy re-chooses its check period (the
     // in-mission one once the mission coordinator's object is in the scene).

@@ -440,6 +440,27 @@ TEST_F(FirstMission, ThePauseAndResultsScreensEachOfferOneWayToTheMenu) {
     EXPECT_EQ(mainMenuButtonsShown(), 1) << "the results screen's own";
 }
 
+// The canvas draws in hierarchy order: the bars that follow actors (the hero's and a target's) come
+// above the HUD's panels, so a target near the top edge keeps its bar in view, and below every
+// screen, which covers them.
+TEST_F(FirstMission, BarsThatFollowActorsDrawOverTheHudAndUnderTheScreens) {
+    SceneManager::loadScene(content::kGameScene);
+    frame();
+    GameObject* canvas = GameObject::find("GameCanvas");
+    ASSERT_NE(canvas, nullptr);
+    auto index = [&](const char* name) {
+        Transform* t = canvas->transform()->find(name);
+        return t ? t->getSiblingIndex() : -1;
+    };
+    const int bars = index("WorldBars");
+    ASSERT_GE(bars, 0);
+    EXPECT_NE(canvas->transform()->find("WorldBars/PlayerHealthBar"), nullptr);
+    EXPECT_NE(canvas->transform()->find("WorldBars/DummyHealthBar"), nullptr);
+    for (const char* below : {"Hud", "ObjectivePanels", "JoystickPlacer"}) EXPECT_LT(index(below), bars) << below;
+    for (const char* above : {"PauseScreen", "FailureScreen", "ResultsScreen", "MissionPopup"})
+        EXPECT_GT(index(above), bars) << above;
+}
+
 // Every campaign mission's day-time asset, played on the mission scene: the scene has every object
 // the coordinator switches, some light shines on the hero, the weather asked for is there, and
 // the menu afterwards looks as it does on a fresh start.
