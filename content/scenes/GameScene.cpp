@@ -263,6 +263,7 @@ void buildGameScene() {
     level->player = hero;
     level->mainCamera = camera;
     level->directionalLightObject = sun;
+    level->heavyRainObject = game_scene::buildStormEffects();
     // The in-mission controls for the profile's scheme; the hero's mover follows the movement stick.
     // Built before the HUD so that its screens draw over them (a canvas draws in hierarchy order).
     const game::mission_controls::Controls controls = game::mission_controls::buildMissionControls(canvas);

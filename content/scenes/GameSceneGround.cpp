@@ -4,12 +4,16 @@
 #include "content/scenes/SceneUi.h"
 #include "content/templates/BuildingTemplates.h"
 #include "content/templates/ProceduralShapes.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/PoolIds.h"
+#include "game/presentation/RandomThunderbolts.h"
 
 namespace hm::content::game_scene {
 
@@ -86,9 +90,25 @@ void buildTestGround() {
     for (const ApartmentSpot& a : kApartments)
         buildApartmentBlock(root->transform(), a.position, a.size, colorFromHex(a.wall), Color(0.36f, 0.33f, 0.33f, 1),
                             0);
+    // A lava pool and a spawn portal at the ground's far corner.
+    if (GameObject* lava = Resources::loadTemplate("Effects/LavaPool")) {
+        GameObject* pool = instantiate(lava, Vector3(20, 0, 20), Quaternion::identity());
+        pool->transform()->setParent(root->transform(), true);
+    }
+    if (GameObject* portal = Resources::loadTemplate("Effects/Portal")) {
+        GameObject* open = instantiate(portal, Vector3(-20, 0, 18), Quaternion::identity());
+        open->transform()->setParent(root->transform(), true);
+    }
     auto* surface = root->addComponent<NavMeshSurface>();
     surface->collectObjects = CollectObjects::Children;
     GameObject::create("NavigationBaker")->addComponent<GroundNavigationBaker>()->surface = surface;
+}
+
+GameObject* buildStormEffects() {
+    GameObject* storm = GameObject::create("HeavyRain");
+    storm->setActive(false);
+    storm->addComponent<game::RandomThunderbolts>()->thunderboltId = game::PoolIds::POOLED_THUNDERBOLT;
+    return storm;
 }
 
 } // namespace hm::content::game_scene
