@@ -13,6 +13,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/PoolIds.h"
+#include "game/presentation/CombineChildrenPrime.h"
 #include "game/presentation/RandomThunderbolts.h"
 
 namespace hm::content::game_scene {
@@ -74,6 +75,29 @@ GameObject* box(const std::string& name, Vector3 position, Vector3 size, Color c
     return go;
 }
 
+// Planters along the ground's edges: many small pieces sharing two materials, merged into one mesh
+// per material a few frames after the mission starts.
+void buildPlanters() {
+    GameObject* planters = GameObject::create("Planters");
+    const auto stone = colouredMaterial(Color(0.62f, 0.6f, 0.56f, 1));
+    const auto green = colouredMaterial(Color(0.3f, 0.55f, 0.25f, 1));
+    auto piece = [&](GameObject* parent, Vector3 scale, Vector3 position, const std::shared_ptr<Material>& m) {
+        GameObject* go = addShape(parent, PrimitiveType::Cube, Color::white(), scale, position);
+        go->getComponent<MeshRenderer>()->setSharedMaterial(m);
+    };
+    for (int i = -4; i <= 4; ++i) {
+        for (float z : {-27.0f, 27.0f}) {
+            GameObject* planter = GameObject::create("Planter", planters->transform());
+            planter->transform()->setPosition(Vector3(static_cast<float>(i) * 6.0f, 0, z));
+            piece(planter, {2.2f, 0.6f, 1.2f}, {0, 0.3f, 0}, stone);
+            piece(planter, {1.9f, 0.35f, 0.9f}, {0, 0.75f, 0}, green);
+            piece(planter, {0.6f, 0.6f, 0.6f}, {-0.5f, 1.1f, 0}, green);
+            piece(planter, {0.5f, 0.5f, 0.5f}, {0.45f, 1.05f, 0.1f}, green);
+        }
+    }
+    planters->addComponent<game::CombineChildrenPrime>()->combineOnStart = true;
+}
+
 } // namespace
 
 void buildTestGround() {
@@ -99,6 +123,7 @@ void buildTestGround() {
         GameObject* open = instantiate(portal, Vector3(-20, 0, 18), Quaternion::identity());
         open->transform()->setParent(root->transform(), true);
     }
+    buildPlanters();
     auto* surface = root->addComponent<NavMeshSurface>();
     surface->collectObjects = CollectObjects::Children;
     GameObject::create("NavigationBaker")->addComponent<GroundNavigationBaker>()->surface = surface;
