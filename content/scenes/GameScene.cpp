@@ -4,6 +4,7 @@
 #include "content/scenes/GameSceneParts.h"
 #include "content/scenes/SceneUi.h"
 #include "content/scenes/Scenes.h"
+#include "content/templates/EffectTemplates.h"
 #include "content/templates/Templates.h"
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
@@ -223,6 +224,7 @@ void buildGameScene() {
     cameraGo->setTag("MainCamera");
     auto* camera = cameraGo->addComponent<Camera>();
     cameraGo->addComponent<game::CameraFollow>();
+    addCameraVignette(cameraGo);
     camera->clearFlags = CameraClearFlags::SolidColor;
     camera->backgroundColor = Color(0.2f, 0.12f, 0.1f, 1);
     cameraGo->transform()->setPosition({-10, 14, -10});

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/templates/EffectTemplates.h"
 #include "content/templates/ProceduralShapes.h"
 #include "content/templates/Templates.h"
 #include "engine/animation/ParticleSystem.h"
@@ -14,11 +15,13 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "game/core/WaitAndDestroy.h"
 #include "game/presentation/PortalScript.h"
 #include "game/presentation/VFX_laserBeamSize.h"
 #include "game/presentation/VFX_lavaSplashGenerator.h"
+#include "game/presentation/VignetteCameraEffect.h"
 
 namespace hm::content {
 
@@ -212,7 +215,52 @@ GameObject* buildLavaPool() {
 
 } // namespace
 
+void registerEffectShaders() {
+    // The camera vignette: the engine's masked full-screen tint under the name effects ask for.
+    if (Shader* mask = Shader::find("Hidden/MaskTint")) {
+        ShaderDesc d = mask->desc();
+        d.name = "Custom/VignetteShader";
+        Shader::registerShader(d);
+    }
+    // Backdrops fading behind menus: unlit, textured, tinted by "_TintColor".
+    if (Shader* tint = Shader::find("Particles/Alpha Blended")) {
+        ShaderDesc d = tint->desc();
+        d.name = "Custom/BackgroundTint";
+        d.cull = CullMode::Back;
+        d.vertexColors = false;
+        Shader::registerShader(d);
+    }
+}
+
+// A soft dark edge, clear in the middle, for the camera vignette.
+std::shared_ptr<Texture2D> vignetteMask() {
+    static std::shared_ptr<Texture2D> tex;
+    if (tex) return tex;
+    constexpr int kSize = 64;
+    tex = Texture2D::create(kSize, kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / kSize * 2.0f - 1.0f;
+            const float dy = (static_cast<float>(y) + 0.5f) / kSize * 2.0f - 1.0f;
+            const float d = std::sqrt(dx * dx + dy * dy) / 1.41421356f;
+            const float a = std::clamp((d - 0.45f) / 0.55f, 0.0f, 1.0f);
+            tex->setPixel(x, y, Color(1, 1, 1, a * a * (3 - 2 * a)));
+        }
+    tex->apply();
+    return tex;
+}
+
+void addCameraVignette(GameObject* camera) {
+    if (!camera) return;
+    auto* vignette = camera->addComponent<game::VignetteCameraEffect>();
+    vignette->maskOfEffect = vignetteMask();
+    vignette->maskSize = 1.0f;
+    vignette->colorOfTheScreen = Color(0.75f, 0.05f, 0.05f, 1.0f);
+    if (vignette->material) vignette->material->setTexture(game::VignetteCameraEffect::MaskTexId(), vignette->maskOfEffect);
+}
+
 void registerEffectTemplates() {
+    registerEffectShaders();
     Resources::registerTemplate("Pooled/OrbitalEffect", [] { return buildOrbitalEffect(); });
     Resources::registerTemplate("Pooled/Thunderbolt", [] { return buildThunderbolt(); });
     Resources::registerTemplate("Effects/Portal", [] { return buildPortal(); });
