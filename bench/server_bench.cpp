@@ -178,16 +178,17 @@ void BM_ServiceThroughput(benchmark::State& state) {
 }
 BENCHMARK(BM_ServiceThroughput)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// A storage with one 20,000-entry board (id 1), a player with the most friends an account may
-// have, all on the board, and the service's session checked in as that player.
-struct BigBoard {
+// A storage with `boardCount` boards (ids 1...) of 20,000 entries each, a player with the most
+// friends an account may have, all on every board, and the service's session checked in as that
+// player.
+struct BigBoards {
     static constexpr int kEntries = 20000;
     std::filesystem::path path = freshStorage("board");
     std::unique_ptr<Service> service;
     Session session;
     std::uint32_t nextId = 1;
 
-    BigBoard() {
+    explicit BigBoards(int boardCount) {
         Debug::setEchoToStderr(false);
         service = std::make_unique<Service>(path.string(), ServiceConfig{});
         service->open(session);
@@ -199,32 +200,35 @@ struct BigBoard {
         std::int64_t me = in.value("accountId", std::int64_t{0});
         Database& db = service->store().database();
         Transaction tx(db);
-        service->leaderboards().create(1, BoardDirection::Descending, 0);
         Statement account(db, "INSERT INTO accounts(name, created_at) VALUES('p', 0)");
-        Statement score(db, "INSERT INTO scores(board_id, account_id, value, seq, updated_at) VALUES(1, ?, ?, ?, 0)");
+        Statement score(db, "INSERT INTO scores(board_id, account_id, value, seq, updated_at) VALUES(?, ?, ?, ?, 0)");
         Statement befriend(db, "INSERT INTO friends(account_id, friend_id, created_at) VALUES(?, ?, 0)");
-        std::uint32_t value = 12345;
-        for (int i = 0; i < kEntries; ++i) {
-            std::int64_t a = me;
-            if (i > 0) {
-                account.reset();
-                account.run();
-                a = db.lastInsertRowId();
-            }
-            value = value * 1103515245u + 12345u;
-            score.reset();
-            score.bind(1, a).bind(2, static_cast<std::int64_t>(value % 100000u)).bind(3, i + 1).run();
+        std::vector<std::int64_t> accounts{me};
+        for (int i = 1; i < kEntries; ++i) {
+            account.reset();
+            account.run();
+            accounts.push_back(db.lastInsertRowId());
             // Friends spread over the whole board.
-            if (i > 0 && i % (kEntries / static_cast<int>(Protocol::kMaxFriends)) == 0) {
+            if (i % (kEntries / static_cast<int>(Protocol::kMaxFriends)) == 0) {
                 befriend.reset();
-                befriend.bind(1, me).bind(2, a).run();
+                befriend.bind(1, me).bind(2, accounts.back()).run();
                 befriend.reset();
-                befriend.bind(1, a).bind(2, me).run();
+                befriend.bind(1, accounts.back()).bind(2, me).run();
+            }
+        }
+        std::uint32_t value = 12345;
+        for (int b = 1; b <= boardCount; ++b) {
+            service->leaderboards().create(b, BoardDirection::Descending, 0);
+            for (int i = 0; i < kEntries; ++i) {
+                value = value * 1103515245u + 12345u;
+                score.reset();
+                score.bind(1, b).bind(2, accounts[static_cast<std::size_t>(i)]).bind(3, static_cast<std::int64_t>(value % 100000u));
+                score.bind(4, i + 1).run();
             }
         }
         tx.commit();
     }
-    ~BigBoard() {
+    ~BigBoards() {
         service->close(session);
         service.reset();
         removeStorage(path);
@@ -235,63 +239,74 @@ struct BigBoard {
     }
 };
 
-JsonValue subRequest(int id, const char* kind, int boards) {
-    JsonValue s = {{"id", id}, {"kind", kind}, {"boards", JsonValue::array()}};
-    for (int b = 0; b < boards; ++b) s["boards"].push_back(1);
-    return s;
+JsonValue subRequest(std::size_t id, const char* kind, const std::vector<int>& boards) {
+    return {{"id", id}, {"kind", kind}, {"boards", boards}};
 }
 
-// Every sub-request a fetch may hold, each at its most, on the one big board: ranges at the
-// board's end, positions spread over it, the friends' entries, value ranges and the player.
-JsonValue worstScoresRequest(std::size_t subRequests, std::size_t boardsEach, std::size_t rowsEach) {
+// The most a fetch may ask, spent where it costs most: the friends' entries (spread over the
+// whole board), then ranges at the boards' ends, positions spread over them, value bands and the
+// player's own entry, on every board, until the rows run out.
+JsonValue worstScoresRequest(int boardCount) {
+    std::vector<int> all;
+    for (std::size_t i = 0; i < Protocol::kMaxBoardsPerSubRequest; ++i) all.push_back(1 + static_cast<int>(i) % boardCount);
+    std::size_t rows = Protocol::kMaxScoreRowsPerRequest;
+    std::size_t perBoard = all.size();
     JsonValue list = JsonValue::array();
-    for (std::size_t i = 0; i < subRequests; ++i) {
-        int boards = static_cast<int>(boardsEach);
-        switch (i % 5) {
+    list.push_back(subRequest(0, "friends", {1}));
+    rows -= Protocol::kMaxFriends + 1;
+    for (std::size_t i = 1; i < Protocol::kMaxScoreSubRequests; ++i) {
+        std::size_t each = std::max<std::size_t>(1, rows / perBoard / (Protocol::kMaxScoreSubRequests - i));
+        if (each * perBoard > rows) break;
+        rows -= each * perBoard;
+        switch (i % 4) {
         case 0: {
-            JsonValue s = subRequest(static_cast<int>(i), "range", boards);
-            s["from"] = std::to_string(BigBoard::kEntries - rowsEach);
-            s["count"] = std::to_string(rowsEach);
+            JsonValue s = subRequest(i, "range", all);
+            s["from"] = std::to_string(BigBoards::kEntries - each);
+            s["count"] = std::to_string(each);
             list.push_back(s);
             break;
         }
         case 1: {
-            JsonValue s = subRequest(static_cast<int>(i), "positions", boards);
+            JsonValue s = subRequest(i, "positions", all);
             s["positions"] = JsonValue::array();
-            for (std::size_t p = 0; p < rowsEach; ++p) s["positions"].push_back(std::to_string(BigBoard::kEntries - 1 - p * 150));
+            for (std::size_t p = 0; p < each; ++p) s["positions"].push_back(std::to_string(BigBoards::kEntries - 1 - p * 997));
             list.push_back(s);
             break;
         }
-        case 2: list.push_back(subRequest(static_cast<int>(i), "friends", boards)); break;
-        case 3: {
-            JsonValue s = subRequest(static_cast<int>(i), "scoresRange", boards);
+        case 2: {
+            JsonValue s = subRequest(i, "scoresRange", all);
             s["from"] = 0;
-            s["to"] = 10;
-            s["count"] = rowsEach;
+            s["to"] = 50;
+            s["count"] = each;
             list.push_back(s);
             break;
         }
-        default: list.push_back(subRequest(static_cast<int>(i), "player", boards)); break;
+        default: rows += (each - 1) * perBoard; list.push_back(subRequest(i, "player", all)); break;
         }
     }
     return {{"op", "get_scores"}, {"requests", list}};
 }
 
 void BM_WorstScoresRequest(benchmark::State& state) {
-    BigBoard board;
-    JsonValue request = worstScoresRequest(static_cast<std::size_t>(state.range(0)), static_cast<std::size_t>(state.range(1)),
-                                           static_cast<std::size_t>(state.range(2)));
+    int boardCount = static_cast<int>(state.range(0));
+    BigBoards boards(boardCount);
+    JsonValue request = worstScoresRequest(boardCount);
     bool answered = true;
+    std::size_t rows = 0;
     for (auto _ : state) {
-        JsonValue reply = board.call(request);
+        JsonValue reply = boards.call(request);
         answered = answered && reply.value("ok", false);
+        rows = 0;
+        if (reply.contains("responses"))
+            for (const auto& r : reply["responses"])
+                for (const auto& b : r["boards"]) rows += b["players"].size();
         benchmark::DoNotOptimize(reply);
     }
     if (!answered) state.SkipWithError("the request was refused");
+    state.counters["rows"] = static_cast<double>(rows);
 }
-BENCHMARK(BM_WorstScoresRequest)
-    ->Args({static_cast<long>(Protocol::kMaxScoreSubRequests), static_cast<long>(Protocol::kMaxBoardsPerSubRequest),
-            static_cast<long>(Protocol::kMaxScoreRows)})
-    ->Unit(benchmark::kMillisecond);
+// One 20,000-entry board named by every sub-request, and as many different such boards as a fetch
+// may name.
+BENCHMARK(BM_WorstScoresRequest)->Arg(1)->Arg(static_cast<long>(Protocol::kMaxBoardsPerScoresRequest))->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "server/Leaderboards.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
 
 #include "server/Database.h"
 
@@ -46,10 +48,13 @@ std::int64_t Leaderboards::size(std::int64_t boardId) {
 }
 
 std::int64_t Leaderboards::positionOf(const BoardRow& board, std::int64_t value, std::int64_t seq) {
+    // Two counts over ranges of the rank index, rather than one over the whole board.
     Statement st(db_, board.direction == BoardDirection::Ascending
-                          ? "SELECT COUNT(*) FROM scores WHERE board_id = ? AND (value < ? OR (value = ? AND seq < ?))"
-                          : "SELECT COUNT(*) FROM scores WHERE board_id = ? AND (value > ? OR (value = ? AND seq < ?))");
-    st.bind(1, board.boardId).bind(2, value).bind(3, value).bind(4, seq);
+                          ? "SELECT (SELECT COUNT(*) FROM scores WHERE board_id = ?1 AND value < ?2) + "
+                            "(SELECT COUNT(*) FROM scores WHERE board_id = ?1 AND value = ?2 AND seq < ?3)"
+                          : "SELECT (SELECT COUNT(*) FROM scores WHERE board_id = ?1 AND value > ?2) + "
+                            "(SELECT COUNT(*) FROM scores WHERE board_id = ?1 AND value = ?2 AND seq < ?3)");
+    st.bind(1, board.boardId).bind(2, value).bind(3, seq);
     return st.step() ? st.columnInt(0) : 0;
 }
 
@@ -108,21 +113,30 @@ std::vector<ScoreEntry> Leaderboards::atPositions(const BoardRow& board, const s
     std::vector<std::int64_t> wanted = positions;
     std::sort(wanted.begin(), wanted.end());
     wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+    wanted.erase(wanted.begin(), std::lower_bound(wanted.begin(), wanted.end(), 0));
+    if (wanted.empty()) return out;
+    // One pass over the slice that holds them all.
+    auto slice = range(board, wanted.front(), wanted.back() - wanted.front() + 1);
     for (std::int64_t p : wanted) {
-        auto one = range(board, p, 1);
-        out.insert(out.end(), one.begin(), one.end());
+        std::int64_t i = p - wanted.front();
+        if (i >= static_cast<std::int64_t>(slice.size())) break;
+        out.push_back(slice[static_cast<std::size_t>(i)]);
     }
     return out;
 }
 
 std::vector<ScoreEntry> Leaderboards::ofAccounts(const BoardRow& board, const std::vector<std::int64_t>& accountIds) {
     std::vector<ScoreEntry> out;
-    std::vector<std::int64_t> ids = accountIds;
-    std::sort(ids.begin(), ids.end());
-    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    for (std::int64_t a : ids)
-        if (auto e = entry(board, a)) out.push_back(*e);
-    std::sort(out.begin(), out.end(), [](const ScoreEntry& x, const ScoreEntry& y) { return x.position < y.position; });
+    std::unordered_set<std::int64_t> wanted(accountIds.begin(), accountIds.end());
+    if (wanted.empty()) return out;
+    // One pass down the board in rank order, until every one of them was met.
+    Statement st(db_, std::string("SELECT account_id, value, updated_at FROM scores WHERE board_id = ?") + order(board));
+    st.bind(1, board.boardId);
+    std::int64_t position = 0;
+    while (out.size() < wanted.size() && st.step()) {
+        if (wanted.count(st.columnInt(0))) out.push_back({st.columnInt(0), st.columnInt(1), position, st.columnInt(2)});
+        ++position;
+    }
     return out;
 }
 

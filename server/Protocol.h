@@ -52,6 +52,10 @@ struct Protocol {
     static constexpr std::size_t kMaxScoreSubRequests = 16;
     static constexpr std::size_t kMaxBoardsPerSubRequest = 16;
     static constexpr std::size_t kMaxScoreRows = 100;
+    // What one score fetch may ask in all: different boards, and rows (each range, position or
+    // player asked of a board, and every friend and the player for a friends request).
+    static constexpr std::size_t kMaxBoardsPerScoresRequest = 16;
+    static constexpr std::size_t kMaxScoreRowsPerRequest = 1000;
     // Tournaments listed at once.
     static constexpr std::size_t kMaxTournamentsListed = 100;
     // Configs and events: names per request, texts.

@@ -153,6 +153,12 @@ CREATE TABLE kv_tester_keys(
 );
 INSERT INTO kv_tester_keys(store_id, key) VALUES(1, 'ZOMBIE_DEBUG_COMMANDS');
 )sql",
+    // 2 -> 3: boards ranked from covering indexes, highest-first boards too.
+    R"sql(
+DROP INDEX scores_by_rank;
+CREATE INDEX scores_ranked_up ON scores(board_id, value ASC, seq ASC, account_id, updated_at);
+CREATE INDEX scores_ranked_down ON scores(board_id, value DESC, seq ASC, account_id, updated_at);
+)sql",
 };
 
 static_assert(sizeof(kMigrations) / sizeof(kMigrations[0]) == Schema::kCurrentVersion);

@@ -14,10 +14,12 @@ class Database;
 // (both directions of each pair), boards and their scores (value, the order in which values
 // were reached, time), tournaments with their leagues, rooms (one board each, per period and
 // league) and room members, configs and events, and key-value sets with the keys only testers
-// may change.
+// may change. Version 3 ranks each board from an index in either direction that holds every
+// column a board query reads, so that positions are counted and slices read without sorting or
+// visiting the table.
 class Schema {
 public:
-    static constexpr int kCurrentVersion = 2;
+    static constexpr int kCurrentVersion = 3;
 
     // Brings the file up to kCurrentVersion. Throws DatabaseError on failure or on a file written
     // by a newer build.

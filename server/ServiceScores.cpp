@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <set>
 
 #include "server/Database.h"
+#include "server/RankedBoard.h"
 #include "server/Protocol.h"
 #include "server/Service.h"
 #include "server/ServiceHelpers.h"
@@ -16,11 +18,9 @@ using P = Protocol;
 using service_detail::withError;
 
 // A decimal number given as text or as a number.
-std::optional<std::int64_t> readNumber(const JsonValue& req, const char* key) {
-    auto it = req.find(key);
-    if (it == req.end()) return std::nullopt;
-    if (it->is_string()) {
-        std::string t = it->get<std::string>();
+std::optional<std::int64_t> numberOf(const JsonValue& j) {
+    if (j.is_string()) {
+        std::string t = j.get<std::string>();
         bool negative = !t.empty() && t[0] == '-';
         std::string digits = negative ? t.substr(1) : t;
         if (digits.empty() || digits.size() > 10 || digits.find_first_not_of("0123456789") != std::string::npos)
@@ -29,8 +29,14 @@ std::optional<std::int64_t> readNumber(const JsonValue& req, const char* key) {
         return negative ? -v : v;
     }
     std::int64_t v = 0;
-    if (!json_detail::readInteger(*it, v)) return std::nullopt;
+    if (!json_detail::readInteger(j, v)) return std::nullopt;
     return v;
+}
+
+std::optional<std::int64_t> readNumber(const JsonValue& req, const char* key) {
+    auto it = req.find(key);
+    if (it == req.end()) return std::nullopt;
+    return numberOf(*it);
 }
 
 bool fitsInt32(std::int64_t v) {
@@ -72,9 +78,7 @@ std::optional<std::string> readSubRequest(const JsonValue& j, SubRequest& out) {
         if (positions == j.end() || !positions->is_array() || positions->size() > P::kMaxScoreRows)
             return "a positions request needs a short list of positions";
         for (const auto& p : *positions) {
-            JsonValue holder = JsonValue::object();
-            holder["p"] = p;
-            auto v = readNumber(holder, "p");
+            auto v = numberOf(p);
             if (!v || *v < 0 || !fitsInt32(*v)) return "a position is a number of 0 or more";
             out.positions.push_back(*v);
         }
@@ -169,28 +173,47 @@ JsonValue Service::opGetScores(Session& session, std::uint32_t id, const JsonVal
         if (auto why = readSubRequest(j, s)) return withError(id, P::kErrBadRequest, *why);
         subs.push_back(std::move(s));
     }
+    // What the whole fetch asks is bounded before any board is read, so that one request cannot
+    // keep the service from everyone else.
+    bool wantsFriends = std::any_of(subs.begin(), subs.end(), [](const SubRequest& s) { return s.kind == "friends"; });
     std::vector<std::int64_t> friendsAndSelf;
+    if (wantsFriends) {
+        friendsAndSelf = friends_->of(account.accountId);
+        friendsAndSelf.push_back(account.accountId);
+    }
+    std::map<std::int64_t, RankedBoard> boards;
+    std::size_t rows = 0;
+    for (const auto& s : subs) {
+        std::size_t each = s.kind == "range" || s.kind == "scoresRange" ? static_cast<std::size_t>(s.count)
+                           : s.kind == "positions"                      ? s.positions.size()
+                           : s.kind == "friends"                        ? friendsAndSelf.size()
+                                                                        : 1;
+        rows += each * s.boards.size();
+        for (std::int64_t b : s.boards) boards.try_emplace(b);
+    }
+    if (boards.size() > P::kMaxBoardsPerScoresRequest)
+        return withError(id, P::kErrTooLarge,
+                         "a score fetch names at most " + std::to_string(P::kMaxBoardsPerScoresRequest) + " boards");
+    if (rows > P::kMaxScoreRowsPerRequest)
+        return withError(id, P::kErrTooLarge,
+                         "a score fetch asks at most " + std::to_string(P::kMaxScoreRowsPerRequest) + " rows in all");
+    for (auto& [boardId, ranked] : boards) ranked.open(*boards_, boardId);
+
     std::set<std::int64_t> seenAccounts;
     JsonValue responses = JsonValue::array();
     for (const auto& s : subs) {
-        JsonValue boards = JsonValue::array();
+        JsonValue boardList = JsonValue::array();
         for (std::int64_t boardId : s.boards) {
-            auto board = boards_->board(boardId);
-            if (!board) continue; // a board that does not exist has no entries to show
+            RankedBoard& ranked = boards.at(boardId);
+            if (!ranked.exists()) continue; // a board that does not exist has no entries to show
             std::vector<ScoreEntry> entries;
-            if (s.kind == "range") entries = boards_->range(*board, s.from, s.count);
+            if (s.kind == "range") entries = ranked.range(s.from, s.count);
             else if (s.kind == "player") {
-                if (auto e = boards_->entry(*board, account.accountId)) entries.push_back(*e);
-            } else if (s.kind == "positions") entries = boards_->atPositions(*board, s.positions);
-            else if (s.kind == "friends") {
-                if (friendsAndSelf.empty()) {
-                    friendsAndSelf = friends_->of(account.accountId);
-                    friendsAndSelf.push_back(account.accountId);
-                }
-                entries = boards_->ofAccounts(*board, friendsAndSelf);
-            } else if (s.kind == "scoresRange") {
-                entries = boards_->valueRange(*board, std::min(s.from, s.to), std::max(s.from, s.to), s.count);
-            }
+                if (auto e = ranked.entry(account.accountId)) entries.push_back(*e);
+            } else if (s.kind == "positions") entries = ranked.atPositions(s.positions);
+            else if (s.kind == "friends") entries = ranked.ofAccounts(friendsAndSelf);
+            else if (s.kind == "scoresRange")
+                entries = ranked.valueRange(std::min(s.from, s.to), std::max(s.from, s.to), s.count);
             JsonValue players = JsonValue::array();
             for (const auto& e : entries) {
                 JsonValue p = JsonValue::object();
@@ -202,20 +225,20 @@ JsonValue Service::opGetScores(Session& session, std::uint32_t id, const JsonVal
                 seenAccounts.insert(e.accountId);
             }
             JsonValue b = JsonValue::object();
-            b["boardKey"] = board->boardId;
-            b["size"] = boards_->size(board->boardId);
-            b["direction"] = static_cast<int>(board->direction);
+            b["boardKey"] = boardId;
+            b["size"] = ranked.size();
+            b["direction"] = static_cast<int>(ranked.row().direction);
             b["players"] = std::move(players);
-            boards.push_back(std::move(b));
+            boardList.push_back(std::move(b));
         }
         JsonValue response = JsonValue::object();
         response["id"] = s.id;
-        response["boards"] = std::move(boards);
+        response["boards"] = std::move(boardList);
         responses.push_back(std::move(response));
     }
     JsonValue players = JsonValue::array();
-    for (std::int64_t a : seenAccounts)
-        if (auto row = store_->account(a)) players.push_back(playerJson(*row, false));
+    for (const auto& row : store_->accounts({seenAccounts.begin(), seenAccounts.end()}))
+        players.push_back(playerJson(row, false));
     JsonValue r = P::okReply(id);
     r["responses"] = std::move(responses);
     r["players"] = std::move(players);

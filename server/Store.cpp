@@ -40,12 +40,12 @@ void Store::bindDevice(std::int64_t deviceId, std::int64_t accountId) {
     st.bind(1, accountId).bind(2, deviceId).run();
 }
 
-std::optional<AccountRow> Store::account(std::int64_t accountId) {
-    Statement st(db_,
-                 "SELECT account_id, name, state, custom_data, country_code, language_code, active_device_id, "
-                 "is_tester FROM accounts WHERE account_id = ?");
-    st.bind(1, accountId);
-    if (!st.step()) return std::nullopt;
+namespace {
+
+constexpr const char* kAccountQuery = "SELECT account_id, name, state, custom_data, country_code, language_code, "
+                                      "active_device_id, is_tester FROM accounts WHERE account_id = ?";
+
+AccountRow accountFrom(const Statement& st) {
     AccountRow row;
     row.accountId = st.columnInt(0);
     row.name = st.columnText(1);
@@ -56,6 +56,26 @@ std::optional<AccountRow> Store::account(std::int64_t accountId) {
     if (!st.columnIsNull(6)) row.activeDeviceId = st.columnInt(6);
     row.isTester = st.columnInt(7) != 0;
     return row;
+}
+
+} // namespace
+
+std::optional<AccountRow> Store::account(std::int64_t accountId) {
+    Statement st(db_, kAccountQuery);
+    st.bind(1, accountId);
+    if (!st.step()) return std::nullopt;
+    return accountFrom(st);
+}
+
+std::vector<AccountRow> Store::accounts(const std::vector<std::int64_t>& accountIds) {
+    std::vector<AccountRow> out;
+    Statement st(db_, kAccountQuery);
+    for (std::int64_t id : accountIds) {
+        st.reset();
+        st.bind(1, id);
+        if (st.step()) out.push_back(accountFrom(st));
+    }
+    return out;
 }
 
 bool Store::setTester(std::int64_t accountId, bool isTester) {

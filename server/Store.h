@@ -59,6 +59,8 @@ public:
     void touchDevice(std::int64_t deviceId, std::int64_t now);
     void bindDevice(std::int64_t deviceId, std::int64_t accountId);
     std::optional<AccountRow> account(std::int64_t accountId);
+    // The accounts of these ids that exist, in the order given, read with one statement.
+    std::vector<AccountRow> accounts(const std::vector<std::int64_t>& accountIds);
     void setActiveDevice(std::int64_t accountId, std::int64_t deviceId, std::int64_t now);
     void setName(std::int64_t accountId, std::string_view name);
     void setState(std::int64_t accountId, std::string_view state);

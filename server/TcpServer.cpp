@@ -108,8 +108,6 @@ void TcpServer::serveOnce(int timeoutMs) {
         if (!c.dead) enforceLimits(c, now);
     }
     connections_.remove_if([](const Connection& c) { return c.dead; });
-    // Whoever was served first this turn is served last in the next.
-    if (connections_.size() > 1) connections_.splice(connections_.end(), connections_, connections_.begin());
 }
 
 void TcpServer::enforceLimits(Connection& c, std::int64_t now) {
@@ -201,11 +199,15 @@ void TcpServer::readFrom(Connection& c) {
 void TcpServer::serveLines() {
     auto started = std::chrono::steady_clock::now();
     auto budget = std::chrono::milliseconds(limits_.turnBudgetMs);
+    // One line of each connection in turn, until none waits or the turn's time is used up; the
+    // next turn goes on with the connection after the last one served.
     bool served = true;
-    // One line of each connection in turn, until none waits or the turn's time is used up.
-    while (served) {
+    bool outOfTime = false;
+    auto next = connections_.begin();
+    while (served && !outOfTime) {
         served = false;
-        for (auto& c : connections_) {
+        for (auto it = connections_.begin(); it != connections_.end(); ++it) {
+            Connection& c = *it;
             if (c.dead || c.closing || c.lines.empty()) continue;
             std::string line = std::move(c.lines.front());
             c.lines.pop_front();
@@ -218,10 +220,14 @@ void TcpServer::serveLines() {
                 c.lines.clear();
             }
             served = true;
-            if (std::chrono::steady_clock::now() - started >= budget) break;
+            next = std::next(it);
+            if (std::chrono::steady_clock::now() - started >= budget) {
+                outOfTime = true;
+                break;
+            }
         }
-        if (std::chrono::steady_clock::now() - started >= budget) break;
     }
+    if (outOfTime) connections_.splice(connections_.end(), connections_, connections_.begin(), next);
     for (auto& c : connections_) {
         if (c.dead || c.closing || !c.lineTooLong || !c.lines.empty()) continue;
         Debug::logWarning("back-end server: a request line exceeded " + std::to_string(Protocol::kMaxLineBytes) +

@@ -12,11 +12,16 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Rect.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshHit.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/combat/AttackTarget.h"
+#include "game/citymap/MapGenerator.h"
+#include "game/devtools/ConsoleManager.h"
 #include "game/combat/HealthHandler.h"
 #include "game/core/CoreServices.h"
 #include "game/core/GameData.h"
@@ -28,6 +33,7 @@
 #include "game/mission/MissionControlsUi.h"
 #include "game/mission/TapToMove.h"
 #include "game/objectives/MissionController.h"
+#include "game/objectives/Mission.h"
 #include "game/objectives/Objective.h"
 #include "game/progression/campaign/GalaxyCampaign.h"
 #include "game/presentation/HealthBar.h"
@@ -42,28 +48,71 @@ using game::LevelController;
 
 // The resource path of the hero's template.
 constexpr const char* kHeroTemplate = "Characters/Hero";
-// The first key point of the test ground: where the hero is placed.
+// Where the stand-in hero is made (the city then places him) and where the dummy stands from his
+// start.
 const Vector3 kHeroStart{0, 0, 0};
-const Vector3 kDummyPosition{6, 0, 4};
-const Vector3 kBeaconPosition{-20, 0, 20};
+const Vector3 kDummyOffset{6, 0, 4};
+// Key points for the mission's objective objects from the hero's start, in the order they are
+// handed out, spread around him.
+constexpr Vector3 kObjectivePoints[] = {{-20, 0, 20}, {22, 0, 22}, {22, 0, -4}, {-22, 0, -22},
+                                        {8, 0, -24}, {-24, 0, 8}, {24, 0, 12}, {-8, 0, 26}};
+constexpr std::size_t kObjectivePointCount = sizeof(kObjectivePoints) / sizeof(kObjectivePoints[0]);
 
-// Until the city generator exists, this stands in for its hero placement: once every object of the
-// scene is up (the coordinator has hidden the hero), the hero is placed at the first key point and
-// shown.
+// Stands in for the city's placement of the objectives until it has its own: when the scene's
+// objects wake (the generator has built the city and put the hero on his start cell) it makes the
+// mission's objectives (those the run does not have yet) and puts their objects on walkable ground
+// at key points around the hero; the training dummy goes beside him. Without the profile service
+// the generator places nobody, and the hero starts at the middle of the map.
 class TestMapBuilder : public Behaviour {
     HM_COMPONENT(TestMapBuilder)
 
 public:
     Ref<GameObject> hero;
-    Vector3 keyPoint;
+    Ref<GameObject> dummy;
+    Ref<game::MapGenerator> generator;
 
 protected:
+    void awake() override {
+        game::GameData* gd = game::GameData::Instance();
+        game::Mission* mission = gd ? gd->GetCurrentMission() : nullptr;
+        if (!mission) return;
+        for (game::ObjectiveData& entry : mission->ObjectivesData)
+            if (!entry.ObjectiveObject) entry.CreateObjective();
+        const Vector3 from = heroStart();
+        std::size_t next = 0;
+        for (const game::ObjectiveData& entry : mission->ObjectivesData) {
+            const game::Objective* objective = entry.Objective.get();
+            if (!objective) continue;
+            for (GameObject* object : objective->GetObjectiveObjects()) {
+                const Vector3 at = objective->CanSpawnAnywhere() ? Vector3::zero() : walkable(from + kObjectivePoints[next % kObjectivePointCount]);
+                if (!objective->CanSpawnAnywhere()) ++next;
+                object->transform()->setPosition(at);
+            }
+        }
+    }
     void start() override {
         if (!hero) return;
-        hero->transform()->setPosition(keyPoint);
-        hero->setActive(true);
+        if (!hero->activeSelf()) {
+            hero->transform()->setPosition(heroStart());
+            hero->setActive(true);
+        }
+        if (dummy) dummy->transform()->setPosition(walkable(hero->transform()->position() + kDummyOffset) + Vector3(0, 1, 0));
     }
     bool usesFrameUpdates() const override { return false; }
+
+private:
+    // Where the generator put the hero, or the middle of the map when it placed nobody.
+    Vector3 heroStart() const {
+        if (hero && hero->activeSelf()) return hero->transform()->position();
+        if (!generator) return Vector3::zero();
+        const Rect rect = generator->GetMapRect();
+        return walkable(Vector3(rect.center().x, 0, rect.center().y));
+    }
+    static Vector3 walkable(Vector3 point) {
+        NavMeshHit hit;
+        if (NavMesh::samplePosition(point, hit, 10.0f, NavMesh::kAllAreas)) return Vector3(hit.position.x, 0, hit.position.z);
+        return point;
+    }
 };
 
 // Started directly, no run has been prepared: the campaign's first mission is played. It wakes
@@ -79,44 +128,6 @@ protected:
             gd->setSessionDataForLevel(0, campaign->GetFirstMission());
     }
     bool usesFrameUpdates() const override { return false; }
-};
-
-// The test ground's mandatory objective: reach the beacon.
-class ReachAreaObjective : public game::Objective {
-    HM_COMPONENT(ReachAreaObjective)
-
-public:
-    float radius = 3.0f;
-    float GetIndicatorRange() const override { return radius; }
-
-protected:
-    void update() override {
-        if (!IsObjectiveActive || IsObjectiveCompleted) return;
-        LevelController* level = LevelController::Instance();
-        GameObject* hero = level ? level->player.get() : nullptr;
-        if (!level || !level->gameRunning || !hero || !hero->activeInHierarchy()) return;
-        const Vector3 d = hero->transform()->position() - transform()->position();
-        if (d.x * d.x + d.z * d.z <= radius * radius) CompleteObjective();
-    }
-    bool usesFrameUpdates() const override { return true; }
-};
-
-// The test ground's optional objective: defeat the training dummy.
-class DefeatTargetObjective : public game::Objective {
-    HM_COMPONENT(DefeatTargetObjective)
-
-public:
-    Ref<game::HealthHandler> target;
-
-    void onTargetDeath(GameObject* dead) {
-        (void)dead;
-        CompleteObjective();
-    }
-
-protected:
-    void start() override {
-        if (target) target->addOnDeathCallback(game::HealthHandler::DeathCallback(this, &DefeatTargetObjective::onTargetDeath));
-    }
 };
 
 // A procedural stand-in used while the hero's template is not registered: a capsule with a health
@@ -178,7 +189,7 @@ namespace game_scene {
 GameObject* buildTestDummy(Transform* hudRoot) {
     GameObject* dummy = GameObject::createPrimitive(PrimitiveType::Capsule);
     dummy->setName("TrainingDummy");
-    dummy->transform()->setPosition(kDummyPosition + Vector3(0, 1, 0));
+    dummy->transform()->setPosition(kDummyOffset + Vector3(0, 1, 0));
     if (!dummy->getComponent<Collider>()) dummy->addComponent<CapsuleCollider>();
     if (const int layer = LayerMask::nameToLayer("Enemy"); layer >= 0) dummy->setLayer(layer);
     if (auto* r = dummy->getComponent<MeshRenderer>()) r->material()->setColor(Color(0.8f, 0.7f, 0.25f, 1));
@@ -208,13 +219,13 @@ GameObject* buildTestDummy(Transform* hudRoot) {
 
 } // namespace game_scene
 
-// The mission scene. Until the city generator exists it is a flat test ground with some blocking
-// boxes, the hero at the first key point, a training dummy, the coordinator, the mission controller
-// with two objectives and the mission's screens.
+// The mission scene: the generated city with the hero on his start cell, a training dummy, the
+// coordinator, the mission controller with two objectives and the mission's screens.
 void buildGameScene() {
     // Started directly (the developer's --scene Game), the process-wide services and the tables
     // the loading scene makes do not exist yet.
     game::createCoreServices();
+    game::ConsoleManager::registerCommands();
     if (!game::PoolConfig::hasInstance()) {
         registerTemplates();
         createConfigTables();
@@ -232,7 +243,6 @@ void buildGameScene() {
     GameObject* sun = GameObject::create("GameLight");
     sun->addComponent<Light>();
     sun->transform()->setRotation(Quaternion::euler(50, -30, 0));
-    game_scene::buildTestGround();
     ui::eventSystem();
 
     GameObject* hero = placeHero();
@@ -240,32 +250,17 @@ void buildGameScene() {
     Transform* canvas = ui::canvas("GameCanvas", 0);
     GameObject* dummy = game_scene::buildTestDummy(canvas);
 
-    GameObject* objectives = GameObject::create("Objectives");
-    GameObject* beacon = GameObject::createPrimitive(PrimitiveType::Cylinder);
-    beacon->setName("Beacon");
-    beacon->transform()->setPosition(kBeaconPosition + Vector3(0, 0.05f, 0));
-    beacon->transform()->setLocalScale({6, 0.05f, 6});
-    // The hero walks onto the beacon: a solid collider would hold him off its centre, out of the
-    // objective's reach.
-    if (auto* collider = beacon->getComponent<Collider>()) destroyImmediate(collider);
-    if (auto* r = beacon->getComponent<MeshRenderer>()) r->material()->setColor(Color(0.3f, 0.7f, 0.95f, 0.8f));
-    auto* reach = beacon->addComponent<ReachAreaObjective>();
-    reach->ObjectiveName = "OBJECTIVE_REACH_BEACON";
-    reach->experience = 50;
-    beacon->transform()->setParent(objectives->transform(), true);
-    auto* defeat = dummy->addComponent<DefeatTargetObjective>();
-    defeat->ObjectiveName = "OBJECTIVE_DEFEAT_DUMMY";
-    defeat->isOptional = true;
-    defeat->experience = 25;
-    defeat->target = dummy->getComponent<game::HealthHandler>();
     auto* missions = GameObject::create("MissionController")->addComponent<game::MissionController>();
-    missions->objectives = {reach, defeat};
+    missions->MandatoryObjectivesColors = {Color(1.0f, 0.55f, 0.2f, 1), Color(0.3f, 0.85f, 0.45f, 1),
+                                           Color(0.35f, 0.65f, 1.0f, 1), Color(0.95f, 0.35f, 0.55f, 1)};
+    missions->OptionalObjectivesColor = Color(0.75f, 0.55f, 1.0f, 1);
 
     auto* level = GameObject::create("LevelController")->addComponent<LevelController>();
     level->player = hero;
     level->mainCamera = camera;
     level->directionalLightObject = sun;
     level->heavyRainObject = game_scene::buildStormEffects();
+    game::MapGenerator* city = game_scene::buildCity();
     // The in-mission controls for the profile's scheme; the hero's mover follows the movement stick.
     // Built before the HUD so that its screens draw over them (a canvas draws in hierarchy order).
     const game::mission_controls::Controls controls = game::mission_controls::buildMissionControls(canvas);
@@ -278,7 +273,11 @@ void buildGameScene() {
     game_scene::buildMissionHud(level, canvas, hero);
     level->popupScreen = ui::popup(canvas, "MissionPopup");
 
-    GameObject::create("TestMapBuilder")->addComponent<TestMapBuilder>()->hero = hero;
+    game_scene::buildObjectivePanels(missions, canvas);
+    auto* placer = GameObject::create("TestMapBuilder")->addComponent<TestMapBuilder>();
+    placer->hero = hero;
+    placer->dummy = dummy;
+    placer->generator = city;
 
     // Developer shortcuts kept on screen until the debug panel has them; a player never sees them
     // (their "Main menu" would lead a new player straight back into this mission).

@@ -7,14 +7,17 @@ class Transform;
 
 namespace hm::game {
 class LevelController;
+class MapGenerator;
+class MissionController;
 }
 
 // The pieces the "Game" scene is built from. Each creates its objects in the scene being built.
 namespace hm::content::game_scene {
 
-// A flat test ground with a few blocking boxes, on the terrain layer, with a navigation surface
-// baked from it when the scene starts.
-void buildTestGround();
+// The mission's city: a generator that builds the map from the run's seed, with its navigation
+// surface, when the scene wakes. Made after the mission coordinator, which hides the hero the
+// generator then places.
+game::MapGenerator* buildCity();
 
 // The heavy-weather object a storm mission switches on: lightning strikes near the hero.
 GameObject* buildStormEffects();
@@ -25,5 +28,8 @@ GameObject* buildTestDummy(Transform* hudRoot);
 // The heads-up display (counters, pause button, the hero's message line) and the end, failure and
 // pause screens, wired into the coordinator. `hero` may be null.
 void buildMissionHud(game::LevelController* level, Transform* canvas, GameObject* hero);
+
+// The mission controller's shared panels: the top counter and the objective-complete popup.
+void buildObjectivePanels(game::MissionController* missions, Transform* canvas);
 
 } // namespace hm::content::game_scene

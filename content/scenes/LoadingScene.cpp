@@ -15,6 +15,7 @@
 #include "game/services/DeviceMemoryVerification.h"
 #include "game/services/InternetConnectionManager.h"
 #include "game/services/SocialManager.h"
+#include "game/devtools/ConsoleManager.h"
 
 namespace hm::content {
 
@@ -37,6 +38,7 @@ void transitionManager() {
 void buildLoadingScene() {
     // The process-wide services live from the first scene on; later copies destroy themselves.
     game::createCoreServices();
+    game::ConsoleManager::registerCommands();
     registerTemplates();
     createConfigTables();
     GameObject::create("MainThreadExecManager")->addComponent<game::MainThreadExecManager>();

@@ -14,6 +14,7 @@ void registerScenes() {
     // The buffer between two scenes holds nothing: the transition's fade covers the screen.
     static_assert(std::string_view(game::TransitionManager::SCENE_NAME) == kEmptyTransitionScene);
     SceneManager::registerScene(kEmptyTransitionScene, [](Scene) {});
+    SceneManager::registerScene(kMapGeneratorTestScene, [](Scene) { buildMapGeneratorTestScene(); });
 }
 
 } // namespace hm::content

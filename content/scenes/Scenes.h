@@ -7,14 +7,16 @@ inline constexpr const char* kLoadingScene = "Loading";
 inline constexpr const char* kMainMenuScene = "MainMenu";
 inline constexpr const char* kGameScene = "Game";
 inline constexpr const char* kEmptyTransitionScene = "EmptyTransitionScene";
+inline constexpr const char* kMapGeneratorTestScene = "MapGeneratorTest";
 
 // Registers the builders of the loading scene (the first scene of the game), "MainMenu", "Game"
-// and the empty buffer scene of transitions. Calling it again changes nothing.
+// the empty buffer scene of transitions and the city generator's developer scene. Calling it again changes nothing.
 void registerScenes();
 
 // The builders themselves (registerScenes uses them).
 void buildLoadingScene();
 void buildMainMenuScene();
 void buildGameScene();
+void buildMapGeneratorTestScene();
 
 } // namespace hm::content

@@ -19,6 +19,8 @@ void registerTemplates() {
     registerHeroTemplates();
     registerSoundResources();
     registerConfigTableTemplates();
+    registerCityTemplates();
+    registerObjectiveTemplates();
 }
 
 } // namespace hm::content

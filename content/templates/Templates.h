@@ -29,5 +29,7 @@ void registerCharacterTemplates();
 void registerHeroTemplates();
 void registerSoundResources();
 void registerConfigTableTemplates();
+void registerCityTemplates();
+void registerObjectiveTemplates();
 
 } // namespace hm::content

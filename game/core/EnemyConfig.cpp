@@ -31,7 +31,8 @@ void EnemyConfig::initialize(const Mission* currentMission) {
 void EnemyConfig::sizeCampaign(EnemyConfig& table, const Mission& mission) {
     int objectiveCap = 0;
     for (const ObjectiveData& objective : mission.ObjectivesData) {
-        const GameObject* go = objective.ObjectiveGameObject.get();
+        const ObjectiveDataAsset* asset = objective.ObjectiveDataAsset.get();
+        const GameObject* go = asset ? asset->MainTemplate.get() : nullptr;
         if (!go) continue;
         if (const auto* spawner = go->getComponent<EnemySpawner>())
             objectiveCap = std::max(objectiveCap, spawner->spawnerSettings.MaxEnemiesCount);
@@ -68,7 +69,8 @@ void EnemyConfig::sizeCampaign(EnemyConfig& table, const Mission& mission) {
 void EnemyConfig::sizeLiveEvent(EnemyConfig& table, const Mission& mission) {
     (void)table;
     if (mission.ObjectivesData.empty()) return;
-    const GameObject* go = mission.ObjectivesData.front().ObjectiveGameObject.get();
+    const ObjectiveDataAsset* asset = mission.ObjectivesData.front().ObjectiveDataAsset.get();
+    const GameObject* go = asset ? asset->MainTemplate.get() : nullptr;
     if (!go) return;
     std::vector<std::pair<EnemySpecs*, int>> caps;
     for (EnemySpawner* spawner : go->getComponents<EnemySpawner>()) {

@@ -536,18 +536,20 @@ void LevelController::sendMissionEnd(bool success, const std::string& failReason
     payload.AddParam("typeMission", std::string("normal"));
     int stars = 0;
     if (!isCityMapRun()) {
-        MissionController* missions = MissionController::Instance();
         const int level = runLevelIndex();
         for (int i = 1; i <= 3; ++i) {
             std::string type = "n/a";
             std::string result = "n/a";
             const std::size_t at = static_cast<std::size_t>(i - 1);
-            if (missions && missions->StarsConditionsList.size() > at && missions->StarsConditionsList[at].script) {
-                const StarConditionScript& script = *missions->StarsConditionsList[at].script;
-                type = script.name();
+            const Mission* mission = currentMission();
+            const StarConditionScript* script =
+                mission && mission->StarsConditionsList.size() > at ? mission->StarsConditionsList[at].StarConditionScript.get()
+                                                                    : nullptr;
+            if (script) {
+                type = script->conditionName();
                 if (gd && gd->isMissionStarObtained(level, i - 1)) {
                     result = "old";
-                } else if (script.getIsSuccess()) {
+                } else if (script->getIsSuccess()) {
                     result = "yes";
                     ++stars;
                 } else {
@@ -572,7 +574,7 @@ void LevelController::bookSuccess(GameData& gd, MissionController* missions) {
     else gd.setLevelAsCompleted(level);
     if (missions) {
         for (Objective* objective : missions->getOptionalObjectives()) {
-            if (!objective->IsObjectiveCompleted) continue;
+            if (!objective->IsObjectiveCompleted()) continue;
             const int index = missions->getOptionalObjectiveIndex(objective->gameObject());
             if (cityMap) gd.setOptionalObjectiveOnMissionAsCompleted(mission, index);
             else gd.setOptionalObjectiveOnMissionAsCompleted(level, index);

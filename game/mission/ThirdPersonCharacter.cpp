@@ -171,8 +171,8 @@ Coroutine ThirdPersonCharacter::aiRoutine(int mode) {
         MissionController* missions = MissionController::Instance();
         GameObject* objective = nullptr;
         if (missions)
-            objective = mode == 1 ? missions->getCurrentObjectiveGameObject()
-                                  : missions->getCurrentObjectiveGameObjectIncludeOptionals();
+            objective = mode == 1 ? missions->getCurrentObjectiveObject()
+                                  : missions->getCurrentObjectiveObjectIncludeOptionals();
         if (objective != remembered.get() || (hadObjective && !remembered)) {
             remembered = objective;
             hadObjective = objective != nullptr;

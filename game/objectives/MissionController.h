@@ -1,64 +1,120 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/time/Coroutine.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/CoinsSources.h"
+#include "game/objectives/Mission.h"
 #include "game/objectives/Objective.h"
-#include "game/objectives/StarConditionScript.h"
+#include "game/presentation/ObjectivePopup.h"
+#include "game/services/SWRVE.h"
 
 namespace hm::game {
 
-// The scene's campaign mission controller: the mission's objectives in mission order, their
-// activation, and the end of the mission once the mandatory ones are done (or one failed). Absent
-// in live-event runs.
+
+
+
+// The "Game" scene's coordinator of a campaign mission: it orders the mission's objectives by
+// their dependencies, activates each one once its parents are complete, colours it, reports
+// activation and completion, books each completion's experience, pays its coins (pick-ups, or
+// credited at once for the last mandatory one), shows the completion popup, and ends the mission
+// in success once every mandatory objective is complete, or in failure when a mandatory one fails.
+// It also holds the heads-up pieces objectives share. In a live-event run it switches itself off.
 class MissionController : public Behaviour {
     HM_COMPONENT(MissionController)
 
 public:
     static constexpr float kObjectiveFailedTextSeconds = 3.0f;
+    // The colour of a mandatory objective once the palette has run out.
+    static Color defaultObjectiveColor() { return Color(1.0f, 0.92156863f, 0.015686275f, 1.0f); }
 
-    // The scene's controller, found on first use (and again once the cached one is gone).
+    // The scene's controller: the registered one, else the first found in the loaded scenes.
     static MissionController* Instance();
 
-    // The objectives in mission order. When left empty, the scene's objectives are gathered when
-    // the controller starts (in scene order).
-    std::vector<Ref<Objective>> objectives;
-    // The run's star conditions in list order.
-    std::vector<StarCondition> StarsConditionsList;
-    // Experience of an objective = its base experience × this.
-    float objectiveExperienceMultiplier = 1.0f;
+    // The mission of the run, taken when the controller first runs.
+    Ref<Mission> currentMission;
 
+    Event<> ObjectivesStatusChanged;
     Event<> EvacuationStartedAction;
     Event<> WeaponSwitchAction;
 
-    bool AreAllMandatoryObjectivesCompleted() const;
-    std::vector<Objective*> getOptionalObjectives() const;
-    // Index among the optional objectives in mission order; -1 when absent.
-    int getOptionalObjectiveIndex(const GameObject* objectiveObject) const;
-    // Developer completion: every objective completed with its completion step.
-    void CompleteObjectives();
-    GameObject* getCurrentObjectiveGameObject() const;
-    GameObject* getCurrentObjectiveGameObjectIncludeOptionals() const;
-    void NoticeWeaponSwitch() { WeaponSwitchAction.invoke(); }
-    void NoticeEvacuationStarted() { EvacuationStartedAction.invoke(); }
+    // ---- authored on the scene ----
+    // Mandatory objectives draw their colours from here, each colour once.
+    std::vector<Color> MandatoryObjectivesColors;
+    Color OptionalObjectivesColor{0.55f, 0.8f, 1.0f, 1.0f};
+    // The top counter panel is the label's parent object.
+    Ref<Text> TopObjectiveCounter;
+    Ref<RectTransform> TopObjectiveCounterBackground;
+    Ref<GameObject> ObjectivePopupComplete;
+    int minCoinsSpawnCount = 9;
+    int maxCoinsSpawnCount = 12;
+    Ref<GameObject> BossHealthUI;
 
-    // Called by an objective when it completes / fails.
-    void ObjectiveCompleted(Objective* objective);
-    void ObjectiveFailed(Objective* objective);
+    // ---- run state ----
+    float objectiveExpMultiplier = 1.0f;
+    Ref<ObjectivePopup> objectivePopup;
+
+    void NoticeStatusChanges() { ObjectivesStatusChanged.invoke(); }
+    void NoticeEvacuationStarted() { EvacuationStartedAction.invoke(); }
+    void NoticeWeaponSwitch() { WeaponSwitchAction.invoke(); }
+
+    // Called by an objective's standard completion.
+    virtual void ObjectiveCompleted(Objective* objective, bool spawnCoins, bool showObjectivePopupComplete);
+    // The activation pass.
+    virtual void updateMissionsStatus();
+    // Called by an objective's failure in a campaign run.
+    void ObjectiveFailed(Objective* objective = nullptr);
+
+    bool AreAllMandatoryObjectivesCompleted() const;
+    // The object of the first active, not completed objective in mission order (optional ones too).
+    GameObject* getCurrentObjectiveObject() const;
+    GameObject* getCurrentObjectiveObjectIncludeOptionals() const;
+    float getCurrentObjectiveProgress() const;
+    std::string getCurrentObjectiveName() const;
+    // The entry's position among the optional entries only (its bit in the profile); -1 if none.
+    int getOptionalObjectiveIndex(const GameObject* objectiveObject) const;
+    std::vector<Objective*> getOptionalObjectives() const;
+    Vector3 GetObjectivePosition(int objectiveIndex) const;
+    float GetSquaredDistanceToObjective(int objectiveIndex) const;
+    // Developer completion: every objective not yet completed, in mission order.
+    void CompleteObjectives();
+
+    // The entry index of this objective in the mission; -1 when it is none of the mission's.
+    int getObjectiveSettingsIndex(const Objective* objective) const;
+    // How many colours were handed out to mandatory objectives (palette or default).
+    Color getObjectiveColor();
+
+    static void spawnCoins(GameObject* objectiveObject, CoinsSources coinSource);
+    static void giveCoins(GameObject* objectiveObject, CoinsSources coinSource);
 
 protected:
     void start() override;
+    void onDestroy() override;
     bool usesFrameUpdates() const override { return false; }
 
 private:
-    // Activates the pending objectives; with mayEnd, ends the mission when every mandatory one is
-    // done.
-    void activationPass(bool mayEnd);
-    bool _ended = false;
+    Coroutine firstPassAtEndOfFrame();
+    Coroutine sendMainObjectiveEnd(SWRVE::EventBuilder payload);
+    void SpawnObjectivePopupComplete(Objective* objective);
+    void removeCompletedDependencies(int index);
+    bool hasMandatoryEntries() const;
+
+    // The level end was started (once per scene).
+    bool _levelEndStarted = false;
+    // Inside CompleteObjectives: the caller ends the mission itself.
     bool _inBulkCompletion = false;
+    // An objective completed since the scene started: a pass may then end a mission that has no
+    // mandatory objectives.
+    bool _anyCompleted = false;
 };
 
 } // namespace hm::game

@@ -16,7 +16,8 @@ void IngameTextHandler::showText(const std::string& text, float seconds) {
     }
     if (_hide) stopCoroutine(_hide);
     _hide = {};
-    if (isActiveAndEnabled()) _hide = startCoroutine(hideAfter(seconds));
+    // A time of 0 keeps the line until another replaces it.
+    if (seconds > 0.0f && isActiveAndEnabled()) _hide = startCoroutine(hideAfter(seconds));
 }
 
 void IngameTextHandler::hideText() {

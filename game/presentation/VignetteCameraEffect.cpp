@@ -35,8 +35,12 @@ Color VignetteCameraEffect::TintAt(Color c, float k, float time) {
 }
 
 void VignetteCameraEffect::onRenderImage(RenderTexture* source, RenderTexture* destination) {
-    // Nothing drawn at zero intensity: the camera's picture reaches the screen untouched.
-    if (intensity == 0.0f || !material) return;
+    // At zero intensity the picture passes through untouched: a pass that drew nothing would
+    // leave the screen black.
+    if (intensity == 0.0f || !material) {
+        Graphics::blit(source, destination);
+        return;
+    }
     material->setColor(ColorItensityId(), TintAt(colorOfTheScreen, intensity, Time::time()));
     Graphics::blit(source, destination, material.get());
 }

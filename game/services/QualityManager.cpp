@@ -12,6 +12,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Shader.h"
 #include "engine/text/Strings.h"
+#include "game/citymap/MeshCombine.h"
 
 namespace hm::game {
 
@@ -19,6 +20,8 @@ void QualityManager::CalculateQualitySettings() {
     if (!isScreenRealResolutionChecked) CheckDataAboutRealScreenSize();
     selectedQuality = CalculateQualityLevelAdroid(SystemInfo::graphicsDeviceName());
     SetQualitySettings(selectedQuality);
+    // Merged city meshes cost memory up front; small devices draw the pieces as they are.
+    MeshCombine::MergingEnabled = ShouldMergeMeshes();
 }
 
 void QualityManager::CheckDataAboutRealScreenSize() {

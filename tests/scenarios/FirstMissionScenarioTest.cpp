@@ -44,6 +44,7 @@
 #include "game/menus/popups/PopupHandlerGDPR.h"
 #include "game/mission/JoystickPlacer.h"
 #include "game/mission/LevelController.h"
+#include "game/objectives/Mission.h"
 #include "game/objectives/MissionController.h"
 #include "game/objectives/Objective.h"
 #include "game/presentation/ResultsScreenHandler.h"
@@ -218,7 +219,12 @@ TEST_F(FirstMission, ANewPlayerWalksDefeatsTheDummyAndEndsTheMissionFromTheConso
     ASSERT_NE(hero, nullptr);
     ASSERT_TRUE(runUntil([&] { return hero->activeInHierarchy() && level->gameRunning; }, 2));
     EXPECT_EQ(Time::timeScale(), 1.0f);
-    EXPECT_LT(groundDistance(hero->transform()->position(), {0, 0, 0}), 0.01f) << "placed at the first key point";
+    // The city put the hero on the centre of his start cell.
+    const Vector3 start = hero->transform()->position();
+    EXPECT_FLOAT_EQ(std::fmod(start.x, 5.0f), 0.0f);
+    EXPECT_FLOAT_EQ(std::fmod(start.z, 5.0f), 0.0f);
+    EXPECT_GT(start.x, 0.0f);
+    EXPECT_GT(start.z, 0.0f);
 
     const auto starts = sentEvents("mission.start");
     ASSERT_EQ(starts.size(), 1u);
@@ -228,8 +234,16 @@ TEST_F(FirstMission, ANewPlayerWalksDefeatsTheDummyAndEndsTheMissionFromTheConso
 
     MissionController* missions = MissionController::Instance();
     ASSERT_NE(missions, nullptr);
-    ASSERT_EQ(missions->getOptionalObjectives().size(), 1u);
-    Objective* defeat = missions->getOptionalObjectives()[0];
+    // The first mission's three objectives, one after another: the circle, the elite, the evacuation.
+    Mission* mission = gd->GetCurrentMission();
+    ASSERT_NE(mission, nullptr);
+    ASSERT_EQ(mission->ObjectivesData.size(), 3u);
+    EXPECT_TRUE(missions->getOptionalObjectives().empty());
+    Objective* circle = mission->ObjectivesData[0].Objective.get();
+    ASSERT_NE(circle, nullptr);
+    EXPECT_TRUE(circle->IsObjectiveActive());
+    EXPECT_FALSE(mission->ObjectivesData[1].Objective->IsObjectiveActive()) << "waits for the circle";
+    EXPECT_FALSE(mission->ObjectivesData[2].Objective->IsObjectiveActive());
     GameObject* dummy = GameObject::find("TrainingDummy");
     ASSERT_NE(dummy, nullptr);
     HealthHandler* dummyHealth = dummy->getComponent<HealthHandler>();
@@ -240,7 +254,7 @@ TEST_F(FirstMission, ANewPlayerWalksDefeatsTheDummyAndEndsTheMissionFromTheConso
 
     // ---- the movement stick (the new profile's scheme) walks the hero to a point ----
     ASSERT_EQ(gd->getControlsType(), ControlsType::CONTROLS_STICK_ATTACK_BUTTON);
-    const Vector3 point{4, 0, 1};
+    const Vector3 point = start + Vector3(4, 0, 1);
     ASSERT_TRUE(walkWithStick(hero, point, 8.0f))
         << "hero at " << hero->transform()->position().x << ", " << hero->transform()->position().z;
     runFor(1.0f);
@@ -279,9 +293,15 @@ TEST_F(FirstMission, ANewPlayerWalksDefeatsTheDummyAndEndsTheMissionFromTheConso
     EXPECT_FALSE(dummy->activeInHierarchy()) << "the generic death put it away";
     EXPECT_EQ(kills, 1);
     EXPECT_EQ(lastAttacker, hero);
-    EXPECT_TRUE(defeat->IsObjectiveCompleted);
-    EXPECT_FALSE(missions->AreAllMandatoryObjectivesCompleted()) << "the beacon is still to reach";
-    EXPECT_TRUE(level->gameRunning) << "an optional objective does not end the mission";
+    EXPECT_FALSE(circle->IsObjectiveCompleted()) << "the dummy is target practice, no objective";
+
+    // ---- standing in the first circle captures it; the next objective takes over ----
+    hero->transform()->setPosition(circle->transform()->position());
+    ASSERT_TRUE(runUntil([&] { return circle->IsObjectiveCompleted(); }, 10));
+    ASSERT_TRUE(runUntil([&] { return mission->ObjectivesData[1].Objective->IsObjectiveActive(); }, 3))
+        << "the next objective activates once the ring has shrunk";
+    EXPECT_FALSE(missions->AreAllMandatoryObjectivesCompleted());
+    EXPECT_TRUE(level->gameRunning) << "two objectives are still to do";
     EXPECT_FALSE(level->resultsScreen->isShown());
 
     // ---- the developer end of the mission ----
@@ -296,7 +316,7 @@ TEST_F(FirstMission, ANewPlayerWalksDefeatsTheDummyAndEndsTheMissionFromTheConso
     // The booking.
     EXPECT_TRUE(gd->isLevelCompleted(0));
     EXPECT_EQ(gd->getHighestCompletedLevel(), 0);
-    EXPECT_TRUE(gd->isOptionalObjectiveOnMissionCompleted(0, 0)) << "the dummy objective";
+    EXPECT_FALSE(gd->isOptionalObjectiveOnMissionCompleted(0, 0)) << "the first mission has no optional objective";
     EXPECT_TRUE(gd->tutorialFirstGameplayCompleted());
     EXPECT_FALSE(gd->tutorialAbilityUpgradeCompleted());
     EXPECT_FLOAT_EQ(gd->GetPlayerHealthPercentage(), 1.0f);
@@ -320,29 +340,33 @@ TEST_F(FirstMission, ANewPlayerWalksDefeatsTheDummyAndEndsTheMissionFromTheConso
     EXPECT_FALSE(ConsoleCommandManager::IsConsoleCommandRegistered("debugendgame")) << "left with the mission";
 }
 
-TEST_F(FirstMission, WalkingOntoTheBeaconWithTheStickWinsTheMission) {
+TEST_F(FirstMission, WalkingThroughTheCirclesWithTheStickWinsTheMission) {
     ASSERT_NO_FATAL_FAILURE(enterFirstMission());
     LevelController* level = LevelController::Instance();
     GameObject* hero = level->player.get();
     MissionController* missions = MissionController::Instance();
     ASSERT_NE(missions, nullptr);
-    GameObject* beacon = GameObject::find("Beacon");
-    ASSERT_NE(beacon, nullptr);
-    Objective* reach = beacon->getComponent<Objective>();
-    ASSERT_NE(reach, nullptr);
-    ASSERT_FALSE(reach->isOptional);
+    Mission* mission = GameData::Instance()->GetCurrentMission();
+    ASSERT_NE(mission, nullptr);
+    ASSERT_EQ(mission->ObjectivesData.size(), 3u);
     runFor(3.0f);
 
-    // Straight at the beacon's centre: nothing on it holds the hero off before he is in reach.
-    const Vector3 centre = beacon->transform()->position();
-    ASSERT_TRUE(walkWithStick(hero, centre, 20.0f, [&] { return reach->IsObjectiveCompleted; }))
-        << "hero stopped at " << hero->transform()->position().x << ", " << hero->transform()->position().z;
-    EXPECT_LE(groundDistance(hero->transform()->position(), centre), 3.0f + 0.2f);
+    // Each objective in turn: walk into its ring and stay until it is done.
+    for (std::size_t i = 0; i < mission->ObjectivesData.size(); ++i) {
+        SCOPED_TRACE("objective " + std::to_string(i));
+        Objective* objective = mission->ObjectivesData[i].Objective.get();
+        ASSERT_NE(objective, nullptr);
+        ASSERT_TRUE(runUntil([&] { return objective->IsObjectiveActive(); }, 3)) << "its turn comes";
+        const Vector3 centre = objective->transform()->position();
+        ASSERT_TRUE(walkWithStick(hero, centre, 30.0f, [&] { return objective->IsObjectiveCompleted(); }))
+            << "hero stopped at " << hero->transform()->position().x << ", " << hero->transform()->position().z;
+        ASSERT_TRUE(runUntil([&] { return objective->IsObjectiveCompleted(); }, 15)) << "standing in the ring captures it";
+    }
+    ASSERT_TRUE(runUntil([&] { return level->resultsScreen->isShown(); }, 15)) << "the mission ends once it is won";
     EXPECT_TRUE(missions->AreAllMandatoryObjectivesCompleted());
-    ASSERT_TRUE(runUntil([&] { return level->resultsScreen->isShown(); }, 10)) << "the mission ends once it is won";
     EXPECT_TRUE(level->resultsScreen->lastSuccess());
     EXPECT_TRUE(GameData::Instance()->isLevelCompleted(0));
-    EXPECT_FALSE(GameData::Instance()->isOptionalObjectiveOnMissionCompleted(0, 0)) << "the dummy still stands";
+    EXPECT_GT(GameData::Instance()->getSessionMandatoryObjectivesXp(), 0) << "the objectives' experience is booked";
 }
 
 // The developer's shortcut buttons: a development build shows them and a tap on the left part of

@@ -129,5 +129,70 @@ TEST_F(InboxShares, OneSendersFullShareLeavesTheInboxOpenToEveryoneElse) {
     EXPECT_TRUE(ok(send(spammer, bob.accountId, 1)));
 }
 
+JsonValue scoreFetch(const std::string& kind, std::size_t rowsEach, std::vector<std::int64_t> boards) {
+    JsonValue s = {{"id", 1}, {"kind", kind}, {"boards", boards}};
+    if (kind == "range") {
+        s["from"] = "0";
+        s["count"] = std::to_string(rowsEach);
+    } else if (kind == "positions") {
+        s["positions"] = JsonValue::array();
+        for (std::size_t i = 0; i < rowsEach; ++i) s["positions"].push_back(std::to_string(i));
+    } else if (kind == "scoresRange") {
+        s["from"] = 0;
+        s["to"] = 100;
+        s["count"] = rowsEach;
+    }
+    return s;
+}
+
+TEST_F(ServiceLimits, AScoreFetchIsBoundedInBoardsAndRowsBeforeAnyBoardIsRead) {
+    Session& a = player('a');
+    for (std::int64_t b = 1; b <= 20; ++b) board(b);
+    auto boards = [](std::int64_t n) {
+        std::vector<std::int64_t> out;
+        for (std::int64_t b = 1; b <= n; ++b) out.push_back(b);
+        return out;
+    };
+    const auto most = static_cast<std::int64_t>(P::kMaxBoardsPerScoresRequest);
+    const std::size_t rowsCap = P::kMaxScoreRowsPerRequest;
+    struct Case {
+        const char* what;
+        JsonValue requests;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"rows at the limit", {scoreFetch("range", rowsCap / 10, boards(10))}, true},
+        {"rows past the limit", {scoreFetch("range", rowsCap / 10, boards(10)), scoreFetch("player", 1, {1})}, false},
+        {"positions over many boards", {scoreFetch("positions", P::kMaxScoreRows, boards(11))}, false},
+        {"value bands over many boards", {scoreFetch("scoresRange", P::kMaxScoreRows, boards(11))}, false},
+        {"a board named many times counts each time",
+         {scoreFetch("range", P::kMaxScoreRows, std::vector<std::int64_t>(11, 1))}, false},
+        {"different boards at the limit",
+         {scoreFetch("player", 1, boards(most / 2)), scoreFetch("player", 1, std::vector<std::int64_t>(boards(most)))},
+         true},
+        {"one board too many", {scoreFetch("player", 1, boards(most)), scoreFetch("player", 1, {most + 1})}, false},
+    };
+    for (const auto& c : cases) {
+        JsonValue r = call(a, {{"op", "get_scores"}, {"requests", c.requests}});
+        if (c.allowed) EXPECT_TRUE(ok(r)) << c.what << ": " << Json::dump(r).substr(0, 200);
+        else EXPECT_EQ(error(r), P::kErrTooLarge) << c.what;
+    }
+}
+
+TEST_F(ServiceLimits, FriendsCountAgainstTheRowsOfAFetch) {
+    Session& a = player('a');
+    board(1);
+    board(2);
+    // 9 friends and the player: 10 rows a board.
+    std::vector<std::int64_t> friends;
+    for (char c = 'b'; c < 'b' + 9; ++c) friends.push_back(player(c).accountId);
+    ASSERT_TRUE(ok(call(a, {{"op", "add_friends"}, {"accountIds", friends}})));
+    std::size_t rangeRows = P::kMaxScoreRowsPerRequest - 20;
+    JsonValue fits = {scoreFetch("friends", 0, {1, 2}), scoreFetch("range", rangeRows / 10, std::vector<std::int64_t>(10, 1))};
+    EXPECT_TRUE(ok(call(a, {{"op", "get_scores"}, {"requests", fits}})));
+    JsonValue over = {scoreFetch("friends", 0, {1, 2, 1}), scoreFetch("range", rangeRows / 10, std::vector<std::int64_t>(10, 1))};
+    EXPECT_EQ(error(call(a, {{"op", "get_scores"}, {"requests", over}})), P::kErrTooLarge);
+}
+
 } // namespace
 } // namespace hm::server::test

@@ -118,11 +118,22 @@ protected:
         level->cityEnemySpawner = city;
     }
 
-    static Mission campaign(std::vector<GameObject*> objectives, std::vector<std::pair<EnemyIds, float>> weights) {
+    // A mission entry whose asset's template is this object (the fixture keeps the asset).
+    ObjectiveData entry(GameObject* tpl) {
+        auto asset = std::make_unique<ObjectiveDataAsset>();
+        asset->MainTemplate.set(tpl);
+        ObjectiveData e;
+        e.ObjectiveDataAsset.set(asset.get());
+        assets.push_back(std::move(asset));
+        return e;
+    }
+    std::vector<std::unique_ptr<ObjectiveDataAsset>> assets;
+
+    Mission campaign(std::vector<GameObject*> objectives, std::vector<std::pair<EnemyIds, float>> weights) {
         Mission m;
         m.id = "test_mission";
         m.MissionType = MissionType::Campaign;
-        for (GameObject* o : objectives) m.ObjectivesData.push_back(ObjectiveData{AssetRef<GameObject>(o)});
+        for (GameObject* o : objectives) m.ObjectivesData.push_back(entry(o));
         for (auto [id, w] : weights) m.EasyModeWeights.push_back(WeightedEnemy{id, w, false});
         return m;
     }
@@ -184,11 +195,16 @@ TEST_F(ConfigRowsTest, AMissionReadFromItsAssetSizesThePoolsFromItsObjectiveTemp
         root->addComponent<EnemySpawner>()->spawnerSettings.MaxEnemiesCount = 30;
         return root;
     });
+    Resources::registerAsset("Tests/Rows/ObjectiveAsset30", [] {
+        auto asset = std::make_unique<ObjectiveDataAsset>();
+        asset->MainTemplate.setPath("Tests/Rows/Objective30");
+        return std::unique_ptr<Object>(std::move(asset));
+    });
     makeEnemies({enemyRow(kPlain, 12), enemyRow(kRunner, 12)});
     Mission m;
     ASSERT_TRUE(m.loadFromJson(R"({"id": "m1", "MissionType": 0,
         "EasyModeWeights": [{"EnemyId": 23, "Weight": 3}, {"EnemyId": 31, "Weight": 1}],
-        "ObjectivesData": [{"ObjectiveGameObject": "Tests/Rows/Objective30"}, {"ObjectiveGameObject": null}]})"));
+        "ObjectivesData": [{"ObjectiveDataAsset": "Tests/Rows/ObjectiveAsset30"}, {"ObjectiveDataAsset": null}]})"));
     ASSERT_EQ(m.ObjectivesData.size(), 2u);
     EnemyConfig::initialize(&m);
     EXPECT_EQ(size(kPlain), 7);  // 3/4 of 30/3, cut
@@ -220,7 +236,8 @@ TEST_F(ConfigRowsTest, LiveEventSizingAddsTheCapsOfEverySpawnerOfTheFirstObjecti
 
     Mission m;
     m.MissionType = MissionType::LiveEvent;
-    m.ObjectivesData = {ObjectiveData{AssetRef<GameObject>(first)}, ObjectiveData{AssetRef<GameObject>(second)}};
+    m.ObjectivesData.push_back(entry(first));
+    m.ObjectivesData.push_back(entry(second));
     EnemyConfig::initialize(&m);
     EXPECT_EQ(size(kPlain), 25);
     EXPECT_EQ(initialSize(kPlain), 25);

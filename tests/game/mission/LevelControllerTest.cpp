@@ -19,6 +19,7 @@
 #include "game/presentation/ResultsScreenHandler.h"
 #include "tests/game/core/FlowTestSupport.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/MissionStage.h"
 
 namespace hm::game {
 namespace {
@@ -82,9 +83,14 @@ protected:
         GameObject* pauseRoot = GameObject::create("PausePanel", pauseGo->transform());
         pause->screenRoot = pauseRoot;
 
-        GameObject* objectiveGo = GameObject::create("Objective");
-        objectiveGo->addComponent<Objective>()->ObjectiveName = "Reach";
-        GameObject::create("MissionController")->addComponent<MissionController>();
+        GameObject* missionsGo = GameObject::create("MissionController");
+        missionsGo->addComponent<MissionController>();
+        GameObject* objectiveGo = GameObject::create("Objective", missionsGo->transform());
+        auto* objective = objectiveGo->addComponent<test::ScriptedObjective>();
+        objective->objectiveGeneralData.ObjectiveName = "Reach";
+        stage() = std::make_unique<test::MissionStage>();
+        stage()->add(objective);
+        stage()->play();
 
         auto* lc = GameObject::create("LevelController")->addComponent<LevelController>();
         lc->player = hero;
@@ -92,6 +98,10 @@ protected:
         lc->pauseScreen = pause;
     }
 
+    static std::unique_ptr<test::MissionStage>& stage() {
+        static std::unique_ptr<test::MissionStage> s;
+        return s;
+    }
     GameObject* hero() const { return level->player.get(); }
     HealthHandler* heroHealth() const { return level->getPlayerHealthHandler(); }
     // Seconds of game time until the results screen shows (negative: not within `limit`).
@@ -220,10 +230,10 @@ TEST_F(LevelControllerTest, AllObjectivesDoneIsASuccessThatIsBookedAtOnce) {
 }
 
 TEST_F(LevelControllerTest, CompletingTheLastObjectiveEndsTheMissionAfterHalfASecond) {
-    auto* objective = findObjectOfType<Objective>();
+    auto* objective = findObjectOfType<test::ScriptedObjective>();
     ASSERT_NE(objective, nullptr);
-    EXPECT_TRUE(objective->IsObjectiveActive);
-    objective->CompleteObjective();
+    EXPECT_TRUE(objective->IsObjectiveActive());
+    objective->ObjectiveProgress(1.0f);
     EXPECT_TRUE(level->isEndPending());
     stepSeconds(0.44f);
     EXPECT_FALSE(results->isShown());
@@ -236,7 +246,7 @@ TEST_F(LevelControllerTest, DebugEndGameFromTheConsole) {
     stepFrames(2);
     ASSERT_TRUE(results->isShown()) << "completed missions end without a delay";
     EXPECT_TRUE(results->lastSuccess());
-    EXPECT_TRUE(findObjectOfType<Objective>(true)->IsObjectiveCompleted);
+    EXPECT_TRUE(findObjectOfType<Objective>(true)->IsObjectiveCompleted());
 }
 
 TEST_F(LevelControllerTest, DebugEndGameWithAnyOtherArgumentKillsTheHero) {
@@ -245,7 +255,7 @@ TEST_F(LevelControllerTest, DebugEndGameWithAnyOtherArgumentKillsTheHero) {
         reload();
         ConsoleCommandManager::CallConsoleCommand(line);
         EXPECT_LE(heroHealth()->getHealth(), 0.0f);
-        EXPECT_FALSE(findObjectOfType<Objective>(true)->IsObjectiveCompleted);
+        EXPECT_FALSE(findObjectOfType<Objective>(true)->IsObjectiveCompleted());
     }
 }
 

@@ -14,6 +14,7 @@
 #include "game/enemies/AIAttackHandler.h"
 #include "game/mission/LevelInfo.h"
 #include "game/objectives/Objective.h"
+#include "tests/support/MissionStage.h"
 #include "tests/game/combat/HealthTestSupport.h"
 
 namespace hm::game::test {
@@ -205,7 +206,7 @@ TEST_F(LevelInfoTest, BestTargetIsTheHighestPriorityMinusEdgeDistance) {
 TEST_F(LevelInfoTest, BestTargetSkipsObjectivesDeadInactiveOtherSidesAndWhatIsOutOfRangeOrAngle) {
     HealthHandler* objective = actor("Objective", {1, 0, 0}, 0, HT::TYPE_HOSTILE);
     // The registry looks components up once, when the object registers.
-    objective->gameObject()->addComponent<Objective>();
+    objective->gameObject()->addComponent<hm::test::ScriptedObjective>();
     info->remove(objective->gameObject());
     info->registerObject(objective->gameObject());
     HealthHandler* dead = actor("Dead", {1.5f, 0, 0});
@@ -301,7 +302,7 @@ TEST_F(LevelInfoTest, AnObjectiveExplosionKillsHostilesInRangeCreditedToTheHero)
     asleep->gameObject()->setActive(false);
     HealthHandler* ally = actor("Ally", {1, 0, 0}, 0, HT::TYPE_FRIENDLY);
     HealthHandler* objective = actor("Totem", {-1, 0, 0});
-    objective->gameObject()->addComponent<Objective>();
+    objective->gameObject()->addComponent<hm::test::ScriptedObjective>();
 
     info->KillAllEnemiesInRangeByObjectiveExplosion({0, 0, 0}, 3.5f);
 

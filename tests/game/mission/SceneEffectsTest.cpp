@@ -13,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/time/Time.h"
 #include "game/mission/AlphaFadeTrigger.h"
 #include "game/mission/LinearScalingHandler.h"
@@ -62,6 +63,9 @@ protected:
         b.wall = wall->addComponent<MeshRenderer>();
         b.wallMaterial = Material::create("Standard");
         b.wallMaterial->setColor(Color(0.8f, 0.6f, 0.4f, 1));
+        b.wallMaterial->setName("ColorCity");
+        b.wallMaterial->setMainTexture(Texture2D::create(4, 16));
+        b.wallMaterial->setMainTextureOffset(Vector2(0, 0.25f));
         b.wall->setSharedMaterial(b.wallMaterial);
         GameObject* glass = GameObject::create("Glass", art->transform());
         glass->addComponent<MeshFilter>();
@@ -114,6 +118,9 @@ TEST_F(SceneEffects, TheHeroBehindABuildingFadesItButNeverItsGlass) {
     EXPECT_NE(seeThrough, b.wallMaterial);
     EXPECT_FLOAT_EQ(seeThrough->getFloat("_Alpha"), 0.25f);
     EXPECT_EQ(seeThrough->color(), b.wallMaterial->color());
+    // The see-through copy shows the same palette place as the wall it stands in for.
+    EXPECT_EQ(seeThrough->mainTexture(), b.wallMaterial->mainTexture());
+    EXPECT_EQ(seeThrough->mainTextureOffset(), b.wallMaterial->mainTextureOffset());
     EXPECT_EQ(b.glass->sharedMaterials(), glassBefore);
 
     b.fade->onTriggerExit(*heroCollider);
@@ -149,9 +156,13 @@ TEST_F(SceneEffects, OtherObjectsDoNotFadeABuilding) {
 
 TEST_F(SceneEffects, AStreetBuildingFadesWhenTheHeroWalksBehindIt) {
     // The real trigger: physics reports the hero's body entering it.
-    GameObject* street = GameObject::create("Street");
-    GameObject* block = content::buildApartmentBlock(street->transform(), {0, 0, 0}, {8, 10, 8},
-                                                     Color(0.8f, 0.7f, 0.6f, 1), Color(0.3f, 0.3f, 0.3f, 1), 0);
+    GameObject* block = GameObject::create("House");
+    block->addComponent<MeshFilter>();
+    block->addComponent<MeshRenderer>()->setSharedMaterial(Material::create("Standard"));
+    auto* solid = block->addComponent<BoxCollider>();
+    solid->setSize({8, 10, 8});
+    solid->setCenter({0, 5, 0});
+    content::addBuildingFade(block, solid);
     auto* fade = block->getComponentInChildren<AlphaFadeTrigger>();
     ASSERT_NE(fade, nullptr);
     // The hero moves as a body, as in the mission.

@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/time/Time.h"
 #include "game/presentation/BackgroundFade.h"
@@ -53,8 +54,16 @@ TEST_F(ScreenEffects, TheVignetteMaterialTakesItsMaskAndLeavesThePictureAloneAtZ
     EXPECT_TRUE(vignette->material->shader()->desc().maskTint);
     EXPECT_EQ(vignette->material->getTexture(VignetteCameraEffect::MaskTexId()), vignette->maskOfEffect);
     EXPECT_FLOAT_EQ(vignette->intensity, 0.0f);
+    // At zero the picture still reaches the screen (a plain copy), untinted.
+    RenderBackend& backend = engine->service<RenderSystem>().backend();
+    const int before = backend.stats().blits;
     vignette->onRenderImage(nullptr, nullptr);
+    EXPECT_EQ(backend.stats().blits, before + 1);
     EXPECT_EQ(vignette->material->getColor(VignetteCameraEffect::ColorItensityId()), Color(0, 0, 0, 0));
+    vignette->intensity = 0.5f;
+    vignette->onRenderImage(nullptr, nullptr);
+    EXPECT_EQ(backend.stats().blits, before + 2);
+    EXPECT_GT(vignette->material->getColor(VignetteCameraEffect::ColorItensityId()).r, 0.0f);
 }
 
 TEST_F(ScreenEffects, ABackgroundFadesOutInAHundredStepsOfRealTimeEvenWhilePaused) {

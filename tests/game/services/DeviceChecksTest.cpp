@@ -10,6 +10,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Shader.h"
 #include "game/services/DeviceMemoryVerification.h"
+#include "game/citymap/MeshCombine.h"
 #include "game/services/QualityManager.h"
 #include "tests/game/core/FlowTestSupport.h"
 #include "tests/support/EngineFixture.h"
@@ -147,6 +148,12 @@ TEST_F(QualitySettingsApplied, MeshesAreMergedFromSixteenHundredMegabytes) {
     EXPECT_TRUE(QualityManager::ShouldMergeMeshes());
     SystemInfo::setSystemMemorySize(1599);
     EXPECT_FALSE(QualityManager::ShouldMergeMeshes());
+    // The quality step switches the city's merging to match.
+    QualityManager::CalculateQualitySettings();
+    EXPECT_FALSE(MeshCombine::MergingEnabled);
+    SystemInfo::setSystemMemorySize(4096);
+    QualityManager::CalculateQualitySettings();
+    EXPECT_TRUE(MeshCombine::MergingEnabled);
 }
 
 } // namespace
