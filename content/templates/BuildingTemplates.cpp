@@ -6,14 +6,29 @@
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "game/mission/AlphaFadeTrigger.h"
 
 namespace hm::content {
 
 namespace {
 
+// Lit and see-through, but writing depth: only a building's nearest faces blend over what stands
+// behind it, instead of its roof, ledges and back walls stacking up into a milky block.
+Shader* seeThroughShader() {
+    static Shader* shader = nullptr;
+    if (shader) return shader;
+    Shader* base = Shader::find("Transparent/Diffuse");
+    if (!base) return nullptr;
+    ShaderDesc d = base->desc();
+    d.name = "Custom/BuildingSeeThrough";
+    d.zWrite = true;
+    shader = Shader::registerShader(d);
+    return shader;
+}
+
 std::unique_ptr<Object> seeThroughMaterial(const char* name) {
-    auto m = std::make_unique<Material>("Transparent/Diffuse");
+    auto m = std::make_unique<Material>(seeThroughShader());
     m->setName(name);
     m->setFloat("_Alpha", 1.0f);
     return m;
