@@ -738,6 +738,15 @@ JsonValue Service::opAddNetwork(Session& session, std::uint32_t id, const JsonVa
         store_->linkNetwork(networkType, networkId, account.accountId, now());
         tx.commit();
     }
+    // The previous owner's devices must let go of the identity: the notice comes from the service
+    // itself, because games act on a takeover notice only from the service.
+    if (owner) {
+        MessageRow notice{0, *owner, 0, kTakeoverTitle, kTakeoverBody, now()};
+        JsonValue p = JsonValue::object();
+        p["push"] = "message";
+        p["message"] = messageJson(notice, false);
+        pushToAccount(*owner, p);
+    }
     JsonValue r = P::okReply(id);
     r["networks"] = networksJson(account.accountId);
     return r;

@@ -35,6 +35,10 @@ public:
 
     // The title of the inbox message that carries one player's result of a tournament room.
     static constexpr const char* kTournamentEndTitle = "control:tournament-end";
+    // The notice, not durable, that the service pushes to an account whose social identity another
+    // account took over.
+    static constexpr const char* kTakeoverTitle = "Internal";
+    static constexpr const char* kTakeoverBody = "LoginFromAnotherDevice";
     // Store ids of the key-value command.
     static constexpr std::int32_t kMaxKeyValueStore = 16;
     // Wrong client proofs a connection may give in a row before it has to wait; each further one

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "engine/text/Strings.h"
 #include "engine/text/Utf8.h"
 #include "server/Database.h"
 #include "server/Protocol.h"
@@ -45,6 +46,20 @@ std::optional<std::string> readMessages(const JsonValue& req, std::vector<Outgoi
         if (!Utf8::isValid(o.title) || !Utf8::isValid(o.body)) return "a message is UTF-8 text";
         out.push_back(std::move(o));
     }
+    return std::nullopt;
+}
+
+// What only the service may say to a game: its control titles ("control:tournament-end" and any
+// later one) and the bodies the game's inbox runs as instructions (a command line, a grant, a
+// popup). A player who could send these could grant themselves currency or forge a result.
+std::optional<std::string> playerMayNotSend(const OutgoingMessage& m) {
+    if (Strings::startsWith(Strings::toLower(m.title), "control:"))
+        return "control titles are the service's own: \"" + m.title + "\" cannot be sent by a player";
+    std::string error;
+    auto body = Json::parse(m.body, &error);
+    if (body && body->is_object() && (body->contains("cmd") || body->contains("op")))
+        return std::string("inbox instructions (commands, grants, popups) are the service's own and cannot be sent "
+                           "by a player");
     return std::nullopt;
 }
 
@@ -152,6 +167,8 @@ JsonValue Service::opSendMessages(Session& session, std::uint32_t id, const Json
     if (!readIds(req, "accountIds", to)) return withError(id, P::kErrBadRequest, "accountIds must be a short list of ids");
     std::vector<OutgoingMessage> messages;
     if (auto why = readMessages(req, messages)) return withError(id, P::kErrBadRequest, *why);
+    for (const auto& m : messages)
+        if (auto why = playerMayNotSend(m)) return withError(id, P::kErrForbidden, *why);
     return deliver(*this, id, account.accountId, to, messages,
                    [this](std::int64_t a, const JsonValue& p) { pushToAccount(a, p); },
                    [this](const MessageRow& m, bool d) { return messageJson(m, d); });
@@ -162,6 +179,8 @@ JsonValue Service::opSendMessagesToFriends(Session& session, std::uint32_t id, c
     if (auto e = checkAccount(session, id, account)) return *e;
     std::vector<OutgoingMessage> messages;
     if (auto why = readMessages(req, messages)) return withError(id, P::kErrBadRequest, *why);
+    for (const auto& m : messages)
+        if (auto why = playerMayNotSend(m)) return withError(id, P::kErrForbidden, *why);
     return deliver(*this, id, account.accountId, friends_->of(account.accountId), messages,
                    [this](std::int64_t a, const JsonValue& p) { pushToAccount(a, p); },
                    [this](const MessageRow& m, bool d) { return messageJson(m, d); });

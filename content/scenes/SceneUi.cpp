@@ -129,11 +129,16 @@ game::PopupHandler* popup(Transform* canvasRoot, const std::string& name) {
 
 namespace {
 
-// One consent switch: a button that flips an on/off pair and tells the popup.
+// One consent switch: a button that flips an on/off pair and tells the popup, and beside it the
+// link to the privacy page of whoever the consent is for.
 game::OnOffToggleHandler* consentSwitch(RectTransform* rect, const std::string& captionId, game::PopupHandlerGDPR* gdpr,
-                                        void (game::PopupHandlerGDPR::*update)()) {
-    label(place("Caption", rect, Vector2(0, 0.5f), Vector2(190, 0), Vector2(380, 50)), captionId, 24,
+                                        void (game::PopupHandlerGDPR::*update)(), const std::string& linkName,
+                                        void (game::PopupHandlerGDPR::*openLink)()) {
+    label(place("Caption", rect, Vector2(0, 0.5f), Vector2(150, 0), Vector2(300, 50)), captionId, 24,
           TextAnchor::MiddleLeft, true);
+    Button* link = button(place(linkName, rect, Vector2(1, 0.5f), Vector2(-235, 0), Vector2(170, 44)), "GDPR_PRIVACY_LINK",
+                          true, kButton);
+    link->onClick.addListener(gdpr, openLink);
     RectTransform* switchRect = place("Switch", rect, Vector2(1, 0.5f), Vector2(-70, 0), Vector2(120, 50));
     Button* b = button(switchRect, "", false, kButton);
     auto* toggle = switchRect->gameObject()->addComponent<game::OnOffToggleHandler>();
@@ -161,10 +166,12 @@ game::PopupHandlerGDPR* consentPopup(Transform* canvasRoot) {
                                     Vector2(680, 200));
     gdpr->adsConsentToggle = consentSwitch(place("AdsConsent", settings, Vector2(0.5f, 1), Vector2(0, -40),
                                                  Vector2(640, 60)),
-                                           "GDPR_PERSONALIZED_ADS", gdpr, &game::PopupHandlerGDPR::UpdateAdsConsent);
+                                           "GDPR_PERSONALIZED_ADS", gdpr, &game::PopupHandlerGDPR::UpdateAdsConsent,
+                                           "AdsPrivacyLink", &game::PopupHandlerGDPR::AdsPrivacyPolicyLink);
     gdpr->analyticsConsentToggle = consentSwitch(
         place("AnalyticsConsent", settings, Vector2(0.5f, 1), Vector2(0, -120), Vector2(640, 60)),
-        "GDPR_ANALYTICS_AND_SUPPORT", gdpr, &game::PopupHandlerGDPR::UpdateAnalyticsConsent);
+        "GDPR_ANALYTICS_AND_SUPPORT", gdpr, &game::PopupHandlerGDPR::UpdateAnalyticsConsent, "AnalyticsPrivacyLink",
+        &game::PopupHandlerGDPR::AnalyticsPrivacyPolicyLink);
     gdpr->PrivacyPolicySettings = settings->gameObject();
     settings->gameObject()->setActive(false);
     return gdpr;

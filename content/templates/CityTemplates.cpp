@@ -27,6 +27,7 @@
 #include "engine/render/Texture2D.h"
 #include "game/citymap/PrefabBoundingBox.h"
 #include "game/citymap/RandomColorAssigner.h"
+#include "game/citymap/RandomDecorationSpawner.h"
 #include "game/citymap/RandomPositionRotationOffset.h"
 #include "game/citymap/RandomYAssigner.h"
 
@@ -245,11 +246,39 @@ void registerGround() {
         boxes.push_back(span({0, kWalkTop, 0}, {kHalf, kWalkTop + 0.005f, kHalf}, SidewalkDark));
         return piece("SidewalkPaved", boxes);
     });
+    // A planter whose planting varies: a shrub, a young tree or bare soil. It stands in a corner of
+    // its cell, so the cell's centre (where the hero and objectives are put) stays free.
     registerPiece("City/Sidewalk/Planter", [] {
+        constexpr float c = 1.45f;  // the planter's centre, from the cell's centre on both axes
         std::vector<Box> boxes = sidewalkBoxes(0, Sidewalk);
-        boxes.push_back(span({-1.0f, kWalkTop, -1.0f}, {1.0f, kWalkTop + 0.35f, 1.0f}, Curb));
-        boxes.push_back(span({-0.8f, kWalkTop, -0.8f}, {0.8f, kWalkTop + 0.4f, 0.8f}, Green));
-        return piece("SidewalkPlanter", boxes);
+        boxes.push_back(span({c - 0.8f, kWalkTop, c - 0.8f}, {c + 0.8f, kWalkTop + 0.35f, c + 0.8f}, Curb));
+        boxes.push_back(span({c - 0.65f, kWalkTop, c - 0.65f}, {c + 0.65f, kWalkTop + 0.3f, c + 0.65f}, Door));
+        GameObject* go = piece("SidewalkPlanter", boxes);
+        // The planter blocks the way; its collider sits on a child of its own, which the block's
+        // merge keeps.
+        GameObject* solid = GameObject::create("Collider", go->transform());
+        auto* collider = solid->addComponent<BoxCollider>();
+        collider->setSize({1.6f, 0.6f, 1.6f});
+        collider->setCenter({c, kWalkTop + 0.3f, c});
+        GameObject* bed = GameObject::create("Planting", go->transform());
+        bed->transform()->setLocalPosition({c, 0, c});
+        auto* planting = bed->addComponent<game::RandomDecorationSpawner>();
+        for (const auto& [path, weight] : {std::pair<const char*, float>{"City/Sidewalk/Shrub", 3.0f}, {"City/Sidewalk/YoungTree", 2.0f}, {"", 1.0f}}) {
+            game::WeightedFrequencyPrefab entry;
+            if (*path) entry.Prefab.setPath(path);
+            entry.Frequency = weight;
+            planting->Prefabs.WeightedFrequencyPrefabs.push_back(entry);
+        }
+        return go;
+    });
+    registerPiece("City/Sidewalk/Shrub", [] {
+        GameObject* go = piece("Shrub", {span({-0.6f, kWalkTop + 0.3f, -0.6f}, {0.6f, kWalkTop + 0.9f, 0.6f}, Green)});
+        go->addComponent<game::RandomPositionRotationOffset>()->ScaleMaxOffset = Vector3(0.15f, 0.25f, 0.15f);
+        return go;
+    });
+    registerPiece("City/Sidewalk/YoungTree", [] {
+        return piece("YoungTree", {span({-0.1f, kWalkTop + 0.3f, -0.1f}, {0.1f, kWalkTop + 1.6f, 0.1f}, Door),
+                                   span({-0.6f, kWalkTop + 1.3f, -0.6f}, {0.6f, kWalkTop + 2.6f, 0.6f}, Green)});
     });
     registerPiece("City/Water/Surface", [] {
         GameObject* go = piece("WaterSurface", {span({-kHalf, -0.7f, -kHalf}, {kHalf, -0.3f, kHalf}, Water)});
@@ -333,29 +362,17 @@ void registerBuildings() {
     registerPiece("City/Buildings/House", [] { return building("House", 2, 3, 0.8f); });
     registerPiece("City/Buildings/Office", [] { return building("Office", 2, 5, 0.6f); });
     registerPiece("City/Buildings/Tower", [] { return building("Tower", 3, 8, 0.9f); });
-    // Apartment blocks are laid cell by cell; their pieces join into one long block.
-    const std::pair<const char*, int> parts[] = {{"Inner", 0}, {"Edge", 1}, {"Corner", 2}};
-    for (const auto& [name, kind] : parts) {
+    // Apartment blocks are laid cell by cell by a brush: each cell a block of the full cell with
+    // its fade trigger, so the hero stays visible behind them. Edge and corner pieces differ in
+    // colour only; the low ones have three storeys, the tall ones six.
+    const std::pair<const char*, const char*> parts[] = {{"Inner", "#C9A68A"}, {"Edge", "#BFA58F"}, {"Corner", "#B4A597"}};
+    for (const auto& [name, wall] : parts) {
         for (int tall = 0; tall < 2; ++tall) {
             const std::string label = std::string(tall ? "Tall" : "") + name;
-            const int k = kind;
-            const int floors = tall ? 6 : 3;
-            registerPiece(std::string("City/Apartments/") + label, [label, k, floors] {
-                const float h = 3.0f * static_cast<float>(floors);
-                std::vector<Box> boxes{span({-kHalf, 0, -kHalf}, {kHalf, h, kHalf}, Facade),
-                                       span({-kHalf, h, -kHalf}, {kHalf, h + 0.2f, kHalf}, Roof)};
-                std::vector<Box> glass;
-                for (int f = 0; f < floors; ++f) {
-                    const float y = 3.0f * static_cast<float>(f) + 0.9f;
-                    if (k >= 1) glass.push_back(span({-1.8f, y, kHalf - 0.02f}, {1.8f, y + 1.4f, kHalf + 0.06f}, Glass));
-                    if (k >= 2) glass.push_back(span({kHalf - 0.02f, y, -1.8f}, {kHalf + 0.06f, y + 1.4f, 1.8f}, Glass));
-                }
-                GameObject* go = piece("Apartment" + label, boxes, glass);
-                auto* collider = go->addComponent<BoxCollider>();
-                collider->setSize({5, h, 5});
-                collider->setCenter({0, h * 0.5f, 0});
-                addBuildingFade(go, collider);
-                return go;
+            const Color colour = colorFromHex(wall);
+            const float height = tall ? 18.0f : 9.0f;
+            registerPiece(std::string("City/Apartments/") + label, [colour, height] {
+                return buildApartmentBlock(nullptr, Vector3::zero(), {5.0f, height, 5.0f}, colour, colorFromHex("#5E5A66"), 0);
             });
         }
     }

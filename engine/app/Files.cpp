@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -31,9 +33,19 @@ bool writeAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
+constexpr const char* kTemporaryMark = ".tmp-";
+
+bool processRuns(long pid) {
+    if (pid <= 0) return false;
+    if (pid == static_cast<long>(::getpid())) return true;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
 bool writeAtomic(const std::string& path, const char* data, std::size_t size, std::error_code* ec) {
     static std::atomic<unsigned> counter{0};
-    std::string tmp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    // The writer's process id is in the name, so that a later start can tell a leftover from a
+    // write in progress (removeStaleTemporaries).
+    std::string tmp = path + kTemporaryMark + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         setErrno(ec);
@@ -234,6 +246,43 @@ bool Files::syncDir(const std::string& path, std::error_code* ec) {
         return false;
     }
     return true;
+}
+
+int Files::removeStaleTemporaries(const std::string& path, double maxAgeSeconds) {
+    const fs::path target(path);
+    const std::string prefix = target.filename().string() + kTemporaryMark;
+    fs::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec) return 0;
+    const auto now = fs::file_time_type::clock::now();
+    int removed = 0;
+    for (const fs::directory_entry& entry : it) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        std::error_code typeEc;
+        if (!entry.is_regular_file(typeEc)) continue;
+        // <prefix><pid>-<n>; anything else with our prefix is no write of ours in progress either.
+        const std::string rest = name.substr(prefix.size());
+        long pid = 0;
+        const std::size_t dash = rest.find('-');
+        if (dash != std::string::npos && dash > 0 && rest.find_first_not_of("0123456789") == dash) {
+            try {
+                pid = std::stol(rest.substr(0, dash));
+            } catch (const std::exception&) {
+                pid = 0;
+            }
+        }
+        std::error_code timeEc;
+        const auto written = fs::last_write_time(entry.path(), timeEc);
+        const double age =
+            timeEc ? maxAgeSeconds + 1 : std::chrono::duration<double>(now - written).count();
+        if (processRuns(pid) && age <= maxAgeSeconds) continue;
+        std::error_code removeEc;
+        if (fs::remove(entry.path(), removeEc)) ++removed;
+    }
+    return removed;
 }
 
 std::string Files::parentDir(const std::string& path) {

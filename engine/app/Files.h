@@ -38,6 +38,11 @@ public:
     static bool removeDir(const std::string& path, std::error_code* ec = nullptr);  // fails when not empty
     static bool removeDirRecursive(const std::string& path, std::error_code* ec = nullptr);
 
+    // What interrupted replacements of `path` left behind: its temporary files whose writer no
+    // longer runs, or that are older than `maxAgeSeconds` (a write takes far less). Removed; the
+    // number removed. A replacement running now in a live process is left alone.
+    static int removeStaleTemporaries(const std::string& path, double maxAgeSeconds = 60.0);
+
     // Flushes a folder's entries (a rename is only durable once its folder is).
     static bool syncDir(const std::string& path, std::error_code* ec = nullptr);
     static std::string parentDir(const std::string& path);

@@ -57,9 +57,21 @@ std::string serialize(const std::map<std::string, Value>& values) {
 
 // None (with the reason) unless every entry is well formed: a file we wrote
 // ourselves that does not read back is damaged, and half of it is not trusted.
+// The parser's reason with what it last read cut off: that is the stored text itself, and the
+// settings hold the device secret, which never goes into the log.
+std::string withoutQuotedText(std::string why) {
+    const std::size_t quoted = why.find("last read:");
+    if (quoted != std::string::npos) why.erase(quoted);
+    while (!why.empty() && (why.back() == ' ' || why.back() == ';')) why.pop_back();
+    return why;
+}
+
 std::optional<std::map<std::string, Value>> parse(const std::string& text, std::string& why) {
     auto root = Json::parse(text, &why);
-    if (!root) return std::nullopt;
+    if (!root) {
+        why = withoutQuotedText(why);
+        return std::nullopt;
+    }
     if (!root->is_object()) {
         why = "top level is not an object";
         return std::nullopt;
@@ -146,6 +158,9 @@ void load(PrefsState& s) {
     s.folder = Application::dataFolderPath();
     const std::string main = prefsPath(s.folder);
     const std::string bak = main + ".bak";
+    // Saves cut short (the app killed mid-write) leave full-size temporary copies behind.
+    const int stale = Files::removeStaleTemporaries(main) + Files::removeStaleTemporaries(bak);
+    if (stale > 0) Debug::log("PlayerPrefs: removed " + std::to_string(stale) + " temporary files of interrupted saves");
 
     std::string why;
     ReadResult r = readPrefsFile(main, s.values, why);
@@ -248,6 +263,28 @@ bool PlayerPrefs::hasKey(const std::string& key) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
     return ready().values.count(key) != 0;
+}
+
+PlayerPrefs::Type PlayerPrefs::typeOf(const std::string& key) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    auto& r = ready();
+    auto it = r.values.find(key);
+    if (it == r.values.end()) return Type::None;
+    if (std::holds_alternative<std::string>(it->second)) return Type::String;
+    if (std::holds_alternative<int>(it->second)) return Type::Int;
+    return Type::Float;
+}
+
+std::string PlayerPrefs::valueText(const std::string& key) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    auto& r = ready();
+    auto it = r.values.find(key);
+    if (it == r.values.end()) return {};
+    if (auto* text = std::get_if<std::string>(&it->second)) return *text;
+    if (auto* i = std::get_if<int>(&it->second)) return std::to_string(*i);
+    return Format::formatFloat(std::get<float>(it->second));
 }
 
 void PlayerPrefs::deleteKey(const std::string& key) {

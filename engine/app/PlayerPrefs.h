@@ -32,6 +32,11 @@ public:
     static void setFloat(const std::string& key, float value);
 
     static bool hasKey(const std::string& key);
+    enum class Type { None, String, Int, Float };
+    // The kind of value stored under the key (None when there is none).
+    static Type typeOf(const std::string& key);
+    // The stored value as text, whatever its kind ("5", "0.25", the text itself; empty for none).
+    static std::string valueText(const std::string& key);
     static void deleteKey(const std::string& key);
     static void deleteAll();
     static std::vector<std::string> keys();

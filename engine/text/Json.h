@@ -8,7 +8,8 @@
 //  - read leniently: a missing key keeps the field's initial value, an unknown
 //    key is ignored, a value of the wrong type (or out of range for the field)
 //    keeps the initial value; only text that is not JSON, or a top level of the
-//    wrong kind, fails the read.
+//    wrong kind, fails the read. A reader that must not lose data in silence
+//    asks for the list of fields that kept their initial value this way.
 // Non-finite floats have no JSON form and are written as null (so they read
 // back as the field's initial value).
 //
@@ -119,6 +120,15 @@ template <class T>
 JsonValue toValue(const T& v);
 template <class T>
 bool fromValue(const JsonValue& j, T& out);
+
+// Where a lenient read notes the record fields it had to leave at their initial values (a value
+// of the wrong type or out of range), as dotted paths; set for the length of one reporting read
+// (Json::fromJsonValue with a list). A null is not noted: it is how a non-finite float is written.
+struct UnreadFields {
+    std::vector<std::string>* out = nullptr;
+    std::string prefix;
+};
+inline thread_local UnreadFields* t_unreadFields = nullptr;
 
 template <class K>
 std::string mapKey(const K& k) {
@@ -275,7 +285,16 @@ bool fromValue(const JsonValue& j, T& out) {
         if (!j.is_object()) return false;
         visitFields(out, [&j](const char* name, auto& field) {
             auto it = j.find(name);
-            if (it != j.end()) fromValue(*it, field);
+            if (it == j.end()) return;
+            UnreadFields* unread = t_unreadFields;
+            if (!unread) {
+                fromValue(*it, field);
+                return;
+            }
+            std::string outer = unread->prefix;
+            unread->prefix = outer.empty() ? std::string(name) : outer + "." + name;
+            if (!fromValue(*it, field) && !it->is_null() && unread->out) unread->out->push_back(unread->prefix);
+            unread->prefix = std::move(outer);
         });
         return true;
     } else {
@@ -294,6 +313,17 @@ public:
     template <class T>
     static bool fromJsonValue(const JsonValue& j, T& out) {
         return json_detail::fromValue(j, out);
+    }
+    // The same read; the record fields left at their initial values because their value could
+    // not be converted are added to `unreadFields` as dotted paths ("stats.coins").
+    template <class T>
+    static bool fromJsonValue(const JsonValue& j, T& out, std::vector<std::string>& unreadFields) {
+        json_detail::UnreadFields scope{&unreadFields, {}};
+        json_detail::UnreadFields* outer = json_detail::t_unreadFields;
+        json_detail::t_unreadFields = &scope;
+        const bool ok = json_detail::fromValue(j, out);
+        json_detail::t_unreadFields = outer;
+        return ok;
     }
 
     template <class T>

@@ -205,7 +205,14 @@ Coroutine QUORManager::reconnectRoutine() {
     co_await waitForSecondsRealtime(_random.range(0.5f, 1.5f));
     SocialSDK* sdk = SocialSDK::Instance();
     if (!sdk) {
-        Debug::logWarning("QUORManager: there is no back-end client to reconnect");
+        // The start-up gave up (no address or port yet, or a client that could not be made): a
+        // retry is the player's way to try it again, with remote configuration as it is now.
+        if (!IsInitialized && _startRequested && !_start.isRunning()) {
+            HM_LOG("QUORManager: the back end never started; starting it again");
+            _start = startCoroutine(deferredStart());
+        } else {
+            Debug::logWarning("QUORManager: there is no back-end client to reconnect");
+        }
         co_return;
     }
     try {
@@ -378,7 +385,12 @@ void QUORManager::RequestTournamentMessages(std::function<void(bool)> completion
         for (int i = 0; i < length; ++i) {
             SCMessage element = messages.GetArrayElementCopy(i);
             const std::string body = element.Body().value_or("");
-            if (element.Title().value_or("") == ControlTournamentEndTitle) {
+            if (element.AccountId() != ServiceAccountID) {
+                // Any account may write to any other: only the service's own messages are acted on.
+                Debug::logWarning("QUORManager: an inbox message from player " + std::to_string(element.AccountId()) +
+                                  " (title \"" + element.Title().value_or("") +
+                                  "\") was ignored: only the service grants, commands and reports results");
+            } else if (element.Title().value_or("") == ControlTournamentEndTitle) {
                 ParseTournamentEndMessage(body);
             } else if (!body.empty()) {
                 bodies.push_back(body);

@@ -44,7 +44,8 @@ struct QUORLogger {
 // uploads and downloads the profile, serves the server time and reads the inbox.
 //
 // The inbox runs only what the back end may ask of the game (QUORInboxCommands): tournament
-// results, bounded currency grants and popups; a message it cannot read is logged and skipped.
+// results, bounded currency grants and popups, and only from the service itself (sender 0); a
+// message from a player or one it cannot read is logged and skipped.
 class QUORManager : public Behaviour {
     HM_COMPONENT(QUORManager)
 
@@ -74,6 +75,8 @@ public:
     static constexpr int CorvaleAppID = 13;
     static constexpr const char* QUOREnvironmentType = "PRODUCTION";
     static constexpr const char* ControlTournamentEndTitle = "control:tournament-end";
+    // The sender of the service's own messages; every other sender is a player.
+    static constexpr std::uint32_t ServiceAccountID = 0;
     static constexpr float kStartPollSeconds = 0.05f;
 
     // An inbox command line.
@@ -116,7 +119,8 @@ public:
     // False without a client, else whether the client's server time is current.
     bool IsCurrentServerTimeActual() const;
     // After a random 0.5 to 1.5 s of real time: restarts a client that ended in a critical error,
-    // asks a client that is not disconnected to reconnect, or starts a disconnected one.
+    // asks a client that is not disconnected to reconnect, or starts a disconnected one. When the
+    // start-up ran and never made a client, it runs the start-up again.
     void StartReconnect();
     // The automatic upload (scene changes between mission and menu, a granted purchase): only with
     // profile sync on, a social login whose identity the back-end account carries, and more than

@@ -41,11 +41,7 @@ MapGeneratorSettings& MapGenerator::defaultSettings() {
     return defaults;
 }
 
-void MapGenerator::awake() {
-    if (built_) return;
-    built_ = true;
-    generate();
-}
+void MapGenerator::awake() { generate(); }
 
 Rect MapGenerator::GetMapRect() const {
     const MapGeneratorSettings* s = settings.get();
@@ -191,6 +187,9 @@ void MapGenerator::bakeNavigationSurface() {
     surface->layerMask = mask;
     surface->collectObjects = CollectObjects::All;
     surface->settings.buildThreads = navigationBuildThreads;
+    // Half the agent radius per voxel: the erosion around obstacles stays exact (two voxels) and a
+    // mission-sized city bakes in about half the time of the finer third-radius grid.
+    surface->settings.voxelSize = surface->settings.agentRadius * 0.5f;
     surface->buildNavMesh();
     container->transform()->setPosition(Vector3(0.0f, -1.0f / 12.0f, 0.0f));
 }

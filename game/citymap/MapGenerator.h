@@ -96,7 +96,6 @@ private:
     void setHeading(Vector2Int cell, int heading);
     void bakeNavigationSurface();
 
-    bool built_ = false;
 };
 
 } // namespace hm::game

@@ -76,6 +76,11 @@ void GameData::awake() {
             },
             kSaveHookOrder);
 
+        if (PlayerPrefs::hasKey(profileKey) && PlayerPrefs::typeOf(profileKey) != PlayerPrefs::Type::String) {
+            // Not ours to read as a profile, but possibly someone's: kept like an unreadable one.
+            keepUnreadableProfile(PlayerPrefs::valueText(profileKey), "the setting is not text");
+            PlayerPrefs::deleteKey(profileKey);
+        }
         if (PlayerPrefs::getString(profileKey).empty() || DEBUG_ResetEverySession) {
             createPlayerData();
             LoadPlayerBloodDefaultVisibility();
@@ -178,7 +183,8 @@ std::optional<std::string> GameData::encodeProfileText(const PlayerData& data, i
     return Base64::encode(std::span<const std::uint8_t>(used));
 }
 
-std::optional<PlayerData> GameData::decodeProfileText(const std::string& text, std::string* reason) {
+std::optional<PlayerData> GameData::decodeProfileText(const std::string& text, std::string* reason,
+                                                      std::vector<std::string>* unreadFields) {
     auto fail = [reason](const std::string& why) -> std::optional<PlayerData> {
         if (reason) *reason = why;
         return std::nullopt;
@@ -193,7 +199,8 @@ std::optional<PlayerData> GameData::decodeProfileText(const std::string& text, s
     const int n = LZPacker::Decode(bytes->data(), static_cast<int>(bytes->size()), json);
     if (n <= 1) return fail("the data does not unpack");
     std::string error;
-    auto parsed = PlayerData::parseFromJson(Utf8::fromBytes(std::span<const std::uint8_t>(json.data(), static_cast<std::size_t>(n))), &error);
+    auto parsed = PlayerData::parseFromJson(Utf8::fromBytes(std::span<const std::uint8_t>(json.data(), static_cast<std::size_t>(n))), &error,
+                                            unreadFields);
     if (!parsed) return fail("the profile does not parse: " + error);
     return parsed;
 }
@@ -234,7 +241,7 @@ void GameData::createPlayerData() {
     _playerData->PostConstruct();
 }
 
-void GameData::keepUnreadableProfile(const std::string& text, const std::string& reason) {
+std::optional<std::string> GameData::keepProfileText(const std::string& text) {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
                              std::chrono::system_clock::now().time_since_epoch())
                              .count();
@@ -242,19 +249,46 @@ void GameData::keepUnreadableProfile(const std::string& text, const std::string&
     std::string path = base + ".txt";
     for (int i = 1; Files::exists(path); ++i) path = base + "-" + std::to_string(i) + ".txt";
     std::error_code ec;
-    if (Files::writeText(path, text, &ec))
-        Debug::logError("GameData: the stored profile cannot be read (" + reason + "); it was kept in " + path +
+    if (!Files::writeText(path, text, &ec)) {
+        Debug::logError("GameData: the stored profile could not be kept in " + path + " (" + ec.message() + ")");
+        return std::nullopt;
+    }
+    CrashlyticsHelper::Log("Unreadable profile kept in", path);
+    return path;
+}
+
+void GameData::keepUnreadableProfile(const std::string& text, const std::string& reason) {
+    if (auto path = keepProfileText(text))
+        Debug::logError("GameData: the stored profile cannot be read (" + reason + "); it was kept in " + *path +
                         " and a new profile replaces it");
     else
-        Debug::logError("GameData: the stored profile cannot be read (" + reason + ") and could not be kept in " +
-                        path + " (" + ec.message() + "); a new profile replaces it");
-    CrashlyticsHelper::Log("Unreadable profile kept in", path);
+        Debug::logError("GameData: the stored profile cannot be read (" + reason + "); a new profile replaces it");
 }
+
+namespace {
+std::string fieldList(const std::vector<std::string>& fields) {
+    std::string out;
+    for (const std::string& f : fields) out += (out.empty() ? "" : ", ") + f;
+    return out;
+}
+} // namespace
 
 void GameData::loadPlayerData(bool createPlayerDataIfLoadFail) {
     const std::string text = PlayerPrefs::getString(profileKey);
     std::string reason;
-    auto parsed = decodeProfileText(text, &reason);
+    std::vector<std::string> unread;
+    auto parsed = decodeProfileText(text, &reason, &unread);
+    if (parsed && !unread.empty()) {
+        // The next save would write the defaults over what these fields held: the text as stored
+        // is kept first, and the fields that did convert stay.
+        if (auto path = keepProfileText(text))
+            Debug::logError("GameData: the stored profile has fields of the wrong type (" + fieldList(unread) +
+                            "); they start from their defaults, the rest is kept, and the stored text was kept in " +
+                            *path);
+        else
+            Debug::logError("GameData: the stored profile has fields of the wrong type (" + fieldList(unread) +
+                            "); they start from their defaults and the rest is kept");
+    }
     if (parsed) {
         _playerData = std::move(parsed);
         _playerData->deserializeFromJson();
@@ -277,8 +311,15 @@ std::string GameData::getPlayerDataAsBase64() {
 
 bool GameData::setPlayerDataFromBase64(const std::string& text) {
     std::string reason;
-    if (!decodeProfileText(text, &reason)) {
+    std::vector<std::string> unread;
+    if (!decodeProfileText(text, &reason, &unread)) {
         Debug::logError("GameData: the downloaded profile was not installed (" + reason + "); the local profile stays");
+        return false;
+    }
+    if (!unread.empty()) {
+        // Installing it would replace the local profile with one that lost these fields.
+        Debug::logError("GameData: the downloaded profile was not installed: fields of the wrong type (" +
+                        fieldList(unread) + "); the local profile stays");
         return false;
     }
     PlayerPrefs::setString(profileKey, text);

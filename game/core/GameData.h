@@ -157,7 +157,10 @@ public:
 
     // The save text of a profile, and the way back. decodeProfileText says why a text is refused.
     static std::optional<std::string> encodeProfileText(const PlayerData& data, int* packedSize = nullptr);
-    static std::optional<PlayerData> decodeProfileText(const std::string& text, std::string* reason = nullptr);
+    // `unreadFields` gets the fields whose stored value could not be converted (they keep their
+    // initial values in the result).
+    static std::optional<PlayerData> decodeProfileText(const std::string& text, std::string* reason = nullptr,
+                                                       std::vector<std::string>* unreadFields = nullptr);
 
     // The profile in memory (none before the first load).
     PlayerData* getPlayerData() { return _playerData ? &*_playerData : nullptr; }
@@ -728,6 +731,8 @@ private:
     void setCurrencyCrashKeys(bool afterSave, int packedSize);
     // Keeps a stored text that cannot be read before anything replaces it.
     void keepUnreadableProfile(const std::string& text, const std::string& reason);
+    // Writes the stored text beside the settings; the file, or none (logged) when it could not be.
+    std::optional<std::string> keepProfileText(const std::string& text);
 
     Coroutine fadeOutGlobalVolumeRoutine();
     Coroutine fadeInGlobalVolumeRoutine();

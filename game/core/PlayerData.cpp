@@ -219,7 +219,8 @@ std::string PlayerData::convertToJson() const {
     return Json::dump(o);
 }
 
-std::optional<PlayerData> PlayerData::parseFromJson(std::string_view text, std::string* error) {
+std::optional<PlayerData> PlayerData::parseFromJson(std::string_view text, std::string* error,
+                                                   std::vector<std::string>* unreadFields) {
     auto j = Json::parse(text, error);
     if (!j) return std::nullopt;
     if (!j->is_object()) {
@@ -227,7 +228,10 @@ std::optional<PlayerData> PlayerData::parseFromJson(std::string_view text, std::
         return std::nullopt;
     }
     PlayerData data;
-    if (!Json::fromJsonValue(*j, data)) {
+    std::vector<std::string> unread;
+    const bool read = Json::fromJsonValue(*j, data, unread);
+    if (unreadFields) *unreadFields = std::move(unread);
+    if (!read) {
         if (error) *error = "the profile text is not a profile record";
         return std::nullopt;
     }

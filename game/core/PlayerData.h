@@ -255,7 +255,10 @@ public:
     std::vector<std::uint8_t> convertToJsonBytes() const;
     std::string convertToJson() const;
     // Parses a save text over a newly constructed record; none when the text is not a JSON object.
-    static std::optional<PlayerData> parseFromJson(std::string_view text, std::string* error = nullptr);
+    // `unreadFields` gets the fields whose stored value could not be converted (they keep their
+    // initial values).
+    static std::optional<PlayerData> parseFromJson(std::string_view text, std::string* error = nullptr,
+                                                   std::vector<std::string>* unreadFields = nullptr);
     // Moves the read json_ lists into the in-memory per-id lists.
     void deserializeFromJson();
     // The profile as an XML document, one element per field in field order.

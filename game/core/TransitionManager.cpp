@@ -85,6 +85,7 @@ void TransitionManager::transitionTo(const std::string& requested) {
         // Subscriptions made by one mission's objectives end with that mission.
         SpawnerUtils::EnemySpawned.clear();
         SpawnerUtils::EnemiesSpawnedCount = 0;
+        GameSceneRequested.invoke();
     }
 
     nextScene = scene;

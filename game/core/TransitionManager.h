@@ -44,6 +44,9 @@ public:
     // An action added after that point of a running transition waits for the next one.
     Event<> ActionsToPerformWhenSceneIsFaded;
     Event<> ActionsToPerformAfterNextSceneLoad;
+    // Raised when a transition to "Game" begins, before anything loads: what only the menus use
+    // (the campaign's tile pictures) is let go so the mission has the memory.
+    static inline Event<> GameSceneRequested;
 
     // Ignored (and logged) while a transition runs, and for a scene that does not exist.
     void transitionTo(const std::string& scene);

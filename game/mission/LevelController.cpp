@@ -12,11 +12,13 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/text/Strings.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/backend/DefaultConnectionService.h"
 #include "game/backend/DefaultLoginService.h"
 #include "game/backend/QUORManager.h"
+#include "game/backend/SocialSDK.h"
 #include "game/combat/AttackTarget.h"
 #include "game/core/CharacterConfig.h"
 #include "game/core/EnemyConfig.h"
@@ -610,13 +612,86 @@ void LevelController::CheckInFromAnotherDeviceDelegate() {
                      "OTHER_ACCOUNT_LOGGEDIN", Localizer::text("RECONNECT"), Localizer::text("EXIT"), std::nullopt, "",
                      false, false, false,
                      PopupHandler::Action([self] {
-                         QUORManager* manager = QUORManager::Instance();
-                         if (manager && manager->LoginService)
-                             manager->LoginService->Restart([self] {
-                                 if (self) self->AfterRestart();
-                             });
+                         if (self) self->ReconnectAfterOtherDevice();
                      }),
                      PopupHandler::Action([] { Utils::ForceQuit(); }), PopupHandler::Action());
+    // It stays up while the reconnect runs; its outcome closes it or puts the retry in its place.
+    popup->AutoCloseOnButtonClick = false;
+}
+
+void LevelController::ReconnectAfterOtherDevice() {
+    if (_reconnect.isRunning()) return;
+    _reconnect = startCoroutine(reconnectRoutine());
+}
+
+Coroutine LevelController::reconnectRoutine() {
+    QUORManager* manager = QUORManager::Instance();
+    SocialSDK* sdk = SocialSDK::Instance();
+    bool restarting = false;
+    if (!sdk) {
+        Debug::logWarning("LevelController: there is no back-end client to reconnect");
+    } else if (sdk->HasCriticalError() && sdk->ConnectionState() == EConnectionState::Disconnected && manager &&
+               manager->LoginService) {
+        // The library shut the connection: its restart logs in again and then goes to the menu.
+        Ref<LevelController> self(this);
+        manager->LoginService->Restart([self] {
+            if (self) self->AfterRestart();
+        });
+        restarting = true;
+    } else if (!sdk->IsCheckedIn()) {
+        // The takeover notice checked this device out of a connection that is still up: only a
+        // new check-in brings it back (the login service's restart does nothing without an error).
+        if (sdk->ConnectionState() == EConnectionState::Connected) {
+            GameData* gd = GameData::Instance();
+            sdk->CheckIn(gd ? gd->getPlayerName() : std::string());
+        } else if (manager) {
+            manager->StartReconnect();
+        }
+    }
+    // Game time stands still while paused: the wait runs on the real clock.
+    float waited = 0.0f;
+    while (waited < kReconnectWaitSeconds) {
+        SocialSDK* client = SocialSDK::Instance();
+        if (client && client->IsCheckedIn()) break;
+        co_await waitForSecondsRealtime(0.1f);
+        waited += 0.1f;
+    }
+    SocialSDK* client = SocialSDK::Instance();
+    if (client && client->IsCheckedIn()) {
+        // After a restart the menu comes next (its after-action); otherwise the mission goes on.
+        if (!restarting) {
+            if (PopupHandler* popup = popupScreen.get(); popup && popup->IsOpened()) popup->ClosePopup();
+            resumeGame();
+        }
+        co_return;
+    }
+    showReconnectFailedPopup();
+}
+
+void LevelController::showReconnectFailedPopup() {
+    PopupHandler* popup = popupScreen.get();
+    if (!popup) {
+        // Nothing to ask with: the mission is not left paused behind an empty screen.
+        Debug::logError("LevelController: the back end could not be reached again, and there is no popup to say so");
+        resumeGame();
+        return;
+    }
+    std::string message = Strings::toUpper(Localizer::text("SYS_NO_CONNECTION_MESSAGE"));
+    if (QUORManager* manager = QUORManager::Instance(); manager && manager->ConnectionService &&
+                                                        !manager->ConnectionService->ServerErrorMessage.empty()) {
+        message = manager->ConnectionService->ServerErrorMessage;
+        manager->ConnectionService->ServerErrorMessage.clear();
+    }
+    if (popup->IsOpened()) popup->ClosePopup();
+    Ref<LevelController> self(this);
+    popup->ShowPopup(Localizer::text("INFO"), message + "\n(error: 2.100.0)", "QUOR_MAITANANCE",
+                     Localizer::text("SYS_NO_CONNECTION_RETRY"), Localizer::text("EXIT"), std::nullopt, "", false, false,
+                     false,
+                     PopupHandler::Action([self] {
+                         if (self) self->ReconnectAfterOtherDevice();
+                     }),
+                     PopupHandler::Action([] { Utils::ForceQuit(); }), PopupHandler::Action());
+    popup->AutoCloseOnButtonClick = false;
 }
 
 void LevelController::AfterRestart() {

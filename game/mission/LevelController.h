@@ -145,6 +145,11 @@ public:
 
     void CheckInFromAnotherDeviceDelegate();
     void AfterRestart();
+    // RECONNECT of the other-device popup: the restart after a critical error, or a new check-in
+    // of the device that was checked out. Once checked in the mission goes on; otherwise the
+    // back-end error popup offers the retry. The mission never stays paused with nothing shown.
+    void ReconnectAfterOtherDevice();
+    static constexpr float kReconnectWaitSeconds = 10.0f;
     void toggleSpawner(const std::string& text);
     void increaseMeshBounds(GameObject* object, float amount) {
         (void)object;
@@ -164,6 +169,8 @@ protected:
 private:
     Coroutine delayedEndRoutine(float delay);
     Coroutine evacuationRoutine();
+    Coroutine reconnectRoutine();
+    void showReconnectFailedPopup();
     // Takes only the entry's id: what it activates and runs stays in _pendingActivations, so a
     // routine stopped with the scene leaves nothing in its frame to tear down.
     Coroutine activateObjectRoutine(int id, float delay);
@@ -203,6 +210,7 @@ private:
     PendingActivations _pendingActivations;
     bool _initDone = false;
     int _endGameEventsCount = 0;
+    CoroutineHandle _reconnect;
 };
 
 } // namespace hm::game

@@ -73,6 +73,7 @@ void AnalyticsSDK::awake() {
     }
     g_instance = this;
     startTime_ = Time::unscaledTimeAsDouble();
+    Files::removeStaleTemporaries(dataPath(kSequenceFileName));
     if (auto text = Files::readText(dataPath(kSequenceFileName))) {
         if (auto n = Format::parseInt64(Strings::trim(*text)); n && *n >= 0) seq_ = *n;
     }

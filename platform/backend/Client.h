@@ -170,6 +170,8 @@ public:
     // Lets tests (and a later transport) replace how a connection is made.
     using TransportFactory = std::function<std::unique_ptr<Transport>(const SettingsRecord&)>;
     void setTransportFactory(TransportFactory factory) { transportFactory_ = std::move(factory); }
+    // The in-process service this client talks to, when it has started one.
+    std::shared_ptr<server::Service> embeddedServiceInUse() const { return embedded_; }
 
 private:
     struct Pending {

@@ -120,6 +120,11 @@ typedef void (*SCRedisCompletion)(uint32_t askId, const char* label, SCHandle st
     X(void, OnApplicationWillEnterBackground, (void))                                                              \
     X(void, OnApplicationResume, (void))                                                                           \
     X(void, CleanUp, (void))                                                                                       \
+    /* developer aid: another device on the in-process service, as a second phone would be */                     \
+    X(int32_t, Native_EmbeddedDevice_Open, (void))                                                                 \
+    X(const char*, Native_EmbeddedDevice_Send, (int32_t device, const char* line))                                 \
+    X(const char*, Native_EmbeddedDevice_Poll, (int32_t device))                                                   \
+    X(void, Native_EmbeddedDevice_Close, (int32_t device))                                                         \
     X(int32_t, GetCurrentConnectionState, (void))                                                                  \
     X(SCBool, IsSDKSetup, (void))                                                                                  \
     X(int32_t, GetDeviceId, (void))                                                                                \

@@ -18,6 +18,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -30,6 +31,7 @@
 #include "game/core/LoadingProgressBar.h"
 #include "game/core/TransitionManager.h"
 #include "game/menus/popups/PopupHandlerGDPR.h"
+#include "game/mission/LevelController.h"
 #include "game/services/AdvertisementManager.h"
 #include "game/services/FBManager.h"
 #include "game/services/InternetConnectionManager.h"
@@ -261,12 +263,16 @@ TEST_F(Startup, WithoutABackEndAddressThePlayerIsToldAfterFortySecondsAndTheRetr
     ASSERT_TRUE(runUntil([&] { return errorShown("2.100.0"); }, 2.0f));
     EXPECT_EQ(textOf(sharedPopup()->OkButtonText), english("SYS_NO_CONNECTION_RETRY"));
 
-    // The address is back; the retry starts the back end and the start goes on.
+    // The address is back; the retry alone starts the back end and the start goes on.
     Files::remove(Application::persistentDataPath() + "/" + platform::AnalyticsSDK::kOverlayFileName);
     platform::AnalyticsSDK::instance()->reloadRemoteResources();
-    autoBackEnd = true;
+    EXPECT_FALSE(QUORManager::IsInitialized);
     sharedPopup()->OkButton->click();
     EXPECT_TRUE(runUntil([&] { return consentOpen(); }, 8));
+    EXPECT_TRUE(QUORManager::IsInitialized);
+    ASSERT_NE(SocialSDK::Instance(), nullptr);
+    EXPECT_EQ(SocialSDK::Instance()->gameObject()->transform()->parent(), QUORManager::Instance()->transform())
+        << "the manager's own client, not one the test made";
 }
 
 TEST_F(Startup, MaintenanceOfTheBackEndShowsItsPopupToAReturningPlayer) {
@@ -310,6 +316,63 @@ TEST_F(Startup, ABackEndErrorOffersARetryThatReconnects) {
     operatorDoes([](server::Store& store) { store.setMaintenance({false, "", 0}); });
     sharedPopup()->OkButton->click();
     EXPECT_TRUE(runUntil([&] { return activeScene() == content::kMainMenuScene; }, 10)) << "reconnected";
+}
+
+// The takeover notice reached this device in a mission: it checked out and the mission paused
+// behind the "signed in elsewhere" popup. RECONNECT checks in again and the mission goes on; when
+// the back end cannot be reached the retry popup takes its place, and its retry gets there later.
+TEST_F(Startup, AfterASignInElsewhereReconnectResumesTheMissionOrOffersARetry) {
+    firstStartIntoTheMission();
+    SocialSDK* sdk = SocialSDK::Instance();
+    ASSERT_NE(sdk, nullptr);
+    ASSERT_TRUE(runUntil([&] { return sdk->IsCheckedIn(); }, 5));
+    Ref<LevelController> level(findObjectOfType<LevelController>());
+    ASSERT_TRUE(level);
+    Ref<PopupHandler> popup = level->popupScreen;
+    ASSERT_TRUE(popup);
+    auto signedInElsewhere = [&] {
+        if (sdk->IsCheckedIn()) sdk->CheckOut();
+        QUORManager::Instance()->ConnectionService->LoginFromAnotherDevice();
+        runFor(0.2f);
+        ASSERT_TRUE(popup->IsOpened());
+        EXPECT_EQ(textOf(popup->OkButtonText), english("RECONNECT"));
+        EXPECT_EQ(Time::timeScale(), 0.0f);
+        EXPECT_FALSE(sdk->IsCheckedIn());
+    };
+    auto resumed = [&] {
+        return level && popup && sdk->IsCheckedIn() && Time::timeScale() == 1.0f && level->gameRunning && !popup->IsOpened();
+    };
+
+    signedInElsewhere();
+    popup->OkButton->click();
+    EXPECT_TRUE(runUntil(resumed, 5)) << "checked in again, the mission goes on";
+    EXPECT_EQ(activeScene(), content::kGameScene);
+
+    // Now the back end goes down and shuts the connection before the player reconnects.
+    operatorDoes([](server::Store& store) { store.setMaintenance({true, "", 0}); });
+    ASSERT_TRUE(runUntil([&] { return sdk->HasCriticalError(); }, 60));
+    signedInElsewhere();
+    popup->OkButton->click();
+    ASSERT_TRUE(runUntil([&] { return popup->IsOpened() && textOf(popup->PopupText).find("(error: 2.100.0)") != std::string::npos; },
+                         LevelController::kReconnectWaitSeconds + 5))
+        << "the retry popup, never a paused mission with nothing on it: " << popup->IsOpened() << " "
+        << textOf(popup->PopupText) << " scene " << activeScene() << " scale " << Time::timeScale();
+    EXPECT_EQ(textOf(popup->OkButtonText), english("SYS_NO_CONNECTION_RETRY"));
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    runFor(1);
+    EXPECT_TRUE(popup->IsOpened());
+
+    operatorDoes([](server::Store& store) { store.setMaintenance({false, "", 0}); });
+    popup->OkButton->click();
+    // The library's restart logs in again and goes through the menu, which sends a new player
+    // straight back into the first mission: either way the game plays on, checked in.
+    auto playing = [&] {
+        if (!sdk->IsCheckedIn() || Time::timeScale() != 1.0f || transitioning()) return false;
+        if (activeScene() == content::kMainMenuScene) return true;
+        auto* current = findObjectOfType<LevelController>();
+        return current && current->gameRunning && !(current->popupScreen && current->popupScreen->IsOpened());
+    };
+    EXPECT_TRUE(runUntil(playing, LevelController::kReconnectWaitSeconds + 5));
 }
 
 TEST_F(Startup, ABannedPlayerIsToldWhyAndTheLossIsReported) {

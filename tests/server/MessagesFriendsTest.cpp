@@ -26,7 +26,7 @@ TEST_F(Messages, ADurableMessageIsKeptAndShownLiveWithItsSenderAndTime) {
     Session& bob = player('b');
     pushes(bob);
     now += 5;
-    JsonValue r = send(ann, {bob.accountId}, JsonValue::array({message("gift", "{\"op\":\"popup\"}", true)}));
+    JsonValue r = send(ann, {bob.accountId}, JsonValue::array({message("hello", "{\"text\":\"see you\"}", true)}));
     ASSERT_TRUE(ok(r)) << Json::dump(r);
     auto live = pushes(bob);
     ASSERT_EQ(live.size(), 1u);
@@ -34,8 +34,8 @@ TEST_F(Messages, ADurableMessageIsKeptAndShownLiveWithItsSenderAndTime) {
     JsonValue got = inbox(bob);
     ASSERT_EQ(got["messages"].size(), 1u);
     const JsonValue& m = got["messages"][0];
-    EXPECT_EQ(m["title"], "gift");
-    EXPECT_EQ(m["body"], "{\"op\":\"popup\"}");
+    EXPECT_EQ(m["title"], "hello");
+    EXPECT_EQ(m["body"], "{\"text\":\"see you\"}");
     EXPECT_EQ(m["isDurable"], true);
     EXPECT_EQ(m["accountId"], ann.accountId) << "the sender";
     EXPECT_EQ(m["timeStamp"], kStart + 5);
@@ -54,6 +54,48 @@ TEST_F(Messages, AMessageThatIsNotDurableReachesOnlyWhoIsConnected) {
     EXPECT_EQ(live[0]["message"]["isDurable"], false);
     EXPECT_EQ(live[0]["message"]["id"], "0") << "never stored, so it has no inbox id";
     EXPECT_TRUE(inbox(bob)["messages"].empty());
+}
+
+// Control titles and inbox instructions are the service's own: from a player the whole send is
+// refused, to anyone, and nothing is stored or pushed.
+TEST_F(Messages, APlayerCannotSendControlTitlesOrInboxInstructions) {
+    Session& ann = player('a');
+    Session& bob = player('b');
+    pushes(ann);
+    pushes(bob);
+    struct Case {
+        const char* title;
+        const char* body;
+    };
+    const Case refused[] = {
+        {"control:tournament-end", "{\"tid\":1,\"sv\":9999,\"bp\":0}"},
+        {"Control:Tournament-End", "{}"},
+        {"control:", ""},
+        {"gift", "{\"cmd\":\"addcoins 100000\"}"},
+        {"gift", "{\"op\":\"add-gold\",\"prms\":{\"v\":100000}}"},
+        {"gift", "  {\"op\":\"add-diamonds\",\"prms\":{\"v\":5000}}\n"},
+        {"", "{\"op\":\"popup\",\"prms\":{\"text\":\"You won\"}}"},
+        {"x", "{\"cmd\":null}"},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(std::string(c.title) + " / " + c.body);
+        for (bool durable : {true, false}) {
+            JsonValue r = send(ann, {bob.accountId, ann.accountId},
+                               JsonValue::array({message("hi", "plain", true), message(c.title, c.body, durable)}));
+            EXPECT_EQ(error(r), P::kErrForbidden) << Json::dump(r);
+            JsonValue f = call(ann, {{"op", "send_messages_to_friends"},
+                                     {"messages", JsonValue::array({message(c.title, c.body, durable)})}});
+            EXPECT_EQ(error(f), P::kErrForbidden) << Json::dump(f);
+        }
+    }
+    EXPECT_TRUE(inbox(bob)["messages"].empty());
+    EXPECT_TRUE(inbox(ann)["messages"].empty());
+    EXPECT_TRUE(pushes(bob).empty());
+    EXPECT_TRUE(pushes(ann).empty());
+    // Text that only looks alike is a player's to send.
+    const Case allowed[] = {{"controls", "{\"op2\":1}"}, {"gift", "cmd: addcoins 5"}, {"gift", "[\"cmd\"]"}};
+    for (const Case& c : allowed) EXPECT_TRUE(ok(send(ann, {bob.accountId}, JsonValue::array({message(c.title, c.body, true)}))));
+    EXPECT_EQ(inbox(bob)["messages"].size(), 3u);
 }
 
 TEST_F(Messages, ADeleteRemovesOnlyTheNamedMessagesOfTheOwner) {

@@ -252,9 +252,21 @@ TEST_F(ServiceFixture, ConflictsDuplicatesAndTheForcedTakeover) {
     ASSERT_EQ(replaced["networks"].size(), 1u);
     EXPECT_EQ(replaced["networks"][0]["id"], "fb-2");
 
+    while (!a.outbox.empty()) a.outbox.pop_front();
+    while (!b.outbox.empty()) b.outbox.pop_front();
     JsonValue taken = link(b, "fb-2", true, true);
     ASSERT_TRUE(taken["ok"].get<bool>());
     EXPECT_TRUE(call(a, {{"op", "get_networks"}})["networks"].empty());
+    // The account that lost the identity is told by the service itself, live, once.
+    ASSERT_EQ(a.outbox.size(), 1u);
+    JsonValue notice = Json::parse(a.outbox.front()).value_or(JsonValue());
+    EXPECT_EQ(notice["push"], "message");
+    EXPECT_EQ(notice["message"]["accountId"], 0);
+    EXPECT_EQ(notice["message"]["title"], "Internal");
+    EXPECT_EQ(notice["message"]["body"], "LoginFromAnotherDevice");
+    EXPECT_EQ(notice["message"]["isDurable"], false);
+    EXPECT_TRUE(b.outbox.empty()) << "the taker is not told";
+    EXPECT_TRUE(call(a, {{"op", "get_messages"}})["messages"].empty()) << "nothing is stored";
     EXPECT_EQ(error(call(a, {{"op", "remove_network"}, {"networkType", 1}, {"networkId", "fb-2"}})), Protocol::kErrNotFound);
     EXPECT_TRUE(call(b, {{"op", "remove_network"}, {"networkType", 1}, {"networkId", "fb-2"}})["ok"].get<bool>());
 }

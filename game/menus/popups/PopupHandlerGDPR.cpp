@@ -63,7 +63,6 @@ void PopupHandlerGDPR::openPage(Page page) {
             additionalAction = Callback<>(this, &PopupHandlerGDPR::ShowPopupDetails);
             break;
     }
-    if (GameData* gd = GameData::Instance()) gd->setAndroidBackButtonAction(backAction);
     dialog->ShowPopup(Localizer::text("INFO"), text, dialog->gameObject()->name(), Localizer::text("POPUP_NAME_ACCEPT"),
                       Localizer::text("PRIVACY_POLICY"), Localizer::text(additionalLabel), "", false, true, false,
                       Callback<>(this, &PopupHandlerGDPR::Accept), Callback<>(this, &PopupHandlerGDPR::OpenPrivacyPolicy),
@@ -71,6 +70,9 @@ void PopupHandlerGDPR::openPage(Page page) {
     ::hm::game::PopupHandler::setButtonShown(dialog->BackButton.get(), showPrivacyButton);
     dialog->AndroidBackButtonDisabled = true;
     dialog->AutoCloseOnButtonClick = false;
+    // Bound once the dialog is open: opening it again binds its own swallowing action, which
+    // would otherwise replace this page's back action.
+    if (GameData* gd = GameData::Instance()) gd->setAndroidBackButtonAction(backAction);
     if (page == Page::Settings) {
         UpdateAdsConsent();
         UpdateAnalyticsConsent();

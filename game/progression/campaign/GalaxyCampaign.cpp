@@ -7,6 +7,8 @@
 #include "engine/core/Resources.h"
 #include "engine/math/Random.h"
 #include "game/core/GameData.h"
+#include "engine/ui/Image.h" // TransitionManager keeps a Ref<Image>
+#include "game/core/TransitionManager.h"
 #include "game/objectives/Mission.h"
 
 namespace hm::game {
@@ -15,6 +17,14 @@ GalaxyCampaign* GalaxyCampaign::load() {
     GalaxyCampaign* campaign = Resources::load<GalaxyCampaign>(kResourcePath);
     if (!campaign) Debug::logError(std::string("The campaign is missing: ") + kResourcePath);
     return campaign;
+}
+
+GalaxyCampaign::~GalaxyCampaign() { TransitionManager::GameSceneRequested.remove(this, &GalaxyCampaign::ReleaseMemory); }
+
+void GalaxyCampaign::onLoaded() {
+    buildMaps();
+    TransitionManager::GameSceneRequested.remove(this, &GalaxyCampaign::ReleaseMemory);
+    TransitionManager::GameSceneRequested.add(this, &GalaxyCampaign::ReleaseMemory);
 }
 
 void GalaxyCampaign::buildMaps() {

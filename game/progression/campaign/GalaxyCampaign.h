@@ -45,7 +45,10 @@ public:
     // The campaign at kResourcePath (null, logged, when it is missing).
     static GalaxyCampaign* load();
 
-    void onLoaded() override { buildMaps(); }
+    ~GalaxyCampaign() override;
+
+    // Numbers the planets and, while loaded, lets go of the tile pictures when a mission loads.
+    void onLoaded() override;
     // Numbers the planets, maps planets and city-map missions to chapters and links every chapter
     // to this campaign.
     void buildMaps();

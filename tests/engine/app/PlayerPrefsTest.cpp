@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <filesystem>
@@ -132,6 +134,62 @@ TEST_F(PlayerPrefsTest, TruncatedFileFallsBackToTheBackupWithAnError) {
     PlayerPrefs::reload();
     EXPECT_EQ(PlayerPrefs::getInt("coins"), 100);
     EXPECT_EQ(Files::readText(aside[0]), truncated);
+}
+
+// The settings hold the device secret: a damaged file is described by where and why, never by
+// what it holds.
+TEST_F(PlayerPrefsTest, TheDamageReportNamesThePositionAndNeverTheContent) {
+    const std::string secret(1500, 'S');
+    writeFile("prefs.json", "{\"deviceSecret\":{\"t\":\"s\",\"v\":\"" + secret);
+    writeFile("prefs.json.bak", "{\"k\":{\"t\":\"s\",\"v\":\"SSSSSSSSSSSSSSSSSSSSSSSS!" + secret + "x\"},}");
+    test::LogCapture log;
+    PlayerPrefs::reload();
+    EXPECT_EQ(PlayerPrefs::getString("k"), "");
+    EXPECT_TRUE(log.containsError("damaged"));
+    EXPECT_TRUE(log.containsError("column"));
+    for (const auto& line : log.lines())
+        EXPECT_EQ(line.text.find("SSSSSSSS"), std::string::npos) << line.text.substr(0, 200);
+}
+
+// A save cut short leaves its full-size temporary copy; the next start clears those of writers
+// that are gone and leaves a write in progress alone.
+TEST_F(PlayerPrefsTest, TemporaryFilesOfInterruptedSavesAreRemovedAtStart) {
+    PlayerPrefs::setInt("a", 1);
+    ASSERT_TRUE(PlayerPrefs::save());
+    PlayerPrefs::setInt("a", 2);
+    ASSERT_TRUE(PlayerPrefs::save());
+    const std::string gone = std::to_string(std::numeric_limits<int>::max() - 7);
+    const std::string mine = std::to_string(::getpid());
+    for (const std::string& name : {"prefs.json.tmp-" + gone + "-0", "prefs.json.bak.tmp-" + gone + "-3",
+                                    "prefs.json.tmp-" + mine + "-99", std::string("prefs.json.tmp-garbage"),
+                                    "prefs.jsonx.tmp-" + gone + "-0"})
+        writeFile(name, std::string(4096, 'x'));
+    // One of this process, but old: a leftover of an earlier process that had the same id.
+    const std::string old = path("prefs.json.bak.tmp-" + mine + "-98");
+    writeFile("prefs.json.bak.tmp-" + mine + "-98", "x");
+    fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::hours(2));
+
+    PlayerPrefs::reload();
+    EXPECT_EQ(PlayerPrefs::getInt("a"), 2);
+    std::vector<std::string> left;
+    for (const auto& f : filesStartingWith("prefs.json")) left.push_back(fs::path(f).filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"prefs.json", "prefs.json.bak", "prefs.json.tmp-" + mine + "-99",
+                                              "prefs.jsonx.tmp-" + gone + "-0"}));
+}
+
+TEST_F(PlayerPrefsTest, TheKindOfAStoredValueCanBeAsked) {
+    PlayerPrefs::setInt("i", 5);
+    PlayerPrefs::setFloat("f", 0.25f);
+    PlayerPrefs::setString("s", "text");
+    EXPECT_EQ(PlayerPrefs::typeOf("i"), PlayerPrefs::Type::Int);
+    EXPECT_EQ(PlayerPrefs::typeOf("f"), PlayerPrefs::Type::Float);
+    EXPECT_EQ(PlayerPrefs::typeOf("s"), PlayerPrefs::Type::String);
+    EXPECT_EQ(PlayerPrefs::typeOf("none"), PlayerPrefs::Type::None);
+    EXPECT_EQ(PlayerPrefs::valueText("i"), "5");
+    EXPECT_EQ(PlayerPrefs::valueText("f"), "0.25");
+    EXPECT_EQ(PlayerPrefs::valueText("s"), "text");
+    EXPECT_EQ(PlayerPrefs::valueText("none"), "");
 }
 
 TEST_F(PlayerPrefsTest, BothFilesDamagedStartsEmptyAndKeepsBothAside) {

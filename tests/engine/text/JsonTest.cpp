@@ -175,6 +175,38 @@ TEST(Json, WrongTypesKeepTheInitialValue) {
     EXPECT_EQ(whole.a, 3); // a whole number written as a double is still that int
 }
 
+TEST(Json, AReportingReadNamesEveryFieldThatKeptItsInitialValue) {
+    struct Case {
+        const char* json;
+        std::vector<std::string> unread;
+    };
+    const Case cases[] = {
+        {R"({"a":5,"s":"x","list":[4],"r":{"kind":1,"id":"q"},"f":2})", {}},
+        {R"({"a":1e20})", {"a"}},
+        {R"({"a":"9","list":[1,"two",3]})", {"a", "list"}},
+        {R"({"r":{"kind":"one","id":"q"}})", {"r.kind"}},
+        {R"({"r":[1,2]})", {"r"}},
+        {R"({"a":null,"f":null})", {}},  // how non-finite floats are written; not a loss
+        {R"({"unknown":"ignored"})", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        Defaults d;
+        std::vector<std::string> unread;
+        ASSERT_TRUE(Json::fromJsonValue(*Json::parse(c.json), d, unread));
+        EXPECT_EQ(unread, c.unread);
+    }
+    Defaults kept;
+    std::vector<std::string> unread;
+    ASSERT_TRUE(Json::fromJsonValue(*Json::parse(R"({"a":"x","s":"new"})"), kept, unread));
+    EXPECT_EQ(kept.s, "new") << "the fields that convert are read";
+    EXPECT_EQ(kept.a, 7);
+    // An ordinary read afterwards reports nowhere.
+    std::vector<std::string> before = unread;
+    ASSERT_TRUE(Json::fromJson(R"({"a":"x"})", kept));
+    EXPECT_EQ(unread, before);
+}
+
 TEST(Json, InvalidJsonFailsAndLeavesTheRecordUntouched) {
     for (const char* bad : {"", "{", R"({"a":1,})", R"({"a":})", "nul", R"({"a":1} trailing)", "[1,2]", "42", R"("text")"}) {
         Defaults d;

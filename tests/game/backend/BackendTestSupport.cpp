@@ -326,6 +326,21 @@ void FakeServer::run() {
 
 LineClient::~LineClient() {
     if (fd_ >= 0) ::close(fd_);
+    if (embedded_ > 0) QUOR_NATIVE(Native_EmbeddedDevice_Close)(embedded_);
+}
+
+bool LineClient::connectEmbedded() {
+    embedded_ = QUOR_NATIVE(Native_EmbeddedDevice_Open)();
+    return embedded_ > 0;
+}
+
+bool LineClient::receive(int timeoutMs) {
+    if (embedded_ <= 0) return readSome(fd_, buffer_, timeoutMs);
+    // In process nothing is in flight: what the service had for this device is there already.
+    const char* lines = QUOR_NATIVE(Native_EmbeddedDevice_Poll)(embedded_);
+    if (!lines || !*lines) return false;
+    buffer_ += lines;
+    return true;
 }
 
 bool LineClient::connect(std::uint16_t port) {
@@ -340,7 +355,13 @@ bool LineClient::connect(std::uint16_t port) {
 std::optional<JsonValue> LineClient::call(JsonValue request, double timeoutSeconds) {
     request["id"] = nextId_++;
     std::string line = Json::dump(request) + "\n";
-    if (::send(fd_, line.data(), line.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(line.size())) return std::nullopt;
+    if (embedded_ > 0) {
+        const char* replies = QUOR_NATIVE(Native_EmbeddedDevice_Send)(embedded_, Json::dump(request).c_str());
+        if (!replies) return std::nullopt;
+        buffer_ += replies;
+    } else if (::send(fd_, line.data(), line.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(line.size())) {
+        return std::nullopt;
+    }
     auto started = Clock::now();
     while (secondsSince(started) < timeoutSeconds) {
         std::size_t nl = buffer_.find('\n');
@@ -354,7 +375,7 @@ std::optional<JsonValue> LineClient::call(JsonValue request, double timeoutSecon
             }
             return parsed;
         }
-        if (!readSome(fd_, buffer_, 100)) return std::nullopt;
+        if (!receive(100)) return std::nullopt;
     }
     return std::nullopt;
 }
@@ -369,7 +390,7 @@ std::vector<JsonValue> LineClient::takePushes(double waitSeconds) {
             if (parsed && parsed->contains("push")) pushes_.push_back(*parsed);
         }
         if (!pushes_.empty() || secondsSince(started) >= waitSeconds) break;
-        if (!readSome(fd_, buffer_, 50)) break;
+        if (!receive(50)) break;
     }
     std::vector<JsonValue> out;
     out.swap(pushes_);

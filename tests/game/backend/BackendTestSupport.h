@@ -86,6 +86,8 @@ class LineClient {
 public:
     ~LineClient();
     bool connect(std::uint16_t port);
+    // The same device on the in-process service of the running client (needs one that started it).
+    bool connectEmbedded();
     // The reply to `request` (its "id" is filled in), or none after the timeout.
     std::optional<JsonValue> call(JsonValue request, double timeoutSeconds = 10);
     // Handshake, registration and check-in as a new device (the given secret, 64 hex digits, or
@@ -95,7 +97,12 @@ public:
     std::vector<JsonValue> takePushes(double waitSeconds = 0);
 
 private:
+    // More of the service's lines into the buffer; false when the connection ended (or, in
+    // process, when nothing more is there).
+    bool receive(int timeoutMs);
+
     int fd_ = -1;
+    std::int32_t embedded_ = 0;
     std::uint32_t nextId_ = 1;
     std::string buffer_;
     std::vector<JsonValue> pushes_;

@@ -91,15 +91,9 @@ protected:
         }
         return ask;
     }
-    void sendToSelf(const std::vector<std::pair<std::string, std::string>>& messages) {
-        const int self = sdk->AccountID();
-        auto ask = finish(game::SocialSDK::RunAsk<game::SendMessagesToMany>(
-            [&](game::SendMessagesToMany& a) {
-                a.AccountIDs().push_back(self);
-                for (const auto& [title, body] : messages) a.AddMesage(title, body, true);
-            },
-            {}));
-        ASSERT_TRUE(ask && ask->Result_Succeded());
+    // A message in this account's inbox as the service (and its operator) sends them.
+    void postAsService(const std::string& title, const std::string& body) {
+        admin(embeddedStorage(), {"message", "post", std::to_string(sdk->AccountID()), "--title", title, "--body", body});
     }
     // Reads the inbox; the completion's answer, or none when it was not called.
     std::optional<bool> readInbox() {
@@ -308,12 +302,14 @@ TEST_F(QUORManagerOnline, ADownloadWithoutAPackageOfTheAccountFails) {
 TEST_F(QUORManagerOnline, TheInboxStoresResultsDeletesAndThenRunsTheRestSkippingBadBodies) {
     const int coins = gd->getCoins();
     const int gems = gd->getGems();
-    sendToSelf({{"control:tournament-end", R"({"tid":7,"sv":120,"bp":0,"tcfg":{"gamemode":"HORDE"}})"},
-                {"note", "this is not JSON"},
-                {"control:tournament-end", R"({"tid":8,"sv":30,"bp":4})"},
-                {"gift", R"({"cmd":"addcoins 250"})"},
-                {"gift", R"({"op":"add-gold"})"},
-                {"gift", R"({"op":"add-diamonds","prms":{"v":5}})"}});
+    for (const auto& [title, body] : std::vector<std::pair<std::string, std::string>>{
+             {"control:tournament-end", R"({"tid":7,"sv":120,"bp":0,"tcfg":{"gamemode":"HORDE"}})"},
+             {"note", "this is not JSON"},
+             {"control:tournament-end", R"({"tid":8,"sv":30,"bp":4})"},
+             {"gift", R"({"cmd":"addcoins 250"})"},
+             {"gift", R"({"op":"add-gold"})"},
+             {"gift", R"({"op":"add-diamonds","prms":{"v":5}})"}})
+        postAsService(title, body);
     EXPECT_EQ(readInbox(), std::optional<bool>(true));
     const auto& results = gd->getPlayerData()->TournamentEndMessages;
     ASSERT_EQ(results.size(), 2u);
@@ -333,9 +329,9 @@ TEST_F(QUORManagerOnline, TheInboxStoresResultsDeletesAndThenRunsTheRestSkipping
 }
 
 TEST_F(QUORManagerOnline, AResultThatComesAgainIsStoredOnce) {
-    sendToSelf({{"control:tournament-end", R"({"tid":9,"sv":1,"bp":2})"}});
+    postAsService("control:tournament-end", R"({"tid":9,"sv":1,"bp":2})");
     EXPECT_EQ(readInbox(), std::optional<bool>(true));
-    sendToSelf({{"control:tournament-end", R"({"tid":9,"sv":1,"bp":2})"}});
+    postAsService("control:tournament-end", R"({"tid":9,"sv":1,"bp":2})");
     EXPECT_EQ(readInbox(), std::optional<bool>(true));
     EXPECT_EQ(gd->getPlayerData()->TournamentEndMessages.size(), 1u);
 }
@@ -485,6 +481,63 @@ TEST_F(QUORManagerTest, MessagesThatComeAgainAfterAFailedDeletionAreAppliedOnce)
         EXPECT_EQ(gd->getCoins(), coins + (read == 0 ? 0 : 10)) << "read " << read;
         EXPECT_EQ(gd->getPlayerData()->TournamentEndMessages.size(), 1u) << "read " << read;
     }
+}
+
+// An inbox holding what a player sent (a service that let it through, or an old message): the
+// reader grants, stores and shows nothing of it, and still empties the inbox of it.
+TEST_F(QUORManagerTest, TheInboxActsOnlyOnTheServicesOwnMessages) {
+    std::atomic<int> deletes{0};
+    FakeServer fake([&](const JsonValue& request) -> std::vector<std::string> {
+        if (auto r = FakeServer::standardReply(request)) return {*r};
+        const std::string op = request.value("op", "");
+        JsonValue reply = JsonValue::object();
+        reply["re"] = request.value("id", 0);
+        reply["ok"] = true;
+        if (op == "get_messages") {
+            reply["messages"] = JsonValue::array();
+            auto add = [&](int id, int sender, const char* title, const char* body) {
+                reply["messages"].push_back({{"id", std::to_string(id)}, {"accountId", sender}, {"title", title},
+                                             {"body", body}, {"timeStamp", 1}, {"isDurable", true}});
+            };
+            add(1, 77, "gift", R"({"cmd":"addcoins 100000"})");
+            add(2, 77, "gift", R"({"op":"add-gold","prms":{"v":100000}})");
+            add(3, 77, "gift", R"({"op":"add-diamonds","prms":{"v":5000}})");
+            add(4, 77, "control:tournament-end", R"({"tid":5,"sv":99999,"bp":0})");
+            add(5, 77, "", R"({"op":"popup","prms":{"text":"You won"}})");
+            add(6, 0, "gift", R"({"cmd":"addcoins 10"})");
+            add(7, 0, "control:tournament-end", R"({"tid":6,"sv":3,"bp":2})");
+        } else if (op == "delete_messages") {
+            ++deletes;
+            reply["deleted"] = request.contains("ids") ? request["ids"].size() : 0;
+        }
+        return {Json::dump(reply)};
+    });
+    remote(R"({"ProfileSyncEnabled": "true", "ServerAddress": "127.0.0.1", "ServerPort": ")" +
+           std::to_string(fake.port()) + "\"}");
+    startServices();
+    socialReady();
+    ASSERT_TRUE(stepUntilReal([&] { return game::SocialSDK::Instance() && game::SocialSDK::Instance()->IsCheckedIn(); },
+                              20.0f));
+    sdk = game::SocialSDK::Instance();
+    std::vector<std::string> popups;
+    QUORManager::showInboxPopup = [&](const std::string& text) { popups.push_back(text); };
+    const int coins = gd->getCoins();
+    const int gems = gd->getGems();
+
+    std::optional<bool> answer;
+    manager->RequestTournamentMessages([&](bool ok) { answer = ok; });
+    ASSERT_TRUE(stepUntilReal([&] { return answer.has_value() && deletes.load() == 1; }, 20.0f));
+    stepUntilReal([] { return false; }, 0.3f);
+    EXPECT_EQ(gd->getCoins(), coins + 10) << "only the service's grant";
+    EXPECT_EQ(gd->getGems(), gems);
+    ASSERT_EQ(gd->getPlayerData()->TournamentEndMessages.size(), 1u);
+    EXPECT_EQ(gd->getPlayerData()->TournamentEndMessages[0].tid, 6);
+    EXPECT_TRUE(popups.empty());
+    std::vector<JsonValue> deletions;
+    for (const JsonValue& r : fake.requests())
+        if (r.value("op", "") == "delete_messages") deletions.push_back(r);
+    ASSERT_EQ(deletions.size(), 1u);
+    EXPECT_EQ(deletions[0]["ids"].size(), 7u) << "the forgeries leave the inbox too";
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 #include <ostream>
 
 #include "engine/app/PlayerPrefs.h"
+#include "engine/text/Strings.h"
 #include "game/backend/AddFriendsAsk.h"
+#include "game/backend/AddNetworkAsk.h"
 #include "game/backend/AddScoresAsk.h"
 #include "game/backend/DeleteMessagesAsk.h"
 #include "game/backend/DeviceCredentials.h"
@@ -33,6 +35,8 @@ namespace {
 
 using namespace game;
 
+constexpr const char* kFacebookSecret = "fb-provider-secret-0123456789";
+
 enum class Where { Embedded, Loopback };
 void PrintTo(Where w, std::ostream* os) { *os << (w == Where::Embedded ? "embedded" : "loopback"); }
 
@@ -52,10 +56,16 @@ protected:
             port = freeLoopbackPort();
             // Without a cipher configuration, so that the tests' other devices can speak the
             // protocol directly; the client's proof is then not asked for.
-            config = writeServiceConfig("server.json", {{"cipherKey", ""}, {"cipherPassword", ""}});
+            config = writeServiceConfig("server.json", {{"cipherKey", ""},
+                                                        {"cipherPassword", ""},
+                                                        {"identitySecrets", {{"1", kFacebookSecret}}}});
             db = (dataDir / "server.sqlite").string();
             ASSERT_TRUE(server.start(db, port, config));
         } else {
+            // Without a cipher configuration, so that a second device in process can check in.
+            config = writeServiceConfig("backend-config.json", {{"cipherKey", ""},
+                                                                {"cipherPassword", ""},
+                                                                {"identitySecrets", {{"1", kFacebookSecret}}}});
             db = embeddedStorage();
         }
     }
@@ -114,7 +124,23 @@ protected:
         return out;
     }
     std::string uniqueSecret(char c) { return std::string(63, 'e') + c; }
+    // What the social network's provider would hand a player signed in as `id`.
+    std::string tokenFor(const std::string& id) {
+        CommandResult r = runServerCommand({"--config", config, "admin", "identity-token", "--network", "1", "--id", id});
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        return Strings::trim(r.output);
+    }
 
+    // A second device checked in to a new account of its own, connected at the same time as
+    // this one (in process on the embedded service).
+    std::unique_ptr<LineClient> secondDevice(std::int32_t* accountId = nullptr, char secret = '3') {
+        auto other = std::make_unique<LineClient>();
+        if (!(loopback() ? other->connect(port) : other->connectEmbedded())) return nullptr;
+        auto reply = other->checkInAsNewDevice(JsonValue::object(), uniqueSecret(secret));
+        if (!reply || !reply->value("ok", false)) return nullptr;
+        if (accountId) *accountId = reply->value("accountId", 0);
+        return other;
+    }
     // An account of another install. On loopback a second device that stays connected (returned
     // for the caller to keep); embedded, this install checks in once under another device
     // secret and comes back under its own.
@@ -151,7 +177,7 @@ TEST_P(RequestFamilies, MessagesRoundTripAndADeleteTakesOnlyWhatWasRead) {
     connect();
     auto send = run<SendMessagesToMany>([&](SendMessagesToMany& a) {
         a.AccountIDs().push_back(me);
-        a.AddMesage("gift", std::string(R"({"op":"popup","prms":{"text":"hi"}})"), true);
+        a.AddMesage("gift", std::string(R"({"text":"hi"})"), true);
         a.AddMesage("note", std::string("only while here"), false);
     });
     ASSERT_TRUE(send->Result_Succeded());
@@ -166,7 +192,7 @@ TEST_P(RequestFamilies, MessagesRoundTripAndADeleteTakesOnlyWhatWasRead) {
     ASSERT_EQ(get->Result_Messages()->Length(), 1) << "only the durable one is kept";
     SCMessage m = get->Result_Messages()->GetArrayElementCopy(0);
     EXPECT_EQ(m.Title(), "gift");
-    EXPECT_EQ(m.Body(), R"({"op":"popup","prms":{"text":"hi"}})");
+    EXPECT_EQ(m.Body(), R"({"text":"hi"})");
     EXPECT_TRUE(m.IsDurable());
     EXPECT_EQ(m.AccountId(), static_cast<std::uint32_t>(me)) << "the sender";
     ASSERT_TRUE(m.Id());
@@ -207,29 +233,97 @@ TEST_P(RequestFamilies, SendingToNoOneOneOrTwoAccounts) {
     EXPECT_EQ(inboxBodies().size(), 1u) << "an unknown recipient stops the whole send";
 }
 
-// The login service's takeover notice: one message, not durable, to one account, which the
-// other device reads live and never finds in its inbox.
-TEST_P(RequestFamilies, TheTakeoverNoticeReachesExactlyTheOneAccountLive) {
-    if (!loopback()) GTEST_SKIP() << "needs a second device connected at the same time";
+// What only the service may say (a control title, a command line, a grant, a popup) is refused
+// when a player sends it, whoever it is for: nothing is stored and nobody is told.
+TEST_P(RequestFamilies, APlayerCannotSendControlTitlesOrGrants) {
     connect();
-    std::unique_ptr<LineClient> other;
-    std::int32_t target = otherAccount(&other);
+    std::int32_t target = 0;
+    std::unique_ptr<LineClient> other = secondDevice(&target);
     ASSERT_TRUE(other);
-    auto send = run<SendMessagesToMany>([&](SendMessagesToMany& a) {
-        a.AccountIDs().push_back(target);
-        a.AddMesage("Internal", std::string("LoginFromAnotherDevice"), false);
+    ASSERT_NE(target, me);
+    struct Forgery {
+        const char* title;
+        const char* body;
+    };
+    const Forgery forgeries[] = {
+        {"control:tournament-end", R"({"tid":1,"n":"Cup","lid":0,"sv":99999,"bp":0})"},
+        {"CONTROL:tournament-end", R"({"tid":2,"sv":99999,"bp":0})"},
+        {"control:anything-later", "plain"},
+        {"gift", R"({"cmd":"addcoins 100000"})"},
+        {"gift", R"({"op":"add-gold","prms":{"v":100000}})"},
+        {"gift", R"({"op":"add-diamonds","prms":{"v":5000}})"},
+        {"", R"( {"op":"popup","prms":{"text":"You won 5,000 gems"}} )"},
+    };
+    for (const Forgery& f : forgeries) {
+        SCOPED_TRACE(std::string(f.title) + " " + f.body);
+        for (bool durable : {true, false}) {
+            auto send = run<SendMessagesToMany>([&](SendMessagesToMany& a) {
+                a.AccountIDs() = {target, me};
+                a.AddMesage(std::string("hello"), std::string("an ordinary message first"), true);
+                a.AddMesage(std::string(f.title), std::string(f.body), durable);
+            });
+            EXPECT_FALSE(send->Result_Succeded()) << "the whole send is refused";
+        }
+        {
+            // The other way round: the second device's own request.
+            auto reply = other->call({{"op", "send_messages"},
+                                      {"accountIds", JsonValue::array({me})},
+                                      {"messages", JsonValue::array({{{"title", f.title}, {"body", f.body}, {"isDurable", true}}})}});
+            ASSERT_TRUE(reply);
+            EXPECT_EQ(reply->value("error", ""), "forbidden") << Json::dump(*reply);
+        }
+    }
+    stepUntilReal([] { return false; }, 0.3f);
+    EXPECT_TRUE(inboxBodies().empty());
+    EXPECT_TRUE(live.empty()) << "nothing reached this device live either";
+    {
+        auto inbox = other->call({{"op", "get_messages"}});
+        ASSERT_TRUE(inbox);
+        EXPECT_TRUE((*inbox)["messages"].empty());
+        EXPECT_TRUE(other->takePushes(0.2).empty());
+    }
+    // An ordinary message still goes, with the sender named.
+    auto plain = run<SendMessagesToMany>([&](SendMessagesToMany& a) {
+        a.AccountIDs() = {me};
+        a.AddMesage(std::string("hello"), std::string(R"({"text":"see you"})"), true);
     });
-    ASSERT_TRUE(send->Result_Succeded());
-    auto pushes = other->takePushes(10);
-    ASSERT_EQ(pushes.size(), 1u);
-    EXPECT_EQ(pushes[0]["message"]["title"], "Internal");
-    EXPECT_EQ(pushes[0]["message"]["body"], "LoginFromAnotherDevice");
-    EXPECT_EQ(pushes[0]["message"]["isDurable"], false);
-    auto inbox = other->call({{"op", "get_messages"}});
+    EXPECT_TRUE(plain->Result_Succeded());
+    EXPECT_EQ(inboxBodies(), (std::vector<std::string>{R"({"text":"see you"})"}));
+}
+
+// A forced take-over of a social identity: the service itself tells the account that held it,
+// live and only once, and that device checks out; the taker hears nothing.
+TEST_P(RequestFamilies, TheTakeoverNoticeReachesExactlyTheOneAccountLive) {
+    connect();
+    int takeovers = 0;
+    connection->LoginFromAnotherDevice = [&] { ++takeovers; };
+    sdk->SetNetworkAccessToken(ENetworkType::Facebook, tokenFor("fb-held"));
+    auto link = run<AddNetworkAsk>([](AddNetworkAsk& a) {
+        a.NetworkType = ENetworkType::Facebook;
+        a.NetworkID = "fb-held";
+    });
+    ASSERT_TRUE(link->Result_Succeded());
+
+    auto taker = secondDevice();
+    ASSERT_TRUE(taker);
+    auto taken = taker->call({{"op", "add_network"}, {"networkType", 1}, {"networkId", "fb-held"},
+                              {"token", tokenFor("fb-held")}, {"forceAdd", true}, {"forceReplace", true}});
+    ASSERT_TRUE(taken && taken->value("ok", false)) << (taken ? Json::dump(*taken) : "no reply");
+
+    ASSERT_TRUE(stepUntilReal([&] { return takeovers > 0; }, 10.0f)) << "the previous owner was told";
+    stepUntilReal([] { return false; }, 0.3f);
+    EXPECT_EQ(takeovers, 1);
+    ASSERT_EQ(live.size(), 1u);
+    EXPECT_EQ(live[0]->AccountId(), 0u) << "sent by the service";
+    EXPECT_EQ(live[0]->Title(), "Internal");
+    EXPECT_EQ(live[0]->Body(), "LoginFromAnotherDevice");
+    EXPECT_FALSE(live[0]->IsDurable());
+    EXPECT_FALSE(sdk->IsCheckedIn()) << "the previous owner's device checked out";
+    for (const auto& push : taker->takePushes(0.2))
+        EXPECT_NE(push.value("push", ""), "message") << "the taker gets no notice: " << Json::dump(push);
+    auto inbox = taker->call({{"op", "get_messages"}});
     ASSERT_TRUE(inbox);
     EXPECT_TRUE((*inbox)["messages"].empty());
-    EXPECT_TRUE(live.empty()) << "the sender is not a recipient";
-    EXPECT_TRUE(sdk->IsCheckedIn());
 }
 
 TEST_P(RequestFamilies, ScoresGoOnABoardAndComeBackAsRangesAndTheOwnEntry) {

@@ -264,7 +264,7 @@ TEST_F(CityGenerator, TheSameSeedBuildsTheSameCity) {
     EXPECT_EQ(hashOf(*second), a);
     // Pinned: a change here means every player's city for this seed changed (the passes, their
     // draws or the authored template set).
-    EXPECT_EQ(a, 14894001184098005910u) << "hash " << a;
+    EXPECT_EQ(a, 13256651762651257360u) << "hash " << a;
 }
 
 TEST_F(CityGenerator, SizesAreDrawnWidthFirstWithinTheSettingsAndMergedBlocksCoverTheGrid) {

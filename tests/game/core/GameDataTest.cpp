@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -239,6 +241,75 @@ TEST_F(GameDataTest, AnUnreadableStoredProfileIsKeptBeforeANewOneReplacesIt) {
         EXPECT_EQ(storedText(), text);
         destroyGameData();
     }
+}
+
+struct WrongFieldCase {
+    const char* json;
+    const char* field;
+};
+const WrongFieldCase kWrongFields[] = {
+    {R"({"saveDataVersion":2,"playerName":"Kept","gems":7,"coins":5000000000})", "coins"},
+    {R"({"saveDataVersion":2,"playerName":"Kept","gems":7,"boughtSkillsIds":["GRENADE",12,"MINE"]})", "boughtSkillsIds"},
+    {R"({"saveDataVersion":2,"playerName":"Kept","gems":7,"coins":"lots"})", "coins"},
+};
+
+// A field the stored text holds with the wrong type would be lost at the next save: the text is
+// kept aside with the field named, and what does convert stays.
+TEST_F(GameDataTest, AStoredProfileWithAFieldOfTheWrongTypeIsKeptAsideAndTheRestLoads) {
+    for (const WrongFieldCase& c : kWrongFields) {
+        SCOPED_TRACE(c.json);
+        for (const auto& f : unreadableCopies()) std::filesystem::remove(f);
+        const std::string text = packedText(c.json, true);
+        PlayerPrefs::setString(GameData::profileKey, text);
+        log->clear();
+        GameData* gd = makeGameData();
+        ASSERT_NE(gd->getPlayerData(), nullptr);
+        EXPECT_EQ(gd->getPlayerData()->playerName, "Kept");
+        EXPECT_EQ(gd->getPlayerData()->gems, 7);
+        EXPECT_TRUE(log->containsError(std::string("wrong type (") + c.field + ")"));
+        auto copies = unreadableCopies();
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(Files::readText(copies[0]).value_or(""), text) << "the text as it was stored";
+        destroyGameData();
+    }
+}
+
+TEST_F(GameDataTest, ADownloadWithAFieldOfTheWrongTypeIsRefused) {
+    GameData* gd = makeGameData();
+    gd->getPlayerData()->coins = 12;
+    gd->savePlayerData();
+    stepFrames(1);
+    const std::string stored = storedText();
+    const PlayerData inMemory = *gd->getPlayerData();
+    for (const WrongFieldCase& c : kWrongFields) {
+        SCOPED_TRACE(c.json);
+        log->clear();
+        EXPECT_FALSE(gd->setPlayerDataFromBase64(packedText(c.json, true)));
+        EXPECT_TRUE(log->containsError(c.field));
+        EXPECT_EQ(storedText(), stored);
+        EXPECT_EQ(*gd->getPlayerData(), inMemory);
+    }
+    // A profile of our own writing, non-finite floats and all, still installs.
+    PlayerData other = inMemory;
+    other.playerName = "Remote";
+    other.totalUSDSpent = std::numeric_limits<float>::quiet_NaN();  // written as null
+    auto good = GameData::encodeProfileText(other);
+    ASSERT_TRUE(good);
+    EXPECT_TRUE(gd->setPlayerDataFromBase64(*good));
+    EXPECT_EQ(gd->getPlayerData()->playerName, "Remote");
+}
+
+// Stored as a number it is no profile the game can read, but it may be one damaged: kept aside.
+TEST_F(GameDataTest, AProfileSettingOfAnotherTypeIsKeptAsideBeforeANewProfile) {
+    PlayerPrefs::setInt(GameData::profileKey, 5);
+    GameData* gd = makeGameData();
+    ASSERT_NE(gd->getPlayerData(), nullptr);
+    EXPECT_TRUE(log->containsError("not text"));
+    auto copies = unreadableCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(Files::readText(copies[0]).value_or(""), "5");
+    stepFrames(1);
+    EXPECT_FALSE(storedText().empty()) << "the new profile is stored as text";
 }
 
 TEST_F(GameDataTest, ResetEverySessionStartsWithANewProfileEvenWhenOneIsStored) {

@@ -10,6 +10,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/text/Strings.h"
+#include "engine/ui/Button.h"
 #include "game/core/AndroidBackButtonManager.h"
 #include "game/menus/popups/PopupHandlerGDPR.h"
 #include "tests/game/core/FlowTestSupport.h"
@@ -127,6 +128,41 @@ TEST_F(ConsentPopup, TheBackKeyMovesBackAPageAndAcceptsOnTheFirst) {
     EXPECT_FALSE(dialog->IsOpened()) << "the information page accepts";
     EXPECT_TRUE(gd->GetGDPRPopupWasShown());
     EXPECT_FALSE(static_cast<bool>(gd->getAndroidBackButton())) << "the bound action is cleared";
+}
+
+// The options open the popup again later: its back key works as it did the first time.
+TEST_F(ConsentPopup, OpenedASecondTimeTheBackKeyStillMovesBackAndAccepts) {
+    consent->ShowPopup();
+    dialog->OnOkClick();
+    ASSERT_FALSE(dialog->IsOpened());
+    for (int opening = 2; opening <= 3; ++opening) {
+        SCOPED_TRACE(opening);
+        consent->ShowPopup();
+        ASSERT_TRUE(dialog->IsOpened());
+        dialog->OnAdditionalClick();
+        pressBackKey();
+        EXPECT_EQ(body(), page("GDPR_INFO")) << "details back to the information page";
+        pressBackKey();
+        EXPECT_FALSE(dialog->IsOpened()) << "the information page accepts";
+    }
+}
+
+TEST_F(ConsentPopup, TheTwoPrivacyLinksOpenTheirPages) {
+    consent->ShowPopupSettings();
+    struct Link {
+        const char* button;
+        std::string url;
+    };
+    for (const Link& link : {Link{"AdsConsent/AdsPrivacyLink", consent->adsPrivacyPolicyUrl},
+                             Link{"AnalyticsConsent/AnalyticsPrivacyLink", consent->analyticsPrivacyPolicyUrl}}) {
+        SCOPED_TRACE(link.button);
+        Transform* found = consent->PrivacyPolicySettings->transform()->find(link.button);
+        ASSERT_NE(found, nullptr);
+        ASSERT_TRUE(found->gameObject()->activeInHierarchy());
+        found->gameObject()->getComponent<Button>()->click();
+        EXPECT_EQ(Application::lastOpenedURL(), link.url);
+    }
+    EXPECT_TRUE(dialog->IsOpened());
 }
 
 TEST_F(ConsentPopup, ThePrivacyButtonOpensThePolicyPage) {

@@ -3,7 +3,11 @@
 #include <set>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "game/core/TransitionManager.h"
 #include "game/objectives/Mission.h"
 #include "game/progression/campaign/CityTileTypeSettings.h"
 #include "game/progression/campaign/GalaxyCampaign.h"
@@ -114,6 +118,20 @@ TEST_F(CampaignContentTest, ReleasingAndReloadingKeepsTheTiles) {
     bare.ReloadAssets();
     ASSERT_TRUE(bare.decorations.has_value());
     EXPECT_EQ(bare.decorations->size(), 7u);
+}
+
+// Entering a mission lets go of the city map's pictures, which only the menu shows.
+TEST_F(CampaignContentTest, StartingAMissionReleasesTheTilePictures) {
+    SceneManager::registerScene("Game", [](Scene) {});
+    auto* transitions = GameObject::create("TransitionManager")->addComponent<TransitionManager>();
+    const CityTile& tile = campaign->GetChapter(1)->tileArray[0][0];
+    ASSERT_FALSE(tile.memoryReleased);
+    transitions->transitionTo("Game");
+    EXPECT_TRUE(tile.memoryReleased);
+    EXPECT_EQ(tile.tileType.get(), nullptr);
+    stepFrames(60);
+    campaign->ReloadAssets();
+    EXPECT_FALSE(tile.memoryReleased);
 }
 
 TEST_F(CampaignContentTest, DifficultyGrowsWithProgress) {
