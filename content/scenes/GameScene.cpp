@@ -25,6 +25,7 @@
 #include "game/combat/HealthHandler.h"
 #include "game/core/CoreServices.h"
 #include "game/core/GameData.h"
+#include "game/core/GameLayers.h"
 #include "game/core/PoolConfig.h"
 #include "game/core/TransitionManager.h"
 #include "game/mission/CameraFollow.h"
@@ -225,6 +226,7 @@ void buildGameScene() {
     // Started directly (the developer's --scene Game), the process-wide services and the tables
     // the loading scene makes do not exist yet.
     game::createCoreServices();
+    game::GameLayers::applyCollisionRules();
     game::ConsoleManager::registerCommands();
     if (!game::PoolConfig::hasInstance()) {
         registerTemplates();

@@ -9,11 +9,12 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/combat/AttackHandler.h"
+#include "game/combat/ShootingHandler.h"
 #include "game/combat/AttackTarget.h"
 #include "game/combat/HealthHandler.h"
 #include "game/combat/StatusEffectHandler.h"
 #include "game/core/GameLayers.h"
+#include "game/enemies/AISoundSource.h"
 #include "game/mission/AimIndicator.h"
 #include "game/mission/PlayerController.h"
 #include "game/mission/TapToMove.h"
@@ -75,6 +76,9 @@ GameObject* buildHero() {
              "GunGrip");
     GameObject* muzzle = GameObject::create("AimPoint", gun->transform());
     muzzle->transform()->setLocalPosition({0, 0, 0.6f});
+    // Where the shots leave the barrel (and where the muzzle flash shows).
+    GameObject* bulletSpawn = GameObject::create("BulletSpawnPoint", gun->transform());
+    bulletSpawn->transform()->setLocalPosition({0, 0, 0.65f});
     GameObject* back = GameObject::create("PlayerBack", model->transform());
     back->transform()->setLocalPosition({0, 1.2f, -0.3f});
 
@@ -96,9 +100,15 @@ GameObject* buildHero() {
     health->healthBase = 100.0f;
     health->BasicDeathSound = game::SoundIds::SOUND_NONE;
 
-    auto* attack = root->addComponent<game::AttackHandler>();
+    // The gun: real projectiles from the weapon table's pool. The character turns the hero toward
+    // the target, and the shots are aimed at it, so the gun has no turning node of its own.
+    auto* attack = root->addComponent<game::ShootingHandler>();
     attack->weaponId = game::WeaponIds::ASSAULT_RIFLE;
-    attack->rotatedTransform = root->transform();
+    attack->damageBase = 1.0f;
+    attack->attackSound = game::SoundIds::SOUND_PLAYER_WEAPON;
+    attack->bulletSpawn = bulletSpawn->transform();
+    attack->targetingIndicatorPrefab = Resources::load<GameObject>("Weapons/TargetMarker");
+    root->addComponent<game::AISoundSource>();
     root->addComponent<game::AttackTarget>()->defaultPriority = 8;
     root->addComponent<game::StatusEffectHandler>();
 

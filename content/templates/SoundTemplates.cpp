@@ -96,8 +96,16 @@ std::unique_ptr<AudioClip> synthesise(const SoundRecipe& s) {
     switch (s.recipe) {
     case Recipe::Blip: return AudioSynth::tone(name, Waveform::Sine, base * 1.5f, 0.08f, 0.4f);
     case Recipe::Tick: return AudioSynth::tone(name, Waveform::Square, base * 2.0f, 0.03f, 0.25f);
-    case Recipe::Shot:
+    case Recipe::Shot: {
+        // The guns must sound apart: the shotgun booms, the machine gun snaps, the turret zaps,
+        // and a bullet's impact is a short dull thud.
+        if (name == "SOUND_PLAYER_SHOTGUN") return AudioSynth::noiseBurst(name, 0.3f, 0.65f, 11.0f, 0.45f, s.id + 1);
+        if (name == "SOUND_PLAYER_MACHINEGUN") return AudioSynth::noiseBurst(name, 0.08f, 0.45f, 40.0f, 1.0f, s.id + 1);
+        if (name == "SOUND_TURRET_WEAPON")
+            return AudioSynth::sweep(name, Waveform::Square, 1400.0f, 300.0f, 0.09f, 0.3f);
+        if (name == "SOUND_PLAYER_BULLET_HIT") return AudioSynth::noiseBurst(name, 0.06f, 0.35f, 60.0f, 0.3f, s.id + 1);
         return AudioSynth::noiseBurst(name, 0.14f, 0.5f, 22.0f, 0.9f, s.id + 1);
+    }
     case Recipe::Explosion:
         return AudioSynth::noiseBurst(name, 0.7f, 0.6f, 5.0f, 0.25f, s.id + 1);
     case Recipe::Voice: return AudioSynth::sweep(name, Waveform::Saw, base, base * 0.7f, 0.45f, 0.3f);

@@ -10,6 +10,12 @@ enum class ForceMode {
   VelocityChange,  // m/s, applied at once (mass ignored)
 };
 
+// How a rigid body's contacts are found. Discrete tests the pose at the end of each fixed step, so
+// a body that moves further than a target is wide in one step can pass it unseen. Continuous also
+// sweeps the body's colliders along the step's path (transform moves included), so a fast
+// projectile still meets what it crossed.
+enum class CollisionDetectionMode { Discrete, Continuous };
+
 // Whether a query reports trigger colliders. UseGlobal defers to Physics::queriesHitTriggers().
 enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 

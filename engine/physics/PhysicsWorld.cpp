@@ -798,6 +798,11 @@ void PhysicsWorld::step(float dt) {
   world_->updateAabbs();
   writeBack();
   collectContacts();
+  for (Rigidbody* rb : bodies_)
+    if (rb->collisionDetectionMode_ == CollisionDetectionMode::Continuous && rb->cachedTransform_) {
+      rb->sweepFrom_ = rb->cachedTransform_->position();
+      rb->sweepValid_ = true;
+    }
 }
 
 void PhysicsWorld::writeBack() {
@@ -871,6 +876,9 @@ void PhysicsWorld::collectContacts() {
     }
   }
 
+  std::map<PairKey, float> order;
+  sweepContinuous(now, order);
+
   auto registered = [this](const Ref<Collider>& r) { return r && r->world_ == this; };
   for (auto& [key, old] : pairs_) {
     auto it = now.find(key);
@@ -882,13 +890,91 @@ void PhysicsWorld::collectContacts() {
     m.forB.contacts_.clear();
     messages_.push_back(std::move(m));
   }
+  // Pairs met on the way of a sweep come first, nearest first, then those touching at the end
+  // of the step; a projectile that crossed two targets meets the nearer one first.
+  std::vector<std::pair<float, Message>> current;
+  current.reserve(now.size());
   for (auto& [key, cur] : now) {
     auto it = pairs_.find(key);
     const bool fresh = it == pairs_.end() || it->second.kind != cur.kind;
-    messages_.push_back(Message{fresh ? MessageType::Enter : MessageType::Stay, cur.kind, cur.a, cur.b, cur.forA,
-                                cur.forB});
+    auto o = order.find(key);
+    current.emplace_back(o == order.end() ? 1.0f : o->second,
+                         Message{fresh ? MessageType::Enter : MessageType::Stay, cur.kind, cur.a, cur.b, cur.forA,
+                                 cur.forB});
   }
+  if (!order.empty())
+    std::stable_sort(current.begin(), current.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+  for (auto& entry : current) messages_.push_back(std::move(entry.second));
   pairs_ = std::move(now);
+}
+
+btCollisionObject* PhysicsWorld::collisionObjectOf(const Collider* c) const {
+  if (c->object_) return c->object_.get();
+  if (c->compoundOwner_ && c->compoundOwner_->body_) return c->compoundOwner_->body_.get();
+  return nullptr;
+}
+
+void PhysicsWorld::sweepContinuous(std::map<PairKey, PairState>& now, std::map<PairKey, float>& order) {
+  std::vector<RaycastHit> hits;
+  for (Rigidbody* rb : bodies_) {
+    if (rb->collisionDetectionMode_ != CollisionDetectionMode::Continuous || !rb->sweepValid_ || !rb->inWorld_ ||
+        !rb->detectCollisions_ || !rb->cachedTransform_)
+      continue;
+    const Vector3 delta = rb->cachedTransform_->position() - rb->sweepFrom_;
+    const float length = delta.magnitude();
+    if (!(length > 1e-5f) || !std::isfinite(length)) continue;
+    const Vector3 dir = delta / length;
+    for (Collider* c : rb->attachedColliders_) {
+      if (!c || c->world_ != this || !c->enabled()) continue;
+      btCollisionObject* self = collisionObjectOf(c);
+      if (!self) continue;
+      // The collider swept as a ball as thick as its thinnest side: never wider than the shape,
+      // and the pose at the end of the step is still tested exactly by the contacts above.
+      const Bounds b = c->bounds();
+      const float radius = std::max(0.0f, std::min({b.extents.x, b.extents.y, b.extents.z}));
+      const int layer = c->syncedLayer_ >= 0 && c->syncedLayer_ < 32 ? c->syncedLayer_ : 0;
+      hits.clear();
+      castSegment(b.center - delta, dir, length, radius, static_cast<int>(layerMatrix_[static_cast<size_t>(layer)]),
+                  true, hits);
+      for (const RaycastHit& h : hits) {
+        Collider* other = h.collider();
+        // Touching at the start of the path: the previous step's contacts saw that already.
+        if (!other || other == c || other->attached_ == rb || !(h.distance > 0.0f)) continue;
+        btCollisionObject* otherObject = collisionObjectOf(other);
+        if (!otherObject || !childrenMayCollide(c, other) || !shouldPair(self, otherObject)) continue;
+        const bool trigger = c->isTrigger_ || other->isTrigger_;
+        const bool swap = c->getInstanceID() < other->getInstanceID();
+        Collider* a = swap ? other : c;
+        Collider* bc = swap ? c : other;
+        const PairKey key{-a->getInstanceID(), -bc->getInstanceID()};
+        const float fraction = h.distance / length;
+        auto [it, inserted] = now.try_emplace(key);
+        PairState& ps = it->second;
+        if (inserted) {
+          ps.a = a;
+          ps.b = bc;
+          ps.kind = trigger ? PairKind::Trigger : PairKind::Collision;
+          ps.forA.other_ = bc;
+          ps.forB.other_ = a;
+          const Vector3 va = a->attached_ ? a->attached_->preStepVelocity_ : Vector3::zero();
+          const Vector3 vb = bc->attached_ ? bc->attached_->preStepVelocity_ : Vector3::zero();
+          ps.forA.relativeVelocity_ = va - vb;
+          ps.forB.relativeVelocity_ = vb - va;
+          if (!trigger) {
+            // The normal points out of the collider that was hit; `a` gets it toward itself.
+            const Vector3 normalToSelf = h.normal;
+            const Vector3 normalToA = a == c ? normalToSelf : -normalToSelf;
+            ps.forA.contacts_.push_back(ContactPoint{h.point, normalToA, 0.0f, Ref<Collider>(a), Ref<Collider>(bc)});
+            ps.forB.contacts_.push_back(ContactPoint{h.point, -normalToA, 0.0f, Ref<Collider>(bc), Ref<Collider>(a)});
+          }
+        }
+        auto o = order.find(key);
+        if (o == order.end()) order.emplace(key, fraction);
+        else o->second = std::min(o->second, fraction);
+      }
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

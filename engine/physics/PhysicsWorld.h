@@ -139,6 +139,10 @@ class PhysicsWorld : public EngineService {
   void queueBody(Rigidbody* rb);
   void writeBack();
   void collectContacts();
+  // Adds the pairs a continuous body's colliders crossed during the step (see
+  // CollisionDetectionMode); `order` gets each pair's fraction of the path, for message order.
+  void sweepContinuous(std::map<PairKey, PairState>& now, std::map<PairKey, float>& order);
+  btCollisionObject* collisionObjectOf(const Collider* c) const;
   bool triggersFor(QueryTriggerInteraction q) const;
   float reachFrom(Vector3 origin, float maxDistance) const;
   Collider* colliderOf(const btCollisionObject* o, int childIndex) const;

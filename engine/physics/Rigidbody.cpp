@@ -26,6 +26,7 @@ Rigidbody::Rigidbody(const Rigidbody& o)
       useGravity_(o.useGravity_),
       detectCollisions_(o.detectCollisions_),
       constraints_(o.constraints_),
+      collisionDetectionMode_(o.collisionDetectionMode_),
       velocity_(o.velocity()),
       angularVelocity_(o.angularVelocity()) {}
 
@@ -36,7 +37,13 @@ Rigidbody::~Rigidbody() {
 void Rigidbody::onEnable() { PhysicsWorld::get().addRigidbody(this); }
 
 void Rigidbody::onDisable() {
+  sweepValid_ = false;
   if (world_) world_->removeRigidbody(this);
+}
+
+void Rigidbody::markSweepStart(Vector3 from) {
+  sweepFrom_ = from;
+  sweepValid_ = true;
 }
 
 void Rigidbody::setMass(float value) {
@@ -145,6 +152,8 @@ Vector3 Rigidbody::position() const {
 
 void Rigidbody::setPosition(Vector3 p) {
   hasMovePosition_ = false;
+  // A teleport, not a move: nothing on the way is touched.
+  sweepValid_ = false;
   transform()->setPosition(p);
 }
 

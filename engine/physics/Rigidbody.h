@@ -44,6 +44,12 @@ class Rigidbody : public Behaviour {
   void setDetectCollisions(bool value);
   RigidbodyConstraints constraints() const { return constraints_; }
   void setConstraints(RigidbodyConstraints value);
+  CollisionDetectionMode collisionDetectionMode() const { return collisionDetectionMode_; }
+  void setCollisionDetectionMode(CollisionDetectionMode mode) { collisionDetectionMode_ = mode; }
+  // For a continuous body placed somewhere new (a pooled projectile at its muzzle): the next
+  // step's sweep starts at `from` rather than where the body was before. Without it a body that
+  // was just enabled or teleported sweeps from its pose at its first step.
+  void markSweepStart(Vector3 from);
 
   Vector3 velocity() const;
   void setVelocity(Vector3 v);
@@ -96,6 +102,7 @@ class Rigidbody : public Behaviour {
   bool useGravity_ = true;
   bool detectCollisions_ = true;
   RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
+  CollisionDetectionMode collisionDetectionMode_ = CollisionDetectionMode::Discrete;
   Vector3 velocity_{};
   Vector3 angularVelocity_{};
 
@@ -119,6 +126,10 @@ class Rigidbody : public Behaviour {
   Vector3 movePosition_{};
   Quaternion moveRotation_ = Quaternion::identity();
   Vector3 preStepVelocity_{};
+  // Where the last step left the body (or markSweepStart put it); the sweep of a continuous body
+  // runs from here to its pose after the next step.
+  Vector3 sweepFrom_{};
+  bool sweepValid_ = false;
 };
 
 }  // namespace hm

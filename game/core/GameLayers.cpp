@@ -1,6 +1,7 @@
 #include "game/core/GameLayers.h"
 
 #include "engine/core/LayerMask.h"
+#include "engine/physics/Physics.h"
 
 namespace hm::game::GameLayers {
 
@@ -25,5 +26,7 @@ void registerNames() {
     for (const Named& layer : kNames)
         if (LayerMask::layerToName(layer.index).empty()) LayerMask::setLayerName(layer.index, layer.name);
 }
+
+void applyCollisionRules() { Physics::ignoreLayerCollision(LayerMask::kIgnoreRaycast, LayerMask::kIgnoreRaycast); }
 
 } // namespace hm::game::GameLayers

@@ -17,6 +17,10 @@ inline constexpr int OnlyEnemyCollider = 16;
 
 // Names the layers above where nobody named them yet; idempotent.
 void registerNames();
+// The collision rules of a mission's physics world: objects on "Ignore Raycast" (the projectiles
+// and the buildings' see-through triggers) never touch one another, so a shot neither meets the
+// other shots of its volley nor ends in a building's fade zone.
+void applyCollisionRules();
 } // namespace GameLayers
 
 } // namespace hm::game

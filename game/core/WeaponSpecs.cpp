@@ -23,7 +23,7 @@ void WeaponSpecs::readResources(const JsonValue& row, const std::string& where) 
     readClip(row, "ingameClipInSound", ingameClipInSound, where);
     if (row.contains("spreadOfFire")) {
         const std::string path = ConfigJson::readPath(row, "spreadOfFire", where);
-        spreadOfFire = path.empty() ? nullptr : Resources::load<WeaponsAttributes>(path);
+        spreadOfFire = path.empty() ? nullptr : WeaponsAttributes::load(path);
         if (!path.empty() && !spreadOfFire) Debug::logError(where + ": no spread asset at '" + path + "'");
     }
 }

@@ -78,10 +78,31 @@ void AudioManager::playSoundAtPosition(SoundIds id, Vector3 position, float maxV
     AudioSource* source = row->getSource(clip);
     if (!source) return;
     source->transform()->setPosition(position);
+    // Sources are shared by every use of the row: undo what a looped or quieter use left.
+    source->loop = false;
+    source->setVolume(1.0f);
     source->setSpatialBlend(1.0f);
     source->rolloffMode = AudioRolloffMode::Linear;
     source->minDistance = maxVolumeDistance;
     source->maxDistance = minVolumeDistance;
+    source->setPitch(row->Pitch * Random::range(row->PitchShiftRangeFrom, row->PitchShiftRangeTo));
+    source->play();
+}
+
+void AudioManager::playSound(SoundIds id) {
+    if (id == SoundIds::SOUND_NONE || !SoundConfig::hasInstance()) return;
+    playSound(SoundConfig::getSpecs(id), false, 1.0f);
+}
+
+void AudioManager::playSound(SoundSpecs* row, bool isLoop, float volume) {
+    if (!row || row->sounds.empty()) return;
+    AudioClip* clip = row->sounds[static_cast<std::size_t>(Random::range(0, static_cast<int>(row->sounds.size())))].get();
+    if (!clip) return;
+    AudioSource* source = row->getSource(clip);
+    if (!source) return;
+    source->setSpatialBlend(0.0f);
+    source->loop = isLoop;
+    source->setVolume(volume);
     source->setPitch(row->Pitch * Random::range(row->PitchShiftRangeFrom, row->PitchShiftRangeTo));
     source->play();
 }

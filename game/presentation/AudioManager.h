@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "game/core/SoundIds.h"
+#include "game/core/SoundSpecs.h"
 
 namespace hm::game {
 
@@ -32,6 +33,11 @@ public:
     // and heard fully within maxVolumeDistance, fading out to minVolumeDistance. SOUND_NONE, a
     // missing sound table or a row without clips plays nothing.
     void playSoundAtPosition(SoundIds id, Vector3 position, float maxVolumeDistance, float minVolumeDistance);
+    // The same without a position (heard alike everywhere), once.
+    void playSound(SoundIds id);
+    // A random clip of the row on its next pooled source, without position, at `volume`; looped
+    // when asked. Nothing without a row.
+    void playSound(SoundSpecs* specs, bool isLoop, float volume);
 
     // Starts a music source: muted while the music switch is off, and kept in the music list.
     void playMusic(AudioSource* music);

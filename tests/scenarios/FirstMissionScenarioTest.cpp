@@ -1,7 +1,7 @@
 // The first mission as a new player plays it: a fresh install goes through the loading screen and
 // its consent popup straight into "Game"; the hero is walked to a point with the movement stick (the
 // new profile's scheme), the player switches to the tap scheme and picks the training dummy by a
-// tap on it, the dummy is brought down by hits from the hero; the developer command
+// tap on it, the dummy is brought down by the projectiles of the hero's gun; the developer command
 // "debugendgame true" ends the mission, whose booking the results screen triggers. All on a fixed
 // frame clock with scripted touches.
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@
 #include "game/backend/QUORManager.h"
 #include "game/backend/SocialSDK.h"
 #include "game/backend/internal/NativeLibrary.h"
-#include "game/combat/AttackHandler.h"
+#include "game/combat/ShootingHandler.h"
 #include "game/combat/HealthHandler.h"
 #include "game/core/ControlsType.h"
 #include "game/core/GameData.h"
@@ -264,7 +264,7 @@ TEST_F(FirstMission, ANewPlayerWalksDefeatsTheDummyAndEndsTheMissionFromTheConso
     EXPECT_LT(groundDistance(hero->transform()->position(), stoodAt), 0.01f) << "and stands still";
 
     // ---- in the tap scheme a tap on the dummy picks it as the hero's target without moving him;
-    //      hits from the hero (standing in for his gun) bring it down ----
+    //      his gun's projectiles bring it down ----
     int kills = 0;
     GameObject* lastAttacker = nullptr;
     auto* watcher = GameObject::create("KillWatcher");
@@ -276,20 +276,23 @@ TEST_F(FirstMission, ANewPlayerWalksDefeatsTheDummyAndEndsTheMissionFromTheConso
     gd->setControlsType(ControlsType::CONTROLS_TAP);
     ScriptedInput::tap(screenOf(dummy->transform()->position()));
     frame();
-    auto* attack = hero->getComponent<AttackHandler>();
+    auto* attack = hero->getComponent<ShootingHandler>();
     ASSERT_NE(attack, nullptr);
     EXPECT_EQ(attack->getTarget(), dummy) << "the tap picked the dummy";
+    EXPECT_EQ(attack->getClosestTarget(), dummy) << "the gun's auto-aim would pick it too";
     EXPECT_LT(groundDistance(hero->transform()->position(), point), 0.5f) << "a tap on an enemy does not move the hero";
 
     const float dummyHealthAtStart = dummyHealth->getHealth();
     ASSERT_GT(dummyHealthAtStart, 0.0f);
-    int hits = 0;
-    while (dummy->activeInHierarchy() && hits < 20) {
-        dummyHealth->getHit(Vector3::zero(), 10.0f, DamageType::TYPE_DEFAULT, hero);
-        ++hits;
-        runFor(0.1f);
-    }
-    EXPECT_EQ(hits, static_cast<int>(std::ceil(dummyHealthAtStart / 10.0f)));
+    int shots = 0;
+    attack->attackCallback.add([&] { ++shots; });
+    ASSERT_TRUE(runUntil([&] { return !dummy->activeInHierarchy(); }, 10)) << "the dummy still has "
+                                                                          << dummyHealth->getHealth();
+    const WeaponSpecs* rifle = attack->GetSpecs();
+    ASSERT_NE(rifle, nullptr);
+    EXPECT_EQ(shots, static_cast<int>(std::ceil(dummyHealthAtStart / rifle->damage)))
+        << "every shot hit, and the last one killed";
+    EXPECT_EQ(dummyHealth->getFatalHitWeaponId(), WeaponIds::ASSAULT_RIFLE) << "credited to the gun";
     EXPECT_FALSE(dummy->activeInHierarchy()) << "the generic death put it away";
     EXPECT_EQ(kills, 1);
     EXPECT_EQ(lastAttacker, hero);

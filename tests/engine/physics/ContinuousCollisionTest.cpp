@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Collision.h"
+#include "engine/time/Time.h"
+#include "tests/engine/physics/PhysicsTestScene.h"
+
+namespace hm::test {
+namespace {
+
+using Log = std::vector<std::string>;
+
+class Heard : public Behaviour {
+  HM_COMPONENT(Heard)
+ public:
+  Log* out = nullptr;
+  void onTriggerEnter(Collider& o) override { note("TriggerEnter", o.gameObject()); }
+  void onTriggerStay(Collider& o) override { note("TriggerStay", o.gameObject()); }
+  void onTriggerExit(Collider& o) override { note("TriggerExit", o.gameObject()); }
+  void onCollisionEnter(Collision& c) override { note("CollisionEnter", c.gameObject()); }
+  void onCollisionExit(Collision& c) override { note("CollisionExit", c.gameObject()); }
+  bool usesFrameUpdates() const override { return false; }
+
+ private:
+  void note(const char* kind, GameObject* other) {
+    if (out) out->push_back(gameObject()->name() + ":" + kind + ":" + other->name());
+  }
+};
+
+// Moves its object by its transform in every fixed step, the way projectile movers do.
+class Flyer : public Behaviour {
+  HM_COMPONENT(Flyer)
+ public:
+  Vector3 velocity;
+  void fixedUpdate() override { transform()->setPosition(transform()->position() + velocity * Time::fixedDeltaTime()); }
+};
+
+class ContinuousContacts : public PhysicsFixture {
+ protected:
+  GameObject* projectile(Vector3 at, float speed, CollisionDetectionMode mode, bool trigger = true) {
+    GameObject* go = sphere("Shot", at, 0.1f, 0, trigger);
+    auto* body = go->addComponent<Rigidbody>();
+    body->setIsKinematic(true);
+    body->setUseGravity(false);
+    body->setCollisionDetectionMode(mode);
+    go->addComponent<Flyer>()->velocity = {speed, 0, 0};
+    listen(go);
+    return go;
+  }
+  void listen(GameObject* go) { go->addComponent<Heard>()->out = &heard; }
+  Log shotMessages() const {
+    Log out;
+    for (const std::string& line : heard)
+      if (line.rfind("Shot:", 0) == 0) out.push_back(line);
+    return out;
+  }
+  Log heard;
+};
+
+// 60 units/s is 1.2 units a step; a 0.4 unit target between two step positions.
+TEST_F(ContinuousContacts, AFastShotMeetsAThinTargetItWouldSkipBetweenSteps) {
+  struct Case {
+    CollisionDetectionMode mode;
+    Log expected;
+  };
+  for (const Case& c : {Case{CollisionDetectionMode::Discrete, {}},
+                        Case{CollisionDetectionMode::Continuous,
+                             {"Shot:TriggerEnter:Target", "Shot:TriggerExit:Target"}}}) {
+    heard.clear();
+    GameObject* target = box("Target", {3.0f, 0, 0}, {0.4f, 1, 1});
+    listen(target);
+    GameObject* shot = projectile({0.0f, 0, 0}, 60.0f, c.mode);
+    stepFrames(10);
+    EXPECT_EQ(shotMessages(), c.expected) << (c.mode == CollisionDetectionMode::Continuous ? "continuous" : "discrete");
+    destroyImmediate(shot);
+    destroyImmediate(target);
+  }
+}
+
+TEST_F(ContinuousContacts, TheTargetHearsTheSameEnterAndExit) {
+  GameObject* target = box("Target", {3.0f, 0, 0}, {0.4f, 1, 1});
+  listen(target);
+  projectile({0.0f, 0, 0}, 60.0f, CollisionDetectionMode::Continuous);
+  stepFrames(10);
+  Log targetSide;
+  for (const std::string& line : heard)
+    if (line.rfind("Target:", 0) == 0) targetSide.push_back(line);
+  EXPECT_EQ(targetSide, (Log{"Target:TriggerEnter:Shot", "Target:TriggerExit:Shot"}));
+}
+
+TEST_F(ContinuousContacts, TwoTargetsCrossedInOneStepAreMetNearestFirst) {
+  // Created far one first, so creation order alone would put it first.
+  box("Far", {1.0f, 0, 0}, {0.2f, 1, 1});
+  box("Near", {0.6f, 0, 0}, {0.2f, 1, 1});
+  GameObject* shot = projectile({0.2f, 0, 0}, 0.0f, CollisionDetectionMode::Continuous);
+  stepFrames(1);
+  shot->getComponent<Flyer>()->velocity = {60.0f, 0, 0};
+  stepFrames(1);
+  EXPECT_EQ(shotMessages(), (Log{"Shot:TriggerEnter:Near", "Shot:TriggerEnter:Far"}));
+}
+
+TEST_F(ContinuousContacts, ATargetStillTouchedAtTheEndOfTheStepEntersOnceAndStays) {
+  box("Wall", {1.2f, 0, 0}, {0.6f, 1, 1});
+  GameObject* shot = projectile({0.0f, 0, 0}, 60.0f, CollisionDetectionMode::Continuous);
+  stepFrames(1);
+  shot->getComponent<Flyer>()->velocity = Vector3::zero();
+  stepFrames(1);
+  EXPECT_EQ(shotMessages(), (Log{"Shot:TriggerEnter:Wall", "Shot:TriggerStay:Wall"}));
+}
+
+TEST_F(ContinuousContacts, ATeleportTouchesNothingOnTheWay) {
+  box("Between", {3.0f, 0, 0}, {0.4f, 1, 1});
+  GameObject* shot = projectile({0.0f, 0, 0}, 0.0f, CollisionDetectionMode::Continuous);
+  stepFrames(2);
+  shot->getComponent<Rigidbody>()->setPosition({6.0f, 0, 0});
+  stepFrames(3);
+  EXPECT_TRUE(shotMessages().empty());
+}
+
+TEST_F(ContinuousContacts, TheSweepOfAPlacedBodyStartsWhereItWasPlaced) {
+  // A pooled shot is switched on somewhere else and then put at its muzzle: the first step's
+  // path runs from the muzzle, and nothing between the pool and the muzzle is touched.
+  box("BehindMuzzle", {-3.0f, 0, 0}, {0.4f, 1, 1});
+  box("InFront", {0.5f, 0, 0}, {0.2f, 1, 1});
+  GameObject* shot = projectile({-6.0f, 0, 0}, 60.0f, CollisionDetectionMode::Continuous);
+  shot->setActive(false);
+  stepFrames(1);
+  shot->setActive(true);
+  shot->transform()->setPosition({0.0f, 0, 0});
+  shot->getComponent<Rigidbody>()->markSweepStart({0.0f, 0, 0});
+  stepFrames(1);
+  EXPECT_EQ(shotMessages(), (Log{"Shot:TriggerEnter:InFront"}));
+}
+
+TEST_F(ContinuousContacts, ASolidShotSweepsIntoADynamicBodyAsACollision) {
+  GameObject* target = box("Crate", {3.0f, 0, 0}, {0.4f, 1, 1});
+  target->addComponent<Rigidbody>()->setUseGravity(false);
+  projectile({0.0f, 0, 0}, 60.0f, CollisionDetectionMode::Continuous, false);
+  stepFrames(4);
+  const Log shot = shotMessages();
+  ASSERT_FALSE(shot.empty());
+  EXPECT_EQ(shot.front(), "Shot:CollisionEnter:Crate");
+}
+
+}  // namespace
+}  // namespace hm::test
