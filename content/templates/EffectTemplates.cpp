@@ -8,6 +8,8 @@
 #include "content/templates/Templates.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/animation/ParticleSystemRenderer.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
@@ -18,6 +20,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "game/core/WaitAndDestroy.h"
+#include "game/mission/LightStateSwitcher.h"
 #include "game/presentation/PortalScript.h"
 #include "game/presentation/VFX_laserBeamSize.h"
 #include "game/presentation/VFX_lavaSplashGenerator.h"
@@ -160,8 +163,20 @@ GameObject* buildThunderbolt() {
     light->color = bolt;
     light->intensity = 4.0f;
     light->range = 14.0f;
+    // The flash flickers, then the thunder rolls (the explosion sounds stand in for thunder).
+    auto* thunder = flash->addComponent<AudioSource>();
+    thunder->playOnAwake = false;
+    auto* flicker = flash->addComponent<game::LightStateSwitcher>();
+    flicker->lightComponent = light;
+    flicker->ThunderAudioSourceAndCLips.source = thunder;
+    for (const char* clip : {"Audio/Sounds/SOUND_EXPLOSION", "Audio/Sounds/SOUND_ORBITAL_STRIKE_EXPLOSION"})
+        if (auto* c = Resources::load<AudioClip>(clip)) flicker->ThunderAudioSourceAndCLips.clips.emplace_back(c);
+    flicker->ThunderAudioSourceAndCLips.volumeFrom = 0.7f;
+    flicker->ThunderAudioSourceAndCLips.pitchFrom = 0.6f;
+    flicker->ThunderAudioSourceAndCLips.pitchTo = 0.8f;
+    // The bolt itself is gone once the thunder has started.
     auto* end = root->addComponent<game::WaitAndDestroy>();
-    end->WaitTime = 0.5f;
+    end->WaitTime = 0.8f;
     end->DisableInsteadOfDestroy = true;
     return root;
 }

@@ -55,7 +55,7 @@ TEST_F(EffectTemplates, TheOrbitalStrikeAndTheLightningAreReadyToPool) {
     auto* end = bolt->getComponent<WaitAndDestroy>();
     ASSERT_NE(end, nullptr);
     EXPECT_TRUE(end->DisableInsteadOfDestroy);
-    stepSeconds(0.6f);
+    stepSeconds(0.9f);
     EXPECT_FALSE(bolt->activeSelf());
 }
 

@@ -10,12 +10,14 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/time/Time.h"
 #include "game/mission/AlphaFadeTrigger.h"
+#include "game/mission/LightStateSwitcher.h"
 #include "game/mission/LinearScalingHandler.h"
 #include "game/mission/LinkActiveState.h"
 #include "game/mission/ShadowBlobHandler.h"
@@ -236,6 +238,29 @@ TEST_F(SceneEffects, ABlobShadowGrowsInAndCanBeShrunkAway) {
     EXPECT_EQ(blob->transform()->localScale(), Vector3(2, 1, 2));
     stepSeconds(1.3f);
     EXPECT_EQ(blob->transform()->localScale(), Vector3::zero());
+}
+
+TEST_F(SceneEffects, ALightningFlashBlinksThenSwitchesItsParentOff) {
+    GameObject* strike = GameObject::create("Strike");
+    GameObject* flashObject = GameObject::create("Flash", strike->transform());
+    flashObject->setActive(false);
+    auto* light = flashObject->addComponent<Light>();
+    auto* flash = flashObject->addComponent<LightStateSwitcher>();
+    flashObject->setActive(true);
+    EXPECT_EQ(flash->lightComponent.get(), light);
+    EXPECT_TRUE(light->enabled());
+    int changes = 0;
+    bool last = light->enabled();
+    for (int i = 0; i < 30; ++i) {
+        stepFrames(1);
+        if (light->enabled() != last) ++changes;
+        last = light->enabled();
+    }
+    EXPECT_GE(changes, 2);
+    EXPECT_FALSE(light->enabled());
+    EXPECT_TRUE(strike->activeSelf());
+    stepSeconds(6.0f);
+    EXPECT_FALSE(strike->activeSelf());
 }
 
 } // namespace
