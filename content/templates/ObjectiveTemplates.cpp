@@ -5,6 +5,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/mission/CameraMain.h"
+#include "game/presentation/IngameTextHandler.h"
 #include "game/objectives/CaptureArea.h"
 #include "game/objectives/MultipleAreaObjective.h"
 #include "game/objectives/MultipleObjective.h"
@@ -55,6 +63,81 @@ constexpr AreaTemplate kAreas[] = {
      game::ActivationMode::Single, false, false, "#BA68C8"},
 };
 
+// Shown with its objective, the beacon takes the colour the mission gave the objective, so pillar
+// and ring read as one place.
+class BeaconTint : public Behaviour {
+    HM_COMPONENT(BeaconTint)
+
+protected:
+    void onEnable() override {
+        Transform* parent = transform()->parent();
+        const game::Objective* objective = parent ? parent->gameObject()->getComponent<game::Objective>() : nullptr;
+        if (!objective) return;
+        const Color c = objective->ObjectiveColor();
+        for (MeshRenderer* r : gameObject()->getComponentsInChildren<MeshRenderer>(true)) {
+            const std::shared_ptr<Material> m = r->material();
+            if (!m) continue;
+            m->setColor(Color(c.r, c.g, c.b, m->color().a));
+        }
+    }
+    bool usesFrameUpdates() const override { return false; }
+};
+
+// The area's own panel turns like the camera that looks at it, so it always reads upright.
+class FaceMainCamera : public Behaviour {
+    HM_COMPONENT(FaceMainCamera)
+
+protected:
+    void lateUpdate() override {
+        if (Camera* camera = game::CameraMain::main()) transform()->setRotation(camera->transform()->rotation());
+    }
+};
+
+RectTransform* rect(const std::string& name, RectTransform* parent, Vector2 size, Vector2 position = {}) {
+    RectTransform* r = RectTransform::create(name, parent);
+    r->setSizeDelta(size);
+    r->setAnchoredPosition(position);
+    return r;
+}
+
+// Over the area: its message line and its progress bar, in a small world-space canvas.
+void addAreaPanel(game::AreaObjective& area, GameObject* root) {
+    RectTransform* panel = RectTransform::create("AreaPanel", root->transform());
+    panel->setSizeDelta(Vector2(360, 120));
+    panel->setLocalPosition(Vector3(0, 2.6f, 0));
+    // 100 canvas units per metre.
+    panel->setLocalScale(Vector3(0.01f, 0.01f, 0.01f));
+    panel->gameObject()->addComponent<Canvas>()->setRenderMode(RenderMode::WorldSpace);
+    panel->gameObject()->addComponent<FaceMainCamera>();
+
+    RectTransform* messageRect = rect("Message", panel, Vector2(360, 56), Vector2(0, 30));
+    auto* message = messageRect->gameObject()->addComponent<Text>();
+    message->setFontSize(34);
+    message->setFontStyle(FontStyle::Bold);
+    message->setAlignment(TextAnchor::MiddleCenter);
+    message->setColor(Color(1, 1, 1, 1));
+    message->raycastTarget = false;
+    messageRect->gameObject()->setActive(false);
+    auto* handler = panel->gameObject()->addComponent<game::IngameTextHandler>();
+    handler->label = message;
+
+    RectTransform* bar = rect("ProgressBar", panel, Vector2(260, 26), Vector2(0, -24));
+    auto* background = bar->gameObject()->addComponent<Image>();
+    background->setColor(Color(0, 0, 0, 0.55f));
+    background->raycastTarget = false;
+    RectTransform* fillRect = rect("Fill", bar, Vector2(252, 18));
+    auto* fill = fillRect->gameObject()->addComponent<Image>();
+    fill->setColor(Color(1, 1, 1, 0.95f));
+    fill->setType(Image::Type::Filled);
+    fill->setFillMethod(Image::FillMethod::Horizontal);
+    fill->setFillAmount(0.0f);
+    fill->raycastTarget = false;
+
+    area.objectiveProgressParent = bar->gameObject();
+    area.objectiveProgressFill = fill;
+    area.ingameTextHandler = handler;
+}
+
 void setGeneral(game::Objective& o, const char* name, const char* completedText, int experience) {
     ObjectiveGeneralData& g = o.objectiveGeneralData;
     g.ObjectiveName = name;
@@ -75,6 +158,7 @@ GameObject* addBeacon(GameObject* root, Color color) {
     GameObject* beacon = GameObject::create("Beacon", root->transform());
     addShape(beacon, PrimitiveType::Cylinder, Color(color.r, color.g, color.b, 0.55f), {0.35f, 3.0f, 0.35f}, {0, 3.0f, 0});
     addShape(beacon, PrimitiveType::Cylinder, Color(color.r, color.g, color.b, 0.35f), {1.2f, 0.02f, 1.2f}, {0, 0.02f, 0});
+    beacon->addComponent<BeaconTint>();
     beacon->setActive(false);
     return beacon;
 }
@@ -92,6 +176,7 @@ GameObject* buildArea(const AreaTemplate& t) {
                                                                             : "StandardEndObjectiveCallback");
     area->lineRenderer = addRing(root);
     area->linkedStateObjects.emplace_back(addBeacon(root, colorFromHex(t.beaconColor)));
+    addAreaPanel(*area, root);
     return root;
 }
 
@@ -104,6 +189,7 @@ GameObject* buildAreaSequence() {
     composite->areaSpecificData.ActivationMode = game::ActivationMode::Single;
     composite->objectiveCompletedCallback.addPersistentListener(composite, "StandardEndObjectiveCallback");
     composite->lineRenderer = addRing(root);
+    addAreaPanel(*composite, root);
     composite->objectivesDataAssets = {game::AssetRef<game::ObjectiveDataAsset>("Config/Objectives/SequenceStepCapture"),
                                        game::AssetRef<game::ObjectiveDataAsset>("Config/Objectives/SequenceStepHold")};
     return root;

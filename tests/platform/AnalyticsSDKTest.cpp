@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -74,6 +76,16 @@ TEST_F(AnalyticsStandIn, TheSequenceNumberGoesOnAfterARestartOnceItWasKept) {
     destroyImmediate(sdk->gameObject());
     AnalyticsSDK* again = makeSdk();
     EXPECT_EQ(again->eventSequence(), 3);
+}
+
+TEST_F(AnalyticsStandIn, LeftoversOfAnInterruptedSequenceWriteAreClearedAtStart) {
+    const std::string kept = dataDir.string() + "/" + AnalyticsSDK::kSequenceFileName;
+    ASSERT_TRUE(Files::writeText(kept, "41"));
+    const std::string leftover = kept + ".tmp-" + std::to_string(std::numeric_limits<int>::max() - 3) + "-0";
+    ASSERT_TRUE(Files::writeText(leftover, "40"));
+    AnalyticsSDK* sdk = makeSdk();
+    EXPECT_FALSE(Files::exists(leftover));
+    EXPECT_EQ(sdk->eventSequence(), 42);
 }
 
 TEST_F(AnalyticsStandIn, ResourcesArriveAfterTheDelayWithTheOverlayOnTop) {

@@ -372,6 +372,32 @@ TEST_F(FirstMission, WalkingThroughTheCirclesWithTheStickWinsTheMission) {
     EXPECT_GT(GameData::Instance()->getSessionMandatoryObjectivesXp(), 0) << "the objectives' experience is booked";
 }
 
+// A replay of the mission in a later game scene makes its objectives afresh: the first scene's
+// went with it.
+TEST_F(FirstMission, ReplayingTheMissionMakesFreshObjectives) {
+    Ref<GameObject> firstObjects[3];
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        SceneManager::loadScene(content::kGameScene);
+        LevelController* level = nullptr;
+        ASSERT_TRUE(runUntil([&] {
+            level = LevelController::Instance();
+            return level && level->gameRunning && level->player && level->player->activeInHierarchy();
+        }, 3));
+        Mission* mission = GameData::Instance()->GetCurrentMission();
+        ASSERT_NE(mission, nullptr);
+        ASSERT_EQ(mission->ObjectivesData.size(), 3u);
+        for (int i = 0; i < 3; ++i) {
+            GameObject* object = mission->ObjectivesData[static_cast<std::size_t>(i)].ObjectiveObject.get();
+            ASSERT_NE(object, nullptr);
+            if (run == 0) firstObjects[i] = object;
+            else EXPECT_FALSE(firstObjects[i]) << "the earlier scene's objective is gone";
+        }
+        EXPECT_TRUE(mission->ObjectivesData[0].Objective->IsObjectiveActive());
+        EXPECT_FALSE(mission->ObjectivesData[0].Objective->IsObjectiveCompleted());
+    }
+}
+
 // The developer's shortcut buttons: a development build shows them and a tap on the left part of
 // "Finish mission", inside the movement stick's zone, presses the button rather than the stick; the
 // player build never shows them.

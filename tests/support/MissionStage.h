@@ -6,6 +6,7 @@
 
 #include "game/core/GameData.h"
 #include "game/objectives/Mission.h"
+#include "game/objectives/MissionController.h"
 #include "game/objectives/Objective.h"
 #include "game/objectives/ObjectiveDataAsset.h"
 
@@ -25,6 +26,8 @@ public:
     int updateCalls = 0;
     // Without an authored completion the objective ends through the standard callback.
     bool standardEnd = true;
+    // Written into the mission controller's top counter when the panel shows.
+    std::string topCounter;
 
 protected:
     float updateObjectiveProgress() override { return progress; }
@@ -33,6 +36,10 @@ protected:
         for (const std::string& t : texts) states.push_back(t);
     }
     void objectiveUpdate() override { ++updateCalls; }
+    void updateTopCounter() override {
+        if (game::MissionController* missions = game::MissionController::Instance())
+            if (Text* counter = missions->TopObjectiveCounter.get()) counter->setText(topCounter);
+    }
     void onPlayerEnabled() override { ++enabledCalls; }
     void onPlayerDisabled() override { ++disabledCalls; }
     void finishObjective() override {

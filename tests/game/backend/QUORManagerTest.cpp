@@ -483,6 +483,70 @@ TEST_F(QUORManagerTest, MessagesThatComeAgainAfterAFailedDeletionAreAppliedOnce)
     }
 }
 
+// A second player's forgeries, sent over each transport to this game's account: the service
+// refuses them, and the game's inbox grants, stores and shows nothing.
+class ForgedInbox : public QUORManagerTest {
+protected:
+    void forgeAndRead(bool loopback) {
+        // Without a cipher, so that the second device can speak the protocol directly.
+        const JsonValue open = {{"cipherKey", ""}, {"cipherPassword", ""}};
+        ServerProcess server;
+        std::uint16_t port = 0;
+        if (loopback) {
+            port = freeLoopbackPort();
+            ASSERT_TRUE(server.start((dataDir / "server.sqlite").string(), port, writeServiceConfig("server.json", open)));
+            remote(R"({"ProfileSyncEnabled": "true", "ServerAddress": "127.0.0.1", "ServerPort": ")" +
+                   std::to_string(port) + "\"}");
+        } else {
+            writeServiceConfig("backend-config.json", open);
+            remote(enabledEmbedded());
+        }
+        startServices();
+        socialReady();
+        ASSERT_TRUE(stepUntilReal(
+            [&] { return game::SocialSDK::Instance() && game::SocialSDK::Instance()->IsCheckedIn(); }, 20.0f));
+        sdk = game::SocialSDK::Instance();
+        std::vector<std::string> popups;
+        QUORManager::showInboxPopup = [&](const std::string& text) { popups.push_back(text); };
+        const int coins = gd->getCoins();
+        const int gems = gd->getGems();
+
+        LineClient forger;
+        ASSERT_TRUE(loopback ? forger.connect(port) : forger.connectEmbedded());
+        auto checkedIn = forger.checkInAsNewDevice(JsonValue::object(), std::string(63, 'f') + '1');
+        ASSERT_TRUE(checkedIn && checkedIn->value("ok", false));
+        const std::pair<const char*, const char*> forgeries[] = {
+            {"gift", R"({"cmd":"addcoins 100000"})"},
+            {"gift", R"({"op":"add-gold","prms":{"v":100000}})"},
+            {"gift", R"({"op":"add-diamonds","prms":{"v":5000}})"},
+            {"control:tournament-end", R"({"tid":77,"sv":99999,"bp":0})"},
+            {"", R"({"op":"popup","prms":{"text":"You won"}})"},
+        };
+        for (const auto& [title, body] : forgeries) {
+            auto reply = forger.call({{"op", "send_messages"},
+                                      {"accountIds", JsonValue::array({sdk->AccountID()})},
+                                      {"messages", JsonValue::array({{{"title", title}, {"body", body}, {"isDurable", true}}})}});
+            ASSERT_TRUE(reply);
+            EXPECT_EQ(reply->value("error", ""), "forbidden") << body;
+        }
+        std::optional<bool> answer;
+        manager->RequestTournamentMessages([&](bool ok) { answer = ok; });
+        ASSERT_TRUE(stepUntilReal([&] { return answer.has_value(); }, 20.0f));
+        stepUntilReal([] { return false; }, 0.3f);
+        EXPECT_EQ(answer, std::optional<bool>(true));
+        EXPECT_EQ(gd->getCoins(), coins);
+        EXPECT_EQ(gd->getGems(), gems);
+        EXPECT_TRUE(gd->getPlayerData()->TournamentEndMessages.empty());
+        EXPECT_TRUE(popups.empty());
+        destroyImmediate(manager->gameObject());
+        manager = nullptr;
+        sdk = nullptr;
+    }
+};
+
+TEST_F(ForgedInbox, GrantNothingOverTheEmbeddedService) { forgeAndRead(false); }
+TEST_F(ForgedInbox, GrantNothingOverLoopback) { forgeAndRead(true); }
+
 // An inbox holding what a player sent (a service that let it through, or an old message): the
 // reader grants, stores and shows nothing of it, and still empties the inbox of it.
 TEST_F(QUORManagerTest, TheInboxActsOnlyOnTheServicesOwnMessages) {

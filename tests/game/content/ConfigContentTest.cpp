@@ -13,7 +13,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Graphic.h"
+#include "game/combat/BulletHandler.h"
 #include "game/combat/HealthHandler.h"
+#include "game/combat/LinearMovementHandler.h"
+#include "game/combat/MuzzleFlash.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/core/CharacterConfig.h"
 #include "game/core/ChestsConfig.h"
 #include "game/core/ColorConfig.h"
@@ -104,6 +109,35 @@ TEST_F(ConfigContentTest, EveryRowWithObjectsPointsAtAVisibleTemplate) {
         EXPECT_NE(row.CharacterSkill.get(), nullptr) << row.name << " names no skill asset";
         EXPECT_NE(WeaponConfig::getSpecs(row.WeaponIds), nullptr) << row.name;
     }
+}
+
+TEST_F(ConfigContentTest, EveryGunFiresASweptProjectileWithItsOwnLookSpreadAndFlash) {
+    std::set<std::string> looks;
+    for (const auto& row : WeaponConfig::getSpecsList()) {
+        if (row.isMeleeAttack) continue;
+        GameObject* tpl = Resources::loadTemplate(row.resourcePath);
+        ASSERT_NE(tpl, nullptr) << row.name;
+        const auto* bullet = tpl->getComponent<BulletHandler>();
+        ASSERT_NE(bullet, nullptr) << row.name << ": no projectile component";
+        EXPECT_EQ(bullet->type, HealthType::TYPE_FRIENDLY) << row.name;
+        EXPECT_NE(bullet->hitFxPrefab.get(), nullptr) << row.name << ": no hit effect";
+        EXPECT_NE(tpl->getComponent<LinearMovementHandler>(), nullptr) << row.name << ": no mover";
+        const auto* collider = tpl->getComponent<Collider>();
+        ASSERT_NE(collider, nullptr) << row.name;
+        EXPECT_TRUE(collider->isTrigger()) << row.name;
+        const auto* body = tpl->getComponent<Rigidbody>();
+        ASSERT_NE(body, nullptr) << row.name;
+        EXPECT_EQ(body->collisionDetectionMode(), CollisionDetectionMode::Continuous) << row.name << " would tunnel";
+        EXPECT_TRUE(tpl->compareTag("Bullet")) << row.name;
+        EXPECT_NE(row.spreadOfFire.get(), nullptr) << row.name << ": no spread asset";
+        if (row.isWeaponWithMuzzleFlash) {
+            GameObject* flash = Resources::loadTemplate(row.muzzleFlashPath);
+            ASSERT_NE(flash, nullptr) << row.name;
+            EXPECT_NE(flash->getComponent<MuzzleFlash>(), nullptr) << row.name;
+        }
+        looks.insert(row.resourcePath);
+    }
+    EXPECT_EQ(looks.size(), 6u) << "a projectile template of its own per gun";
 }
 
 TEST_F(ConfigContentTest, EverySoundHasSourcesAndAClipRoutedThroughTheMixer) {
