@@ -4,6 +4,7 @@
 #include "content/scenes/GameSceneParts.h"
 #include "content/scenes/SceneUi.h"
 #include "content/scenes/Scenes.h"
+#include "content/templates/EffectTemplates.h"
 #include "content/templates/Templates.h"
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
@@ -228,7 +229,6 @@ void orderMissionCanvas(Transform* canvas) {
 struct Weather {
     GameObject* spotLight = nullptr;
     GameObject* rain = nullptr;
-    GameObject* heavyRain = nullptr;
 };
 
 // Falling drops around a point above the hero, `rate` of them a second.
@@ -265,7 +265,6 @@ Weather buildWeather(GameObject* hero) {
     w.spotLight->addComponent<Light>()->type = LightType::Spot;
     w.spotLight->setActive(false);
     w.rain = rainFall("Rain", rig->transform(), 300);
-    w.heavyRain = rainFall("HeavyRain", rig->transform(), 900);
     return w;
 }
 
@@ -346,6 +345,7 @@ void buildGameScene() {
     cameraGo->setTag("MainCamera");
     auto* camera = cameraGo->addComponent<Camera>();
     cameraGo->addComponent<game::CameraFollow>();
+    addCameraVignette(cameraGo);
     camera->clearFlags = CameraClearFlags::SolidColor;
     camera->backgroundColor = Color(0.2f, 0.12f, 0.1f, 1);
     cameraGo->transform()->setPosition({-10, 14, -10});
@@ -374,7 +374,7 @@ void buildGameScene() {
     level->directionalLightObject = sun;
     level->spotLightObject = weather.spotLight;
     level->rainObject = weather.rain;
-    level->heavyRainObject = weather.heavyRain;
+    level->heavyRainObject = game_scene::buildStormEffects();
     level->uiCamera = uiCamera();
     level->actionShotCamera = actionShotCamera(hero);
     game::MapGenerator* city = game_scene::buildCity();

@@ -25,6 +25,9 @@ namespace hm::content::game_scene {
 // generator then places.
 game::MapGenerator* buildCity();
 
+// The heavy-weather object a storm mission switches on: lightning strikes near the hero.
+GameObject* buildStormEffects();
+
 // The training dummy: a standing target with its own health, a world health bar and damage numbers.
 GameObject* buildTestDummy(Transform* hudRoot);
 

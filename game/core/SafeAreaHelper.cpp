@@ -1,6 +1,5 @@
 #include "game/core/SafeAreaHelper.h"
 
-// getComponent<T> is defined with GameObject; an optimised build links only instances seen here.
 #include "engine/core/GameObject.h"
 
 namespace hm::game {
