@@ -1,5 +1,6 @@
 #include "server/KeyValueSets.h"
 
+#include "engine/text/Json.h"
 #include "server/Database.h"
 
 namespace hm::server {
@@ -44,6 +45,14 @@ std::int64_t KeyValueSets::size(std::int32_t store, std::string_view key) {
     Statement st(db_, "SELECT COUNT(*) FROM kv_members WHERE store_id = ? AND key = ?");
     st.bind(1, store).bind(2, key);
     return st.step() ? st.columnInt(0) : 0;
+}
+
+std::size_t KeyValueSets::listedBytes(std::int32_t store, std::string_view key) {
+    Statement st(db_, "SELECT member FROM kv_members WHERE store_id = ? AND key = ?");
+    st.bind(1, store).bind(2, key);
+    std::size_t bytes = 2; // the brackets
+    while (st.step()) bytes += Json::dump(JsonValue(st.columnText(0))).size() + 1;
+    return bytes;
 }
 
 bool KeyValueSets::erase(std::int32_t store, std::string_view key) {

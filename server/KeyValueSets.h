@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ public:
     std::vector<std::string> members(std::int32_t store, std::string_view key);
     bool isMember(std::int32_t store, std::string_view key, std::string_view member);
     std::int64_t size(std::int32_t store, std::string_view key);
+    // The bytes the set's members take as the JSON list a listing answers with.
+    std::size_t listedBytes(std::int32_t store, std::string_view key);
     // Removes the whole set; false when there was none.
     bool erase(std::int32_t store, std::string_view key);
 

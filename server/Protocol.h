@@ -66,6 +66,8 @@ struct Protocol {
     static constexpr std::size_t kMaxMemberBytes = 1024;
     static constexpr std::size_t kMaxCommandArguments = 1000;
     static constexpr std::size_t kMaxSetMembers = 10000;
+    // A set's listing must always fit in a reply line, with room to spare.
+    static constexpr std::size_t kMaxSetListedBytes = kMaxLineBytes / 2;
     // The device secret is hex text of 16 to 64 random bytes.
     static constexpr std::size_t kMinDeviceSecretChars = 32;
     static constexpr std::size_t kMaxDeviceSecretChars = 128;

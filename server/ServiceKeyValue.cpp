@@ -107,6 +107,9 @@ JsonValue Service::opKeyValueCommand(Session& session, std::uint32_t id, const J
         int added = kv_->add(storeId, key, args);
         if (static_cast<std::size_t>(kv_->size(storeId, key)) > P::kMaxSetMembers)
             return kvError(id, P::kKvTooLarge, P::kErrTooLarge, "the set would grow too large"); // rolled back
+        // A set whose listing no longer fits a reply line would cut off every client that lists it.
+        if (added > 0 && kv_->listedBytes(storeId, key) > P::kMaxSetListedBytes)
+            return kvError(id, P::kKvTooLarge, P::kErrTooLarge, "the set would grow too large to list");
         tx.commit();
         return kvReply(id, {std::to_string(added)});
     }

@@ -30,6 +30,7 @@ inline constexpr const char* kSkillAimIndicatorPath = "Weapons/AimIndicators/Ski
 void registerEnemyTemplates();
 void registerPooledTemplates();
 void registerBodyPartTemplates();
+void registerEffectTemplates();
 void registerWeaponTemplates();
 void registerGearTemplates();
 void registerCharacterTemplates();

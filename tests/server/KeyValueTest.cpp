@@ -121,5 +121,26 @@ TEST_F(KeyValue, ASetStopsGrowingAtItsLimitWithoutTakingPartOfTheCommand) {
     EXPECT_EQ(strings(kv(a, "SISMEMBER", "big", {"one"})), (std::vector<std::string>{"0"}));
 }
 
+TEST_F(KeyValue, ASetNeverGrowsPastWhatOneReplyCanList) {
+    Session& a = player('a');
+    // Long members of characters a listing writes six bytes for each.
+    const std::string escaped(P::kMaxMemberBytes - 4, '\x01');
+    std::size_t added = 0;
+    JsonValue r;
+    for (std::size_t i = 0; i < P::kMaxSetMembers; i += 10) {
+        std::vector<std::string> batch;
+        for (std::size_t j = i; j < i + 10; ++j) batch.push_back(std::to_string(j) + escaped);
+        r = kv(a, "SADD", "LOCKIT_IDS", batch);
+        if (!ok(r)) break;
+        added += batch.size();
+    }
+    EXPECT_EQ(r.value("errorCode", -1), P::kKvTooLarge);
+    EXPECT_GT(added, 0u);
+    EXPECT_LT(added, P::kMaxSetMembers) << "the listing's size stops it before the member count does";
+    JsonValue listing = kv(a, "SMEMBERS", "LOCKIT_IDS");
+    EXPECT_EQ(strings(listing).size(), added);
+    EXPECT_LE(Json::dump(listing).size(), P::kMaxLineBytes) << "the listing still fits one reply line";
+}
+
 } // namespace
 } // namespace hm::server::test

@@ -41,18 +41,23 @@ public:
     }
     // No more bytes from this side; the socket still reads.
     void endInput() { ::shutdown(fd_, SHUT_WR); }
-    // The next line, or none at the timeout or when the server closed the connection.
+    // The next line, or none at the timeout or when the server closed the connection. A timeout
+    // of 0 takes only what has arrived already.
     std::optional<std::string> line(double timeoutSeconds = 5) {
         auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
-        while (std::chrono::steady_clock::now() < until) {
+        bool waits = timeoutSeconds > 0;
+        while (true) {
             if (auto nl = buffer_.find('\n'); nl != std::string::npos) {
                 std::string l = buffer_.substr(0, nl);
                 buffer_.erase(0, nl + 1);
                 return l;
             }
-            if (closed_) return std::nullopt;
+            if (closed_ || (waits && std::chrono::steady_clock::now() >= until)) return std::nullopt;
             pollfd p{fd_, POLLIN, 0};
-            if (::poll(&p, 1, 50) <= 0) continue;
+            if (::poll(&p, 1, waits ? 50 : 0) <= 0) {
+                if (!waits) return std::nullopt; // nothing more has arrived
+                continue;
+            }
             char buf[4096];
             ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
             if (n <= 0) {
@@ -61,7 +66,6 @@ public:
             }
             buffer_.append(buf, static_cast<std::size_t>(n));
         }
-        return std::nullopt;
     }
     // True once the server closed the connection within the time (lines on the way are skipped).
     bool closedByServer(double timeoutSeconds = 5) {

@@ -175,5 +175,24 @@ TEST_F(HudElements, CollectedCrystalsAreCreditedOnceEach) {
     EXPECT_EQ(gd->getCrystals(), before + 2);
 }
 
+TEST_F(HudElements, TheCrystalCounterCountsOutOfWhatTheMissionHidesAndHidesWithoutAny) {
+    GameObject* counter = GameObject::create("CrystalsCounter");
+    GameObject* amount = GameObject::create("Amount", counter->transform());
+    auto* crystals = GameObject::create("Crystals")->addComponent<CrystalsGameplayHandler>();
+    crystals->label = amount->addComponent<Text>();
+    stepFrames(1);
+    EXPECT_EQ(crystals->label->text(), "0/4") << "four unless the map says otherwise";
+    crystals->setCrystalsInMission(2);
+    crystals->collectCrystal(0);
+    EXPECT_EQ(crystals->label->text(), "1/2");
+    EXPECT_TRUE(counter->activeSelf());
+    crystals->setCrystalsInMission(0);
+    EXPECT_FALSE(counter->activeSelf()) << "no crystals, no counter";
+    crystals->setCrystalsInMission(7);
+    EXPECT_TRUE(log->containsError("not 7"));
+    EXPECT_EQ(crystals->crystalsInMission(), CrystalsGameplayHandler::kCrystalsPerMission);
+    EXPECT_TRUE(counter->activeSelf());
+}
+
 } // namespace
 } // namespace hm::game
