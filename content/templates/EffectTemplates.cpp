@@ -168,12 +168,12 @@ GameObject* buildThunderbolt() {
     thunder->playOnAwake = false;
     auto* flicker = flash->addComponent<game::LightStateSwitcher>();
     flicker->lightComponent = light;
-    flicker->ThunderAudioSourceAndCLips.source = thunder;
+    flicker->ThunderAudioSourceAndCLips.AudioSourceRef = thunder;
     for (const char* clip : {"Audio/Sounds/SOUND_EXPLOSION", "Audio/Sounds/SOUND_ORBITAL_STRIKE_EXPLOSION"})
-        if (auto* c = Resources::load<AudioClip>(clip)) flicker->ThunderAudioSourceAndCLips.clips.emplace_back(c);
-    flicker->ThunderAudioSourceAndCLips.volumeFrom = 0.7f;
-    flicker->ThunderAudioSourceAndCLips.pitchFrom = 0.6f;
-    flicker->ThunderAudioSourceAndCLips.pitchTo = 0.8f;
+        if (auto* c = Resources::load<AudioClip>(clip)) flicker->ThunderAudioSourceAndCLips.AudioClipsRef.emplace_back(c);
+    flicker->ThunderAudioSourceAndCLips.MinVolumeRange = 0.7f;
+    flicker->ThunderAudioSourceAndCLips.MinPitchRange = 0.6f;
+    flicker->ThunderAudioSourceAndCLips.MaxPitchRange = 0.8f;
     // The bolt itself is gone once the thunder has started.
     auto* end = root->addComponent<game::WaitAndDestroy>();
     end->WaitTime = 0.8f;
