@@ -8,6 +8,7 @@
 #include "engine/app/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneDump.h"
 #include "engine/core/SceneManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Transform.h"
@@ -118,6 +119,7 @@ int run(const RunOptions& o) {
   SceneManager::loadScene(first);
 
   std::vector<ExecLine> pending = o.exec;
+  std::vector<ScriptedTouch> touches = o.touches;
   // A window runs until it is closed unless a frame count is given; a headless run has a length.
   const int frames = o.frames >= 0 ? o.frames : (windowed ? -1 : 600);
   int ran = 0;
@@ -133,6 +135,7 @@ int run(const RunOptions& o) {
     engine.step(dt);
     if (windowed) Window::present();
     ++ran;
+    deliverDueTouches(touches);
     for (auto it = pending.begin(); it != pending.end();) {
       if (it->atSeconds <= Time::time()) {
 #ifdef HM_HAVE_CONTENT
@@ -153,6 +156,7 @@ int run(const RunOptions& o) {
     else
       rc = 1;
   }
+  if (!o.dumpScene.empty() && !SceneDump::write(o.dumpScene)) rc = 1;
   std::printf("hollowmarch: frames=%d simulated=%.2fs objects=%zu scene=%s\n", ran, Time::time(),
               engine.objectCount(), SceneManager::getActiveScene().name().c_str());
   if (windowed) Window::close();

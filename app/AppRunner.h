@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "app/ScriptedTouches.h"
+
 namespace hm::app {
 
 struct ExecLine {
@@ -19,6 +21,8 @@ struct RunOptions {
   std::vector<ExecLine> exec;
   std::string scene;
   std::string screenshot;
+  std::vector<ScriptedTouch> touches;
+  std::string dumpScene;
 };
 
 // Parses "[@T] console line".

@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <iostream>
 
 #include "app/AppRunner.h"
@@ -15,6 +16,11 @@ int main(int argc, char** argv) {
   cli.add_option("--exec", execLines, "\"[@T] console line\": run a developer console line at simulated time T");
   cli.add_option("--scene", opts.scene, "Scene to load first instead of the loading flow");
   cli.add_option("--screenshot", opts.screenshot, "Write a PNG of the last frame to this path");
+  std::vector<std::string> taps;
+  std::vector<std::string> presses;
+  cli.add_option("--tap", taps, "\"X,Y@T\": tap the screen at pixel X, Y (from the top left) at simulated time T");
+  cli.add_option("--press", presses, "\"OBJECT@T\": tap the named object (a button) at simulated time T");
+  cli.add_option("--dump-scene", opts.dumpScene, "At exit, write the loaded scenes' hierarchy as JSON to this path");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -30,5 +36,22 @@ int main(int argc, char** argv) {
     }
     opts.exec.push_back(line);
   }
+  const auto addTouches = [&](const std::vector<std::string>& texts, const char* option,
+                              bool (*parse)(const std::string&, hm::app::ScriptedTouch&, std::string&)) {
+    for (const auto& text : texts) {
+      hm::app::ScriptedTouch touch;
+      std::string error;
+      if (!parse(text, touch, error)) {
+        std::cerr << "hollowmarch: bad " << option << " \"" << text << "\": " << error << "\n";
+        return false;
+      }
+      opts.touches.push_back(touch);
+    }
+    return true;
+  };
+  if (!addTouches(taps, "--tap", &hm::app::parseTap) || !addTouches(presses, "--press", &hm::app::parsePress)) return 2;
+  // Paths are the caller's: relative ones resolve against the folder the game was started from.
+  for (std::string* path : {&opts.dataDir, &opts.screenshot, &opts.dumpScene})
+    if (!path->empty()) *path = std::filesystem::absolute(*path).lexically_normal().string();
   return hm::app::run(opts);
 }

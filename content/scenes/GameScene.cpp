@@ -4,6 +4,8 @@
 #include "content/scenes/GameSceneParts.h"
 #include "content/scenes/SceneUi.h"
 #include "content/scenes/Scenes.h"
+#include "engine/audio/AudioListener.h"
+#include "content/templates/EffectTemplates.h"
 #include "content/templates/Templates.h"
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
@@ -15,6 +17,9 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshHit.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/animation/ParticleSystemRenderer.h"
+#include "engine/camerarig/VirtualCamera.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -28,15 +33,20 @@
 #include "game/core/PoolConfig.h"
 #include "game/core/TransitionManager.h"
 #include "game/mission/CameraFollow.h"
+#include "game/mission/FollowObjectPosition.h"
 #include "game/mission/JoystickPlacer.h"
 #include "game/mission/LevelController.h"
+#include "game/presentation/LevelMusic.h"
 #include "game/mission/MissionControlsUi.h"
 #include "game/mission/TapToMove.h"
 #include "game/objectives/MissionController.h"
 #include "game/objectives/Mission.h"
 #include "game/objectives/Objective.h"
 #include "game/progression/campaign/GalaxyCampaign.h"
+#include "game/presentation/FailureScreenHandler.h"
 #include "game/presentation/HealthBar.h"
+#include "game/presentation/PauseScreenHandler.h"
+#include "game/presentation/ResultsScreenHandler.h"
 #include "game/presentation/HealthBarElement.h"
 #include "game/services/InternetConnectionManager.h"
 
@@ -169,24 +179,133 @@ void finishMission() {
     level->invoke(0.1f, [] { goToMenu(); });
 }
 
+// Hides its children (the developer's shortcuts) while an end, failure or pause screen shows, so
+// each of those screens offers one way to the menu.
+class ShortcutsUnderScreens : public Behaviour {
+    HM_COMPONENT(ShortcutsUnderScreens)
+
+public:
+    Ref<LevelController> level;
+
+protected:
+    void lateUpdate() override {
+        LevelController* lc = level.get();
+        const bool covered = lc && ((lc->pauseScreen && lc->pauseScreen->isPaused()) ||
+                                    (lc->resultsScreen && lc->resultsScreen->isShown()) ||
+                                    (lc->resultsScreen && lc->resultsScreen->failureScreen &&
+                                     lc->resultsScreen->failureScreen->isShown()));
+        Transform* t = transform();
+        for (int i = 0; i < t->childCount(); ++i) t->getChild(i)->gameObject()->setActive(!covered);
+    }
+    bool usesFrameUpdates() const override { return true; }
+};
+
 // The developer's shortcuts at the bottom: finish the mission, go to the menu. Under the HUD's
 // screens, like the controls.
-void developerShortcuts(Transform* canvas) {
-    Button* finish = ui::button(ui::place("FinishButton", canvas, Vector2(0.5f, 0), Vector2(-190, 50), Vector2(300, 64)),
+void developerShortcuts(Transform* canvas, LevelController* level) {
+    RectTransform* root = ui::stretch("DeveloperShortcuts", canvas);
+    root->gameObject()->addComponent<ShortcutsUnderScreens>()->level = level;
+    Button* finish = ui::button(ui::place("FinishButton", root, Vector2(0.5f, 0), Vector2(-190, 50), Vector2(300, 64)),
                                 "MISSION_COMPLETE_BUTTON", true, ui::kAccent);
     finish->onClick.addListener([] { finishMission(); });
-    Button* menu = ui::button(ui::place("MenuButton", canvas, Vector2(0.5f, 0), Vector2(190, 50), Vector2(300, 64)),
+    Button* menu = ui::button(ui::place("MenuButton", root, Vector2(0.5f, 0), Vector2(190, 50), Vector2(300, 64)),
                               "MAIN_MENU_BUTTON", true, ui::kButton);
     menu->onClick.addListener([] { goToMenu(); });
-    menu->transform()->setAsFirstSibling();
-    finish->transform()->setAsFirstSibling();
+    root->setAsFirstSibling();
+}
+
+// The canvas draws in hierarchy order. Bottom to top: the shortcuts and the controls, the HUD's
+// panels (counters, the objective line), the bars that follow actors (a target's bar is never
+// hidden under a panel), then the pause, failure and end screens and the popup, which cover all.
+void orderMissionCanvas(Transform* canvas) {
+    Transform* firstScreen = canvas->find("PauseScreen");
+    if (!firstScreen) return;
+    for (const char* name : {"ObjectivePanels", "WorldBars"})
+        if (Transform* t = canvas->find(name)) {
+            const int screen = firstScreen->getSiblingIndex();
+            // Just below the first screen (moving down the list shifts the screen up by one).
+            t->setSiblingIndex(t->getSiblingIndex() < screen ? screen - 1 : screen);
+        }
+}
+
+struct Weather {
+    GameObject* spotLight = nullptr;
+    GameObject* rain = nullptr;
+};
+
+// Falling drops around a point above the hero, `rate` of them a second.
+GameObject* rainFall(const std::string& name, Transform* parent, float rate) {
+    GameObject* go = GameObject::create(name, parent);
+    go->transform()->setLocalPosition({0, 12, 0});
+    auto* drops = go->addComponent<ParticleSystem>();
+    drops->main.startLifetime = 0.7f;
+    drops->main.startSpeed = 18.0f;
+    drops->main.startSize = 0.05f;
+    drops->main.startColor = MinMaxGradient(Color(0.75f, 0.8f, 0.9f, 0.6f));
+    drops->main.maxParticles = static_cast<int>(rate);
+    drops->main.simulationSpace = ParticleSystemSimulationSpace::World;
+    drops->emission.rateOverTime = rate;
+    drops->shape.shapeType = ParticleSystemShapeType::Box;
+    drops->shape.scale = Vector3(30, 30, 0.1f);
+    drops->shape.rotation = Vector3(90, 0, 0);  // the box lies flat and the drops set off downward
+    auto* look = go->addComponent<ParticleSystemRenderer>();
+    look->renderMode = ParticleSystemRenderMode::Stretch;
+    look->lengthScale = 6.0f;
+    go->setActive(false);
+    return go;
+}
+
+// The lighting and weather objects a mission's day-time asset switches: the night's spot light and
+// the rain keep above the hero; all of them start switched off.
+Weather buildWeather(GameObject* hero) {
+    Weather w;
+    GameObject* rig = GameObject::create("WeatherRig");
+    if (hero) rig->addComponent<game::FollowObjectPosition>()->TargetTransform = hero->transform();
+    w.spotLight = GameObject::create("GameSpotLight", rig->transform());
+    w.spotLight->transform()->setLocalPosition({0, 14, 0});
+    w.spotLight->transform()->setRotation(Quaternion::euler(90, 0, 0));
+    w.spotLight->addComponent<Light>()->type = LightType::Spot;
+    w.spotLight->setActive(false);
+    w.rain = rainFall("Rain", rig->transform(), 300);
+    return w;
+}
+
+// The camera of the HUD: the canvas draws as an overlay, so it renders nothing itself and only
+// answers the controls' screen conversions.
+Camera* uiCamera() {
+    GameObject* go = GameObject::create("UICamera");
+    auto* camera = go->addComponent<Camera>();
+    camera->clearFlags = CameraClearFlags::Nothing;
+    camera->cullingMask = 0;
+    camera->depth = 10;
+    return camera;
+}
+
+// The close shot of the parachute landing, switched on by the hero's arrival.
+GameObject* actionShotCamera(GameObject* hero) {
+    GameObject* go = GameObject::create("ActionShotCamera");
+    auto* shot = go->addComponent<VirtualCamera>();
+    shot->priority = 20;
+    if (hero) {
+        shot->follow = hero->transform();
+        shot->lookAt = hero->transform();
+    }
+    shot->followOffset = Vector3(-4, 5, -4);
+    go->setActive(false);
+    return go;
+}
+
+// Where the in-mission skill slots go (bottom right, beside the aim stick); empty until the
+// slots arrive, shown by the coordinator when the hero has gear equipped.
+GameObject* skillSlotsBase(Transform* canvas) {
+    return ui::place("SkillSlots", canvas, Vector2(1, 0), Vector2(-420, 90), Vector2(200, 120))->gameObject();
 }
 
 } // namespace
 
 namespace game_scene {
 
-GameObject* buildTestDummy(Transform* hudRoot) {
+GameObject* buildTestDummy(Transform* worldBars) {
     GameObject* dummy = GameObject::createPrimitive(PrimitiveType::Capsule);
     dummy->setName("TrainingDummy");
     dummy->transform()->setPosition(kDummyOffset + Vector3(0, 1, 0));
@@ -200,20 +319,12 @@ GameObject* buildTestDummy(Transform* hudRoot) {
     health->useGenericDeath = true;
     dummy->addComponent<game::AttackTarget>()->defaultPriority = 1;
 
-    // Its world health bar: a HUD element that follows it.
-    RectTransform* barRoot = ui::place("DummyHealthBar", hudRoot, Vector2(0, 0), Vector2(0, 0), Vector2(120, 14));
-    ui::panel(barRoot, Color(0, 0, 0, 0.5f));
-    auto* element = barRoot->gameObject()->addComponent<game::HealthBarElement>();
-    element->setOwner(dummy);
-    auto* bar = barRoot->gameObject()->addComponent<game::HealthBar>();
-    Image* fill = ui::panel(ui::stretch("Fill", barRoot, 2), Color(0.9f, 0.25f, 0.2f, 1));
-    fill->setType(Image::Type::Filled);
-    fill->setFillMethod(Image::FillMethod::Horizontal);
-    bar->fillImage = fill;
-    bar->maxHealth = health->healthBase;
-    element->healthBar = bar;
-    health->healthBar = bar;
-    health->healthBarRoot = barRoot->gameObject();
+    // Its world health bar, with its number, following it on screen.
+    game::HealthBarElement* element =
+        game_scene::worldHealthBar(worldBars, "DummyHealthBar", Vector2(120, 16), Color(0.9f, 0.25f, 0.2f, 1), dummy);
+    element->healthBar->maxHealth = health->healthBase;
+    health->healthBar = element->healthBar;
+    health->healthBarRoot = element->gameObject();
     return dummy;
 }
 
@@ -231,11 +342,15 @@ void buildGameScene() {
         registerTemplates();
         createConfigTables();
     }
+    createSoundService();
     GameObject::create("DirectStartRun")->addComponent<DirectStartRun>();
     GameObject* cameraGo = GameObject::create("GameCamera");
     cameraGo->setTag("MainCamera");
     auto* camera = cameraGo->addComponent<Camera>();
+    // Sounds are heard from the camera over the hero.
+    cameraGo->addComponent<AudioListener>();
     cameraGo->addComponent<game::CameraFollow>();
+    addCameraVignette(cameraGo);
     camera->clearFlags = CameraClearFlags::SolidColor;
     camera->backgroundColor = Color(0.2f, 0.12f, 0.1f, 1);
     cameraGo->transform()->setPosition({-10, 14, -10});
@@ -246,9 +361,12 @@ void buildGameScene() {
     ui::eventSystem();
 
     GameObject* hero = placeHero();
+    const Weather weather = buildWeather(hero);
 
     Transform* canvas = ui::canvas("GameCanvas", 0);
-    GameObject* dummy = game_scene::buildTestDummy(canvas);
+    // Bars that follow actors on screen, under every control and screen of the HUD.
+    Transform* worldBars = ui::stretch("WorldBars", canvas);
+    GameObject* dummy = game_scene::buildTestDummy(worldBars);
 
     auto* missions = GameObject::create("MissionController")->addComponent<game::MissionController>();
     missions->MandatoryObjectivesColors = {Color(1.0f, 0.55f, 0.2f, 1), Color(0.3f, 0.85f, 0.45f, 1),
@@ -259,6 +377,17 @@ void buildGameScene() {
     level->player = hero;
     level->mainCamera = camera;
     level->directionalLightObject = sun;
+    // The mission's music follows the coordinator's running state and the fighting around the hero.
+    auto* music = level->gameObject()->addComponent<game::LevelMusic>();
+    if (AudioMixer* mixer = game::GameData::LoadAudioMixer()) {
+        auto groups = mixer->findMatchingGroups("Music");
+        if (!groups.empty()) music->explorationGroup = music->combatGroup = groups.front();
+    }
+    level->spotLightObject = weather.spotLight;
+    level->rainObject = weather.rain;
+    level->heavyRainObject = game_scene::buildStormEffects();
+    level->uiCamera = uiCamera();
+    level->actionShotCamera = actionShotCamera(hero);
     game::MapGenerator* city = game_scene::buildCity();
     // The in-mission controls for the profile's scheme; the hero's mover follows the movement stick.
     // Built before the HUD so that its screens draw over them (a canvas draws in hierarchy order).
@@ -269,7 +398,8 @@ void buildGameScene() {
             if (Transform* t = controls.movementStick->transform()->find("Joystick")) stick = t->gameObject();
         mover->joystick = stick;
     }
-    game_scene::buildMissionHud(level, canvas, hero);
+    level->skillSlotsBase = skillSlotsBase(canvas);
+    game_scene::buildMissionHud(level, canvas, hero, 0, worldBars);
     level->popupScreen = ui::popup(canvas, "MissionPopup");
 
     game_scene::buildObjectivePanels(missions, canvas);
@@ -280,7 +410,8 @@ void buildGameScene() {
 
     // Developer shortcuts kept on screen until the debug panel has them; a player never sees them
     // (their "Main menu" would lead a new player straight back into this mission).
-    if (Application::isDevelopmentBuild()) developerShortcuts(canvas);
+    if (Application::isDevelopmentBuild()) developerShortcuts(canvas, level);
+    orderMissionCanvas(canvas);
 
     // The monitor of the loading scene survives; this copy re-chooses its check period (the
     // in-mission one once the mission coordinator's object is in the scene).

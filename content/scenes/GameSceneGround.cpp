@@ -1,6 +1,8 @@
 #include "content/scenes/GameSceneParts.h"
 #include "engine/core/GameObject.h"
 #include "game/citymap/MapGenerator.h"
+#include "game/core/PoolIds.h"
+#include "game/presentation/RandomThunderbolts.h"
 
 namespace hm::content::game_scene {
 
@@ -12,6 +14,13 @@ game::MapGenerator* buildCity() {
     generator->CampaignMapSettings.setPath("City/CampaignMapSettings");
     generator->EventMapSettings.setPath("City/EventMapSettings");
     return generator;
+}
+
+GameObject* buildStormEffects() {
+    GameObject* storm = GameObject::create("HeavyRain");
+    storm->setActive(false);
+    storm->addComponent<game::RandomThunderbolts>()->thunderboltId = game::PoolIds::POOLED_THUNDERBOLT;
+    return storm;
 }
 
 } // namespace hm::content::game_scene

@@ -41,6 +41,7 @@ void buildLoadingScene() {
     game::ConsoleManager::registerCommands();
     registerTemplates();
     createConfigTables();
+    createSoundService();
     GameObject::create("MainThreadExecManager")->addComponent<game::MainThreadExecManager>();
     GameObject::create("AndroidBackButtonManager")->addComponent<game::AndroidBackButtonManager>();
     transitionManager();

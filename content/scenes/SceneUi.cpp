@@ -1,6 +1,7 @@
 #include "content/scenes/SceneUi.h"
 
 #include "engine/core/Transform.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -74,6 +75,7 @@ void cameraAndLight(const std::string& prefix, Color background) {
     GameObject* cam = GameObject::create(prefix + "Camera");
     cam->setTag("MainCamera");
     auto* camera = cam->addComponent<Camera>();
+    cam->addComponent<AudioListener>();
     camera->clearFlags = CameraClearFlags::SolidColor;
     camera->backgroundColor = background;
     cam->transform()->setPosition({-10, 12, -10});

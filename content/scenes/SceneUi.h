@@ -22,7 +22,8 @@ namespace hm::content {
 namespace ui {
 
 // The palette of the game's screens.
-inline const Color kPanel{0.10f, 0.11f, 0.13f, 0.96f};
+// Windows are opaque: nothing behind a dialog or a screen shows through its panel.
+inline const Color kPanel{0.10f, 0.11f, 0.13f, 1};
 inline const Color kBackdrop{0, 0, 0, 0.6f};
 inline const Color kAccent{0.86f, 0.36f, 0.16f, 1};
 inline const Color kButton{0.22f, 0.24f, 0.28f, 1};

@@ -350,6 +350,7 @@ GameObject* building(const std::string& name, int cells, int floors, float inset
     auto* collider = go->addComponent<BoxCollider>();
     collider->setSize({2 * half, height, 2 * half});
     collider->setCenter({0, height * 0.5f, 0});
+    addBuildingFade(go, collider);
     go->addComponent<game::RandomColorAssigner>();
     go->addComponent<game::PrefabBoundingBox>()->Size = Vector3(2 * half, height, 2 * half);
     return go;

@@ -119,7 +119,7 @@ void addAreaPanel(game::AreaObjective& area, GameObject* root) {
     message->raycastTarget = false;
     messageRect->gameObject()->setActive(false);
     auto* handler = panel->gameObject()->addComponent<game::IngameTextHandler>();
-    handler->label = message;
+    handler->targetText = message;
 
     RectTransform* bar = rect("ProgressBar", panel, Vector2(260, 26), Vector2(0, -24));
     auto* background = bar->gameObject()->addComponent<Image>();

@@ -35,7 +35,6 @@ const PooledLook kPooled[] = {
     {"Pooled/JungleSpawn", Look::Cylinder, "#3C9A3C", {1.6f, 0.04f, 1.6f}},
     {"Pooled/DesertSpawn", Look::Cylinder, "#D9B26A", {1.6f, 0.04f, 1.6f}},
     {"Pooled/ItemBeacon", Look::Cylinder, "#66CCFF", {0.3f, 1.5f, 0.3f}},
-    {"Pooled/OrbitalEffect", Look::Cylinder, "#FFE08A", {4.0f, 0.05f, 4.0f}},
     {"Pooled/BossDesertBullet", Look::Sphere, "#FF3B3B", {0.4f, 0.4f, 0.4f}},
     {"Pooled/BossIceBullet", Look::Sphere, "#FF3B3B", {0.4f, 0.4f, 0.4f}},
     {"Pooled/BossJungleBullet", Look::Sphere, "#FF3B3B", {0.4f, 0.4f, 0.4f}},
@@ -80,12 +79,12 @@ const PooledLook kPooled[] = {
     {"Pooled/BurningArea", Look::Cone, "#FF6A1A", {2.5f, 0.6f, 2.5f}},
     {"Pooled/BurningTarget", Look::Cone, "#FF6A1A", {0.8f, 1.2f, 0.8f}},
     {"Pooled/BloodFxGreen", Look::Sphere, "#3FA02A", {0.4f, 0.4f, 0.4f}},
-    // The zombie death blasts are body-part templates of their own (BodyPartTemplates.cpp).
+    // The zombie death blasts (BodyPartTemplates.cpp), the orbital strike and the lightning
+    // (EffectTemplates.cpp) have templates of their own.
     {"Pooled/AmmoPickup", Look::Cube, "#7A8B3A", {0.5f, 0.35f, 0.35f}},
     {"Pooled/HousewifeKnifeBullet2", Look::Sphere, "#E8E8E8", {0.25f, 0.25f, 0.25f}},
     {"Pooled/FirefighterAxebullet", Look::Sphere, "#C0392B", {0.25f, 0.25f, 0.25f}},
     {"Pooled/ToxicBullet", Look::Sphere, "#8FE03B", {0.25f, 0.25f, 0.25f}},
-    {"Pooled/Thunderbolt", Look::Cylinder, "#8FD8FF", {0.15f, 2.0f, 0.15f}},
 };
 
 GameObject* buildPooled(const PooledLook& look) {

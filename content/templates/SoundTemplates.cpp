@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -5,7 +6,9 @@
 #include "content/templates/Templates.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSynth.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "game/presentation/AudioManager.h"
 
 namespace hm::content {
 
@@ -89,13 +92,14 @@ constexpr SoundRecipe kSounds[] = {
     {"SOUND_GALAXYMAP_CHEST_STARS", 184, Recipe::Chime},
 };
 
-// Synthesised until recorded sounds exist; each id gets its own pitch so sounds stay apart.
+// Synthesised until recorded sounds exist; each id gets its own pitch, and the noisy ones their own
+// colour and length, so sounds stay apart. Kept soft: a player hears them for hours.
 std::unique_ptr<AudioClip> synthesise(const SoundRecipe& s) {
     const std::string name = s.name;
     const float base = 300.0f + static_cast<float>((s.id * 37) % 600);
     switch (s.recipe) {
     case Recipe::Blip: return AudioSynth::tone(name, Waveform::Sine, base * 1.5f, 0.08f, 0.4f);
-    case Recipe::Tick: return AudioSynth::tone(name, Waveform::Square, base * 2.0f, 0.03f, 0.25f);
+    case Recipe::Tick: return AudioSynth::tone(name, Waveform::Triangle, base * 2.0f, 0.035f, 0.22f);
     case Recipe::Shot: {
         // The guns must sound apart: the shotgun booms, the machine gun snaps, the turret zaps,
         // and a bullet's impact is a short dull thud.
@@ -104,13 +108,15 @@ std::unique_ptr<AudioClip> synthesise(const SoundRecipe& s) {
         if (name == "SOUND_TURRET_WEAPON")
             return AudioSynth::sweep(name, Waveform::Square, 1400.0f, 300.0f, 0.09f, 0.3f);
         if (name == "SOUND_PLAYER_BULLET_HIT") return AudioSynth::noiseBurst(name, 0.06f, 0.35f, 60.0f, 0.3f, s.id + 1);
-        return AudioSynth::noiseBurst(name, 0.14f, 0.5f, 22.0f, 0.9f, s.id + 1);
+        return AudioSynth::noiseBurst(name, 0.1f + 0.02f * static_cast<float>(s.id % 4), 0.42f,
+                                      18.0f + 3.0f * static_cast<float>(s.id % 4),
+                                      0.45f + 0.06f * static_cast<float>(s.id % 5), s.id + 1);
     }
     case Recipe::Explosion:
         return AudioSynth::noiseBurst(name, 0.7f, 0.6f, 5.0f, 0.25f, s.id + 1);
     case Recipe::Voice: return AudioSynth::sweep(name, Waveform::Saw, base, base * 0.7f, 0.45f, 0.3f);
     case Recipe::Loop: return AudioSynth::tone(name, Waveform::Triangle, base, 1.0f, 0.3f, SynthEnvelope{0.0f, 0.0f, 1.0f, 0.0f});
-    case Recipe::Alarm: return AudioSynth::sweep(name, Waveform::Square, base, base * 1.6f, 0.6f, 0.3f);
+    case Recipe::Alarm: return AudioSynth::sweep(name, Waveform::Triangle, base, base * 1.6f, 0.6f, 0.26f);
     case Recipe::Chime: {
         const int root = 60 + s.id % 12;
         return AudioSynth::sequence(name, Waveform::Triangle,
@@ -129,12 +135,165 @@ std::unique_ptr<AudioClip> synthesise(const SoundRecipe& s) {
     return AudioSynth::silence(name, 0.1f);
 }
 
+// ---- music and voices: layered synthesis ----
+
+std::vector<float> samplesOf(const std::unique_ptr<AudioClip>& clip) {
+    std::vector<float> out(static_cast<std::size_t>(clip ? clip->samples() * clip->channels() : 0));
+    if (!out.empty()) clip->getData(out, 0);
+    return out;
+}
+
+// Adds `clip` into `track` from `atSeconds` on (mono, the synthesiser's rate).
+void mixInto(std::vector<float>& track, const std::unique_ptr<AudioClip>& clip, float atSeconds, float gain = 1.0f) {
+    const std::vector<float> part = samplesOf(clip);
+    const auto start = static_cast<std::size_t>(atSeconds * AudioSynth::kSampleRate);
+    if (track.size() < start + part.size()) track.resize(start + part.size(), 0.0f);
+    for (std::size_t i = 0; i < part.size(); ++i) track[start + i] += part[i] * gain;
+}
+
+std::unique_ptr<AudioClip> fromTrack(const std::string& name, std::vector<float> track, float seconds) {
+    track.resize(static_cast<std::size_t>(seconds * AudioSynth::kSampleRate), 0.0f);
+    for (float& v : track) v = std::clamp(v, -1.0f, 1.0f);
+    return AudioClip::fromSamples(name, std::move(track), 1, AudioSynth::kSampleRate);
+}
+
+// A - F - C - G at 80 beats a minute, one bar (3 s) each: both mission loops share it, so the
+// combat layer can swell over the calm one without clashing.
+constexpr int kChordRoots[] = {57, 53, 48, 55};
+constexpr int kChordThirds[] = {3, 4, 4, 4};
+constexpr float kBeat = 0.75f;
+constexpr float kBar = 4 * kBeat;
+constexpr float kLoopSeconds = 4 * kBar;
+
+std::unique_ptr<AudioClip> calmMusic() {
+    std::vector<float> track;
+    for (int bar = 0; bar < 4; ++bar) {
+        const int root = kChordRoots[bar];
+        const float at = bar * kBar;
+        // A soft pad under a slow arpeggio.
+        for (int step : {0, kChordThirds[bar], 7})
+            mixInto(track,
+                    AudioSynth::tone("pad", Waveform::Sine, AudioSynth::noteFrequency(root - 12 + step), kBar, 0.07f,
+                                     SynthEnvelope{0.8f, 0.0f, 1.0f, 0.9f}),
+                    at);
+        const int pattern[] = {0, 7, 12, kChordThirds[bar] + 12, 7, 12, kChordThirds[bar], 7};
+        for (int n = 0; n < 8; ++n)
+            mixInto(track,
+                    AudioSynth::tone("arp", Waveform::Triangle, AudioSynth::noteFrequency(root + pattern[n]), 0.34f, 0.11f,
+                                     SynthEnvelope{0.02f, 0.15f, 0.5f, 0.12f}),
+                    at + n * kBeat / 2);
+    }
+    return fromTrack("MUSIC_MISSION_CALM", std::move(track), kLoopSeconds);
+}
+
+std::unique_ptr<AudioClip> combatMusic() {
+    std::vector<float> track;
+    for (int bar = 0; bar < 4; ++bar) {
+        const int root = kChordRoots[bar];
+        const float at = bar * kBar;
+        for (int n = 0; n < 16; ++n) {
+            // Driving eighth-note bass, an octave jump on the off-beats.
+            mixInto(track,
+                    AudioSynth::tone("bass", Waveform::Triangle, AudioSynth::noteFrequency(root - 24 + (n % 2) * 12),
+                                     0.17f, 0.22f, SynthEnvelope{0.005f, 0.08f, 0.4f, 0.05f}),
+                    at + n * kBeat / 4);
+        }
+        for (int beat = 0; beat < 4; ++beat) {
+            mixInto(track,
+                    AudioSynth::sweep("kick", Waveform::Sine, 140.0f, 45.0f, 0.16f, 0.45f,
+                                      SynthEnvelope{0.002f, 0.05f, 0.6f, 0.08f}),
+                    at + beat * kBeat);
+            if (beat % 2 == 1)
+                mixInto(track, AudioSynth::noiseBurst("snare", 0.12f, 0.16f, 28.0f, 0.55f, 17 + bar), at + beat * kBeat);
+        }
+        // A short minor stab that answers each bar.
+        mixInto(track,
+                AudioSynth::sequence("stab", Waveform::Square,
+                                     {AudioSynth::noteFrequency(root + 12), AudioSynth::noteFrequency(root + 12 + kChordThirds[bar])},
+                                     0.18f, 0.05f, SynthEnvelope{0.01f, 0.05f, 0.6f, 0.06f}),
+                at + 2.5f * kBeat);
+    }
+    return fromTrack("MUSIC_MISSION_COMBAT", std::move(track), kLoopSeconds);
+}
+
+// The voice of one enemy kind: a base pitch and a roughness between 0 (hollow) and 1 (raspy).
+struct VoiceKind {
+    const char* name;
+    float baseHz;
+    float rasp;
+};
+
+constexpr VoiceKind kVoices[] = {
+    {"Plain", 110.0f, 0.4f},     {"Anarchist", 98.0f, 0.6f},   {"Housewife", 165.0f, 0.3f},
+    {"Toxic", 92.0f, 0.8f},      {"Firefighter", 82.0f, 0.5f}, {"Bomber", 104.0f, 0.5f},
+    {"Punk", 123.0f, 0.7f},      {"Footballer", 73.0f, 0.45f}, {"Runner", 131.0f, 0.65f},
+};
+
+// A moan or growl: a gliding hollow tone with a breath of noise over it.
+std::unique_ptr<AudioClip> voiceClip(const std::string& name, const VoiceKind& v, float startFactor, float endFactor,
+                                     float seconds, float volume, int seed) {
+    std::vector<float> track;
+    const SynthEnvelope soft{0.12f, 0.1f, 0.8f, 0.25f};
+    mixInto(track, AudioSynth::sweep("v", Waveform::Triangle, v.baseHz * startFactor, v.baseHz * endFactor, seconds, volume, soft), 0);
+    mixInto(track,
+            AudioSynth::sweep("v2", Waveform::Sine, v.baseHz * startFactor * 1.5f, v.baseHz * endFactor * 1.5f, seconds,
+                              volume * 0.35f, soft),
+            0);
+    mixInto(track, AudioSynth::noiseBurst("n", seconds, volume * 0.5f * v.rasp, 1.5f / seconds, 0.2f, seed), 0);
+    return fromTrack(name, std::move(track), seconds);
+}
+
 } // namespace
 
 void registerSoundResources() {
     for (const SoundRecipe& s : kSounds)
         Resources::registerAsset(std::string("Audio/Sounds/") + s.name,
                                  [&s] { return std::unique_ptr<Object>(synthesise(s)); });
+    Resources::registerAsset(kCalmMusicPath, [] { return std::unique_ptr<Object>(calmMusic()); });
+    Resources::registerAsset(kCombatMusicPath, [] { return std::unique_ptr<Object>(combatMusic()); });
+    for (const VoiceKind& v : kVoices) {
+        const std::string prefix = std::string(kEnemyVoicesPath) + v.name + "/";
+        const int seed = static_cast<int>(v.baseHz);
+        Resources::registerAsset(prefix + "Idle1", [&v, prefix, seed] {
+            return std::unique_ptr<Object>(voiceClip(prefix + "Idle1", v, 1.0f, 0.8f, 1.0f, 0.22f, seed));
+        });
+        Resources::registerAsset(prefix + "Idle2", [&v, prefix, seed] {
+            return std::unique_ptr<Object>(voiceClip(prefix + "Idle2", v, 0.85f, 1.0f, 0.8f, 0.2f, seed + 1));
+        });
+        Resources::registerAsset(prefix + "Idle3", [&v, prefix, seed] {
+            return std::unique_ptr<Object>(voiceClip(prefix + "Idle3", v, 1.1f, 0.7f, 1.2f, 0.2f, seed + 2));
+        });
+        Resources::registerAsset(prefix + "Growl1", [&v, prefix, seed] {
+            return std::unique_ptr<Object>(voiceClip(prefix + "Growl1", v, 1.6f, 1.0f, 0.45f, 0.3f, seed + 3));
+        });
+        Resources::registerAsset(prefix + "Growl2", [&v, prefix, seed] {
+            return std::unique_ptr<Object>(voiceClip(prefix + "Growl2", v, 1.3f, 0.9f, 0.5f, 0.3f, seed + 4));
+        });
+        Resources::registerAsset(prefix + "Spawn1", [&v, prefix, seed] {
+            return std::unique_ptr<Object>(voiceClip(prefix + "Spawn1", v, 0.9f, 1.9f, 0.6f, 0.26f, seed + 5));
+        });
+        Resources::registerAsset(prefix + "Spawn2", [&v, prefix, seed] {
+            return std::unique_ptr<Object>(voiceClip(prefix + "Spawn2", v, 1.0f, 1.6f, 0.5f, 0.26f, seed + 6));
+        });
+    }
+    // Impacts and swings every enemy shares.
+    for (int i = 1; i <= 3; ++i)
+        Resources::registerAsset(std::string(kEnemyVoicesPath) + "BulletHit" + std::to_string(i), [i] {
+            return std::unique_ptr<Object>(AudioSynth::noiseBurst("BulletHit", 0.09f, 0.3f, 30.0f, 0.35f + 0.1f * i, 40 + i));
+        });
+    for (int i = 1; i <= 2; ++i)
+        Resources::registerAsset(std::string(kEnemyVoicesPath) + "BulletHitAddon" + std::to_string(i), [i] {
+            return std::unique_ptr<Object>(AudioSynth::sweep("BulletHitAddon", Waveform::Sine, 180.0f + 40 * i, 60.0f, 0.12f,
+                                                             0.3f, SynthEnvelope{0.002f, 0.04f, 0.5f, 0.05f}));
+        });
+    for (int i = 1; i <= 2; ++i)
+        Resources::registerAsset(std::string(kEnemyVoicesPath) + "MeleeHit" + std::to_string(i), [i] {
+            return std::unique_ptr<Object>(AudioSynth::noiseBurst("MeleeHit", 0.16f, 0.35f, 18.0f, 0.2f + 0.05f * i, 50 + i));
+        });
+    for (int i = 1; i <= 2; ++i)
+        Resources::registerAsset(std::string(kEnemyVoicesPath) + "Swing" + std::to_string(i), [i] {
+            return std::unique_ptr<Object>(AudioSynth::noiseBurst("Swing", 0.22f, 0.18f, 9.0f, 0.12f + 0.04f * i, 60 + i));
+        });
     // Every sound row pools copies of this source; the sound table routes each to its row's group.
     Resources::registerTemplate("Audio/SoundSource", [] {
         GameObject* root = GameObject::create("SoundSource");
@@ -142,6 +301,10 @@ void registerSoundResources() {
         source->playOnAwake = false;
         return root;
     });
+}
+
+void createSoundService() {
+    if (!game::AudioManager::Instance()) GameObject::create("AudioManager")->addComponent<game::AudioManager>();
 }
 
 } // namespace hm::content

@@ -11,6 +11,7 @@ void registerTemplates() {
     registerEnemyTemplates();
     registerPooledTemplates();
     registerBodyPartTemplates();
+    registerEffectTemplates();
     registerBuildingMaterials();
     registerWeaponTemplates();
     registerGearTemplates();

@@ -12,6 +12,14 @@ void registerTemplates();
 // already keep theirs and the new copies go away.
 void createConfigTables();
 
+// The missions' music loops and the root of the enemies' voice clips ("<root><Kind>/Idle1"...).
+inline constexpr const char* kCalmMusicPath = "Audio/Music/MissionCalm";  // GameData::kCalmMusicPath
+inline constexpr const char* kCombatMusicPath = "Audio/Music/MissionCombat";
+inline constexpr const char* kEnemyVoicesPath = "Audio/Enemies/";
+
+// The sound service, once per process (it persists; a later call finds it and makes nothing).
+void createSoundService();
+
 // The resource paths of the table templates createConfigTables places, in order.
 const char* const* configTablePaths(int* count);
 
@@ -22,6 +30,7 @@ inline constexpr const char* kSkillAimIndicatorPath = "Weapons/AimIndicators/Ski
 void registerEnemyTemplates();
 void registerPooledTemplates();
 void registerBodyPartTemplates();
+void registerEffectTemplates();
 void registerWeaponTemplates();
 void registerGearTemplates();
 void registerCharacterTemplates();

@@ -2,9 +2,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
 
 namespace hm {
 
@@ -13,9 +14,10 @@ class ParticleSystem;
 
 enum class ParticleSystemRenderMode { Billboard = 0, Stretch = 1, HorizontalBillboard = 2, VerticalBillboard = 3 };
 
-// Draw settings for the ParticleSystem on the same object. The draw pass reads the live
-// particles through collectBillboards and draws them as camera-facing quads with the material.
-class ParticleSystemRenderer : public Behaviour {
+// Draws the ParticleSystem on the same object: before each frame is drawn it turns the live
+// particles into quads facing the main camera (flat on the ground for horizontal billboards,
+// upright for vertical ones), in world space, with the material (sharedMaterial).
+class ParticleSystemRenderer : public Renderer {
   HM_COMPONENT(ParticleSystemRenderer)
 
  public:
@@ -27,26 +29,32 @@ class ParticleSystemRenderer : public Behaviour {
     Color color = Color::white();
   };
 
+  ParticleSystemRenderer();
+  ParticleSystemRenderer(const ParticleSystemRenderer& other);
+
   ParticleSystemRenderMode renderMode = ParticleSystemRenderMode::Billboard;
-  // The shared material (the renderer's own copy-on-write instance comes with the material type).
-  const std::shared_ptr<Material>& sharedMaterial() const { return material_; }
-  void setSharedMaterial(std::shared_ptr<Material> m) { material_ = std::move(m); }
   // 1 on an axis mirrors the quads on it (flip.x mirrors them horizontally).
   Vector3 flip;
   float minParticleSize = 0.0f;
   float maxParticleSize = 0.5f;  // fraction of the view height
   float lengthScale = 2.0f;
   float velocityScale = 0.0f;
-  int sortingOrder = 0;
 
   ParticleSystem* particleSystem() const;
   // The live particles of the system in world space (appended to out); none when disabled.
   void collectBillboards(std::vector<Billboard>& out) const;
 
-  bool usesFrameUpdates() const override { return false; }
+  void prepareForRender(const Camera* mainCamera) override;
+  const Mesh* renderMesh() const override { return mesh_.get(); }
+  Matrix4x4 renderMatrix() const override { return Matrix4x4::identity(); }
+  bool meshInWorldSpace() const override { return true; }
+
+ protected:
+  uint64_t contentVersion() const override { return mesh_->version(); }
 
  private:
-  std::shared_ptr<Material> material_;
+  std::shared_ptr<Mesh> mesh_;
+  std::vector<Billboard> scratch_;
 };
 
 }  // namespace hm

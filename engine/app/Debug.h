@@ -58,11 +58,6 @@ public:
 
 } // namespace hm
 
-// Information logs cost nothing in release builds: the argument is not evaluated
-// (it stays in an unevaluated operand so variables used only here are not
-// reported as unused).
-#ifdef NDEBUG
-#define HM_LOG(msg) ((void)sizeof((::hm::Debug::log(msg), 0)))
-#else
+// Information lines, logged in every build: a player's log.txt must tell what happened before a
+// problem. Kept as a macro so that call sites read alike across the code.
 #define HM_LOG(msg) ::hm::Debug::log(msg)
-#endif

@@ -23,6 +23,7 @@ AudioSource::AudioSource(const AudioSource& o)
       minDistance(o.minDistance),
       maxDistance(o.maxDistance),
       rolloffMode(o.rolloffMode),
+      curvesInWorldUnits(o.curvesInWorldUnits),
       clip_(o.clip_),
       output_(o.output_),
       volume_(o.volume_),

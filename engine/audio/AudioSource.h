@@ -55,6 +55,8 @@ class AudioSource : public Behaviour {
   float minDistance = 1.0f;
   float maxDistance = 500.0f;
   AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;
+  // The custom curves' keys are world distances rather than fractions of maxDistance.
+  bool curvesInWorldUnits = false;
 
   float volume() const { return volume_; }
   void setVolume(float v);
@@ -63,7 +65,8 @@ class AudioSource : public Behaviour {
   // 0: heard the same everywhere (2D), 1: fully placed in the world (3D).
   float spatialBlend() const { return spatialBlend_; }
   void setSpatialBlend(float b);
-  // Curves over distance / maxDistance (0..1). CustomRolloff is used with rolloffMode Custom; a
+  // Curves over distance / maxDistance (0..1), or over the distance itself with
+  // curvesInWorldUnits. CustomRolloff is used with rolloffMode Custom; a
   // SpatialBlend curve replaces spatialBlend.
   void setCustomCurve(AudioSourceCurveType type, AnimationCurve curve);
   const AnimationCurve& getCustomCurve(AudioSourceCurveType type) const;

@@ -141,7 +141,8 @@ VoiceSettings AudioSystem::settingsFor(const AudioSource& s, float volumeScale, 
       const float d = offset.magnitude();
       const float minD = std::max(1e-3f, s.minDistance);
       const float maxD = std::max(minD, s.maxDistance);
-      if (blendCurve.length() > 0) blend = std::clamp(blendCurve.evaluate(d / maxD), 0.0f, 1.0f);
+      const float curveX = s.curvesInWorldUnits ? d : d / maxD;
+      if (blendCurve.length() > 0) blend = std::clamp(blendCurve.evaluate(curveX), 0.0f, 1.0f);
       float att = 1;
       switch (s.rolloffMode) {
         case AudioRolloffMode::Logarithmic:
@@ -153,7 +154,7 @@ VoiceSettings AudioSystem::settingsFor(const AudioSource& s, float volumeScale, 
           break;
         case AudioRolloffMode::Custom: {
           const AnimationCurve& c = s.getCustomCurve(AudioSourceCurveType::CustomRolloff);
-          att = c.length() > 0 ? std::clamp(c.evaluate(d / maxD), 0.0f, 1.0f) : 1.0f;
+          att = c.length() > 0 ? std::clamp(c.evaluate(curveX), 0.0f, 1.0f) : 1.0f;
           break;
         }
       }

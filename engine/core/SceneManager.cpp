@@ -30,6 +30,7 @@ struct SceneState : EngineService {
   Event<Scene, LoadSceneMode> loaded;
   Event<Scene> unloaded;
   Event<Scene, Scene> activeChanged;
+  Event<Scene> building;
   std::deque<PendingOp> pending;
   std::map<int, std::string> names;  // every scene ever loaded, for handles that outlive it
   int lastActive = 0;
@@ -94,6 +95,7 @@ struct SceneOps {
     state().names[s->handle] = name;
     e.scenes_.push_back(std::move(owned));
     e.buildStack_.push_back(s);
+    state().building.invoke(Scene(s->handle));
     try {
       it->second(Scene(s->handle));
     } catch (const std::exception& ex) {
@@ -241,6 +243,7 @@ Scene SceneManager::persistentScene() { return Scene(Engine::instance().persiste
 Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() { return state().loaded; }
 Event<Scene>& SceneManager::sceneUnloaded() { return state().unloaded; }
 Event<Scene, Scene>& SceneManager::activeSceneChanged() { return state().activeChanged; }
+Event<Scene>& SceneManager::sceneBuilding() { return state().building; }
 
 // ---- Scene ----
 

@@ -39,6 +39,9 @@ class SceneManager {
   static Event<Scene, LoadSceneMode>& sceneLoaded();
   static Event<Scene>& sceneUnloaded();
   static Event<Scene, Scene>& activeSceneChanged();
+  // Raised just before a scene's builder runs: scene-wide state that belongs to a scene (render
+  // settings) goes back to its defaults here, so the scene starts from them whatever ran before.
+  static Event<Scene>& sceneBuilding();
 
   // Called by the frame loop at the end of each frame.
   static void processPending();

@@ -31,7 +31,7 @@ constexpr int kShadowMapSize = 2048;
 // One program family for every shader: lighting, beam clipping and the depth-only shadow pass
 // are the only variants; colour, texture and vertex colour are always applied (white when
 // absent), which keeps the variant count, and so the compile time on a phone, small.
-enum class ProgramKind { Unlit, Lit, Beam, Depth, Count };
+enum class ProgramKind { Unlit, Lit, Beam, Depth, Mask, Count };
 
 const char* kVertexBody = R"(
 layout(location = 0) in vec3 aPosition;
@@ -95,12 +95,25 @@ float shadowFactor() {
 uniform vec3 uOrigin;
 uniform float uClipDistance;
 #endif
+#ifdef MASK_TINT
+uniform sampler2D uMaskTex;
+uniform float uMaskSize;
+uniform vec4 uMaskColor;
+#endif
 layout(location = 0) out vec4 fragColor;
 void main() {
 #ifdef BEAM_CLIP
   if (distance(vWorldPos, uOrigin) > uClipDistance) discard;
 #endif
   vec4 albedo = texture(uMainTex, vUV) * uColor * vColor;
+#ifdef MASK_TINT
+  // The mask is stretched about the screen centre by the mask size; its alpha says how much of
+  // the (premultiplied) tint covers the picture there.
+  vec2 maskUV = clamp((vUV - 0.5) / max(uMaskSize, 0.001) + 0.5, 0.0, 1.0);
+  float m = texture(uMaskTex, maskUV).a;
+  albedo.rgb = albedo.rgb * (1.0 - m * uMaskColor.a) + m * uMaskColor.rgb;
+  albedo.a = 1.0;
+#endif
 #ifdef LIT
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
@@ -177,7 +190,7 @@ struct Program {
   GLint uModel = -1, uViewProj = -1, uNormalMatrix = -1, uMainTexST = -1, uShadowVP = -1, uMainTex = -1, uColor = -1,
         uEmission = -1, uAmbientSky = -1, uAmbientEquator = -1, uAmbientGround = -1, uTrilight = -1,
         uLightCount = -1, uLightPos = -1, uLightColor = -1, uLightSpot = -1, uShadowOn = -1, uShadowMap = -1,
-        uOrigin = -1, uClipDistance = -1;
+        uOrigin = -1, uClipDistance = -1, uMaskTex = -1, uMaskSize = -1, uMaskColor = -1;
   uint64_t viewSerial = 0;
 };
 
@@ -250,6 +263,7 @@ struct GLRenderBackend::Impl {
     std::string defines;
     if (kind == ProgramKind::Lit) defines = "#define LIT 1\n";
     if (kind == ProgramKind::Beam) defines = "#define BEAM_CLIP 1\n";
+    if (kind == ProgramKind::Mask) defines = "#define MASK_TINT 1\n";
     GLuint vs = compile(GL_VERTEX_SHADER, header + defines + kVertexBody);
     GLuint fs = compile(GL_FRAGMENT_SHADER, header + defines + (kind == ProgramKind::Depth ? kDepthFragment : kFragmentBody));
     if (!vs || !fs) {
@@ -279,11 +293,13 @@ struct GLRenderBackend::Impl {
     HM_LOC(uMainTex); HM_LOC(uColor); HM_LOC(uEmission); HM_LOC(uAmbientSky); HM_LOC(uAmbientEquator);
     HM_LOC(uAmbientGround); HM_LOC(uTrilight); HM_LOC(uLightCount); HM_LOC(uLightPos); HM_LOC(uLightColor);
     HM_LOC(uLightSpot); HM_LOC(uShadowOn); HM_LOC(uShadowMap); HM_LOC(uOrigin); HM_LOC(uClipDistance);
+    HM_LOC(uMaskTex); HM_LOC(uMaskSize); HM_LOC(uMaskColor);
 #undef HM_LOC
     glUseProgram(prog);
     boundProgram = prog;
     if (p.uMainTex >= 0) glUniform1i(p.uMainTex, 0);
     if (p.uShadowMap >= 0) glUniform1i(p.uShadowMap, 1);
+    if (p.uMaskTex >= 0) glUniform1i(p.uMaskTex, 2);
     return true;
   }
 
@@ -330,6 +346,19 @@ struct GLRenderBackend::Impl {
       glEnable(GL_CULL_FACE);
       glCullFace(m == CullMode::Back ? GL_BACK : GL_FRONT);
     }
+  }
+
+  void setMaskUniforms(const Program& p, const Material& mat, GLuint targetColor) {
+    static const int idMaskTex = Shader::propertyToID("_MaskTex");
+    static const int idMaskSize = Shader::propertyToID("_MaskSize");
+    static const int idMaskColor = Shader::propertyToID("_ColorItensity");
+    const Color c = mat.getColor(idMaskColor);
+    glUniform4f(p.uMaskColor, c.r, c.g, c.b, c.a);
+    glUniform1f(p.uMaskSize, mat.getFloat(idMaskSize));
+    const auto mask = mat.getTexture(idMaskTex);
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, mask ? textureFor(mask.get(), targetColor) : white);
+    glActiveTexture(GL_TEXTURE0);
   }
 
   void bindTexture(GLuint t) {
@@ -583,7 +612,8 @@ struct GLRenderBackend::Impl {
     const Material* mat = item.material;
     const Shader* shader = mat && mat->shader() ? mat->shader() : Shader::errorShader();
     const ShaderDesc& d = shader->desc();
-    ProgramKind kind = d.lit ? ProgramKind::Lit : (d.beamClip ? ProgramKind::Beam : ProgramKind::Unlit);
+    ProgramKind kind = d.lit ? ProgramKind::Lit
+                              : (d.beamClip ? ProgramKind::Beam : (d.maskTint ? ProgramKind::Mask : ProgramKind::Unlit));
     Program& p = programs[static_cast<int>(kind)];
     if (!p.id) return;
     useProgram(p);
@@ -617,7 +647,7 @@ struct GLRenderBackend::Impl {
         c = mat->getColor(idColor);
       if (shader->hasProperty(idAlpha)) c.a *= mat->getFloat(idAlpha);
       if (shader->hasProperty(idEmission)) e = mat->getColor(idEmission);
-      st = mat->getTextureST(idMainTex);
+      st = mat->mainTextureDrawST();
       if (!tex && d.textured) tex = mat->getTexture(idMainTex).get();
     }
     if (shader == Shader::errorShader()) c = Color(1, 0, 1, 1);
@@ -630,6 +660,7 @@ struct GLRenderBackend::Impl {
       glUniform1f(p.uClipDistance, mat->getFloat(idClip));
     }
     if (kind == ProgramKind::Lit) glUniform1i(p.uShadowOn, shadowLight && item.receiveShadows ? 1 : 0);
+    if (kind == ProgramKind::Mask && mat) setMaskUniforms(p, *mat, targetColor);
     bindTexture(d.textured ? textureFor(tex, targetColor) : white);
     glUniformMatrix4fv(p.uModel, 1, GL_FALSE, item.model.data());
     float nm[9];
@@ -722,7 +753,7 @@ GLRenderBackend::GLRenderBackend() : impl_(std::make_unique<Impl>()) {
   impl_->es = es_;
   impl_->header = es_ ? "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n"
                       : "#version 330 core\n";
-  for (ProgramKind k : {ProgramKind::Unlit, ProgramKind::Lit, ProgramKind::Beam, ProgramKind::Depth})
+  for (ProgramKind k : {ProgramKind::Unlit, ProgramKind::Lit, ProgramKind::Beam, ProgramKind::Depth, ProgramKind::Mask})
     if (!impl_->build(k)) {
       error_ = "shader build failed: " + impl_->lastError;
       return;
@@ -847,10 +878,11 @@ void GLRenderBackend::blit(const Texture* source, RenderTexture* dest, const Mat
   GpuMesh& g = m.blitQuad;
   const Shader* shader = mat->shader() ? mat->shader() : Shader::errorShader();
   const ShaderDesc& d = shader->desc();
-  ProgramKind kind = d.beamClip ? ProgramKind::Beam : ProgramKind::Unlit;
+  ProgramKind kind = d.beamClip ? ProgramKind::Beam : (d.maskTint ? ProgramKind::Mask : ProgramKind::Unlit);
   Program& p = m.programs[static_cast<int>(kind)];
   m.useProgram(p);
   m.setViewUniforms(p, v);
+  if (kind == ProgramKind::Mask) m.setMaskUniforms(p, *mat, target->color);
   m.setBlend(d.blend);
   m.setDepth(false, false);
   m.setCull(CullMode::Off);

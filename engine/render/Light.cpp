@@ -30,4 +30,13 @@ LightData Light::data() const {
   return d;
 }
 
+bool Light::reaches(Vector3 worldPoint) const {
+  if (!isActiveAndEnabled() || intensity <= 0 || (color.r <= 0 && color.g <= 0 && color.b <= 0)) return false;
+  if (type == LightType::Directional) return true;
+  const Vector3 toPoint = worldPoint - transform()->position();
+  if (toPoint.magnitude() > range) return false;
+  if (type == LightType::Point || toPoint.sqrMagnitude() == 0) return true;
+  return Vector3::angle(transform()->forward(), toPoint) <= spotAngle * 0.5f;
+}
+
 }  // namespace hm

@@ -38,6 +38,10 @@ class Light : public Behaviour {
   int cullingMask = -1;
 
   LightData data() const;
+  // Whether this light, as it is now (active, enabled, not black), shines on a world point: a
+  // directional light everywhere, a point light within `range`, a spot also only inside its cone.
+  // Shadows are not considered.
+  bool reaches(Vector3 worldPoint) const;
 };
 
 }  // namespace hm

@@ -201,3 +201,20 @@ bool Material::isKeywordEnabled(const std::string& k) const {
 }
 
 }  // namespace hm
+
+namespace hm {
+
+Vector4 Material::mainTextureDrawST() const {
+  static const int idTime = Shader::propertyToID("_UnscaledTime");
+  static const int idSpeed = Shader::propertyToID("_ScrollSpeed");
+  Vector4 st = getTextureST(mainTexId());
+  if (hasProperty(idTime) && hasProperty(idSpeed)) {
+    const float t = getVector(idTime).x;
+    const Vector4 speed = getVector(idSpeed);
+    st.z += speed.x * t;
+    st.w += speed.y * t;
+  }
+  return st;
+}
+
+}  // namespace hm

@@ -81,6 +81,10 @@ class Material : public Object, public std::enable_shared_from_this<Material> {
     return {s.x, s.y, o.x, o.y};
   }
 
+  // The main texture's scale and offset as drawn: a shader with "_UnscaledTime" and "_ScrollSpeed"
+  // moves its texture by speed x "_UnscaledTime".x (interface art that must move while paused).
+  Vector4 mainTextureDrawST() const;
+
   // -1 follows the shader.
   int renderQueue() const { return renderQueue_ >= 0 ? renderQueue_ : (shader_ ? shader_->renderQueue() : 2000); }
   void setRenderQueue(int q) { renderQueue_ = q; }

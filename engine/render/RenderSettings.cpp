@@ -26,6 +26,6 @@ AmbientMode RenderSettings::ambientMode() { return state().mode; }
 void RenderSettings::setAmbientMode(AmbientMode m) { state().mode = m; }
 float RenderSettings::ambientIntensity() { return state().intensity; }
 void RenderSettings::setAmbientIntensity(float v) { state().intensity = v < 0 ? 0 : v; }
-void RenderSettings::resetForTests() { state() = State{}; }
+void RenderSettings::resetToDefaults() { state() = State{}; }
 
 }  // namespace hm

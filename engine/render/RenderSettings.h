@@ -6,7 +6,10 @@ namespace hm {
 enum class AmbientMode { Skybox, Trilight, Flat };
 
 // Scene-wide light that comes from no light object: a sky, horizon and ground colour blended by
-// the surface's facing (Trilight), or one colour everywhere (Flat).
+// the surface's facing (Trilight), or one colour everywhere (Flat). The settings belong to a scene:
+// while a render system runs, every scene build starts from the defaults, so a scene never
+// inherits the look the one before it set (a mission's night does not follow the player into the
+// menu).
 class RenderSettings {
  public:
   static Color ambientSkyColor();
@@ -23,7 +26,8 @@ class RenderSettings {
   static float ambientIntensity();
   static void setAmbientIntensity(float v);
 
-  static void resetForTests();
+  static void resetToDefaults();
+  static void resetForTests() { resetToDefaults(); }
 };
 
 }  // namespace hm

@@ -18,6 +18,7 @@
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -78,7 +79,11 @@ struct SortKey {
 RenderSystem::RenderSystem() : backend_(std::make_unique<NullRenderBackend>()) {
   liveSystems().emplace_back(Engine::tryInstance(), this);
   installPrimitiveBuilder();
-  if (Engine* e = Engine::tryInstance()) hookId_ = e->addPhaseHook(FramePhase::Render, [this] { render(); }, 0);
+  if (Engine* e = Engine::tryInstance()) {
+    hookId_ = e->addPhaseHook(FramePhase::Render, [this] { render(); }, 0);
+    // Per engine, like this system: the list dies with the engine that raises it.
+    SceneManager::sceneBuilding().add([](Scene) { RenderSettings::resetToDefaults(); });
+  }
 }
 
 RenderSystem::~RenderSystem() {

@@ -122,6 +122,36 @@ std::vector<ShaderDesc> builtIns() {
     out.push_back(d);
   }
   {
+    // Interface art that grows and shrinks about its own centre ("_Scale", 1 = as laid out) and
+    // art whose texture scrolls on real time ("_UnscaledTime".x x "_ScrollSpeed").
+    ShaderDesc d;
+    d.name = "UI/Scalable";
+    d.textured = d.vertexColors = true;
+    d.blend = BlendMode::Alpha;
+    d.cull = CullMode::Off;
+    d.zWrite = false;
+    d.zTest = false;
+    d.renderQueue = RenderQueue::Overlay;
+    d.properties = {texture("_MainTex"), color("_Color", kWhite), number("_Alpha", 1), number("_Scale", 1)};
+    out.push_back(d);
+    d.name = "UI/ScrollingUnscaled";
+    d.properties = {texture("_MainTex"), color("_Color", kWhite), number("_Alpha", 1),
+                    prop("_UnscaledTime", ShaderPropertyType::Vector), prop("_ScrollSpeed", ShaderPropertyType::Vector)};
+    out.push_back(d);
+  }
+  {
+    // A full-screen pass tinting the picture through a mask (vignettes, damage flashes).
+    ShaderDesc d;
+    d.name = "Hidden/MaskTint";
+    d.textured = true;
+    d.maskTint = true;
+    d.cull = CullMode::Off;
+    d.zWrite = d.zTest = false;
+    d.properties = {texture("_MainTex"), texture("_MaskTex"), number("_MaskSize", 1),
+                    color("_ColorItensity", {0, 0, 0, 0})};
+    out.push_back(d);
+  }
+  {
     ShaderDesc d;
     d.name = "Hidden/BlitCopy";
     d.textured = true;

@@ -44,6 +44,9 @@ struct ShaderDesc {
   bool tintColor = false;
   // Fragments farther than "_clippingDistance" from "_origin" are dropped.
   bool beamClip = false;
+  // A full-screen tint through a mask: "_MaskTex" (its alpha, stretched about the centre by
+  // "_MaskSize") says where the premultiplied colour "_ColorItensity" covers the picture.
+  bool maskTint = false;
   std::vector<ShaderProperty> properties;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
@@ -278,13 +279,29 @@ void UiSystem::emit(const UiBatch& b) {
         out.push_back({p, Color32(c), v.uv0});
       }
     }
+    auto material = g->material();
+    // A material with "_Scale" grows or shrinks the graphic about its own centre.
+    static const int idScale = Shader::propertyToID("_Scale");
+    if (material && material->hasProperty(idScale)) {
+      const float k = material->getFloat(idScale);
+      if (k != 1.0f) {
+        Vector3 lo = out.front().position, hi = lo;
+        for (const UiVertex& v : out) {
+          lo = Vector3::min(lo, v.position);
+          hi = Vector3::max(hi, v.position);
+        }
+        const Vector3 centre = (lo + hi) * 0.5f;
+        for (UiVertex& v : out) v.position = centre + (v.position - centre) * k;
+        mn = Vector2(centre.x, centre.y) + (mn - Vector2(centre.x, centre.y)) * k;
+        mx = Vector2(centre.x, centre.y) + (mx - Vector2(centre.x, centre.y)) * k;
+      }
+    }
     const bool clip = e.clip && !world;
     // Wholly clipped away: nothing to draw.
     if (clip && (mx.x <= e.clipRect.xMin() || mn.x >= e.clipRect.xMax() || mx.y <= e.clipRect.yMin() ||
                  mn.y >= e.clipRect.yMax()))
       continue;
     auto texture = g->mainTexture();
-    auto material = g->material();
     const bool same = !list_.commands.empty() && [&] {
       const UiDrawCommand& last = list_.commands.back();
       return last.texture == texture && last.material == material && last.clip == clip &&

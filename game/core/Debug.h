@@ -20,7 +20,7 @@ namespace hm::game {
 // class and one that sees the engine's log write the same lines.
 class Debug : public ::hm::Debug {
 public:
-    // Information lines; release builds drop them.
+    // Information lines (logged in every build).
     static void Log(const std::string& message) { HM_LOG(message); }
     static void Log(const std::string& message, const Object* context) { HM_LOG(withContext(message, context)); }
     static void LogInfo(const std::string& message, const Object* context) { HM_LOG(withContext(message, context)); }

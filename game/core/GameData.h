@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -107,6 +108,12 @@ public:
     float DefaultAudioMixerGlobalVolume = 0.0f;
     // While set, fade-outs do not start; every fade-in clears it.
     bool GlobalFadeOutVolumeDisabled = false;
+    // The missions' exploration and combat music (either may be empty), played by LevelMusic;
+    // loaded from these paths when the object wakes without them.
+    static constexpr const char* kCalmMusicPath = "Audio/Music/MissionCalm";
+    static constexpr const char* kCombatMusicPath = "Audio/Music/MissionCombat";
+    Ref<AudioClip> calmMusic;
+    Ref<AudioClip> combatMusic;
     // The game's mixer, shared by everything that routes or drives sound.
     static AudioMixer* LoadAudioMixer();
     // Lowers "GlobalVolume" by 5 dB every 50 ms of real time until it is at or below -60 dB.

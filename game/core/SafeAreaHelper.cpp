@@ -1,4 +1,5 @@
 #include "game/core/SafeAreaHelper.h"
+
 #include "engine/core/GameObject.h"
 
 namespace hm::game {

@@ -242,16 +242,17 @@ public:
     static void repeatAutoRestore();
 
     // Runs the trials on the state in order until one returns true. A trial that throws is logged
-    // and the next one runs.
+    // (an information line: a trial that cannot work on this device is expected, not a fault) and
+    // the next one runs.
     template <class State>
     static void SequencedTrials(State& state, const std::vector<std::function<bool(State&)>>& trials) {
         for (const auto& trial : trials) {
             try {
                 if (trial(state)) return;
             } catch (const std::exception& e) {
-                Debug::logWarning(std::string("SequencedTrials EXC (don't worry): ") + e.what());
+                Debug::log(std::string("SequencedTrials EXC (don't worry): ") + e.what());
             } catch (...) {
-                Debug::logWarning("SequencedTrials EXC (don't worry): unknown exception");
+                Debug::log("SequencedTrials EXC (don't worry): unknown exception");
             }
         }
     }

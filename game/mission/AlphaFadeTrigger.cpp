@@ -95,11 +95,15 @@ void AlphaFadeTrigger::onTriggerEnter(Collider& other) {
             replaced.push_back(colorizable ? colorizableMatAlpha : globalMatAlpha);
         }
         r->setSharedMaterials(replaced);
-        // Our buildings are coloured per material rather than through one shared texture, so the
-        // see-through copies take the colour of what they stand in for.
+        // Each renderer's see-through copy shows what it stands in for: the same texture (the
+        // city's palette), the same place on it and the same colour.
         std::vector<std::shared_ptr<Material>> own = r->materials();
-        for (std::size_t s = 0; s < own.size() && s < initial.size(); ++s)
-            if (own[s] && initial[s]) own[s]->setColor(initial[s]->color());
+        for (std::size_t s = 0; s < own.size() && s < initial.size(); ++s) {
+            if (!own[s] || !initial[s]) continue;
+            if (auto texture = initial[s]->mainTexture()) own[s]->setMainTexture(texture);
+            own[s]->setTextureOffset(MainTex(), initial[s]->getTextureOffset(MainTex()));
+            own[s]->setColor(initial[s]->color());
+        }
     }
     tween::Tweens::kill(this);
     Ref<AlphaFadeTrigger> self(this);

@@ -178,11 +178,18 @@ void LevelController::adjustMissionLightning() {
     RenderSettings::setAmbientEquatorColor(config->EquatorColor);
     RenderSettings::setAmbientGroundColor(config->GroundColor);
     GameObject* shown = nullptr;
-    if (config->LightType == LightType::DirectionalLight) {
+    // A scene without a spot light keeps its directional light in the mission's colours rather
+    // than leaving the hero in ambient light alone.
+    const bool spot = config->LightType != LightType::DirectionalLight && spotLightObject;
+    if (config->LightType != LightType::DirectionalLight && !spotLightObject)
+        Debug::logWarning("LevelController: the mission's lighting asks for a spot light and the scene has none; "
+                          "the directional light stays on");
+    if (!spot) {
         if (directionalLightObject) directionalLightObject->setActive(true);
         if (spotLightObject) spotLightObject->setActive(false);
         if (directionalLightObject) {
-            directionalLightObject->transform()->setRotation(Quaternion::euler(config->Rotation));
+            if (config->LightType == LightType::DirectionalLight)
+                directionalLightObject->transform()->setRotation(Quaternion::euler(config->Rotation));
             shown = directionalLightObject.get();
         }
     } else {
@@ -203,6 +210,8 @@ void LevelController::adjustMissionLightning() {
         }
     if (config->RainType == RainType::Heavy && heavyRainObject) heavyRainObject->setActive(true);
     if (config->RainType == RainType::Normal && rainObject) rainObject->setActive(true);
+    if ((config->RainType == RainType::Heavy && !heavyRainObject) || (config->RainType == RainType::Normal && !rainObject))
+        Debug::logWarning("LevelController: the mission's weather asks for rain and the scene has no rain object");
 }
 
 void LevelController::sendMissionStart() {

@@ -224,7 +224,7 @@ void AreaObjective::shrinkCircle() {
     tween::Tweens::delayedCall(3.0f, [bar, box] {
         if (GameObject* b = bar.get()) tween::DOScaleY(b->transform(), 0.0f, 0.5f)->SetEase(&SpringFunction);
         if (IngameTextHandler* m = box.get())
-            if (Text* label = m->label.get()) tween::DOScaleY(label->transform(), 0.0f, 0.5f)->SetEase(&SpringFunction);
+            if (Text* label = m->targetText.get()) tween::DOScaleY(label->transform(), 0.0f, 0.5f)->SetEase(&SpringFunction);
     }, false)->SetTarget(transform());
 }
 

@@ -8,21 +8,27 @@
 
 namespace hm::game {
 
-// An audio source with the clips it may play and the ranges its volume and pitch are drawn from.
+// A source of its own with candidate clips and random volume and pitch ranges. The operations pick
+// a random clip other than the caller's last one; next and last are the caller's (the last often a
+// class-wide static starting at -1, so no two plays of any instance of a kind repeat a clip).
 struct AudioSourceAndClips {
-    Ref<AudioSource> source;
-    std::vector<Ref<AudioClip>> clips;
-    float volumeFrom = 1.0f;
-    float volumeTo = 1.0f;
-    float pitchFrom = 1.0f;
-    float pitchTo = 1.0f;
+    Ref<AudioSource> AudioSourceRef;
+    std::vector<Ref<AudioClip>> AudioClipsRef;
+    float MinVolumeRange = 1.0f;
+    float MaxVolumeRange = 1.0f;
+    float MinPitchRange = 1.0f;
+    float MaxPitchRange = 1.0f;
 
-    bool usable() const { return source && !clips.empty(); }
+    bool hasClips() const { return !AudioClipsRef.empty(); }
+    bool usable() const { return AudioSourceRef && hasClips(); }
 
-    // Plays one clip once: an index drawn at random (0 with fewer than two clips), drawn again
-    // while it equals `last`; it is stored in `next` and `last`. Volume and pitch are drawn from
-    // the record's ranges. Nothing without a source or clips.
-    static void PlaySound(AudioSourceAndClips& record, int& next, int& last);
+    // Fewer than 2 clips: 0; otherwise a random index other than `last`. Then last = next.
+    static void RandomizeNextSound(const AudioSourceAndClips& record, int& next, int& last);
+    // A one-shot of the next clip on `source`, at a random volume and pitch.
+    static void PlaySound(AudioSource* source, const AudioSourceAndClips& record, int& next, int& last);
+    static void PlaySound(const AudioSourceAndClips& record, int& next, int& last);
+    // The next clip becomes the source's looping clip, at a random volume and pitch.
+    static void PlaySoundLoop(const AudioSourceAndClips& record, int& next, int& last);
 };
 
 } // namespace hm::game

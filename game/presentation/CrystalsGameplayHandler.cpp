@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/app/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/core/GameData.h"
 
 namespace hm::game {
@@ -42,8 +44,20 @@ int CrystalsGameplayHandler::AddCrystalsIfCollected() {
     return credited;
 }
 
+void CrystalsGameplayHandler::setCrystalsInMission(int count) {
+    if (count < 0 || count > kCrystalsPerMission) {
+        Debug::logError("CrystalsGameplayHandler: a mission hides 0 to " + std::to_string(kCrystalsPerMission) +
+                        " crystals, not " + std::to_string(count));
+        count = count < 0 ? 0 : kCrystalsPerMission;
+    }
+    _inMission = count;
+    refresh();
+}
+
 void CrystalsGameplayHandler::refresh() {
-    if (label) label->setText(std::to_string(collectedCount()) + "/" + std::to_string(kCrystalsPerMission));
+    if (!label) return;
+    label->setText(std::to_string(collectedCount()) + "/" + std::to_string(_inMission));
+    if (Transform* counter = label->transform()->parent()) counter->gameObject()->setActive(_inMission > 0);
 }
 
 } // namespace hm::game

@@ -20,6 +20,11 @@ public:
 
     Ref<Text> label;
 
+    // How many crystals this mission's map hides (0 to 4): the label counts out of that many, and
+    // its counter (the label's parent) is hidden when there are none.
+    void setCrystalsInMission(int count);
+    int crystalsInMission() const { return _inMission; }
+
     // A pick-up of crystal `index` (0..3; others are refused and logged).
     void collectCrystal(int index);
     bool isCollected(int index) const;
@@ -30,10 +35,12 @@ public:
     int AddCrystalsIfCollected();
 
 protected:
+    void start() override { refresh(); }
     bool usesFrameUpdates() const override { return false; }
 
 private:
     void refresh();
+    int _inMission = kCrystalsPerMission;
     std::array<bool, kCrystalsPerMission> _collected{};
     std::array<bool, kCrystalsPerMission> _credited{};
 };

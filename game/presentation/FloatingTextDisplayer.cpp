@@ -1,6 +1,9 @@
 #include "game/presentation/FloatingTextDisplayer.h"
 
+#include <cmath>
+
 #include "engine/app/Debug.h"
+#include "engine/math/Mathf.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -30,6 +33,7 @@ void FloatingTextDisplayer::ShowText(Vector3 position, const std::string& text, 
     _text = text;
     _color = color;
     transform()->setPosition(position);
+    _initialPosition = transform()->localPosition();
     // The pooled template sets the label's world size through its scale; the pop is relative to it.
     if (!_baseScaleKnown) {
         _baseScale = transform()->localScale();
@@ -42,20 +46,20 @@ void FloatingTextDisplayer::ShowText(Vector3 position, const std::string& text, 
         label->setText(text);
         label->setColor(color);
     }
-    tween::DOPunchScale(transform(), _baseScale * 0.4f, 0.25f)->SetTarget(transform());
+    tween::DOPunchScale(transform(), _baseScale * 3.0f, 0.25f, 2, 1)->SetTarget(transform());
     if (floatingAnimation) StartFloating();
+    else applyRise(0);
 }
 
 void FloatingTextDisplayer::StartFloating() {
     if (_floating) return;
     _floating = true;
-    Transform* t = transform();
-    tween::DOMoveY(t, t->position().y + kFloatHeight, kFloatDuration)->SetTarget(t);
     Ref<FloatingTextDisplayer> self(this);
-    tween::Tweens::to<float>([self](const float& a) {
-                                  if (self) self->applyAlpha(a);
+    tween::Tweens::to<float>([self](const float& v) {
+                                  if (self) self->applyRise(v);
                               },
-                              1.0f, 0.0f, kFloatDuration)
+                              0.0f, 1.0f, kFloatDuration)
+        ->SetEase(tween::Ease::Linear)
         ->SetTarget(this)
         ->OnComplete([self] {
             // Back to the pool.
@@ -63,8 +67,10 @@ void FloatingTextDisplayer::StartFloating() {
         });
 }
 
-void FloatingTextDisplayer::applyAlpha(float alpha) {
-    _color.a = alpha;
+void FloatingTextDisplayer::applyRise(float v) {
+    transform()->setLocalPosition(_initialPosition + Vector3::up() * floatingTextHeight * v);
+    // Fades slowly at first and quickly at the end of the rise.
+    _color.a = std::cos(v * Mathf::PI / 2.0f);
     if (label) label->setColor(_color);
 }
 

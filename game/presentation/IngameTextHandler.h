@@ -2,43 +2,50 @@
 
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/time/Coroutine.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/SoundIds.h"
+#include "game/menus/widgets/Typewriter.h"
 
 namespace hm::game {
 
-// A line of text over its actor ("PLAYER_MAG_EMPTY", "PLAYER_ALL_COMPLETE"...), shown for a time
-// of game time. The same text and time again while it shows is ignored; another text replaces it.
-class IngameTextHandler : public Behaviour {
+// The hero's message box: types a message in, widens its background to the text and hides the
+// message after its display time of game time (0 or less keeps it until replaced or hidden). The
+// same text for the same time again is ignored, so a message asked for every frame stays calm.
+class IngameTextHandler : public Typewriter {
     HM_COMPONENT(IngameTextHandler)
 
 public:
-    // The label that shows the line (a HUD or world-space text); optional.
-    Ref<Text> label;
+    static constexpr float kDefaultDisplayTime = 7.0f;
 
-    // The text as given (already localised by the caller).
-    void showText(const std::string& text, float seconds);
+    // The message background; its width follows the label's.
+    Ref<RectTransform> textBase;
+    float displayTime = kDefaultDisplayTime;
+
+    void showText(const std::string& text);
+    void showText(const std::string& text, float time);
+    // The sound plays even when the message is ignored as a repeat.
+    void showText(const std::string& text, float time, SoundIds soundToPlay);
+    void showText(const std::string& text, SoundIds soundToPlay);
+    using Typewriter::setText;
+    // Replaces the text without touching the display time; typed in, or shown whole at once.
+    void setText(const std::string& text, bool typewriter);
     void hideText();
 
-    bool isShowing() const { return _showing; }
-    const std::string& currentText() const { return _text; }
-    // How many lines were actually shown (repeats that were ignored do not count).
-    int shownCount() const { return _shownCount; }
+    // A message is up: shown and neither hidden nor timed out since.
+    bool isShowing() const;
+    const std::string& currentText() const { return _lastText; }
+    float currentDisplayTime() const { return _displayTime; }
 
 protected:
-    void onDisable() override;
-    bool usesFrameUpdates() const override { return false; }
+    void awake() override;
+    void lateUpdate() override;
 
 private:
-    Coroutine hideAfter(float seconds);
-
-    std::string _text;
-    float _seconds = 0;
+    float _displayTime = 0;
+    float _showTime = 0;
+    std::string _lastText;
     bool _showing = false;
-    int _shownCount = 0;
-    CoroutineHandle _hide;
 };
 
 } // namespace hm::game

@@ -25,11 +25,14 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/text/Json.h"
 #include "engine/text/Strings.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "game/backend/DefaultConnectionService.h"
 #include "game/backend/QUORManager.h"
@@ -39,6 +42,7 @@
 #include "game/combat/HealthHandler.h"
 #include "game/core/ControlsType.h"
 #include "game/core/GameData.h"
+#include "game/core/Localizer.h"
 #include "game/core/TransitionManager.h"
 #include "game/devtools/ConsoleCommandManager.h"
 #include "game/menus/popups/PopupHandlerGDPR.h"
@@ -47,7 +51,10 @@
 #include "game/objectives/Mission.h"
 #include "game/objectives/MissionController.h"
 #include "game/objectives/Objective.h"
+#include "game/presentation/PauseScreenHandler.h"
 #include "game/presentation/ResultsScreenHandler.h"
+#include "game/progression/campaign/DayTimeConfig.h"
+#include "game/progression/campaign/GalaxyCampaign.h"
 #include "game/services/FBManager.h"
 #include "platform/analytics/AnalyticsSDK.h"
 #include "tests/game/core/FlowTestSupport.h"
@@ -428,6 +435,121 @@ TEST_F(FirstMission, TheDeveloperShortcutsShowOnlyInADevelopmentBuildAndTakeThei
         ASSERT_TRUE(runUntil([&] { return level->resultsScreen->isShown(); }, 2)) << "the button finished the mission";
         EXPECT_TRUE(level->resultsScreen->lastSuccess());
     }
+}
+
+// The active buttons that read "Main menu".
+int mainMenuButtonsShown() {
+    const std::string caption = Localizer::text("MAIN_MENU_BUTTON");
+    int n = 0;
+    for (Button* b : findObjectsOfType<Button>(false))
+        for (Text* t : b->gameObject()->getComponentsInChildren<Text>())
+            if (t->text() == caption) ++n;
+    return n;
+}
+
+TEST_F(FirstMission, ThePauseAndResultsScreensEachOfferOneWayToTheMenu) {
+    Application::setDevelopmentBuild(true);
+    SceneManager::loadScene(content::kGameScene);
+    LevelController* level = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        level = LevelController::Instance();
+        return level && level->gameRunning;
+    }, 3));
+    EXPECT_EQ(mainMenuButtonsShown(), 1) << "the developer's shortcut while playing";
+    level->pauseScreen->pauseButton->click();
+    frame();
+    ASSERT_TRUE(level->pauseScreen->isPaused());
+    EXPECT_EQ(mainMenuButtonsShown(), 1) << "paused: the pause screen's own";
+    level->pauseScreen->resumeButton->click();
+    frame();
+    ASSERT_FALSE(level->pauseScreen->isPaused());
+    ConsoleCommandManager::CallConsoleCommand("debugendgame true");
+    ASSERT_TRUE(runUntil([&] { return level->resultsScreen->isShown(); }, 2));
+    frame();
+    EXPECT_EQ(mainMenuButtonsShown(), 1) << "the results screen's own";
+}
+
+// The canvas draws in hierarchy order: the bars that follow actors (the hero's and a target's) come
+// above the HUD's panels, so a target near the top edge keeps its bar in view, and below every
+// screen, which covers them.
+TEST_F(FirstMission, BarsThatFollowActorsDrawOverTheHudAndUnderTheScreens) {
+    SceneManager::loadScene(content::kGameScene);
+    frame();
+    GameObject* canvas = GameObject::find("GameCanvas");
+    ASSERT_NE(canvas, nullptr);
+    auto index = [&](const char* name) {
+        Transform* t = canvas->transform()->find(name);
+        return t ? t->getSiblingIndex() : -1;
+    };
+    const int bars = index("WorldBars");
+    ASSERT_GE(bars, 0);
+    EXPECT_NE(canvas->transform()->find("WorldBars/PlayerHealthBar"), nullptr);
+    EXPECT_NE(canvas->transform()->find("WorldBars/DummyHealthBar"), nullptr);
+    for (const char* below : {"Hud", "ObjectivePanels", "JoystickPlacer"}) EXPECT_LT(index(below), bars) << below;
+    for (const char* above : {"PauseScreen", "FailureScreen", "ResultsScreen", "MissionPopup"})
+        EXPECT_GT(index(above), bars) << above;
+}
+
+// Every campaign mission's day-time asset, played on the mission scene: the scene has every object
+// the coordinator switches, some light shines on the hero, the weather asked for is there, and
+// the menu afterwards looks as it does on a fresh start.
+TEST_F(FirstMission, EveryMissionsLightingLightsTheHeroAndStaysInTheMission) {
+    SceneManager::loadScene(content::kMainMenuScene);
+    frame();
+    const Color freshSky = RenderSettings::ambientSkyColor();
+    const Color freshEquator = RenderSettings::ambientEquatorColor();
+    const float freshIntensity = RenderSettings::ambientIntensity();
+
+    SceneManager::loadScene(content::kGameScene);
+    frame();
+    GameData* gd = GameData::Instance();
+    ASSERT_NE(gd, nullptr);
+    const GalaxyCampaign* campaign = gd->getCampaign();
+    ASSERT_NE(campaign, nullptr);
+    ASSERT_FALSE(campaign->planetList().empty());
+    int spotMissions = 0;
+    log->clear();
+    for (Mission* mission : campaign->planetList()) {
+        ASSERT_NE(mission, nullptr);
+        const DayTimeConfig* look = mission->DayTimeConfig.get();
+        ASSERT_NE(look, nullptr) << mission->name();
+        SCOPED_TRACE(mission->name());
+        gd->setSessionDataForLevel(campaign->GetMissionIndex(mission), mission);
+        SceneManager::loadScene(content::kGameScene);
+        LevelController* level = nullptr;
+        ASSERT_TRUE(runUntil([&] {
+            level = LevelController::Instance();
+            return level && level->gameRunning && level->player && level->player->activeInHierarchy();
+        }, 3));
+        frame();
+        EXPECT_TRUE(level->spotLightObject && level->rainObject && level->heavyRainObject && level->healthBarElement &&
+                    level->durationElement && level->uiCamera && level->skillSlotsBase && level->actionShotCamera &&
+                    level->directionalLightObject && level->mainCamera)
+            << "every object the coordinator switches is in the scene";
+        const Vector3 chest = level->player->transform()->position() + Vector3(0, 1, 0);
+        bool lit = false;
+        for (Light* light : findObjectsOfType<Light>(false)) lit = lit || light->reaches(chest);
+        EXPECT_TRUE(lit) << "a light shines on the hero";
+        if (look->LightType == LightType::SpotLight) {
+            ++spotMissions;
+            EXPECT_TRUE(level->spotLightObject->activeSelf());
+            EXPECT_TRUE(level->spotLightObject->getComponent<Light>()->reaches(chest));
+        }
+        EXPECT_EQ(level->rainObject->activeSelf(), look->RainType == RainType::Normal);
+        EXPECT_EQ(level->heavyRainObject->activeSelf(), look->RainType == RainType::Heavy);
+        EXPECT_EQ(RenderSettings::ambientSkyColor(), look->SkyColor);
+        for (const auto& line : log->lines())
+            EXPECT_TRUE(line.type != LogType::Warning || line.text == "Clearing pool that was already null, intentional?")
+                << "a normal mission start warns of nothing else: " << line.text;
+        log->clear();
+    }
+    EXPECT_GT(spotMissions, 0) << "the night and storm missions";
+
+    SceneManager::loadScene(content::kMainMenuScene);
+    frame();
+    EXPECT_EQ(RenderSettings::ambientSkyColor(), freshSky) << "the menu looks as on a fresh start";
+    EXPECT_EQ(RenderSettings::ambientEquatorColor(), freshEquator);
+    EXPECT_FLOAT_EQ(RenderSettings::ambientIntensity(), freshIntensity);
 }
 
 } // namespace

@@ -58,6 +58,8 @@ protected:
         EngineFixture::SetUp();
         freshProcessState();
         content::registerScenes();
+        // The runs leave the mission through the developer's shortcut buttons, in every build.
+        Application::setDevelopmentBuild(true);
     }
     void TearDown() override {
         engine.reset();

@@ -2,16 +2,26 @@
 
 #include "engine/time/Time.h"
 #include "engine/ui/PointerEventData.h"
+#include "game/menus/widgets/ButtonTween.h"
+#include "game/presentation/ButtonSound.h"
 
 namespace hm::game {
+
+void DelayedButton::start() {
+    Button::start();
+    _buttonSound = getComponent<ButtonSound>();
+    _buttonTween = getComponent<ButtonTween>();
+    if (ButtonTween* tween = _buttonTween.get()) pressDelay = (tween->tweenTime + tween->tweenTime) * tween->tweenWait;
+}
 
 void DelayedButton::onPointerClick(PointerEventData& eventData) {
     if (eventData.button != PointerEventData::InputButton::Left) return;
     if (_pendingClick.isRunning()) return;
     _sanityCheck = Time::unscaledTime();
     _pendingClick = startCoroutine(delayedClick());
-    // The press sound and animation join here once the button's sound and tween components exist;
-    // they play only for an interactable button.
+    if (!isInteractable()) return;
+    if (ButtonSound* sound = _buttonSound.get()) sound->playSound();
+    if (ButtonTween* tween = _buttonTween.get()) tween->tweenButton();
 }
 
 Coroutine DelayedButton::delayedClick() {

@@ -6,6 +6,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/text/Utf8.h"
 #include "engine/time/Time.h"
+#include "game/presentation/AudioManager.h"
 
 namespace hm::game {
 
@@ -71,7 +72,12 @@ void Typewriter::lateUpdate() {
                 _charsNow += _charsPerFrame;
                 const int n = Mathf::roundToInt(_charsNow);
                 if (n > static_cast<int>(Utf8::length(_oldText))) setLabel(_oldText);
-                else setLabel(prefixOf(_oldText, std::max(0, n)));
+                else {
+                    setLabel(prefixOf(_oldText, std::max(0, n)));
+                    // Asked for on every advancing frame, also when no new letter appeared.
+                    if (SoundEnabled)
+                        if (AudioManager* audio = AudioManager::Instance()) audio->playSound(SoundIds::SOUND_TYPEWRITER);
+                }
                 _waiting = true;
             }
         }

@@ -22,7 +22,7 @@ public:
     Ref<Text> targetText;
     int charsPerSecond = 50;
     Ref<Button> confirmButton;
-    // The typing sound is asked for on each advancing frame once the sound table exists.
+    // The typing sound is asked for on each advancing frame.
     bool SoundEnabled = false;
     Callback<> onCompletionEnded;
     // Types on unscaled time (keeps going while the game's time scale is 0).
@@ -39,6 +39,7 @@ public:
 protected:
     void awake() override;
     void lateUpdate() override;
+    Text* label() const { return targetText.get(); }
 
 private:
     std::string labelText() const;

@@ -5,6 +5,10 @@
 
 #include "engine/animation/ParticleSystem.h"
 #include "engine/animation/ParticleSystemRenderer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -335,6 +339,35 @@ TEST_F(Particles, PlayOnAwakeReplaysOnEveryActivationAndDeactivationClears) {
   go->setActive(true);
   stepFrames(1);
   EXPECT_EQ(ps->particleCount(), 3);
+}
+
+TEST_F(Particles, TheRendererDrawsEachLiveParticleAsAQuadFacingTheCamera) {
+  GameObject* camGo = GameObject::create("Cam");
+  auto* cam = camGo->addComponent<Camera>();
+  camGo->setTag("MainCamera");
+  camGo->transform()->setPosition({0, 0, -10});
+  ParticleSystem* ps = makeSystem("Sparks");
+  ps->main.startSpeed = 0.0f;
+  ps->main.startSize = 2.0f;
+  ps->shape.enabled = false;
+  auto* r = ps->gameObject()->addComponent<ParticleSystemRenderer>();
+  r->setSharedMaterial(Material::create("Particles/Additive"));
+  ps->emit(3);
+  stepFrames(1);
+  const Mesh* mesh = r->renderMesh();
+  ASSERT_NE(mesh, nullptr);
+  EXPECT_EQ(mesh->vertexCount(), 12);
+  // Quads span the particle's size across the camera's right and up.
+  EXPECT_NEAR(mesh->vertices()[2].x - mesh->vertices()[0].x, 2.0f, 1e-4f);
+  EXPECT_NEAR(mesh->vertices()[2].y - mesh->vertices()[0].y, 2.0f, 1e-4f);
+  const ViewDrawList* view = engine->service<RenderSystem>().viewOf(cam);
+  ASSERT_NE(view, nullptr);
+  bool drawn = false;
+  for (const DrawItem& item : view->items) drawn = drawn || item.renderer == r;
+  EXPECT_TRUE(drawn);
+  ps->clear();
+  stepFrames(1);
+  EXPECT_EQ(r->renderMesh()->vertexCount(), 0);
 }
 
 }  // namespace

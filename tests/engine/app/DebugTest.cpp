@@ -55,20 +55,17 @@ TEST_F(DebugTest, EveryKindReachesListeners) {
     EXPECT_NE(lines[4].text.find("thrown"), std::string::npos);
 }
 
-TEST_F(DebugTest, DebugLogMacroIsOnInDebugBuilds) {
+TEST_F(DebugTest, InformationLinesAreLoggedInEveryBuild) {
     int evaluated = 0;
     auto message = [&] {
         ++evaluated;
         return std::string("computed");
     };
     HM_LOG(message());
-    if (Debug::isDebugBuild()) {
-        EXPECT_EQ(evaluated, 1);
-        ASSERT_EQ(lines.size(), 1u);
-    } else {
-        EXPECT_EQ(evaluated, 0); // the argument is not even computed
-        EXPECT_TRUE(lines.empty());
-    }
+    EXPECT_EQ(evaluated, 1);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text, "computed");
+    EXPECT_EQ(lines[0].type, LogType::Log);
 }
 
 TEST_F(DebugTest, RemovedListenerHearsNothingAndALoggingListenerDoesNotRecurse) {

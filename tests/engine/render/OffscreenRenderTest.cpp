@@ -10,6 +10,9 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PixelImage.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ImageEffect.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -78,6 +81,41 @@ TEST_F(OffscreenRender, RedBoxShowsAtTheCentreOfAGreyFrame) {
                                          << "," << int(img.pixel(160, 90).b);
   for (auto [x, y] : {std::pair{2, 2}, {317, 2}, {2, 177}, {317, 177}})
     EXPECT_TRUE(isGrey(img.pixel(x, y))) << "corner " << x << "," << y;
+}
+
+// A camera pass that tints the picture through a mask: edges only, the centre untouched.
+class EdgeTint : public Behaviour, public ImageEffect {
+  HM_COMPONENT(EdgeTint)
+
+ public:
+  std::shared_ptr<Material> material;
+  void onRenderImage(RenderTexture* source, RenderTexture* destination) override {
+    Graphics::blit(source, destination, material.get());
+  }
+  bool usesFrameUpdates() const override { return false; }
+};
+
+TEST_F(OffscreenRender, AMaskedTintCoversOnlyWhereTheMaskIs) {
+  Camera* cam = buildScene();
+  auto mask = Texture2D::create(4, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) mask->setPixel(x, y, Color(1, 1, 1, (x == 0 || x == 3) ? 1.0f : 0.0f));
+  mask->apply();
+  mask->setFilterMode(FilterMode::Point);
+  auto* tint = cam->gameObject()->addComponent<EdgeTint>();
+  tint->material = Material::create("Hidden/MaskTint");
+  tint->material->setTexture("_MaskTex", mask);
+  tint->material->setFloat("_MaskSize", 1.0f);
+  // Premultiplied blue over the edges: the picture there becomes pure blue.
+  tint->material->setColor("_ColorItensity", Color(0, 0, 1, 1));
+  stepFrames(2);
+  PixelImage img;
+  ASSERT_TRUE(engine->service<RenderSystem>().readFrame(img));
+  EXPECT_TRUE(isRed(img.pixel(160, 90)));
+  const Color32 edge = img.pixel(5, 90);
+  EXPECT_LT(edge.r, 10);
+  EXPECT_GT(edge.b, 245);
+  EXPECT_TRUE(isGrey(img.pixel(120, 20)));
 }
 
 TEST_F(OffscreenRender, ScreenshotIsANonUniformPngOfTheFrame) {

@@ -113,8 +113,8 @@ TEST_F(GameDataSettings, SettingsChangedMutesTrackedSourcesBySwitch) {
     GameObject* goneGo = GameObject::create("Gone");
     auto* gone = goneGo->addComponent<AudioSource>();
     audio->playMusic(music);
-    audio->trackSound(effect);
-    audio->trackSound(gone);
+    audio->playSound(effect, 1, 1, 1, nullptr, false);
+    audio->playSound(gone, 1, 1, 1, nullptr, false);
     destroyImmediate(goneGo);
 
     gd->setSoundOptions(false, true);

@@ -532,7 +532,7 @@ TEST_F(Platform, SequencedTrialsStopAtTheFirstSuccessAndSurviveThrows) {
     };
     Utils::SequencedTrials(state, trials);
     EXPECT_EQ(state, 11);
-    EXPECT_TRUE(log->contains("SequencedTrials EXC (don't worry): boom", LogType::Warning));
+    EXPECT_TRUE(log->contains("SequencedTrials EXC (don't worry): boom", LogType::Log));
 }
 
 } // namespace

@@ -95,9 +95,7 @@ TEST_F(ConsoleCommands, HelpFiltersByCaseSensitiveSubstringOfTheLowerCaseNames) 
 TEST_F(ConsoleCommands, TheHelpCommandLogsTheListing) {
     record("zzlisted");
     ConsoleCommandManager::CallConsoleCommand("help zzlisted");
-#ifndef NDEBUG
     EXPECT_TRUE(log->contains("zzlisted - records zzlisted", LogType::Log));
-#endif
 }
 
 TEST_F(ConsoleCommands, UnregisteringRemovesAndUnknownNamesAreIgnored) {

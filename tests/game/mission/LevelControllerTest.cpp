@@ -260,9 +260,10 @@ TEST_F(LevelControllerTest, DebugEndGameWithAnyOtherArgumentKillsTheHero) {
 }
 
 TEST_F(LevelControllerTest, TheConsoleCommandsLeaveWithTheScene) {
-    const LevelController* old = level;
+    // By id: the old coordinator is destroyed and its address may be reused by the new one.
+    const int oldId = level->getInstanceID();
     reload();
-    ASSERT_NE(level, old) << "the next scene's coordinator is found";
+    ASSERT_NE(level->getInstanceID(), oldId) << "the next scene's coordinator is found";
     ConsoleCommandManager::CallConsoleCommand("debugendgame true");
     stepFrames(2);
     EXPECT_TRUE(results->isShown()) << "the command reaches the live coordinator";

@@ -10,11 +10,14 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/time/Time.h"
 #include "game/mission/AlphaFadeTrigger.h"
+#include "game/mission/LightStateSwitcher.h"
 #include "game/mission/LinearScalingHandler.h"
 #include "game/mission/LinkActiveState.h"
 #include "game/mission/ShadowBlobHandler.h"
@@ -62,6 +65,9 @@ protected:
         b.wall = wall->addComponent<MeshRenderer>();
         b.wallMaterial = Material::create("Standard");
         b.wallMaterial->setColor(Color(0.8f, 0.6f, 0.4f, 1));
+        b.wallMaterial->setName("ColorCity");
+        b.wallMaterial->setMainTexture(Texture2D::create(4, 16));
+        b.wallMaterial->setMainTextureOffset(Vector2(0, 0.25f));
         b.wall->setSharedMaterial(b.wallMaterial);
         GameObject* glass = GameObject::create("Glass", art->transform());
         glass->addComponent<MeshFilter>();
@@ -114,6 +120,9 @@ TEST_F(SceneEffects, TheHeroBehindABuildingFadesItButNeverItsGlass) {
     EXPECT_NE(seeThrough, b.wallMaterial);
     EXPECT_FLOAT_EQ(seeThrough->getFloat("_Alpha"), 0.25f);
     EXPECT_EQ(seeThrough->color(), b.wallMaterial->color());
+    // The see-through copy shows the same palette place as the wall it stands in for.
+    EXPECT_EQ(seeThrough->mainTexture(), b.wallMaterial->mainTexture());
+    EXPECT_EQ(seeThrough->mainTextureOffset(), b.wallMaterial->mainTextureOffset());
     EXPECT_EQ(b.glass->sharedMaterials(), glassBefore);
 
     b.fade->onTriggerExit(*heroCollider);
@@ -149,9 +158,13 @@ TEST_F(SceneEffects, OtherObjectsDoNotFadeABuilding) {
 
 TEST_F(SceneEffects, AStreetBuildingFadesWhenTheHeroWalksBehindIt) {
     // The real trigger: physics reports the hero's body entering it.
-    GameObject* street = GameObject::create("Street");
-    GameObject* block = content::buildApartmentBlock(street->transform(), {0, 0, 0}, {8, 10, 8},
-                                                     Color(0.8f, 0.7f, 0.6f, 1), Color(0.3f, 0.3f, 0.3f, 1), 0);
+    GameObject* block = GameObject::create("House");
+    block->addComponent<MeshFilter>();
+    block->addComponent<MeshRenderer>()->setSharedMaterial(Material::create("Standard"));
+    auto* solid = block->addComponent<BoxCollider>();
+    solid->setSize({8, 10, 8});
+    solid->setCenter({0, 5, 0});
+    content::addBuildingFade(block, solid);
     auto* fade = block->getComponentInChildren<AlphaFadeTrigger>();
     ASSERT_NE(fade, nullptr);
     // The hero moves as a body, as in the mission.
@@ -225,6 +238,29 @@ TEST_F(SceneEffects, ABlobShadowGrowsInAndCanBeShrunkAway) {
     EXPECT_EQ(blob->transform()->localScale(), Vector3(2, 1, 2));
     stepSeconds(1.3f);
     EXPECT_EQ(blob->transform()->localScale(), Vector3::zero());
+}
+
+TEST_F(SceneEffects, ALightningFlashBlinksThenSwitchesItsParentOff) {
+    GameObject* strike = GameObject::create("Strike");
+    GameObject* flashObject = GameObject::create("Flash", strike->transform());
+    flashObject->setActive(false);
+    auto* light = flashObject->addComponent<Light>();
+    auto* flash = flashObject->addComponent<LightStateSwitcher>();
+    flashObject->setActive(true);
+    EXPECT_EQ(flash->lightComponent.get(), light);
+    EXPECT_TRUE(light->enabled());
+    int changes = 0;
+    bool last = light->enabled();
+    for (int i = 0; i < 30; ++i) {
+        stepFrames(1);
+        if (light->enabled() != last) ++changes;
+        last = light->enabled();
+    }
+    EXPECT_GE(changes, 2);
+    EXPECT_FALSE(light->enabled());
+    EXPECT_TRUE(strike->activeSelf());
+    stepSeconds(6.0f);
+    EXPECT_FALSE(strike->activeSelf());
 }
 
 } // namespace

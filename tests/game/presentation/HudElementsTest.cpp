@@ -110,29 +110,6 @@ TEST_F(HudElements, TheTrailOfAHitCatchesUpWhileSetActualHealthJumps) {
     EXPECT_FLOAT_EQ(bar->decreaseImage->fillAmount(), 0.9f) << "the stopped trail does not come back";
 }
 
-TEST_F(HudElements, TheLineOverAnActorIgnoresARepeatAndHidesAfterItsGameTime) {
-    GameObject* actor = GameObject::create("Actor");
-    auto* line = actor->addComponent<IngameTextHandler>();
-    line->label = GameObject::create("Label")->addComponent<Text>();
-    line->showText("Out of ammo", 2.0f);
-    stepSeconds(1.5f);
-    line->showText("Out of ammo", 2.0f);  // ignored: the first timer holds
-    EXPECT_EQ(line->shownCount(), 1);
-    stepSeconds(0.6f);
-    EXPECT_FALSE(line->isShowing());
-    EXPECT_FALSE(line->label->gameObject()->activeSelf());
-
-    line->showText("Out of ammo", 2.0f);
-    line->showText("Out of ammo", 3.0f);  // another time is another line
-    EXPECT_EQ(line->shownCount(), 3);
-    line->showText("All done", 5.0f);
-    EXPECT_EQ(line->currentText(), "All done");
-    EXPECT_EQ(line->label->text(), "All done");
-    Time::setTimeScale(0);
-    stepSeconds(10.0f);
-    EXPECT_TRUE(line->isShowing()) << "a paused game holds the line";
-}
-
 TEST_F(HudElements, AFloatingTextHoldsUntilItFloatsThenFadesAndGoesBackToItsPool) {
     GameObject* go = GameObject::create("FloatingText");
     auto* text = go->addComponent<FloatingTextDisplayer>();
@@ -148,6 +125,18 @@ TEST_F(HudElements, AFloatingTextHoldsUntilItFloatsThenFadesAndGoesBackToItsPool
     EXPECT_LT(text->color().a, 1.0f);
     stepSeconds(FloatingTextDisplayer::kFloatDuration * 0.5f + 0.1f);
     EXPECT_FALSE(go->activeSelf());
+}
+
+TEST_F(HudElements, AtHalfItsRiseAFloatingTextIsOneUnitUpAtCosineAlpha) {
+    GameObject* go = GameObject::create("FloatingText");
+    auto* text = go->addComponent<FloatingTextDisplayer>();
+    text->label = GameObject::create("Label", go->transform())->addComponent<Text>();
+    text->ShowText({0, 1, 0}, "+5", Color(1, 1, 0, 1), true);
+    // Half of the 0.75 s linear rise.
+    stepSeconds(FloatingTextDisplayer::kFloatDuration * 0.5f);
+    EXPECT_NEAR(go->transform()->position().y, 2.0f, 0.03f);
+    EXPECT_NEAR(text->color().a, std::cos(3.14159265f / 4), 0.03f);
+    EXPECT_FLOAT_EQ(text->label->color().r, 1.0f);
 }
 
 TEST_F(HudElements, ThePauseToggleIsRefusedWhileTimeIsSlowedAndPaused) {
@@ -184,6 +173,25 @@ TEST_F(HudElements, CollectedCrystalsAreCreditedOnceEach) {
     EXPECT_FALSE(gd->isCrystalsCollected(gd->getSessionLevel(), 0));
     EXPECT_EQ(crystals->AddCrystalsIfCollected(), 0) << "a second booking credits nothing";
     EXPECT_EQ(gd->getCrystals(), before + 2);
+}
+
+TEST_F(HudElements, TheCrystalCounterCountsOutOfWhatTheMissionHidesAndHidesWithoutAny) {
+    GameObject* counter = GameObject::create("CrystalsCounter");
+    GameObject* amount = GameObject::create("Amount", counter->transform());
+    auto* crystals = GameObject::create("Crystals")->addComponent<CrystalsGameplayHandler>();
+    crystals->label = amount->addComponent<Text>();
+    stepFrames(1);
+    EXPECT_EQ(crystals->label->text(), "0/4") << "four unless the map says otherwise";
+    crystals->setCrystalsInMission(2);
+    crystals->collectCrystal(0);
+    EXPECT_EQ(crystals->label->text(), "1/2");
+    EXPECT_TRUE(counter->activeSelf());
+    crystals->setCrystalsInMission(0);
+    EXPECT_FALSE(counter->activeSelf()) << "no crystals, no counter";
+    crystals->setCrystalsInMission(7);
+    EXPECT_TRUE(log->containsError("not 7"));
+    EXPECT_EQ(crystals->crystalsInMission(), CrystalsGameplayHandler::kCrystalsPerMission);
+    EXPECT_TRUE(counter->activeSelf());
 }
 
 } // namespace

@@ -154,10 +154,8 @@ TEST_F(SWRVETest, PurchasesRenameShopItemsAndSkipZeroCostsOrQuantities) {
     ASSERT_EQ(purchases.size(), 2u);
     EXPECT_EQ(purchases[0]["item"], "Shop_X_Shop_Y");
     EXPECT_EQ(purchases[1]["item"], "Chest_SHOP_C");
-#ifndef NDEBUG
     EXPECT_TRUE(log->contains("AppsFlyer event af_spent_credits cost=100 currency=SC item=Shop_X_Shop_Y", LogType::Log));
     EXPECT_FALSE(log->contains("item=SHOP_A", LogType::Log));
-#endif
 }
 
 TEST_F(SWRVETest, UserPropertiesGoOutOnceAndThenOnlyWhenTheyChange) {
