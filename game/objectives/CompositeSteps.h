@@ -26,6 +26,24 @@ float progress(const std::vector<Ref<Objective>>& steps, int currentIndex);
 // composite itself.
 Objective* current(const std::vector<Ref<Objective>>& steps, int currentIndex, const Objective& owner, bool& logged);
 
+// Moves on to the next step that exists and starts it, its completion moving the composite on
+// again; past the last step the composite's own progress is full.
+template <class Composite>
+void advance(Composite& owner, const std::vector<Ref<Objective>>& steps, int& currentIndex) {
+    const int n = static_cast<int>(steps.size());
+    while (++currentIndex < n) {
+        Objective* step = steps[static_cast<std::size_t>(currentIndex)].get();
+        if (!step) continue;
+        owner.objectiveGeneralData.ObjectiveName = step->ObjectiveName();
+        step->RemoveCompletedCallbacks();
+        step->IsObjectiveActive(true);
+        step->ObjectiveCompletedEvent.add(&owner, &Composite::onNextObjectiveCompleted);
+        return;
+    }
+    currentIndex = n;
+    owner.ObjectiveProgress(1.0f);
+}
+
 } // namespace composite_steps
 
 } // namespace hm::game

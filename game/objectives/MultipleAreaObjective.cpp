@@ -16,24 +16,7 @@ void MultipleAreaObjective::prepareObjectives() {
     onNextObjectiveCompleted();
 }
 
-void MultipleAreaObjective::onNextObjectiveCompleted() {
-    ++_currentObjectiveIndex;
-    const int n = static_cast<int>(_objectives.size());
-    if (_currentObjectiveIndex >= n) {
-        _currentObjectiveIndex = n;
-        ObjectiveProgress(1.0f);
-        return;
-    }
-    Objective* step = _objectives[static_cast<std::size_t>(_currentObjectiveIndex)].get();
-    if (!step) {
-        onNextObjectiveCompleted();
-        return;
-    }
-    objectiveGeneralData.ObjectiveName = step->ObjectiveName();
-    step->RemoveCompletedCallbacks();
-    step->IsObjectiveActive(true);
-    step->ObjectiveCompletedEvent.add(this, &MultipleAreaObjective::onNextObjectiveCompleted);
-}
+void MultipleAreaObjective::onNextObjectiveCompleted() { composite_steps::advance(*this, _objectives, _currentObjectiveIndex); }
 
 Objective* MultipleAreaObjective::current() const {
     return composite_steps::current(_objectives, _currentObjectiveIndex, *this, _loggedNoCurrent);
