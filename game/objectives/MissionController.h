@@ -90,7 +90,7 @@ public:
 
     // The entry index of this objective in the mission; -1 when it is none of the mission's.
     int getObjectiveSettingsIndex(const Objective* objective) const;
-    // How many colours were handed out to mandatory objectives (palette or default).
+    // The next mandatory objective's colour: a random palette entry, taken out of it; yellow once none is left.
     Color getObjectiveColor();
 
     static void spawnCoins(GameObject* objectiveObject, CoinsSources coinSource);
