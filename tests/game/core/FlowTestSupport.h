@@ -30,6 +30,8 @@
 #include "game/services/FBManager.h"
 #include "game/services/QualityManager.h"
 #include "game/services/SWRVE.h"
+#include "game/services/TWAds.h"
+#include "platform/ads/AdMediationSDK.h"
 #include "platform/analytics/AnalyticsSDK.h"
 
 namespace hm::test::flow {
@@ -40,7 +42,9 @@ inline void resetProcessState() {
     game::FBManager::resetProcessState();
     game::QualityManager::resetForTests();
     game::QUORManager::resetProcessStateForTests();
-    game::AdvertisementManager::InterstitialSystemActive = true;
+    game::TWPlugins::TWFramework::Ads::TWAds::resetForTests();
+    platform::AdMediationSDK::resetForTests();
+    game::AdvertisementManager::resetForTests();
     game::BackFromGameplayInterstitial::RequestShow = false;
     game::SpawnerUtils::EnemySpawned.clear();
     game::SpawnerUtils::EnemiesSpawnedCount = 0;
