@@ -28,6 +28,7 @@
 #include "game/services/AdvertisementManager.h"
 #include "game/services/BackFromGameplayInterstitial.h"
 #include "game/services/FBManager.h"
+#include "game/services/FirstInterstitial.h"
 #include "game/services/QualityManager.h"
 #include "game/services/SWRVE.h"
 #include "game/services/TWAds.h"
@@ -45,7 +46,8 @@ inline void resetProcessState() {
     game::TWPlugins::TWFramework::Ads::TWAds::resetForTests();
     platform::AdMediationSDK::resetForTests();
     game::AdvertisementManager::resetForTests();
-    game::BackFromGameplayInterstitial::RequestShow = false;
+    game::BackFromGameplayInterstitial::resetForTests();
+    game::FirstInterstitial::resetForTests();
     game::SpawnerUtils::EnemySpawned.clear();
     game::SpawnerUtils::EnemiesSpawnedCount = 0;
     game::SocialSDKLinks::reset();

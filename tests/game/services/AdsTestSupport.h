@@ -17,6 +17,8 @@
 #include "game/core/MainThreadExecManager.h"
 #include "game/menus/fades/AdFadeManager.h"
 #include "game/services/AdvertisementManager.h"
+#include "game/services/BackFromGameplayInterstitial.h"
+#include "game/services/FirstInterstitial.h"
 #include "game/services/TWAds.h"
 #include "platform/ads/AdMediationSDK.h"
 #include "tests/support/EngineFixture.h"
@@ -28,6 +30,8 @@ inline void resetAdState() {
     game::TWPlugins::TWFramework::Ads::TWAds::resetForTests();
     platform::AdMediationSDK::resetForTests();
     game::AdvertisementManager::resetForTests();
+    game::BackFromGameplayInterstitial::resetForTests();
+    game::FirstInterstitial::resetForTests();
     Profiler::setTotalAllocatedMemoryOverride(-1);
 }
 
