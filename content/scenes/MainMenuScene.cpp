@@ -12,8 +12,6 @@
 #include "game/devtools/ConsoleCommandManager.h"
 #include "game/devtools/ConsoleManager.h"
 #include "game/menus/MenuStateManager.h"
-#include "game/menus/fades/AdFadeManager.h"
-#include "game/menus/fades/FadeManager.h"
 #include "game/menus/navigation/LiveEventsNavigationButtonHandler.h"
 #include "game/menus/navigation/MenuNavigationBar.h"
 #include "game/menus/navigation/MenuPanel.h"
@@ -111,7 +109,8 @@ game::MenuPanel* buildPanel(Transform* parent, const PanelSpec& spec, bool opaqu
                   TextAnchor::MiddleCenter, true, ui::kAccent);
     }
     auto* panel = rect->gameObject()->addComponent<game::MenuPanel>();
-    rect->gameObject()->setActive(false);
+    // The home panel is up from the first frame; the switcher shows it properly when it starts.
+    rect->gameObject()->setActive(std::string(spec.panelName) == "HomePanel");
     return panel;
 }
 
@@ -231,17 +230,6 @@ game::AppsFlyerRewardPopupHandler* rewardPopup(Transform* dialogs, const std::st
     return popup;
 }
 
-// The two full-screen overlays that block input while the game waits on an ad or on the store.
-// They outlive the menu; the copies a later visit builds destroy themselves.
-template <class Holder>
-void fadeOverlay(const std::string& name, int sortingOrder, Color color) {
-    Transform* canvas = ui::canvas(name, sortingOrder);
-    RectTransform* fade = ui::stretch("Fade", canvas);
-    ui::panel(fade, color);
-    fade->gameObject()->setActive(false);
-    canvas->gameObject()->addComponent<Holder>()->Fade = fade->gameObject();
-}
-
 } // namespace
 
 void buildMainMenuScene() {
@@ -305,8 +293,7 @@ void buildMainMenuScene() {
     deeplink->liveEventsPanel = menu.panels[6];
     deeplink->liveEventsButton = menu.buttons[6];
 
-    fadeOverlay<game::FadeManager>("FadeCanvas", 900, Color(0, 0, 0, 0.55f));
-    fadeOverlay<game::AdFadeManager>("AdFadeCanvas", 950, Color(0, 0, 0, 0.85f));
+    ui::fadeOverlays();
 }
 
 } // namespace hm::content

@@ -386,6 +386,12 @@ TEST_F(Startup, AfterASignInElsewhereReconnectResumesTheMissionOrOffersARetry) {
 
 TEST_F(Startup, ABannedPlayerIsToldWhyAndTheLossIsReported) {
     firstStartIntoTheMission();
+    // A player past the tutorial: before it the menu keeps its connection watcher off.
+    PlayerData* profile = GameData::Instance()->getPlayerData();
+    profile->tutorialAbilityUpgradeCompleted = profile->tutorialGearUpgradeCompleted =
+        profile->tutorialFirstGameplayCompleted = profile->tutorialMedkitGameplayCompleted =
+            profile->tutorialDailyRewardsCompleted = true;
+    GameData::Instance()->savePlayerData();
     SocialSDK* sdk = SocialSDK::Instance();
     ASSERT_NE(sdk, nullptr);
     ASSERT_TRUE(runUntil([&] { return sdk->IsCheckedIn(); }, 5));
@@ -401,11 +407,19 @@ TEST_F(Startup, ABannedPlayerIsToldWhyAndTheLossIsReported) {
     auto* watcher = findObjectOfType<CheckInternetConnection>();
     ASSERT_NE(watcher, nullptr);
     PopupHandler* popup = watcher->noConnectionPopup.get();
-    ASSERT_TRUE(runUntil([&] { return popup->IsOpened(); }, 15)) << "the menu's watcher shows the ban";
+    ASSERT_TRUE(runUntil([&] { return popup->IsOpened(); }, 15)) << "the menu shows the ban";
     EXPECT_EQ(popup->gameObject()->name(), "BAN_REPORT");
     EXPECT_NE(textOf(popup->PopupText).find("(error: 2.403.90)"), std::string::npos);
-    const auto events = test::flow::analyticsEvents();
-    EXPECT_EQ(std::count(events.begin(), events.end(), "internet.connectionOff"), 1);
+    // The menu's controller may show the ban before the watcher notices the lost connection; the
+    // loss is reported all the same, once.
+    const auto lossesReported = [] {
+        const auto events = test::flow::analyticsEvents();
+        return std::count(events.begin(), events.end(), "internet.connectionOff");
+    };
+    EXPECT_TRUE(runUntil([&] { return lossesReported() > 0; }, 10));
+    runFor(5);
+    EXPECT_EQ(lossesReported(), 1);
+    EXPECT_EQ(popup->gameObject()->name(), "BAN_REPORT");
 }
 
 // A finger on the middle of a button of the screen, as a player taps it.
