@@ -280,8 +280,11 @@ void registerGround() {
         return piece("YoungTree", {span({-0.1f, kWalkTop + 0.3f, -0.1f}, {0.1f, kWalkTop + 1.6f, 0.1f}, Door),
                                    span({-0.6f, kWalkTop + 1.3f, -0.6f}, {0.6f, kWalkTop + 2.6f, 0.6f}, Green)});
     });
+    // One surface for a block of 6 × 6 cells, placed 4 units down: its top lies just under the
+    // shore banks.
     registerPiece("City/Water/Surface", [] {
-        GameObject* go = piece("WaterSurface", {span({-kHalf, -0.7f, -kHalf}, {kHalf, -0.3f, kHalf}, Water)});
+        constexpr float block = 3.0f * 5.0f;
+        GameObject* go = piece("WaterSurface", {span({-block, 3.3f, -block}, {block, 3.7f, block}, Water)});
         go->addComponent<game::RandomYAssigner>();
         return go;
     });
@@ -313,7 +316,11 @@ void registerWalls() {
         go->getComponent<BoxCollider>()->setCenter({0, 1.75f, 0});
         return go;
     });
-    registerPiece("City/Walls/EdgeGradient", [] { return piece("WallEdgeGradient", {span({-kHalf, 0, -kHalf}, {kHalf, 0.02f, kHalf}, Dark)}); });
+    // A unit backdrop standing across its forward axis; the walls placer scales it along the far
+    // walls, so the view beyond the city ends in shade instead of the void.
+    registerPiece("City/Walls/EdgeGradient", [] {
+        return piece("WallEdgeGradient", {span({-0.5f, -0.5f, -0.02f}, {0.5f, 0.5f, 0.02f}, Dark)});
+    });
 }
 
 // ---- buildings ----------------------------------------------------------------------------

@@ -315,7 +315,17 @@ TEST_F(CityGenerator, BlocksMergeIntoAFewMeshesAndTheGroundStaysWalkable) {
     Transform* combined = g->transform()->find("CombinedMeshesContainer");
     ASSERT_NE(combined, nullptr);
     const int blocks = g->mergedCellsGrid.width() * g->mergedCellsGrid.height();
-    EXPECT_GE(combined->childCount(), blocks) << "at least one merged mesh per block";
+    // Open water is drawn by the water surface alone: only blocks with land in them get pieces.
+    int landBlocks = 0;
+    for (int i = 0; i < g->mergedCellsGrid.width(); ++i) {
+        for (int j = 0; j < g->mergedCellsGrid.height(); ++j) {
+            bool land = false;
+            for (int x = 5 * i; x < 5 * i + 5; ++x)
+                for (int y = 5 * j; y < 5 * j + 5; ++y) land = land || (g->mapData.inside(x, y) && g->mapData(x, y) != CellTypes::Water);
+            landBlocks += land ? 1 : 0;
+        }
+    }
+    EXPECT_GE(combined->childCount(), landBlocks) << "at least one merged mesh per block with land";
     EXPECT_LE(combined->childCount(), 3 * blocks);
     for (int i = 0; i < combined->childCount(); ++i)
         EXPECT_EQ(combined->getChild(i)->gameObject()->name().rfind("Combined mesh [(", 0), 0u) << combined->getChild(i)->gameObject()->name();
