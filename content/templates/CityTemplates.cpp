@@ -29,7 +29,6 @@
 #include "game/citymap/RandomColorAssigner.h"
 #include "game/citymap/RandomDecorationSpawner.h"
 #include "game/citymap/RandomPositionRotationOffset.h"
-#include "game/citymap/RandomYAssigner.h"
 
 namespace hm::content {
 
@@ -284,9 +283,7 @@ void registerGround() {
     // shore banks.
     registerPiece("City/Water/Surface", [] {
         constexpr float block = 3.0f * 5.0f;
-        GameObject* go = piece("WaterSurface", {span({-block, 3.3f, -block}, {block, 3.7f, block}, Water)});
-        go->addComponent<game::RandomYAssigner>();
-        return go;
+        return piece("WaterSurface", {span({-block, 3.3f, -block}, {block, 3.7f, block}, Water)});
     });
     // Cuts the walking surface out over open water.
     registerPiece("City/NavMeshModifierCollider", [] {
@@ -446,6 +443,12 @@ void registerProps() {
     registerPiece("City/Trash/Bags", [] {
         return prop("TrashBags", {span({-0.4f, 0, -0.3f}, {0.1f, 0.5f, 0.3f}, Dark), span({0.0f, 0, -0.2f}, {0.45f, 0.4f, 0.25f}, Dark)},
                     {0.85f, 0.5f, 0.6f}, false);
+    });
+    // Loose litter: a few flat scraps of paper, too low to stop anyone.
+    registerPiece("City/Trash/Papers", [] {
+        return prop("TrashPapers", {span({-0.4f, 0, -0.3f}, {-0.05f, 0.02f, 0.05f}, Paint), span({0.1f, 0, -0.1f}, {0.45f, 0.02f, 0.3f}, Curb),
+                                    span({-0.2f, 0, 0.15f}, {0.05f, 0.03f, 0.4f}, Trim)},
+                    {0.85f, 0.03f, 0.7f}, false);
     });
     registerPiece("City/Supplies/Crate", [] {
         return prop("SupplyCrate", {span({-0.5f, 0, -0.5f}, {0.5f, 0.9f, 0.5f}, Door), span({-0.52f, 0.35f, -0.52f}, {0.52f, 0.5f, 0.52f}, Trim)},

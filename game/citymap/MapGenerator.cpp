@@ -11,10 +11,13 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "game/citymap/CellTypes.h"
 #include "game/citymap/MapGeneratorBridgesPlacer.h"
+#include "game/citymap/MapGeneratorBuildingsPlacer.h"
+#include "game/citymap/MapGeneratorCarsPlacer.h"
 #include "game/citymap/MapGeneratorCollidersPlacer.h"
 #include "game/citymap/MapGeneratorObjectivesPlacer.h"
 #include "game/citymap/MapGeneratorRoadDetailsPlacer.h"
 #include "game/citymap/MapGeneratorTileBrushPlacer.h"
+#include "game/citymap/MapGeneratorTrashPlacer.h"
 #include "game/citymap/MapGeneratorWallsPlacer.h"
 #include "game/citymap/MapGeneratorWaterPlacer.h"
 #include "game/citymap/MeshCombine.h"
@@ -171,8 +174,8 @@ void MapGenerator::generate() {
     roadDetails.roadPaintVerticalPosition = 0.05f;
     roadDetails.PlaceTiles(s, set, mapData, roadDirectionMap, blockedTiles, replacedTiles, markers, randomSeed, mergedCellsGrid);
 
-    // 21: buildings join here (re-seeded).
-    Random::initState(randomSeed);
+    // 21: buildings and apartment blocks on the plazas.
+    MapGeneratorBuildingsPlacer().PlaceTiles(set, mapData, blockedTiles, replacedTiles, randomSeed, transform());
 
     // 22-23: sidewalk and water-edge pieces, continuing the sequence.
     MapGeneratorTileBrushPlacer(CellTypes::Sidewalk, CellTypes::Road, set.SidewalkBrush.get())
@@ -180,7 +183,9 @@ void MapGenerator::generate() {
     MapGeneratorTileBrushPlacer(CellTypes::Water, CellTypes::Sidewalk, set.WaterEdgesBrush.get())
         .ApplyBrush(mapData, replacedTiles, transform(), &mergedCellsGrid);
 
-    // 24-25: cars and trash join here.
+    // 24-25: cars, then trash continuing the cars' sequence.
+    MapGeneratorCarsPlacer().PlaceTiles(s, set, mapData, roadDirectionMap, blockedTiles, markers, randomSeed, transform(), mergedCellsGrid);
+    MapGeneratorTrashPlacer().PlaceTiles(set, mapData, mergedCellsGrid);
 
     // 26-27.
     bakeNavigationSurface();

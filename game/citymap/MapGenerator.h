@@ -110,6 +110,9 @@ private:
     bool isNarrowRoadDirectionValid(Vector2Int currentRoadPoint, Vector2Int roadDirection) const;
     void markNarrowRoadInDirection(Vector2Int currentRoadPoint, Vector2Int roadDirection, const Grid2D<int>& roadDistanceMap,
                                    bool forwardDirection);
+    // The heading of a narrow road's start cell from its forward leg e1 and backward leg e2:
+    // straight roads keep their heading, turns take the diagonal between the two.
+    static int narrowRoadStartHeading(Vector2Int e1, Vector2Int e2);
     void selectAndMarkParkingLots();
     int getPointDistanceToRoadOrWater(Vector2Int point, Vector2Int direction) const;
 

@@ -2,7 +2,7 @@
 // open ground farthest from any road or water, then parking lots are cut out beside straight
 // road stretches.
 #include <algorithm>
-#include <limits>
+#include <cstdlib>
 
 #include "engine/math/Random.h"
 #include "game/citymap/CellTypes.h"
@@ -128,9 +128,7 @@ void MapGenerator::selectAndMarkNarrowRoads() {
             const Vector2Int e2 = directions[static_cast<std::size_t>(i2)];
             directions.erase(directions.begin() + i2);
             markNarrowRoadInDirection(s + e2, e2, distances, false);
-            const int h1 = headingOf(e1);
-            const int h2 = headingOf(-e2);
-            roadDirectionMap(s.x, s.y) = std::abs(h1 - h2) == 270 ? 315 : (h1 + h2) / 2;
+            roadDirectionMap(s.x, s.y) = narrowRoadStartHeading(e1, e2);
             if (max < 5) return;
         } else {
             for (int x = s.x - 2; x <= s.x + 2; ++x)
@@ -139,6 +137,12 @@ void MapGenerator::selectAndMarkNarrowRoads() {
             if (max <= 4) return;
         }
     }
+}
+
+int MapGenerator::narrowRoadStartHeading(Vector2Int e1, Vector2Int e2) {
+    const int h1 = headingOf(e1);
+    const int h2 = headingOf(-e2);
+    return std::abs(h1 - h2) == 270 ? 315 : (h1 + h2) / 2;
 }
 
 int MapGenerator::getPointDistanceToRoadOrWater(Vector2Int point, Vector2Int direction) const {
