@@ -243,10 +243,13 @@ void PlayerMeleeHandler::HitTarget(HealthHandler* targetHealthHandler, float tar
     if (row && row->meleeHitFx != PoolIds::POOLED_UNNASSIGNED) ShowHitFx(at + Vector3(0, targetColliderRadius, 0));
     if (HealthHandler* h = target.get()) {
         h->playMeleeHitSound();
-        if (knockback)
-            if (LevelController* level = LevelController::Instance())
-                level->startCoroutine(
-                    KnockbackTarget(Ref<GameObject>(h->gameObject()), transform()->forward(), row->meleeKnockbackForce));
+        if (knockback) {
+            // On the coordinator, so that the push outlives the strike (and a switch of weapons).
+            LevelController* level = LevelController::Instance();
+            Behaviour* host = level && level->isActiveAndEnabled() ? static_cast<Behaviour*>(level) : this;
+            host->startCoroutine(
+                KnockbackTarget(Ref<GameObject>(h->gameObject()), transform()->forward(), row->meleeKnockbackForce));
+        }
     }
 }
 
