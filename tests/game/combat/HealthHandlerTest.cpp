@@ -12,6 +12,7 @@
 #include "game/combat/StatusEffectHandler.h"
 #include "game/core/CoreServices.h"
 #include "game/core/GameData.h"
+#include "game/core/WeaponSpecs.h"
 #include "game/enemies/EliteEnemyHandler.h"
 #include "game/presentation/FloatingTextDisplayer.h"
 #include "game/presentation/HealthBar.h"
@@ -431,7 +432,7 @@ TEST_F(HealthHandlerTest, GenericDeathPlacesItsPooledEffectsAndAnEmptyPoolDoesNo
     groundPool[0]->addComponent<ScaleableEffect>();
 
     HealthHandler* first = makeEnemy({3, 2, 4});
-    first->gameObject()->getComponent<EliteEnemyHandler>()->applyScale();
+    EXPECT_FLOAT_EQ(first->transform()->localScale().x, 1.5f) << "an elite is enlarged while it is one";
     hit(first, 10);
     GameObject* effect = groundPool[0].get();
     ASSERT_TRUE(effect->activeSelf());
@@ -442,8 +443,9 @@ TEST_F(HealthHandlerTest, GenericDeathPlacesItsPooledEffectsAndAnEmptyPoolDoesNo
     ASSERT_TRUE(explosion->activeSelf());
     EXPECT_EQ(explosion->transform()->position(), Vector3(3, 2, 4));
     EXPECT_FLOAT_EQ(explosion->transform()->localScale().x, 1.5f) << "an elite's explosion is as big as the elite";
-    EXPECT_TRUE(first->gameObject()->getComponent<EliteEnemyHandler>()->isScaleRestarted());
+    // Shrunk back once at death, not again when switched off; the modifier then leaves the body.
     EXPECT_FLOAT_EQ(first->transform()->localScale().x, 1.0f);
+    EXPECT_EQ(first->gameObject()->getComponent<EliteEnemyHandler>(), nullptr);
 
     // Both pools are now dry: the next death still completes.
     HealthHandler* second = makeEnemy({0, 0, 0});
