@@ -28,6 +28,10 @@ game::MapGenerator* buildCity();
 // The heavy-weather object a storm mission switches on: lightning strikes near the hero.
 GameObject* buildStormEffects();
 
+// A pack of the mission's enemies around the hero's start (until the mission's spawners place
+// its enemies).
+GameObject* buildStartingEnemies(GameObject* hero);
+
 // The training dummy: a standing target with its own health, a world health bar and damage numbers.
 GameObject* buildTestDummy(Transform* hudRoot);
 

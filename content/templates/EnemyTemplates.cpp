@@ -508,12 +508,10 @@ std::unique_ptr<Object> eliteMaterial() {
 // Around an elite's feet: a violet glow on the ground and motes rising from it.
 GameObject* eliteAura() {
     GameObject* root = GameObject::create("VFX_Elite_MagicAura_A");
-    GameObject* glow = addShape(root, PrimitiveType::Cylinder, Color(0.7f, 0.3f, 1.0f, 0.45f), {1.4f, 0.01f, 1.4f},
+    GameObject* glow = addShape(root, PrimitiveType::Cylinder, Color(0.7f, 0.3f, 1.0f, 0.45f), {1.5f, 0.01f, 1.5f},
                                 {0, 0.02f, 0}, Quaternion::identity(), "Glow");
     if (auto* r = glow->getComponent<MeshRenderer>()) {
-        auto m = Material::create("Particles/Additive");
-        m->setColor("_TintColor", Color(0.35f, 0.15f, 0.5f, 0.4f));
-        r->setSharedMaterial(m);
+        r->setSharedMaterial(seeThrough(Color(0.72f, 0.3f, 1.0f, 0.4f)));
         r->shadowCastingMode = ShadowCastingMode::Off;
     }
     GameObject* motes = GameObject::create("Motes", root->transform());
@@ -522,7 +520,7 @@ GameObject* eliteAura() {
     ps->main.playOnAwake = true;
     ps->main.startLifetime = 1.2f;
     ps->main.startSpeed = 1.4f;
-    ps->main.startSize = 0.12f;
+    ps->main.startSize = 0.08f;
     ps->main.startColor = MinMaxGradient(Color(0.85f, 0.5f, 1.0f, 0.9f));
     ps->main.maxParticles = 40;
     ps->main.simulationSpace = ParticleSystemSimulationSpace::World;
