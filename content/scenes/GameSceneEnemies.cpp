@@ -12,7 +12,9 @@
 #include "engine/time/Coroutine.h"
 #include "game/core/EnemyConfig.h"
 #include "game/core/GameData.h"
+#include "game/enemies/CityEnemySpawner.h"
 #include "game/enemies/EliteEnemyHandler.h"
+#include "game/mission/LevelController.h"
 #include "game/objectives/Mission.h"
 
 namespace hm::content {
@@ -74,9 +76,12 @@ private:
 
 namespace game_scene {
 
-GameObject* buildStartingEnemies(GameObject* hero) {
+GameObject* buildStartingEnemies(game::LevelController* level, GameObject* hero) {
     GameObject* go = GameObject::create("StartingEnemies");
     go->addComponent<StartingEnemyPack>()->hero = hero;
+    // The city's enemies size the mission's enemy pools, so the pack is taken from pools made
+    // before play and never grows one.
+    if (level) level->cityEnemySpawner = go->addComponent<game::CityEnemySpawner>();
     return go;
 }
 

@@ -30,7 +30,7 @@ GameObject* buildStormEffects();
 
 // A pack of the mission's enemies around the hero's start (until the mission's spawners place
 // its enemies).
-GameObject* buildStartingEnemies(GameObject* hero);
+GameObject* buildStartingEnemies(game::LevelController* level, GameObject* hero);
 
 // The training dummy: a standing target with its own health, a world health bar and damage numbers.
 GameObject* buildTestDummy(Transform* hudRoot);

@@ -64,6 +64,11 @@ void ChaseAIAction::SetTarget(GameObject* target) {
     _chaseTargetHealthHandler = target->getComponent<HealthHandler>();
     _attackTarget = target->getComponent<AttackTarget>();
     _chaseTargetRigidbody = target->getComponent<Rigidbody>();
+    // A "!" over the head as the chase begins.
+    if (AIStatusDisplayer* marker = aiStatus.get()) {
+        marker->RemoveStatus(AIStatus::ATTENTION, false);
+        marker->SetStatus(AIStatus::CHASE, kMarkerTime);
+    }
 }
 
 void ChaseAIAction::WasAttacked(GameObject* attacker) { SetTarget(attacker); }

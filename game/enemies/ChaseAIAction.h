@@ -25,6 +25,8 @@ class ChaseAIAction : public AIAction {
 
 public:
     static constexpr float kTargetCheckPeriod = 0.5f;
+    // How long the marker shows that the chase began.
+    static constexpr float kMarkerTime = 1.2f;
 
     // ---- authored ----
     bool ChaseOverWanderingPriority = false;

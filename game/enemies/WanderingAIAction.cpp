@@ -147,10 +147,13 @@ float WanderingAIAction::EvaluateAction() {
             found = registry->findClosestPriorityAdjusted(eye, true, HealthType::TYPE_FRIENDLY, detectWithoutFovDistance,
                                                           std::nullopt, 180.0f, false);
     }
-    if (!found)
+    if (!found) {
         SetAttentionTarget(nullptr);
-    else if (found != _attentionTarget.get())
+    } else if (found != _attentionTarget.get()) {
         SetAttentionTarget(found);
+        // A "?" pops over the head: the player sees he has been noticed.
+        if (AIStatusDisplayer* marker = aiStatus.get()) marker->SetStatus(AIStatus::ATTENTION, kMarkerTime);
+    }
     return kPatrolScore;
 }
 

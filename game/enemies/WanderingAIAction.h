@@ -31,6 +31,8 @@ public:
     static constexpr float kPatrolScore = 0.9f;
     static constexpr float kAlertedScore = 0.25f;
     static constexpr float kRespawnScore = 9999.0f;
+    // How long the marker shows that the enemy noticed someone.
+    static constexpr float kMarkerTime = 1.2f;
 
     // ---- authored ----
     float movementSpeedDeviation = 0.15f;
