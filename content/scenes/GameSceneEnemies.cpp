@@ -38,6 +38,16 @@ protected:
     bool usesFrameUpdates() const override { return false; }
 
 private:
+    static bool hasFree(game::EnemyIds id) {
+        const game::EnemyConfig* table = game::EnemyConfig::getInstance();
+        if (!table || !table->pool) return false;
+        auto it = table->pool->find(static_cast<int>(id));
+        if (it == table->pool->end()) return false;
+        for (const Ref<GameObject>& e : it->second)
+            if (const GameObject* go = e.get(); go && !go->activeSelf() && !go->isDestroyRequested()) return true;
+        return false;
+    }
+
     Coroutine place() {
         // The coordinator makes the pools in its own start, which may come after this one.
         co_await nextFrame();
@@ -62,6 +72,8 @@ private:
             const Vector3 wanted = h->transform()->position() + Vector3(std::sin(angle), 0, std::cos(angle)) * distance;
             NavMeshHit hit;
             if (!NavMesh::samplePosition(wanted, hit, 4.0f, NavMesh::kAllAreas)) continue;
+            // Only what the pools hold: the pack never makes a pool grow during play.
+            if (!hasFree(id)) continue;
             GameObject* enemy = game::EnemyConfig::getFromPool(id);
             if (!enemy) continue;
             enemy->transform()->setPosition(hit.position);
