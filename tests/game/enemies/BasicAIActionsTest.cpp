@@ -2,6 +2,7 @@
 
 #include "engine/math/Random.h"
 #include "engine/ui/Image.h"
+#include "game/combat/StatusEffectHandler.h"
 #include "game/enemies/AttackAIAction.h"
 #include "game/enemies/ChaseAIAction.h"
 #include "game/enemies/EliteEnemyHandler.h"
@@ -195,6 +196,23 @@ TEST_F(BasicAIActionsTest, AnEliteChasesWithTheEliteParameters) {
     enemy->addComponent<EliteEnemyHandler>();
     enemy->setActive(true);
     EXPECT_FLOAT_EQ(chase->speedFactor(), 2.0f);
+}
+
+TEST_F(BasicAIActionsTest, StunStaggerAndFreezeDoNotPauseTheBrainOrTheAttacks) {
+    for (StatusEffectIds id : {StatusEffectIds::STATUS_STUNNED, StatusEffectIds::STATUS_STAGGERED,
+                               StatusEffectIds::STATUS_FROZEN}) {
+        GameObject* enemy = enemyAt({0, 0, 1.0f});
+        auto* effects = enemy->addComponent<StatusEffectHandler>();
+        effects->applyStatusEffect(id, 5.0f, 0.0f, hero);
+        auto* attack = enemy->getComponent<AIAttackHandler>();
+        auto* brain = enemy->getComponent<AIController>();
+        stepSeconds(0.6f);
+        EXPECT_TRUE(attack->isActiveAndEnabled());
+        EXPECT_TRUE(brain->isActiveAndEnabled());
+        EXPECT_NE(brain->lastExecutedAction(), nullptr) << static_cast<int>(id);
+        EXPECT_TRUE(attack->IsAttacking()) << "the hero right in front is attacked all the same";
+        destroyImmediate(enemy);
+    }
 }
 
 } // namespace
