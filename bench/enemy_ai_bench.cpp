@@ -33,6 +33,8 @@ using namespace hm;
 using namespace hm::game;
 
 constexpr int kEnemies = 150;
+// As the enemy templates steer: a pack in the streets needs no finer avoidance.
+constexpr ObstacleAvoidanceType kAvoidance = ObstacleAvoidanceType::MedQualityObstacleAvoidance;
 
 // A 200 × 200 m city (a ground slab and 18 × 18 blocks with streets between them), a hero standing
 // at a crossing in the middle and 150 enemies with the brain, its usual actions, an agent and an
@@ -110,6 +112,7 @@ struct Chase {
             agent->setSpeed(3.0f);
             agent->setRadius(0.4f);
             agent->setStoppingDistance(0.4f);
+            agent->setObstacleAvoidanceType(kAvoidance);
             auto* h = go->addComponent<HealthHandler>();
             h->type = HealthType::TYPE_HOSTILE;
             h->healthBase = 1e9f;

@@ -340,6 +340,8 @@ GameObject* buildEnemy(const EnemyKind& kind) {
     agent->setHeight(1.9f * s);
     // Close enough to count as arrived: patrol points, heard noises and retreats end here.
     agent->setStoppingDistance(0.4f);
+    // A pack in the streets steers well enough with the middle avoidance, at a fraction of the cost.
+    agent->setObstacleAvoidanceType(ObstacleAvoidanceType::MedQualityObstacleAvoidance);
 
     auto* health = root->addComponent<game::HealthHandler>();
     health->type = game::HealthType::TYPE_HOSTILE;
@@ -354,7 +356,9 @@ GameObject* buildEnemy(const EnemyKind& kind) {
     auto* animator = root->addComponent<Animator>();
     animator->controllerPath = "Animators/Enemy";
 
-    root->addComponent<game::AIController>();
+    // Made and taken from its pool away from the streets: the agent joins where the enemy is placed.
+    agent->setEnabled(false);
+    root->addComponent<game::AIController>()->deferAgentUntilPlaced = true;
     auto* attack = root->addComponent<game::AIAttackHandler>();
     attack->attackType = kind.attack;
     attack->meleeDamage = kind.meleeDamage;

@@ -59,7 +59,14 @@ void AIController::reset() {
 AIAction* AIController::bestAction() const { return _bestAction.get(); }
 AIAction* AIController::lastExecutedAction() const { return _lastExecutedAction.get(); }
 
+void AIController::onDisable() {
+    if (!deferAgentUntilPlaced) return;
+    if (NavMeshAgent* agent = _navMeshAgent.get()) agent->setEnabled(false);
+}
+
 void AIController::update() {
+    if (deferAgentUntilPlaced)
+        if (NavMeshAgent* agent = _navMeshAgent.get(); agent && !agent->enabled()) agent->setEnabled(true);
     if (_spawned) {
         EvaluateActions();
         ExecuteBestAction();

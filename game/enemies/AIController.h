@@ -25,6 +25,11 @@ public:
     float executeActionDelay = 0.25f;
     // Multiplies "Forward"; the actions overwrite it to match their walking speed.
     float moveAnimationSpeed = 1.0f;
+    // The agent (switched off on the template) joins the navigation surface only in the brain's
+    // first frame of each use, where the spawner has put the enemy, and leaves it when the enemy is
+    // switched off: a pooled enemy is made and taken at its pool's place, which need not be on the
+    // surface.
+    bool deferAgentUntilPlaced = false;
 
     void reset() override;
 
@@ -58,6 +63,7 @@ protected:
     void awake() override;
     void start() override;
     void update() override;
+    void onDisable() override;
 
 private:
     void EvaluateActions();
