@@ -324,7 +324,7 @@ GameObject* buildTestDummy(Transform* worldBars) {
         game_scene::worldHealthBar(worldBars, "DummyHealthBar", Vector2(120, 16), Color(0.9f, 0.25f, 0.2f, 1), dummy);
     element->healthBar->maxHealth = health->healthBase;
     health->healthBar = element->healthBar;
-    health->healthBarRoot = element->gameObject();
+    health->healthBarRoot = element->healthBase;
     return dummy;
 }
 

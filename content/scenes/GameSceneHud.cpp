@@ -14,6 +14,7 @@
 #include "game/presentation/FullScreenCountDownHandler.h"
 #include "game/presentation/TextBoxHandler.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "game/presentation/DurationElement.h"
 #include "game/presentation/HealthBar.h"
 #include "game/presentation/HealthBarElement.h"
@@ -51,20 +52,68 @@ Image* filled(RectTransform* rect, Color color) {
 
 } // namespace
 
+namespace {
+
+// A bar that shrinks toward its left end: anchored and pivoted at the left of its parent.
+Image* leftBar(const std::string& name, Transform* parent, Vector2 size, Color color) {
+    RectTransform* rect = RectTransform::create(name, parent);
+    rect->setAnchors(Vector2(0, 0.5f), Vector2(0, 0.5f));
+    rect->setPivot(Vector2(0, 0.5f));
+    rect->setSizeDelta(size);
+    rect->setAnchoredPosition(Vector2(2, 0));
+    Image* image = ui::panel(rect, color);
+    image->raycastTarget = false;
+    return image;
+}
+
+} // namespace
+
 game::HealthBarElement* worldHealthBar(Transform* parent, const std::string& name, Vector2 size, Color fill,
                                        GameObject* owner) {
-    RectTransform* root = ui::place(name, parent, Vector2(0, 0), Vector2(-1000, -1000), size);
-    ui::panel(root, Color(0, 0, 0, 0.55f))->raycastTarget = false;
+    // The element sits at the screen centre of its parent and is moved over its owner every frame.
+    RectTransform* root = ui::place(name, parent, Vector2(0.5f, 0.5f), Vector2(0, -4000), Vector2(size.x, size.y));
     auto* element = root->gameObject()->addComponent<game::HealthBarElement>();
-    auto* bar = root->gameObject()->addComponent<game::HealthBar>();
-    bar->decreaseImage = filled(ui::stretch("Decrease", root, 2), Color(0.95f, 0.85f, 0.3f, 1));
-    bar->fillImage = filled(ui::stretch("Fill", root, 2), fill);
-    bar->healthText = ui::label(ui::stretch("Value", root), "", static_cast<int>(size.y * 0.8f), TextAnchor::MiddleCenter,
-                                false);
-    bar->decreaseImage->raycastTarget = false;
-    bar->fillImage->raycastTarget = false;
+    const Vector2 inner(size.x - 4, size.y - 4);
+
+    RectTransform* health = ui::stretch("HealthBase", root);
+    ui::panel(health, Color(0.05f, 0.05f, 0.06f, 0.8f))->raycastTarget = false;
+    auto* bar = health->gameObject()->addComponent<game::HealthBar>();
+    bar->decreasedHealthImage = leftBar("Decrease", health, inner, Color(0.98f, 0.92f, 0.75f, 1));
+    bar->fillImage = leftBar("Fill", health, inner, fill);
+    // A number over the bar, outlined by a shadow so it reads on any fill.
+    ui::label(ui::place("ValueShadow", health, Vector2(0.5f, 0.5f), Vector2(1.5f, -1.5f), Vector2(size.x, size.y + 6)), "",
+              static_cast<int>(size.y * 0.85f), TextAnchor::MiddleCenter, false, Color(0, 0, 0, 0.85f));
+    bar->healthText = ui::label(ui::place("Value", health, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(size.x, size.y + 6)),
+                                "", static_cast<int>(size.y * 0.85f), TextAnchor::MiddleCenter, false);
+    element->healthBase = health->gameObject();
+    element->healthFill = bar->fillImage;
     element->healthBar = bar;
-    if (owner) element->setOwner(owner);
+
+    // The reload and gear-timer strips below the health bar, off until something shows them.
+    RectTransform* reload = ui::place("ReloadBase", root, Vector2(0.5f, 0), Vector2(0, -5), Vector2(size.x, 6));
+    ui::panel(reload, Color(0.05f, 0.05f, 0.06f, 0.8f))->raycastTarget = false;
+    element->reloadBase = reload->gameObject();
+    element->reloadFill = leftBar("Fill", reload, Vector2(size.x - 2, 4), Color(0.95f, 0.8f, 0.3f, 1));
+    reload->gameObject()->setActive(false);
+    RectTransform* timer = ui::place("TimerBase", root, Vector2(0.5f, 0), Vector2(0, -13), Vector2(size.x, 6));
+    ui::panel(timer, Color(0.05f, 0.05f, 0.06f, 0.8f))->raycastTarget = false;
+    Image* timerFill = ui::panel(ui::stretch("Fill", timer, 1), Color(0.4f, 0.8f, 1, 1));
+    timerFill->setType(Image::Type::Filled);
+    timerFill->setFillMethod(Image::FillMethod::Horizontal);
+    timerFill->raycastTarget = false;
+    element->timerBase = timer->gameObject();
+    element->timerFill = timerFill;
+    timer->gameObject()->setActive(false);
+
+    // The text box above the bar, as wide as its text.
+    RectTransform* box = ui::place("TextBase", root, Vector2(0.5f, 1), Vector2(0, 20), Vector2(60, 28));
+    ui::panel(box, Color(0.05f, 0.05f, 0.06f, 0.85f))->raycastTarget = false;
+    RectTransform* textRect = ui::place("Text", box, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(50, 28));
+    element->text = ui::label(textRect, "", 20, TextAnchor::MiddleCenter, false);
+    textRect->gameObject()->addComponent<ContentSizeFitter>()->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+    element->textBase = box;
+
+    if (owner) element->assignOwner(owner);
     return element;
 }
 
@@ -110,11 +159,13 @@ game::ResultsScreenHandler* resultsScreen(Transform* canvas, game::FailureScreen
 }
 
 game::DurationElement* durationTemplate(Transform* parent) {
-    RectTransform* root = ui::place("DurationElement", parent, Vector2(0, 0), Vector2(-1000, -1000), Vector2(90, 10));
-    ui::panel(root, Color(0, 0, 0, 0.55f))->raycastTarget = false;
+    RectTransform* root = ui::place("DurationElement", parent, Vector2(0.5f, 0.5f), Vector2(0, -4000), Vector2(90, 12));
+    ui::panel(root, Color(0.05f, 0.05f, 0.06f, 0.8f))->raycastTarget = false;
     auto* element = root->gameObject()->addComponent<game::DurationElement>();
-    element->fillImage = filled(ui::stretch("Fill", root, 2), Color(0.4f, 0.8f, 1, 1));
-    element->fillImage->raycastTarget = false;
+    element->TimerFill = filled(ui::stretch("Fill", root, 2), Color(0.55f, 0.85f, 1, 1));
+    element->TimerFill->raycastTarget = false;
+    // Below the frozen hero's feet, clear of his health bar.
+    element->OffsetY = -20.0f;
     root->gameObject()->setActive(false);
     return element;
 }
@@ -176,8 +227,10 @@ void buildMissionHud(game::LevelController* level, Transform* canvas, GameObject
         if (auto* health = hero->getComponent<game::HealthHandler>(); health && !health->healthBar) {
             game::HealthBarElement* element =
                 worldHealthBar(worldBars, "PlayerHealthBar", Vector2(150, 22), Color(0.3f, 0.85f, 0.35f, 1), hero);
+            // Clear of his head: his position is at his feet.
+            element->offsetY = 95.0f;
             health->healthBar = element->healthBar;
-            health->healthBarRoot = element->gameObject();
+            health->healthBarRoot = element->healthBase;
         }
     }
 
