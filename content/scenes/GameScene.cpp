@@ -399,7 +399,7 @@ void buildGameScene() {
         mover->joystick = stick;
     }
     level->skillSlotsBase = skillSlotsBase(canvas);
-    game_scene::buildMissionHud(level, canvas, hero, 0, worldBars);
+    game_scene::buildMissionHud(level, canvas, hero, worldBars);
     level->popupScreen = ui::popup(canvas, "MissionPopup");
 
     game_scene::buildObjectivePanels(missions, canvas);

@@ -9,7 +9,9 @@
 #include "game/combat/HealthHandler.h"
 #include "game/mission/LevelController.h"
 #include "game/presentation/CrystalsGameplayHandler.h"
-#include "game/presentation/CurrencyGameplayHandler.h"
+#include "game/presentation/CoinsGameplayDisplayer.h"
+#include "game/presentation/GemsGameplayHandler.h"
+#include "game/presentation/UsableRevivesGameplayHandler.h"
 #include "game/presentation/FailureScreenHandler.h"
 #include "game/presentation/FullScreenCountDownHandler.h"
 #include "game/presentation/TextBoxHandler.h"
@@ -26,19 +28,21 @@ namespace hm::content::game_scene {
 
 namespace {
 
-using game::CurrencyGameplayHandler;
-
-// A counter at the top left: what it counts as an icon and a caption, then the number.
-Text* counter(Transform* canvas, const std::string& name, float y, const char* icon, const char* captionId) {
-    RectTransform* rect = ui::place(name, canvas, Vector2(0, 1), Vector2(130, y), Vector2(220, 44));
-    ui::panel(rect, Color(0, 0, 0, 0.35f));
-    Image* image = ui::panel(ui::place("Icon", rect, Vector2(0, 0.5f), Vector2(24, 0), Vector2(32, 32)), Color::white());
+// A currency counter hanging from the top edge: a dark plate with the currency's icon (the child
+// "Icon") and its number. `pivot` decides what its anchored y means (see the counters).
+Image* currencyPlate(Transform* parent, const std::string& name, float x, const char* icon, Vector2 pivot, Text** amount) {
+    RectTransform* rect = ui::place(name, parent, Vector2(0.5f, 1), Vector2(x, 0), Vector2(176, 56));
+    rect->setPivot(pivot);
+    Image* plate = ui::panel(rect, Color(0.07f, 0.08f, 0.1f, 0.92f));
+    plate->raycastTarget = false;
+    // The orange rule along its lower edge ties the counters to the rest of the interface.
+    ui::panel(ui::place("Accent", rect, Vector2(0.5f, 0), Vector2(0, 2), Vector2(176, 4)), ui::kAccent)->raycastTarget = false;
+    Image* image = ui::panel(ui::place("Icon", rect, Vector2(0, 0.5f), Vector2(32, 0), Vector2(40, 40)), Color::white());
     image->setSprite(SpriteAtlas::get(icon));
     image->raycastTarget = false;
-    ui::label(ui::place("Caption", rect, Vector2(1, 0.5f), Vector2(-52, 0), Vector2(96, 40)), captionId, 18,
-              TextAnchor::MiddleRight, true, Color(0.8f, 0.8f, 0.78f, 1));
-    return ui::label(ui::place("Amount", rect, Vector2(0, 0.5f), Vector2(90, 0), Vector2(70, 40)), "0", 26,
-                     TextAnchor::MiddleLeft, false);
+    *amount = ui::label(ui::place("Amount", rect, Vector2(0, 0.5f), Vector2(112, 0), Vector2(110, 48)), "0", 32,
+                        TextAnchor::MiddleLeft, false);
+    return plate;
 }
 
 // A filled image that empties from the right.
@@ -193,23 +197,37 @@ game::PauseScreenHandler* pauseScreen(Transform* canvas) {
 
 } // namespace
 
-void buildMissionHud(game::LevelController* level, Transform* canvas, GameObject* hero, int crystalsInMission,
-                     Transform* worldBars) {
+void buildMissionHud(game::LevelController* level, Transform* canvas, GameObject* hero, Transform* worldBars) {
     Transform* hud = ui::stretch("Hud", canvas);
 
-    auto* gems = hud->gameObject()->addComponent<CurrencyGameplayHandler>();
-    gems->currency = CurrencyGameplayHandler::Currency::Gems;
-    gems->label = counter(hud, "GemsCounter", -40, "Gem", "HUD_GEMS");
-    GameObject* revivesGo = ui::place("RevivesHolder", hud, Vector2(0, 1), Vector2(0, 0), Vector2(0, 0))->gameObject();
-    auto* revives = revivesGo->addComponent<CurrencyGameplayHandler>();
-    revives->currency = CurrencyGameplayHandler::Currency::UsableRevives;
-    revives->label = counter(hud, "RevivesCounter", -92, "Revive", "HUD_REVIVES");
-    GameObject* crystalsGo = ui::place("CrystalsHolder", hud, Vector2(0, 1), Vector2(0, 0), Vector2(0, 0))->gameObject();
-    auto* crystals = crystalsGo->addComponent<game::CrystalsGameplayHandler>();
-    crystals->label = counter(hud, "CrystalsCounter", -144, "Crystal", "HUD_CRYSTALS");
-    // The test ground hides no crystals: the counter shows once a map places some.
-    crystals->setCrystalsInMission(crystalsInMission);
+    // The currency counters wait above the top edge until something happens to their currency.
+    Transform* counters = ui::stretch("CurrencyCounters", hud);
+    Text* amount = nullptr;
+    Image* coinsPlate = currencyPlate(counters, "CoinsCounter", -282, "Coin", Vector2(0.5f, 1), &amount);
+    auto* coins = coinsPlate->gameObject()->addComponent<game::CoinsGameplayDisplayer>();
+    coins->amountText = amount;
+    coins->rectTransform = dynamic_cast<RectTransform*>(coinsPlate->transform());
+    // Hidden just above the edge; the counter slides down to 0 on a pick-up.
+    coins->rectTransform->setAnchoredPosition(Vector2(-282, 62));
 
+    Image* gemsPlate = currencyPlate(counters, "GemsCounter", -94, "Gem", Vector2(0.5f, 0.5f), &amount);
+    auto* gems = gemsPlate->gameObject()->addComponent<game::GemsGameplayHandler>();
+    gems->counter = gemsPlate;
+    gems->countText = amount;
+    Image* revivesPlate = currencyPlate(counters, "RevivesCounter", 94, "Revive", Vector2(0.5f, 0.5f), &amount);
+    auto* revives = revivesPlate->gameObject()->addComponent<game::UsableRevivesGameplayHandler>();
+    revives->counter = revivesPlate;
+    revives->countText = amount;
+    Image* crystalsPlate = currencyPlate(counters, "CrystalsCounter", 282, "Crystal", Vector2(0.5f, 0.5f), &amount);
+    auto* crystals = crystalsPlate->gameObject()->addComponent<game::CrystalsGameplayHandler>();
+    crystals->counter = crystalsPlate;
+    crystals->countText = amount;
+    Image* flying = ui::panel(ui::place("CrystalFlying", counters, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(44, 44)),
+                              Color::white());
+    flying->setSprite(SpriteAtlas::get("Crystal"));
+    flying->raycastTarget = false;
+    crystals->crystalsTween = flying;
+    flying->gameObject()->setActive(false);
 
     // The hero's message box: a dark strip that widens with the typed text.
     RectTransform* messageBase = ui::place("HeroMessageBase", hud, Vector2(0.5f, 0.5f), Vector2(0, 140), Vector2(0, 56));

@@ -204,44 +204,27 @@ TEST_F(HudElements, ThePauseToggleIsRefusedWhileTimeIsSlowedAndPaused) {
     EXPECT_FALSE(pause->isPaused());
 }
 
-TEST_F(HudElements, CollectedCrystalsAreCreditedOnceEach) {
+TEST_F(HudElements, CollectedCrystalsAreGrantedOnceEachAndAnEmptyPickUpIsNot) {
     GameData* gd = test::flow::coreServices();
     ASSERT_NE(gd, nullptr);
     const int before = gd->getCrystals();
     auto* crystals = GameObject::create("Crystals")->addComponent<CrystalsGameplayHandler>();
-    crystals->collectCrystal(1);
-    crystals->collectCrystal(3);
-    crystals->collectCrystal(3);
-    crystals->collectCrystal(4);  // no such crystal
-    crystals->collectCrystal(-1);
+    stepFrames(1);
+    crystals->tweenCrystals(Vector3::zero(), 2, 1);
+    crystals->tweenCrystals(Vector3::zero(), 3, 3);
+    crystals->tweenCrystals(Vector3::zero(), 0, 0);  // an empty pick-up is recorded, not granted
+    crystals->tweenCrystals(Vector3::zero(), 5, 4);  // no such crystal
+    crystals->tweenCrystals(Vector3::zero(), 5, -1);
     EXPECT_TRUE(log->containsError("no crystal 4"));
-    EXPECT_EQ(crystals->collectedCount(), 2);
-    EXPECT_EQ(crystals->AddCrystalsIfCollected(), 2);
-    EXPECT_EQ(gd->getCrystals(), before + 2);
+    EXPECT_EQ(crystals->getCrystalsCount(), 5);
+    EXPECT_EQ(crystals->shownAmount(), 5) << "without a flying crystal the count shows at once";
+    EXPECT_EQ(crystals->AddCrystalsIfCollected(), 5);
+    EXPECT_EQ(gd->getCrystals(), before + 5);
     EXPECT_TRUE(gd->isCrystalsCollected(gd->getSessionLevel(), 1));
     EXPECT_TRUE(gd->isCrystalsCollected(gd->getSessionLevel(), 3));
     EXPECT_FALSE(gd->isCrystalsCollected(gd->getSessionLevel(), 0));
-    EXPECT_EQ(crystals->AddCrystalsIfCollected(), 0) << "a second booking credits nothing";
-    EXPECT_EQ(gd->getCrystals(), before + 2);
-}
-
-TEST_F(HudElements, TheCrystalCounterCountsOutOfWhatTheMissionHidesAndHidesWithoutAny) {
-    GameObject* counter = GameObject::create("CrystalsCounter");
-    GameObject* amount = GameObject::create("Amount", counter->transform());
-    auto* crystals = GameObject::create("Crystals")->addComponent<CrystalsGameplayHandler>();
-    crystals->label = amount->addComponent<Text>();
-    stepFrames(1);
-    EXPECT_EQ(crystals->label->text(), "0/4") << "four unless the map says otherwise";
-    crystals->setCrystalsInMission(2);
-    crystals->collectCrystal(0);
-    EXPECT_EQ(crystals->label->text(), "1/2");
-    EXPECT_TRUE(counter->activeSelf());
-    crystals->setCrystalsInMission(0);
-    EXPECT_FALSE(counter->activeSelf()) << "no crystals, no counter";
-    crystals->setCrystalsInMission(7);
-    EXPECT_TRUE(log->containsError("not 7"));
-    EXPECT_EQ(crystals->crystalsInMission(), CrystalsGameplayHandler::kCrystalsPerMission);
-    EXPECT_TRUE(counter->activeSelf());
+    EXPECT_EQ(crystals->AddCrystalsIfCollected(), 0) << "a second booking grants nothing";
+    EXPECT_EQ(gd->getCrystals(), before + 5);
 }
 
 } // namespace
