@@ -40,7 +40,8 @@ void buildMissionHud(game::LevelController* level, Transform* canvas, GameObject
 game::HealthBarElement* worldHealthBar(Transform* parent, const std::string& name, Vector2 size, Color fill,
                                        GameObject* owner);
 
-// The mission controller's shared panels: the top counter and the objective-complete popup.
-void buildObjectivePanels(game::MissionController* missions, Transform* canvas);
+// The objectives tracker, the mission controller's shared panels (the top counter and the
+// objective-complete popup) and the guidance from `hero` to the active objectives.
+void buildObjectivePanels(game::MissionController* missions, Transform* canvas, GameObject* hero);
 
 } // namespace hm::content::game_scene

@@ -39,5 +39,6 @@ void registerSoundResources();
 void registerConfigTableTemplates();
 void registerCityTemplates();
 void registerObjectiveTemplates();
+void registerHudTemplates();
 
 } // namespace hm::content
