@@ -34,7 +34,7 @@ void DurationElement::update() {
 
 void DurationElement::lateUpdate() {
     GameObject* o = owner.get();
-    if (!o || !o->activeInHierarchy()) {
+    if (!o || o->isDestroyRequested() || !o->activeInHierarchy()) {
         gameObject()->setActive(false);
         return;
     }

@@ -14,7 +14,7 @@ void HealthBarElement::start() {
 
 void HealthBarElement::lateUpdate() {
     GameObject* owner = _owner.get();
-    if (!owner || !owner->activeInHierarchy()) {
+    if (!owner || owner->isDestroyRequested() || !owner->activeInHierarchy()) {
         gameObject()->setActive(false);
         return;
     }

@@ -122,7 +122,8 @@ Coroutine ObjectiveDisplay::hideRoutine(float delay, bool playEffect) {
     _isHidden = true;
     if (playEffect)
         if (GameObject* effect = ObjectiveCompleteEffect.get()) effect->setActive(true);
-    co_await waitForSecondsRealtime(delay);
+    // Without a delay the fold starts now, so an unfold later in the same frame wins.
+    if (delay > 0.0f) co_await waitForSecondsRealtime(delay);
     animateHiding(1.0f);
 }
 

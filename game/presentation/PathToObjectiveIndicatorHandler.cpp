@@ -105,7 +105,9 @@ void PathToObjectiveIndicatorHandler::update() {
 }
 
 int PathToObjectiveIndicatorHandler::layTrail(int t, const std::vector<Vector3>& corners) {
-    if (t < 0 || t >= poolContainersCount) return 0;
+    // Before the pools exist (the handler never started) there is nothing to lay.
+    if (t < 0 || t >= poolContainersCount || maxParticlesCount <= 0 || at(t, maxParticlesCount - 1) >= particlesPool.size())
+        return 0;
     int c = 0;
     const float D = distanceBetweenParticles;
     for (std::size_t j = 0; j + 1 < corners.size() && c < maxParticlesCount; ++j) {
