@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/combat/HealthHandler.h"
+#include "game/presentation/HealthBarAssigner.h"
 #include "engine/audio/AudioSource.h"
 #include "game/core/GameData.h"
 #include "game/core/PoolIds.h"
@@ -60,6 +61,8 @@ GameObject* buildEnemy(const EnemyLook& look) {
     box->setSize({0.8f * s, 1.9f * s, 0.8f * s});
     box->setCenter({0, 0.95f * s, 0});
     root->addComponent<game::HealthHandler>()->PooledZombieExplosion = look.explosion;
+    // Its health bar follows it on screen, taken from the mission's template when it first wakes.
+    root->addComponent<game::HealthBarAssigner>();
     const Color body = colorFromHex(look.color);
     addShape(root, PrimitiveType::Capsule, body, {0.7f * s, 0.7f * s, 0.7f * s}, {0, 0.7f * s, 0}, Quaternion::identity(),
              "Body");
