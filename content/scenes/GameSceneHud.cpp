@@ -33,16 +33,16 @@ namespace {
 // A currency counter hanging from the top edge: a dark plate with the currency's icon (the child
 // "Icon") and its number. `pivot` decides what its anchored y means (see the counters).
 Image* currencyPlate(Transform* parent, const std::string& name, float x, const char* icon, Vector2 pivot, Text** amount) {
-    RectTransform* rect = ui::place(name, parent, Vector2(0.5f, 1), Vector2(x, 0), Vector2(176, 56));
+    RectTransform* rect = ui::place(name, parent, Vector2(0.5f, 1), Vector2(x, 0), Vector2(168, 56));
     rect->setPivot(pivot);
     Image* plate = ui::panel(rect, Color(0.07f, 0.08f, 0.1f, 0.92f));
     plate->raycastTarget = false;
     // The orange rule along its lower edge ties the counters to the rest of the interface.
-    ui::panel(ui::place("Accent", rect, Vector2(0.5f, 0), Vector2(0, 2), Vector2(176, 4)), ui::kAccent)->raycastTarget = false;
+    ui::panel(ui::place("Accent", rect, Vector2(0.5f, 0), Vector2(0, 2), Vector2(168, 4)), ui::kAccent)->raycastTarget = false;
     Image* image = ui::panel(ui::place("Icon", rect, Vector2(0, 0.5f), Vector2(32, 0), Vector2(40, 40)), Color::white());
     image->setSprite(SpriteAtlas::get(icon));
     image->raycastTarget = false;
-    *amount = ui::label(ui::place("Amount", rect, Vector2(0, 0.5f), Vector2(112, 0), Vector2(110, 48)), "0", 32,
+    *amount = ui::label(ui::place("Amount", rect, Vector2(0, 0.5f), Vector2(110, 0), Vector2(100, 48)), "0", 32,
                         TextAnchor::MiddleLeft, false);
     return plate;
 }
@@ -82,7 +82,11 @@ void ammunitionBars(Transform* hud, GameObject* hero) {
         RectTransform* spin = ui::place("MachineGunWarmUpBar", hud, Vector2(1, 0), Vector2(-245, 335), Vector2(300, 26));
         ui::panel(spin, Color(0.05f, 0.06f, 0.07f, 0.75f))->raycastTarget = false;
         auto* warmUp = spin->gameObject()->addComponent<game::HealthBar>();
-        warmUp->fillImage = filled(ui::stretch("Fill", spin, 3), Color(0.45f, 0.8f, 1.0f, 1));
+        // The bar sizes its fill by width, from the left end.
+        RectTransform* spinFill = ui::place("Fill", spin, Vector2(0, 0.5f), Vector2(3, 0), Vector2(294, 20));
+        spinFill->setPivot(Vector2(0, 0.5f));
+        spinFill->setAnchoredPosition(Vector2(3, 0));
+        warmUp->fillImage = ui::panel(spinFill, Color(0.45f, 0.8f, 1.0f, 1));
         warmUp->fillImage->raycastTarget = false;
         warmUp->healthText = ui::label(ui::place("Shots", spin, Vector2(1, 0.5f), Vector2(34, 0), Vector2(60, 34)), "",
                                        24, TextAnchor::MiddleCenter, false, ui::kText);
@@ -237,25 +241,26 @@ game::PauseScreenHandler* pauseScreen(Transform* canvas) {
 void buildMissionHud(game::LevelController* level, Transform* canvas, GameObject* hero, Transform* worldBars) {
     Transform* hud = ui::stretch("Hud", canvas);
 
-    // The currency counters wait above the top edge until something happens to their currency.
+    // The currency counters wait above the top edge until something happens to their currency;
+    // they hang right of the objectives list and left of the pause button.
     Transform* counters = ui::stretch("CurrencyCounters", hud);
     Text* amount = nullptr;
-    Image* coinsPlate = currencyPlate(counters, "CoinsCounter", -282, "Coin", Vector2(0.5f, 1), &amount);
+    Image* coinsPlate = currencyPlate(counters, "CoinsCounter", -80, "Coin", Vector2(0.5f, 1), &amount);
     auto* coins = coinsPlate->gameObject()->addComponent<game::CoinsGameplayDisplayer>();
     coins->amountText = amount;
     coins->rectTransform = dynamic_cast<RectTransform*>(coinsPlate->transform());
     // Hidden just above the edge; the counter slides down to 0 on a pick-up.
-    coins->rectTransform->setAnchoredPosition(Vector2(-282, 62));
+    coins->rectTransform->setAnchoredPosition(Vector2(-80, 62));
 
-    Image* gemsPlate = currencyPlate(counters, "GemsCounter", -94, "Gem", Vector2(0.5f, 0.5f), &amount);
+    Image* gemsPlate = currencyPlate(counters, "GemsCounter", 96, "Gem", Vector2(0.5f, 0.5f), &amount);
     auto* gems = gemsPlate->gameObject()->addComponent<game::GemsGameplayHandler>();
     gems->counter = gemsPlate;
     gems->countText = amount;
-    Image* revivesPlate = currencyPlate(counters, "RevivesCounter", 94, "Revive", Vector2(0.5f, 0.5f), &amount);
+    Image* revivesPlate = currencyPlate(counters, "RevivesCounter", 272, "Revive", Vector2(0.5f, 0.5f), &amount);
     auto* revives = revivesPlate->gameObject()->addComponent<game::UsableRevivesGameplayHandler>();
     revives->counter = revivesPlate;
     revives->countText = amount;
-    Image* crystalsPlate = currencyPlate(counters, "CrystalsCounter", 282, "Crystal", Vector2(0.5f, 0.5f), &amount);
+    Image* crystalsPlate = currencyPlate(counters, "CrystalsCounter", 448, "Crystal", Vector2(0.5f, 0.5f), &amount);
     auto* crystals = crystalsPlate->gameObject()->addComponent<game::CrystalsGameplayHandler>();
     crystals->counter = crystalsPlate;
     crystals->countText = amount;
