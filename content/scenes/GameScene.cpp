@@ -298,7 +298,7 @@ GameObject* buildTestDummy(Transform* worldBars) {
         game_scene::worldHealthBar(worldBars, "DummyHealthBar", Vector2(120, 16), Color(0.9f, 0.25f, 0.2f, 1), dummy);
     element->healthBar->maxHealth = health->healthBase;
     health->healthBar = element->healthBar;
-    health->healthBarRoot = element->gameObject();
+    health->healthBarRoot = element->healthBase;
     return dummy;
 }
 
@@ -373,10 +373,10 @@ void buildGameScene() {
         mover->joystick = stick;
     }
     level->skillSlotsBase = skillSlotsBase(canvas);
-    game_scene::buildMissionHud(level, canvas, hero, 0, worldBars);
+    game_scene::buildMissionHud(level, canvas, hero, worldBars);
     level->popupScreen = ui::popup(canvas, "MissionPopup");
 
-    game_scene::buildObjectivePanels(missions, canvas);
+    game_scene::buildObjectivePanels(missions, canvas, hero);
     auto* placer = GameObject::create("TestMapBuilder")->addComponent<TestMapBuilder>();
     placer->hero = hero;
     placer->dummy = dummy;
