@@ -2,7 +2,6 @@
 
 #include "game/mission/LevelController.h"
 #include "game/presentation/CurrencyGameplayHandler.h"
-#include "game/services/InternetConnectionManager.h"
 
 namespace hm::game::end_screens {
 
@@ -18,16 +17,13 @@ StandIn& standIn() {
     return s;
 }
 
-bool online() {
-    const InternetConnectionManager* connection = InternetConnectionManager::Instance();
-    return connection && connection->isConnected();
-}
-
 } // namespace
 
 bool rewardedVideoReady() {
-    // The ad framework has no rewarded videos in this build; only a test's stand-in offers one.
-    return online() && standIn().ready && standIn().ready();
+    // A stand-in answers for the device and the ad controller alike.
+    if (standIn().ready) return standIn().ready();
+    // The ad framework offers no rewarded videos in this build yet.
+    return false;
 }
 
 void showRewardedVideo(const std::string& placement, std::function<void(bool)> done) {
