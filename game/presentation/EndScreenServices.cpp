@@ -1,7 +1,7 @@
 #include "game/presentation/EndScreenServices.h"
 
-#include "game/mission/LevelController.h"
-#include "game/presentation/CurrencyGameplayHandler.h"
+#include "game/services/AdvertisementManager.h"
+#include "game/services/InternetConnectionManager.h"
 
 namespace hm::game::end_screens {
 
@@ -17,21 +17,30 @@ StandIn& standIn() {
     return s;
 }
 
+bool online() {
+    const InternetConnectionManager* connection = InternetConnectionManager::Instance();
+    return connection && connection->isConnected();
+}
+
 } // namespace
 
 bool rewardedVideoReady() {
     // A stand-in answers for the device and the ad controller alike.
     if (standIn().ready) return standIn().ready();
-    // The ad framework offers no rewarded videos in this build yet.
-    return false;
+    const AdvertisementManager* ads = AdvertisementManager::Instance();
+    return online() && ads && ads->HasRewardedVideo();
 }
 
 void showRewardedVideo(const std::string& placement, std::function<void(bool)> done) {
-    if (!rewardedVideoReady() || !standIn().show) {
+    if (!rewardedVideoReady()) {
         if (done) done(false);
         return;
     }
-    standIn().show(placement, std::move(done));
+    if (standIn().show) {
+        standIn().show(placement, std::move(done));
+        return;
+    }
+    if (AdvertisementManager* ads = AdvertisementManager::Instance()) ads->ShowRewardedVideo(std::move(done), placement);
 }
 
 void standInRewardedVideo(std::function<bool()> ready,

@@ -8,7 +8,8 @@ namespace hm::game::end_screens {
 // What the end-of-mission screens ask of the ad controller and of the heads-up counters, in one
 // place, so that each screen reads as its rules and a test can stand in a rewarded video.
 
-// A rewarded video can be shown now: the device is online and the ad controller has one.
+// A rewarded video can be shown now: the device is online and the ad controller has one (or a
+// test's stand-in says so).
 bool rewardedVideoReady();
 // Shows a rewarded video for `placement`; `done` runs later, on the main thread, with whether it
 // was watched to the end. Without a video `done` runs at once with false.
