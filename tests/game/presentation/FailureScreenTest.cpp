@@ -4,8 +4,16 @@
 
 #include <string>
 
+#include "engine/app/Profiler.h"
+#include "engine/app/SystemInfo.h"
 #include "engine/time/Time.h"
+#include "game/core/MainThreadExecManager.h"
+#include "game/menus/fades/AdFadeManager.h"
+#include "game/services/AdvertisementManager.h"
+#include "game/services/InternetConnectionManager.h"
+#include "platform/ads/AdMediationSDK.h"
 #include "tests/game/presentation/EndScreenScene.h"
+#include "tests/game/services/AdsTestSupport.h"
 
 namespace hm::game {
 namespace {
@@ -115,6 +123,53 @@ TEST_F(FailureScreen, AWatchedVideoRevivesAndAnUnwatchedOneDoesNot) {
     EXPECT_EQ(field(watches[0].payload, "placement"), "revive");
     EXPECT_EQ(field(watches[0].payload, "success"), "0");
     EXPECT_EQ(field(watches[1].payload, "success"), "1");
+}
+
+// The whole way through the game's ad controller and its stand-in SDK: offered once a video has
+// loaded and the device is online, revived once the video was watched and closed.
+class FailureScreenWithAds : public FailureScreen {
+protected:
+    void SetUp() override {
+        test::ads::resetAdState();
+        SystemInfo::setSystemMemorySize(4096);
+        Profiler::setTotalAllocatedMemoryOverride(100LL * 1048576);
+        FailureScreen::SetUp();
+    }
+    void TearDown() override {
+        test::ads::resetAdState();
+        SystemInfo::clearOverrides();
+        FailureScreen::TearDown();
+    }
+};
+
+TEST_F(FailureScreenWithAds, AVideoFromTheAdControllerRevivesOnceItIsWatched) {
+    using SDK = platform::AdMediationSDK;
+    ASSERT_NO_FATAL_FAILURE(completeTutorial());
+    GameObject::create("InternetConnectionManager")->addComponent<InternetConnectionManager>();
+    GameObject::create("MainThreadExecManager")->addComponent<MainThreadExecManager>();
+    GameObject* fadeHolder = GameObject::create("AdFadeManager");
+    auto* fade = fadeHolder->addComponent<AdFadeManager>();
+    GameObject* fadeObject = GameObject::create("AdFade", fadeHolder->transform());
+    fadeObject->setActive(false);
+    fade->Fade = fadeObject;
+    AdvertisementManager::ConnectionCheckDelegate = [] { return true; };
+    GameObject::create("AdvertisementManager")->addComponent<AdvertisementManager>();
+    stepSeconds(1.5f);
+    ASSERT_TRUE(end_screens::rewardedVideoReady()) << "online, and a video has loaded";
+
+    ASSERT_NO_FATAL_FAILURE(die());
+    ASSERT_EQ(offer(), (Offer{false, false, true}));
+    failure->ReviveForVideoButton->click();
+    ASSERT_TRUE(SDK::isAdShowing());
+    stepSeconds(SDK::settings().adSeconds + 0.1f);
+    ASSERT_TRUE(SDK::canClose());
+    SDK::closeAd();
+    EXPECT_TRUE(failure->isShown()) << "the answer comes in a later frame";
+    stepFrames(3);
+    expectRevived();
+    const auto watches = sentEvents("ads.watch");
+    ASSERT_EQ(watches.size(), 1u);
+    EXPECT_EQ(field(watches[0].payload, "success"), "1");
 }
 
 TEST_F(FailureScreen, EachShowingCountsAFailureAndALaterDeathOffersTheReviveAgain) {
