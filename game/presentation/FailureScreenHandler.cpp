@@ -157,7 +157,12 @@ void FailureScreenHandler::ReviveNow() {
         Debug::logError("FailureScreenHandler.ReviveNow: no hero to revive");
         return;
     }
-    if (GameData* gd = GameData::Instance()) gd->recordRevive();
+    if (GameData* gd = GameData::Instance()) {
+        gd->recordRevive();
+        // The decline bound to the back key goes with the screen: in the running mission the key
+        // pauses again rather than abandoning the mission.
+        gd->setAndroidBackButtonAction(Callback<>());
+    }
     gameObject()->setActive(false);
     Transform* parent = transform()->parent();
     if (parent) parent->gameObject()->setActive(false);

@@ -74,6 +74,7 @@ TEST_F(FailureScreen, AUsableReviveIsOfferedFirstSavedAndGivesThreeSecondsOfInvu
     EXPECT_TRUE(gd->isSavePending()) << "saved with the revive";
     EXPECT_EQ(gd->getGems(), 20);
     expectRevived();
+    EXPECT_FALSE(gd->executeAndroidBackButtonAction()) << "the back key no longer declines: it pauses";
     stepSeconds(2.9f);
     EXPECT_TRUE(heroHealth()->getGodMode());
     stepSeconds(0.2f);
