@@ -43,6 +43,7 @@
 #include "game/objectives/Mission.h"
 #include "game/objectives/Objective.h"
 #include "game/progression/campaign/GalaxyCampaign.h"
+#include "game/mission/BackButtonHandler.h"
 #include "game/presentation/FailureScreenHandler.h"
 #include "game/presentation/HealthBar.h"
 #include "game/presentation/PauseScreenHandler.h"
@@ -387,6 +388,8 @@ void buildGameScene() {
     // (their "Main menu" would lead a new player straight back into this mission).
     if (Application::isDevelopmentBuild()) developerShortcuts(canvas, level);
     orderMissionCanvas(canvas);
+    game_scene::hideUnderEndScreens(level->resultsScreen.get(), canvas);
+    canvas->gameObject()->addComponent<game::BackButtonHandler>();
 
     // The monitor of the loading scene survives; this copy re-chooses its check period (the
     // in-mission one once the mission coordinator's object is in the scene).

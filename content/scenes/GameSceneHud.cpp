@@ -164,45 +164,6 @@ game::HealthBarElement* worldHealthBar(Transform* parent, const std::string& nam
 
 namespace {
 
-game::FailureScreenHandler* failureScreen(Transform* canvas) {
-    RectTransform* root = ui::stretch("FailureScreen", canvas);
-    ui::panel(root, ui::kBackdrop);
-    auto* failure = root->gameObject()->addComponent<game::FailureScreenHandler>();
-    RectTransform* window = ui::place("Window", root, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(720, 380));
-    ui::panel(window, ui::kPanel);
-    ui::label(ui::place("Title", window, Vector2(0.5f, 1), Vector2(0, -60), Vector2(660, 70)), "MISSION_FAILED", 48,
-              TextAnchor::MiddleCenter, true, ui::kAccent);
-    failure->reviveButton = ui::button(ui::place("ReviveButton", window, Vector2(0.5f, 0), Vector2(-230, 70),
-                                                 Vector2(200, 70)),
-                                       "MISSION_REVIVE", true, ui::kAccent);
-    failure->restartButton = ui::button(ui::place("RetryButton", window, Vector2(0.5f, 0), Vector2(0, 70),
-                                                  Vector2(200, 70)),
-                                        "MISSION_RETRY", true, ui::kButton);
-    failure->continueButton = ui::button(ui::place("DeclineButton", window, Vector2(0.5f, 0), Vector2(230, 70),
-                                                   Vector2(200, 70)),
-                                         "MAIN_MENU_BUTTON", true, ui::kButton);
-    root->gameObject()->setActive(false);
-    return failure;
-}
-
-game::ResultsScreenHandler* resultsScreen(Transform* canvas, game::FailureScreenHandler* failure) {
-    RectTransform* root = ui::stretch("ResultsScreen", canvas);
-    auto* results = root->gameObject()->addComponent<game::ResultsScreenHandler>();
-    results->failureScreen = failure;
-    RectTransform* victory = ui::stretch("VictoryPanel", root);
-    ui::panel(victory, ui::kBackdrop);
-    RectTransform* window = ui::place("Window", victory, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(720, 380));
-    ui::panel(window, ui::kPanel);
-    ui::label(ui::place("Title", window, Vector2(0.5f, 1), Vector2(0, -60), Vector2(660, 70)), "MISSION_COMPLETED", 48,
-              TextAnchor::MiddleCenter, true, ui::kAccent);
-    results->continueButton = ui::button(ui::place("ContinueButton", window, Vector2(0.5f, 0), Vector2(0, 70),
-                                                   Vector2(260, 70)),
-                                         "MAIN_MENU_BUTTON", true, ui::kAccent);
-    results->victoryPanel = victory->gameObject();
-    victory->gameObject()->setActive(false);
-    return results;
-}
-
 game::DurationElement* durationTemplate(Transform* parent) {
     RectTransform* root = ui::place("DurationElement", parent, Vector2(0.5f, 0.5f), Vector2(0, -4000), Vector2(90, 12));
     ui::panel(root, Color(0.05f, 0.05f, 0.06f, 0.8f))->raycastTarget = false;
@@ -213,27 +174,6 @@ game::DurationElement* durationTemplate(Transform* parent) {
     element->OffsetY = -20.0f;
     root->gameObject()->setActive(false);
     return element;
-}
-
-game::PauseScreenHandler* pauseScreen(Transform* canvas) {
-    RectTransform* root = ui::stretch("PauseScreen", canvas);
-    auto* pause = root->gameObject()->addComponent<game::PauseScreenHandler>();
-    pause->pauseButton = ui::button(ui::place("PauseButton", root, Vector2(1, 1), Vector2(-60, -50), Vector2(80, 70)),
-                                    "II", false, ui::kButton);
-    RectTransform* panelRoot = ui::stretch("PausePanel", root);
-    ui::panel(panelRoot, ui::kBackdrop);
-    RectTransform* window = ui::place("Window", panelRoot, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(560, 340));
-    ui::panel(window, ui::kPanel);
-    ui::label(ui::place("Title", window, Vector2(0.5f, 1), Vector2(0, -55), Vector2(500, 70)), "MISSION_PAUSED", 44,
-              TextAnchor::MiddleCenter, true, ui::kAccent);
-    pause->resumeButton = ui::button(ui::place("ResumeButton", window, Vector2(0.5f, 0), Vector2(-130, 70),
-                                               Vector2(220, 70)),
-                                     "MISSION_RESUME", true, ui::kAccent);
-    pause->menuButton = ui::button(ui::place("PauseMenuButton", window, Vector2(0.5f, 0), Vector2(130, 70),
-                                             Vector2(220, 70)),
-                                   "MAIN_MENU_BUTTON", true, ui::kButton);
-    pause->screenRoot = panelRoot->gameObject();
-    return pause;
 }
 
 } // namespace
@@ -325,9 +265,7 @@ void buildMissionHud(game::LevelController* level, Transform* canvas, GameObject
     textBox->confirmButton = boxButton;
     boxButton->onClick.addListener(textBox, &game::TextBoxHandler::dismissText);
 
-    game::PauseScreenHandler* pause = pauseScreen(canvas);
-    game::FailureScreenHandler* failure = failureScreen(canvas);
-    game::ResultsScreenHandler* results = resultsScreen(canvas, failure);
+    buildEndScreens(level, canvas);
 
     if (level) {
         // The templates the coordinator copies for actors that need a bar (spawned enemies, gear
@@ -340,8 +278,6 @@ void buildMissionHud(game::LevelController* level, Transform* canvas, GameObject
         level->hcCounter = gems;
         level->usableRevivesCounter = revives;
         level->crystalsCounter = crystals;
-        level->pauseScreen = pause;
-        level->resultsScreen = results;
     }
 }
 

@@ -15,6 +15,8 @@ class HealthBarElement;
 class LevelController;
 class MapGenerator;
 class MissionController;
+class PauseScreenHandler;
+class ResultsScreenHandler;
 }
 
 // The pieces the "Game" scene is built from. Each creates its objects in the scene being built.
@@ -43,6 +45,17 @@ void buildMissionHud(game::LevelController* level, Transform* canvas, GameObject
 // A health bar with its number that follows `owner` on screen (a template when `owner` is null).
 game::HealthBarElement* worldHealthBar(Transform* parent, const std::string& name, Vector2 size, Color fill,
                                        GameObject* owner);
+
+// The pause button and its overlay, and the end screens (victory panel, success screen, failure
+// screen), wired into the coordinator (`level` may be null).
+struct EndScreens {
+    game::PauseScreenHandler* pause = nullptr;
+    game::ResultsScreenHandler* results = nullptr;
+};
+EndScreens buildEndScreens(game::LevelController* level, Transform* canvas);
+// The heads-up objects under `canvas` that the end screens hide while they show (call once the
+// whole canvas is built).
+void hideUnderEndScreens(game::ResultsScreenHandler* results, Transform* canvas);
 
 // The objectives tracker, the mission controller's shared panels (the top counter and the
 // objective-complete popup) and the guidance from `hero` to the active objectives.
