@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/AppRunner.h"
+#include "platform/ads/AdMediationSDK.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"Hollow March"};
@@ -21,12 +22,21 @@ int main(int argc, char** argv) {
   cli.add_option("--tap", taps, "\"X,Y@T\": tap the screen at pixel X, Y (from the top left) at simulated time T");
   cli.add_option("--press", presses, "\"OBJECT@T\": tap the named object (a button) at simulated time T");
   cli.add_option("--dump-scene", opts.dumpScene, "At exit, write the loaded scenes' hierarchy as JSON to this path");
+  std::string adMode;
+  float adSeconds = -1;
+  cli.add_option("--ad-mode", adMode, "Ad SDK stand-in: normal, nofill, showfail, loadfail or earlyclose");
+  cli.add_option("--ad-seconds", adSeconds, "Seconds of real time an ad plays before it can be closed (default 5)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return cli.exit(e);
   }
   opts.hasSeed = seedOpt->count() > 0;
+  if (!adMode.empty() && !hm::platform::AdMediationSDK::parseTestMode(adMode, hm::platform::AdMediationSDK::settings().testMode)) {
+    std::cerr << "hollowmarch: bad --ad-mode \"" << adMode << "\": normal, nofill, showfail, loadfail or earlyclose\n";
+    return 2;
+  }
+  if (adSeconds >= 0) hm::platform::AdMediationSDK::settings().adSeconds = adSeconds;
   for (auto& text : execLines) {
     hm::app::ExecLine line;
     std::string error;

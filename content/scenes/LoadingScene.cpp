@@ -12,6 +12,8 @@
 #include "game/core/MainThreadExecManager.h"
 #include "game/core/TransitionManager.h"
 #include "game/services/AdvertisementManager.h"
+#include "game/services/BackFromGameplayInterstitial.h"
+#include "game/services/FirstInterstitial.h"
 #include "game/services/DeviceMemoryVerification.h"
 #include "game/services/InternetConnectionManager.h"
 #include "game/services/SocialManager.h"
@@ -45,12 +47,16 @@ void buildLoadingScene() {
     GameObject::create("MainThreadExecManager")->addComponent<game::MainThreadExecManager>();
     GameObject::create("AndroidBackButtonManager")->addComponent<game::AndroidBackButtonManager>();
     transitionManager();
+    ui::fadeOverlays();
     GameObject::create("QUORManager")->addComponent<game::QUORManager>();
     GameObject::create("SocialManager")->addComponent<game::SocialManager>();
     GameObject::create("InternetConnectionManager")->addComponent<game::InternetConnectionManager>();
     // Switched on by the loading flow when it leaves.
     GameObject* ads = GameObject::create("AdvertisementManager");
     auto* adsManager = ads->addComponent<game::AdvertisementManager>();
+    // The interstitial rules go with the controller: they must hear every scene load.
+    ads->addComponent<game::FirstInterstitial>();
+    ads->addComponent<game::BackFromGameplayInterstitial>();
     ads->setActive(false);
 
     ui::cameraAndLight("Loading", Color(0.05f, 0.05f, 0.07f, 1));

@@ -1,14 +1,61 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+
 namespace hm::game {
 
-// The rule that may show an interstitial when the player comes back from a mission. Only its
-// request flag exists so far: the scene transition from "Game" to "MainMenu" sets it.
-class BackFromGameplayInterstitial {
-public:
-    BackFromGameplayInterstitial() = delete;
+// May show an interstitial when the player comes back from a mission to the main menu: on every
+// N-th menu load of the run, in the first moment after it loaded, once the days after the first
+// opening of the game have passed. Payers and players before the end of the tutorial never get it.
+// Remote rules: resource "AdsInterstitial". It lives on a persistent object and hears every scene
+// load, switching itself on in the menu and off elsewhere.
+class BackFromGameplayInterstitial : public Behaviour {
+    HM_COMPONENT(BackFromGameplayInterstitial)
 
+public:
+    // Set by the scene transition from "Game" to "MainMenu"; cleared when the rule decides.
     static inline bool RequestShow = false;
+    // "MainMenu" loads in this run of the application.
+    static inline int tryCount = 0;
+
+    // Whether the back end knows the player's country yet; the back-end manager's answer unless a
+    // test sets its own.
+    static inline std::function<bool()> CountryCodeCheck;
+
+    float MaximumTimeToShow = 1;
+    std::string SceneToShowIn = "MainMenu";
+
+    bool afterGameplayActive = true;
+    int afterGameplayFreqCap = 10;
+    int afterGameplayActiveAfterSessions = 1;
+    int afterGameplayDisplayEachRuns = 1;
+    int afterGameplayFirstSessionActivateAfter = 0;
+    float scriptTimeSinceLevelLoad = 0;
+    bool RequestLoadInterstitial = false;
+    bool wasResourcesLoaded = false;
+
+    static void resetForTests() {
+        CountryCodeCheck = nullptr;
+        RequestShow = false;
+        tryCount = 0;
+    }
+
+protected:
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+
+private:
+    void OnSceneLoaded(Scene scene, LoadSceneMode mode);
+    void LoadResources();
+    static bool countryCodeAvailable();
+
+    int _sceneLoadedId = 0;
 };
 
 } // namespace hm::game

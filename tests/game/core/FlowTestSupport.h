@@ -28,8 +28,11 @@
 #include "game/services/AdvertisementManager.h"
 #include "game/services/BackFromGameplayInterstitial.h"
 #include "game/services/FBManager.h"
+#include "game/services/FirstInterstitial.h"
 #include "game/services/QualityManager.h"
 #include "game/services/SWRVE.h"
+#include "game/services/TWAds.h"
+#include "platform/ads/AdMediationSDK.h"
 #include "platform/analytics/AnalyticsSDK.h"
 
 namespace hm::test::flow {
@@ -40,8 +43,11 @@ inline void resetProcessState() {
     game::FBManager::resetProcessState();
     game::QualityManager::resetForTests();
     game::QUORManager::resetProcessStateForTests();
-    game::AdvertisementManager::InterstitialSystemActive = true;
-    game::BackFromGameplayInterstitial::RequestShow = false;
+    game::TWPlugins::TWFramework::Ads::TWAds::resetForTests();
+    platform::AdMediationSDK::resetForTests();
+    game::AdvertisementManager::resetForTests();
+    game::BackFromGameplayInterstitial::resetForTests();
+    game::FirstInterstitial::resetForTests();
     game::SpawnerUtils::EnemySpawned.clear();
     game::SpawnerUtils::EnemiesSpawnedCount = 0;
     game::SocialSDKLinks::reset();
