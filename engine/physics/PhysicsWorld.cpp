@@ -976,7 +976,21 @@ void PhysicsWorld::coverSweptPaths() {
         lo.setMin(mn + back);
         hi.setMax(mx + back);
       }
-      broadphase_->setAabb(o->getBroadphaseHandle(), lo - threshold, hi + threshold, dispatcher_.get());
+      lo -= threshold;
+      hi += threshold;
+      // Moving an entry in the tree costs more than a few extra candidates: while the entry's
+      // box still holds this step's path it stays; when it must move, it is made long enough
+      // for one more step like this one, so a steady flight moves it every other step.
+      auto* proxy = static_cast<btDbvtProxy*>(o->getBroadphaseHandle());
+      const bool held = proxy->leaf && proxy->stage != btDbvtBroadphase::STAGECOUNT &&
+                        proxy->leaf->volume.Mins().x() <= lo.x() && proxy->leaf->volume.Mins().y() <= lo.y() &&
+                        proxy->leaf->volume.Mins().z() <= lo.z() && proxy->leaf->volume.Maxs().x() >= hi.x() &&
+                        proxy->leaf->volume.Maxs().y() >= hi.y() && proxy->leaf->volume.Maxs().z() >= hi.z();
+      if (!held && std::isfinite(back.length2())) {
+        lo.setMin(lo - back);
+        hi.setMax(hi - back);
+      }
+      broadphase_->setAabb(proxy, lo, hi, dispatcher_.get());
       c->sweptSlot_ = static_cast<int>(covered_.size());
       covered_.push_back(c);
     }

@@ -85,7 +85,14 @@ void TargetChaseHandler::update() {
     if (direction != Vector3::zero() && !hasReachedTarget()) {
         Transform* t = transform();
         const float dt = Time::deltaTime();
-        Vector3 forward = Vector3::rotateTowards(t->forward(), direction, maxAngleDelta * dt * Mathf::Deg2Rad, 0.0f);
+        // The chaser walks the ground plane, so it turns about the vertical axis; that also gives a
+        // way round when the new direction is straight behind it.
+        Vector3 forward = t->forward();
+        forward.y = 0.0f;
+        if (forward.sqrMagnitude() < 1e-12f) forward = direction;
+        const float wanted = Vector3::signedAngle(forward, direction, Vector3::up());
+        const float step = maxAngleDelta * dt;
+        forward = Quaternion::angleAxis(Mathf::clamp(wanted, -step, step), Vector3::up()) * forward;
         forward.y = 0.0f;
         if (forward.sqrMagnitude() > 1e-12f) {
             forward = forward.normalized();

@@ -39,15 +39,15 @@ protected:
 
 TEST_F(Chasing, TooCloseToItsTargetItBacksStraightAwayUntilInsideTheBand) {
     TargetChaseHandler* chaser = makeChaser({0, 0, 0});
-    chaser->transform()->setRotation(Quaternion::lookRotation({0, 0, 1}));
+    chaser->transform()->setRotation(Quaternion::lookRotation({1, 0, 0}));  // side-on to the target
     GameObject* target = makeTarget({0, 0, 2});
     chaser->minDistance = 5;
     chaser->maxDistance = 8;
     chaser->setTarget(target);
     stepSeconds(3);
     const Vector3 p = chaser->transform()->position();
-    EXPECT_NEAR(p.x, 0.0f, 1e-3f);  // straight away, along the line from the target
-    EXPECT_LT(p.z, 0.0f);
+    EXPECT_LT(p.z, -2.0f);  // away from the target, once it has turned round
+    EXPECT_NEAR(chaser->transform()->forward().z, -1.0f, 0.05f);
     const float d = chaser->getTargetDistance();
     EXPECT_GE(d, 5.0f);
     EXPECT_LE(d, 5.0f + 4.0f * 0.02f + 1e-3f);  // stops within a step of entering the band
