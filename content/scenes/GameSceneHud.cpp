@@ -6,7 +6,9 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/combat/AmmoHandler.h"
 #include "game/combat/HealthHandler.h"
+#include "game/combat/PlayerShootingHandler.h"
 #include "game/mission/LevelController.h"
 #include "game/presentation/CrystalsGameplayHandler.h"
 #include "game/presentation/CurrencyGameplayHandler.h"
@@ -47,6 +49,41 @@ Image* filled(RectTransform* rect, Color color) {
     image->setFillMethod(Image::FillMethod::Horizontal);
     image->setFillAmount(1.0f);
     return image;
+}
+
+// The hero's ammunition: a segmented bar at the bottom of the screen, its count beside it, and in
+// the same place the machine gun's spin-up bar (the machine gun shows one or the other).
+void ammunitionBars(Transform* hud, GameObject* hero) {
+    auto* ammo = hero ? hero->getComponent<game::AmmoHandler>() : nullptr;
+    if (!ammo) return;
+    // Over the aim stick, where the thumb that fires is.
+    RectTransform* root = ui::place("AmmoBarRoot", hud, Vector2(1, 0), Vector2(-215, 335), Vector2(360, 34));
+    RectTransform* bar = ui::place("AmmoBar", root, Vector2(0.5f, 0.5f), Vector2(-30, 0), Vector2(300, 26));
+    ui::panel(bar, Color(0.05f, 0.06f, 0.07f, 0.75f))->raycastTarget = false;
+    Image* fill = filled(ui::stretch("Fill", bar, 3), Color(0.98f, 0.76f, 0.25f, 1));
+    fill->raycastTarget = false;
+    // The authored divider sits at the bar's left edge; the handler moves it and its copies onto
+    // the segment boundaries.
+    RectTransform* divider = ui::place("Divider", bar, Vector2(0, 0.5f), Vector2(0, 0), Vector2(4, 26));
+    ui::panel(divider, Color(0.05f, 0.06f, 0.07f, 1))->raycastTarget = false;
+    Text* count = ui::label(ui::place("AmmoText", root, Vector2(1, 0.5f), Vector2(-26, 0), Vector2(60, 34)), "0", 26,
+                            TextAnchor::MiddleCenter, false, ui::kText);
+    ammo->ammoBarRectTransform = bar;
+    ammo->segmentsFillImage = fill;
+    ammo->dividerImage = divider->gameObject()->getComponent<Image>();
+    ammo->ammoText = count;
+
+    if (auto* gun = hero->getComponent<game::PlayerShootingHandler>()) {
+        RectTransform* spin = ui::place("MachineGunWarmUpBar", hud, Vector2(1, 0), Vector2(-245, 335), Vector2(300, 26));
+        ui::panel(spin, Color(0.05f, 0.06f, 0.07f, 0.75f))->raycastTarget = false;
+        auto* warmUp = spin->gameObject()->addComponent<game::HealthBar>();
+        warmUp->fillImage = filled(ui::stretch("Fill", spin, 3), Color(0.45f, 0.8f, 1.0f, 1));
+        warmUp->fillImage->raycastTarget = false;
+        warmUp->healthText = ui::label(ui::place("Shots", spin, Vector2(1, 0.5f), Vector2(34, 0), Vector2(60, 34)), "",
+                                       24, TextAnchor::MiddleCenter, false, ui::kText);
+        spin->gameObject()->setActive(false);
+        gun->machineGunWarmUpBar = warmUp;
+    }
 }
 
 } // namespace
@@ -179,6 +216,7 @@ void buildMissionHud(game::LevelController* level, Transform* canvas, GameObject
             health->healthBar = element->healthBar;
             health->healthBarRoot = element->gameObject();
         }
+        ammunitionBars(hud, hero);
     }
 
     // The big count-down numbers, driven by interface and animation events: a shadowed outline

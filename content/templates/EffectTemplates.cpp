@@ -265,6 +265,23 @@ std::shared_ptr<Texture2D> vignetteMask() {
     return tex;
 }
 
+ParticleSystem* addBurstParticles(GameObject* parent, const std::string& name, const Color& color, int burst, float rate,
+                                  bool loop, float size, float speed, float gravity, bool active) {
+    Emitter e;
+    e.color = color;
+    e.burst = burst;
+    e.rate = rate;
+    e.loop = loop;
+    e.size = size;
+    e.speed = speed;
+    e.gravity = gravity;
+    e.radius = 0.15f;
+    e.additive = false;
+    ParticleSystem* ps = addParticles(parent, name, e, active);
+    ps->main.playOnAwake = false;
+    return ps;
+}
+
 void addCameraVignette(GameObject* camera) {
     if (!camera) return;
     auto* vignette = camera->addComponent<game::VignetteCameraEffect>();

@@ -9,7 +9,14 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/combat/ShootingHandler.h"
+#include "content/templates/EffectTemplates.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "game/combat/AmmoHandler.h"
+#include "game/combat/PlayerHealthHandler.h"
+#include "game/combat/PlayerShootingHandler.h"
 #include "game/combat/AttackTarget.h"
 #include "game/combat/HealthHandler.h"
 #include "game/combat/StatusEffectHandler.h"
@@ -41,6 +48,24 @@ GameObject* addLimb(GameObject* parent, const std::string& name, Vector3 joint, 
     return pivot;
 }
 
+// A sound source of the hero's own (reload clicks, the flamethrower and gattling loops).
+AudioSource* soundSource(GameObject* root, const std::string& name) {
+    GameObject* go = GameObject::create(name, root->transform());
+    auto* source = go->addComponent<AudioSource>();
+    source->playOnAwake = false;
+    source->setSpatialBlend(0.0f);
+    return source;
+}
+
+// A red glow ring at the hero's feet while the low-health damage bonus is on (copied under the
+// hero by the gun).
+GameObject* buildBerserkAura() {
+    GameObject* aura = GameObject::create("BerserkAura");
+    addShape(aura, PrimitiveType::Cylinder, Color(0.95f, 0.15f, 0.1f, 0.55f), {1.6f, 0.01f, 1.6f}, {0, 0.03f, 0},
+             Quaternion::identity(), "Ring");
+    return aura;
+}
+
 GameObject* buildHero() {
     GameObject* root = GameObject::create("Player");
     root->setTag("Player");
@@ -68,17 +93,15 @@ GameObject* buildHero() {
     addLimb(model, "ArmL", {-0.36f, 1.4f, 0}, {0.15f, 0.3f, 0.15f}, kSuit);
     addLimb(model, "ArmR", {0.36f, 1.4f, 0}, {0.15f, 0.3f, 0.15f}, kSuit);
 
-    // The gun, held forward at chest height; its muzzle is where the hero aims from.
+    // The hand the gun model is put in (the gun of the selected character, loaded by the gun
+    // component); the same hand takes the melee weapon. Its muzzle is where the hero aims from.
     GameObject* gun = GameObject::create("Gun", model->transform());
     gun->transform()->setLocalPosition({0.3f, 1.2f, 0.3f});
-    addShape(gun, PrimitiveType::Cube, kGunMetal, {0.13f, 0.16f, 0.8f}, {0, 0, 0.2f}, Quaternion::identity(), "GunBody");
-    addShape(gun, PrimitiveType::Cube, kGunMetal, {0.08f, 0.18f, 0.1f}, {0, -0.12f, -0.05f}, Quaternion::identity(),
-             "GunGrip");
     GameObject* muzzle = GameObject::create("AimPoint", gun->transform());
     muzzle->transform()->setLocalPosition({0, 0, 0.6f});
-    // Where the shots leave the barrel (and where the muzzle flash shows).
-    GameObject* bulletSpawn = GameObject::create("BulletSpawnPoint", gun->transform());
-    bulletSpawn->transform()->setLocalPosition({0, 0, 0.65f});
+    GameObject* meleeHand = GameObject::create("MeleeHand", model->transform());
+    meleeHand->transform()->setLocalPosition({0.36f, 1.05f, 0.2f});
+    meleeHand->transform()->setLocalRotation(Quaternion::euler(-20, 0, 0));
     GameObject* back = GameObject::create("PlayerBack", model->transform());
     back->transform()->setLocalPosition({0, 1.2f, -0.3f});
 
@@ -95,19 +118,51 @@ GameObject* buildHero() {
     auto* animator = root->addComponent<Animator>();
     animator->controllerPath = "Animators/Hero";
 
-    auto* health = root->addComponent<game::HealthHandler>();
+    auto* health = root->addComponent<game::PlayerHealthHandler>();
     health->type = game::HealthType::TYPE_FRIENDLY;
     health->healthBase = 100.0f;
     health->BasicDeathSound = game::SoundIds::SOUND_NONE;
+    health->autoHealTickRate = 3;
+    health->bodyPosition = ragdollCollider;
+    const Color blood = colorFromHex("#8E1B14");
+    health->hitBloodEffect = addBurstParticles(model, "HitBlood", blood, 0, 40.0f, true, 0.12f, 2.0f, 1.0f, true);
+    health->hitBloodEffect->transform()->setLocalPosition({0, 1.2f, 0});
+    health->deathBloodEffect = addBurstParticles(root, "DeathBlood", blood, 30, 0.0f, false, 0.2f, 2.5f, 1.2f, false);
+    health->deathBloodPuddle = addBurstParticles(root, "DeathBloodPuddle", colorFromHex("#5E0F0B"), 1, 0.0f, false,
+                                                 1.6f, 0.0f, 0.0f, false);
+    health->deathBloodPuddle->main.startLifetime = 60.0f;
 
     // The gun: real projectiles from the weapon table's pool. The character turns the hero toward
     // the target, and the shots are aimed at it, so the gun has no turning node of its own.
-    auto* attack = root->addComponent<game::ShootingHandler>();
+    auto* attack = root->addComponent<game::PlayerShootingHandler>();
     attack->weaponId = game::WeaponIds::ASSAULT_RIFLE;
     attack->damageBase = 1.0f;
     attack->attackSound = game::SoundIds::SOUND_PLAYER_WEAPON;
-    attack->bulletSpawn = bulletSpawn->transform();
+    attack->weaponSpawnTransform = gun->transform();
+    attack->isPlayerAmmoSystemAvailable = true;
+    attack->lowHealthLimit = 0.3f;
     attack->targetingIndicatorPrefab = Resources::load<GameObject>("Weapons/TargetMarker");
+    attack->berserkAuraPrefab = Resources::load<GameObject>("Characters/BerserkAura");
+    attack->LoopedWeaponStartEndAudioSource = soundSource(root, "GunStartEndSound");
+    attack->LoopedWeaponLoopAudioSource = soundSource(root, "GunLoopSound");
+    attack->MachineGunGattlingAudioSource = soundSource(root, "GattlingSound");
+    attack->MachineGunGattlingLoopAudioSource = soundSource(root, "GattlingLoopSound");
+    attack->MachineGunGattlingLoopAudioClip = AudioClip::load("Audio/Sounds/SOUND_EXP_LOOP");
+    attack->MachineGunGattlingStopAudioClip = AudioClip::load("Audio/Sounds/SOUND_EXP_LOOP_END");
+
+    // The segmented magazine; its bar is put on the HUD by the mission's scene builder.
+    auto* ammo = root->addComponent<game::AmmoHandler>();
+    ammo->healthHandler = health;
+    ammo->playerAnimator = animator;
+    ammo->reloadSoundAudioSource = soundSource(root, "ReloadSound");
+    ammo->clipInSoundAudioSource = soundSource(root, "ClipInSound");
+    ammo->reloadBlinkColor = Color(1.0f, 1.0f, 0.85f, 1.0f);
+    for (game::WeaponIds id : {game::WeaponIds::ASSAULT_RIFLE, game::WeaponIds::FLAMETHROWER, game::WeaponIds::SHOTGUN,
+                               game::WeaponIds::GRENADE_LAUNCHER, game::WeaponIds::MACHINE_GUN}) {
+        auto clip = std::make_shared<AnimationClip>("EndReload");
+        clip->setLength(0.5f);
+        ammo->endReloadAnimation[id] = clip;
+    }
     root->addComponent<game::AISoundSource>();
     root->addComponent<game::AttackTarget>()->defaultPriority = 8;
     root->addComponent<game::StatusEffectHandler>();
@@ -155,6 +210,7 @@ void registerHeroTemplates() {
         addShape(marker, PrimitiveType::Cylinder, colorFromHex("#4FD1C5"), {0.6f, 0.01f, 0.6f});
         return marker;
     });
+    Resources::registerTemplate("Characters/BerserkAura", [] { return buildBerserkAura(); });
     Resources::registerTemplate(kHeroTemplatePath, [] { return buildHero(); });
 }
 

@@ -243,9 +243,32 @@ std::unique_ptr<AudioClip> voiceClip(const std::string& name, const VoiceKind& v
     return fromTrack(name, std::move(track), seconds);
 }
 
+// The gun's reload: a metallic click per segment that goes in, and a two-part rack when the
+// magazine is ready; and the whoosh of a melee swing.
+void registerWeaponHandlingSounds() {
+    Resources::registerAsset("Audio/Weapons/ClipIn", [] {
+        return std::unique_ptr<Object>(AudioSynth::noiseBurst("Audio/Weapons/ClipIn", 0.045f, 0.5f, 70.0f, 1.6f, 311));
+    });
+    Resources::registerAsset("Audio/Weapons/Reloaded", [] {
+        std::vector<float> track;
+        mixInto(track, AudioSynth::noiseBurst("a", 0.06f, 0.5f, 50.0f, 1.2f, 312), 0);
+        mixInto(track, AudioSynth::noiseBurst("b", 0.09f, 0.6f, 35.0f, 0.8f, 313), 0.12f);
+        return std::unique_ptr<Object>(fromTrack("Audio/Weapons/Reloaded", std::move(track), 0.22f));
+    });
+    Resources::registerAsset("Audio/Weapons/MeleeSwing1", [] {
+        return std::unique_ptr<Object>(
+            AudioSynth::noiseBurst("Audio/Weapons/MeleeSwing1", 0.18f, 0.35f, 8.0f, 0.2f, 321));
+    });
+    Resources::registerAsset("Audio/Weapons/MeleeSwing2", [] {
+        return std::unique_ptr<Object>(
+            AudioSynth::noiseBurst("Audio/Weapons/MeleeSwing2", 0.22f, 0.32f, 6.5f, 0.25f, 322));
+    });
+}
+
 } // namespace
 
 void registerSoundResources() {
+    registerWeaponHandlingSounds();
     for (const SoundRecipe& s : kSounds)
         Resources::registerAsset(std::string("Audio/Sounds/") + s.name,
                                  [&s] { return std::unique_ptr<Object>(synthesise(s)); });

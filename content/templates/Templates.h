@@ -32,6 +32,8 @@ void registerPooledTemplates();
 void registerBodyPartTemplates();
 void registerEffectTemplates();
 void registerWeaponTemplates();
+// The hero's guns and melee weapons (part of registerWeaponTemplates).
+void registerHeroWeaponModels();
 void registerGearTemplates();
 void registerCharacterTemplates();
 void registerHeroTemplates();

@@ -90,16 +90,10 @@ struct ModelLook {
     Vector3 size;
 };
 
-// What the hero (or the turret) holds: a gun's barrel points along +z from the hand.
+// What the turret holds: its barrel points along +z (the hero's guns and melee weapons have
+// models of their own, registerHeroWeaponModels).
 const ModelLook kModels[] = {
-    {"Weapons/Models/AssaultRifle", "#3A3F44", {0.12f, 0.16f, 0.9f}},
-    {"Weapons/Models/Flamethrower", "#A33A1C", {0.2f, 0.22f, 0.8f}},
-    {"Weapons/Models/Shotgun", "#5A3A22", {0.12f, 0.14f, 1.0f}},
-    {"Weapons/Models/GrenadeLauncher", "#4B5A3C", {0.22f, 0.22f, 0.7f}},
-    {"Weapons/Models/MachineGun", "#2B2B2B", {0.18f, 0.2f, 1.1f}},
     {"Weapons/Models/TurretGun", "#4A5560", {0.16f, 0.16f, 0.8f}},
-    {"Weapons/Models/ScrapSword", "#9AA3A8", {0.08f, 0.04f, 1.2f}},
-    {"Weapons/Models/BaseballBat", "#C8A064", {0.1f, 0.1f, 1.0f}},
 };
 
 GameObject* named(const std::string& path) { return GameObject::create(path.substr(path.rfind('/') + 1)); }
@@ -233,6 +227,7 @@ void registerWeaponTemplates() {
             addShape(root, PrimitiveType::Cube, colorFromHex(m.color), m.size, {0, 0, m.size.z * 0.5f});
             return root;
         });
+    registerHeroWeaponModels();
     Resources::registerTemplate("Weapons/MuzzleFlash", [] { return buildFlash(kFlashes[0]); });
     Resources::registerTemplate("Weapons/TargetMarker", [] { return buildTargetMarker(); });
     // Aim indicators lie flat on the ground in front of the hero: a strip as wide as the

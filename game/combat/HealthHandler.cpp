@@ -60,12 +60,15 @@ GameObject* takeFromPool(PoolIds id) {
 
 // The name of the hero's active gun, which the enemy-death notification reports as the source of
 // every kill not made by gear.
+std::string weaponSourceId(WeaponIds id) {
+    if (auto name = enumToName(id)) return std::string(*name);
+    return std::to_string(static_cast<int>(id));
+}
+
 std::string activeWeaponSourceId() {
     GameData* data = GameData::Instance();
     const WeaponSpecs* gun = data ? data->getActiveWeapon() : nullptr;
-    const WeaponIds id = gun ? gun->id : WeaponIds::NOT_SET;
-    if (auto name = enumToName(id)) return std::string(*name);
-    return std::to_string(static_cast<int>(id));
+    return weaponSourceId(gun ? gun->id : WeaponIds::NOT_SET);
 }
 
 } // namespace
@@ -281,7 +284,13 @@ void HealthHandler::getHit(Vector3 force, float damage, DamageType damageType, G
     if (!self) return;
     _deathInProgress = false;
 
-    const std::string reportedSource = isDamageFromGear ? sourceId : activeWeaponSourceId();
+    // A kill goes to what made it: gear by its source id, a weapon (the gun, the melee weapon, a
+    // ghost's gun) by its own id; only a hit that names neither falls back to the hero's gun.
+    std::string reportedSource;
+    if (isDamageFromGear) reportedSource = sourceId;
+    else if (weaponId != WeaponIds::NOT_SET) reportedSource = weaponSourceId(weaponId);
+    else if (!sourceId.empty()) reportedSource = sourceId;
+    else reportedSource = activeWeaponSourceId();
     if (type == HealthType::TYPE_HOSTILE)
         if (LevelController* coordinator = levelController())
             coordinator->onEnemyDeath.invoke(gameObject(), attackerRef.get(), reportedSource, isDamageFromGear);

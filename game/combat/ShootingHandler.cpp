@@ -206,6 +206,9 @@ float ShootingHandler::getDistanceToTarget() {
 // ---- force fire, reloads, sound ----
 
 void ShootingHandler::setForceFire(bool state) {
+    // The fire button repeats force fire every frame it is held: a burst already under way goes
+    // on, so a held button spends one segment per burst, not one per frame.
+    if (state && _forceFire && !_fireBurstHasEnded && GetFireBurstInProgress()) return;
     AttackHandler::setForceFire(state);
     if (!state || _fireBurstHasEnded || preventAttacks || _isReloading) return;
     if (Animator* animator = _animator.get()) animator->setTrigger(Fire());
@@ -447,7 +450,9 @@ void ShootingHandler::aim(BulletHandler* bh, int i) {
         bh->setTarget(Vector3(aimPoint.x, p.y, aimPoint.z));
         return;
     }
-    if (gameObject()->name().find("Player") != std::string::npos) {
+    // The hero's own aim: shooters named "Player..." (the ghosts) and the object tagged as the
+    // hero, whatever the scene named it.
+    if (gameObject()->name().find("Player") != std::string::npos || gameObject()->tag() == "Player") {
         SetTargetForPlayerShoot(bh, i, _nrOfBullets);
         return;
     }

@@ -21,6 +21,17 @@ void WeaponSpecs::readResources(const JsonValue& row, const std::string& where) 
     readClip(row, "equipSound", equipSound, where);
     readClip(row, "ingameSwitchToSound", ingameSwitchToSound, where);
     readClip(row, "ingameClipInSound", ingameClipInSound, where);
+    if (row.contains("meleeAttackAudioClips") && row["meleeAttackAudioClips"].is_array()) {
+        meleeAttackAudioClips.clear();
+        for (const JsonValue& entry : row["meleeAttackAudioClips"]) {
+            if (!entry.is_string()) {
+                Debug::logError(where + ": a melee swing clip is not a resource path");
+                continue;
+            }
+            if (Ref<AudioClip> clip = AudioClip::load(entry.get<std::string>())) meleeAttackAudioClips.push_back(clip);
+            else Debug::logError(where + ": no melee swing clip at '" + entry.get<std::string>() + "'");
+        }
+    }
     if (row.contains("spreadOfFire")) {
         const std::string path = ConfigJson::readPath(row, "spreadOfFire", where);
         spreadOfFire = path.empty() ? nullptr : WeaponsAttributes::load(path);

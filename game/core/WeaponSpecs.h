@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Ref.h"
@@ -42,6 +43,9 @@ struct WeaponSpecs : IListItem<WeaponIds> {
     Ref<AudioClip> equipSound;
     Ref<AudioClip> ingameSwitchToSound;
     Ref<AudioClip> ingameClipInSound;
+    // A melee weapon's swing clips (the swing source and its volume and pitch ranges belong to
+    // the hero that swings it).
+    std::vector<Ref<AudioClip>> meleeAttackAudioClips;
     float meleeAttackAngle = 0.0f;
     PoolIds meleeHitFx = PoolIds::POOLED_GROUND_EXPLOSION;
     float meleeKnockbackForce = 0.0f;

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "game/combat/AmmoHandler.h"
 #include "engine/input/Input.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Light.h"
@@ -532,9 +533,13 @@ void LevelController::sendMissionEnd(bool success, const std::string& failReason
         payload.AddParam("characterName", CharacterConfig::idName(gd->getSelectedCharacterId()));
         const WeaponSpecs* melee = gd->getActiveMeleeWeapon();
         payload.AddParam("coldSteelName", WeaponConfig::idName(melee ? melee->id : WeaponIds::NOT_SET));
-        // The ammunition counter arrives with the hero's gun: until then the hero never runs dry.
-        payload.AddParam("noAmmo", false);
-        payload.AddParam("finalAmmo", 1.0f);
+        const AmmoHandler* ammo = player ? player->getComponent<AmmoHandler>() : nullptr;
+        payload.AddParam("noAmmo", ammo && ammo->WasLackOfAmmoOccurred());
+        // A gun that started with no stock has nothing to measure against: it counts as full.
+        const int initialAmmo = ammo ? ammo->GetInitialAmmo() : 0;
+        payload.AddParam("finalAmmo", initialAmmo > 0 ? static_cast<float>(ammo->GetTotalAmmoSegments()) /
+                                                            static_cast<float>(initialAmmo)
+                                                      : 1.0f);
         payload.AddParam("enemiesKilledByColdSteel", gd->getSessionEnemiesKilledByMeleeWeapon());
         payload.AddParam("enemiesKilledByGun", gd->getSessionEnemiesKilledByShootingWeapon());
         payload.AddParam("attackButtonUse", gd->getAttackButtonUse());

@@ -137,14 +137,26 @@ float TargetAimJoystickHandler::fireBurstTime() {
     return specs ? specs->fireBurstTime : 0.0f;
 }
 
-bool TargetAimJoystickHandler::IsMagEmpty() {
-    if (isMeleeEquipped()) return false;
-    // No ammunition component exists yet: every gun has unlimited ammunition.
-    return false;
+AmmoHandler* TargetAimJoystickHandler::ammo() {
+    GameObject* hero = _player.get();
+    if (!hero) return nullptr;
+    // The machine gun counts a classic clip and never reports an empty segmented magazine.
+    if (auto* gun = dynamic_cast<ShootingHandler*>(_attackHandler.get()); gun && !gun->isPlayerAmmoSystemAvailable)
+        return nullptr;
+    return hero->getComponent<AmmoHandler>();
 }
 
-// Without an ammunition component a gun never runs dry, so it never has zero ammunition either.
-bool TargetAimJoystickHandler::HasZeroAmmo() { return false; }
+bool TargetAimJoystickHandler::IsMagEmpty() {
+    if (isMeleeEquipped()) return false;
+    const AmmoHandler* a = ammo();
+    return a && a->IsMagEmpty();
+}
+
+bool TargetAimJoystickHandler::HasZeroAmmo() {
+    if (isMeleeEquipped()) return false;
+    const AmmoHandler* a = ammo();
+    return a && a->IsMagEmpty() && a->GetTotalAmmoSegments() <= 0;
+}
 
 // ---- pointer notifications ----
 
@@ -247,9 +259,8 @@ void TargetAimJoystickHandler::FireTrigger() {
         Fire(false);
         _isFiring = true;
     }
-    if (HasZeroAmmo()) {
-        // The ammunition display's empty animation arrives with the ammunition component.
-    }
+    if (HasZeroAmmo())
+        if (AmmoHandler* a = ammo()) a->AnimateZeroAmmo();
 }
 
 void TargetAimJoystickHandler::AutomaticFireTrigger() {

@@ -10,7 +10,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
+#include "game/combat/AmmoHandler.h"
 #include "game/combat/AttackHandler.h"
+#include "game/combat/ShootingHandler.h"
 #include "game/combat/HealthHandler.h"
 #include "game/mission/PlayerController.h"
 
@@ -121,6 +123,8 @@ private:
     void releasePointer();
     void fadeBoundaries(float to, float nudge);
     bool isHeroDead() const;
+    // The hero's segmented magazine while a gun that uses it is held.
+    AmmoHandler* ammo();
     bool isMeleeEquipped();
     float fireBurstTime();
     void takeHero();

@@ -104,7 +104,7 @@ TEST_F(HealthHandlerTest, WithoutGenericDeathOnlyTheCallbacksRunAndTheActorStays
     EXPECT_EQ(calls, (std::vector<std::string>{"a:death", "enemyDeath Special|none|MINE|gear"}));
 }
 
-TEST_F(HealthHandlerTest, AKillNotFromGearReportsTheHerosActiveGunWhoeverTheAttackerWas) {
+TEST_F(HealthHandlerTest, AKillNotFromGearIsCreditedToTheWeaponThatMadeItAndOnlyAnUnnamedHitToTheHerosGun) {
     content::registerTemplates();
     content::createConfigTables();
     createCoreServices();
@@ -115,13 +115,27 @@ TEST_F(HealthHandlerTest, AKillNotFromGearReportsTheHerosActiveGunWhoeverTheAtta
     ASSERT_NE(gun, nullptr);
     const std::string gunName(*enumToName(gun->id));
 
+    struct Case {
+        WeaponIds weapon;
+        std::string source;
+        std::string credited;
+    };
+    const Case cases[] = {
+        {WeaponIds::SCRAP_SWORD, "", "SCRAP_SWORD"},          // the hero's melee weapon
+        {WeaponIds::SHOTGUN, "", "SHOTGUN"},                  // a ghost's gun
+        {WeaponIds::NOT_SET, "TURRET_SHOT", "TURRET_SHOT"},   // a hit that names its source only
+        {WeaponIds::NOT_SET, "", gunName},                    // a hit that names nothing
+    };
     watchEnemyDeaths();
     GameObject* other = GameObject::create("Turret");
-    HealthHandler* h = makeActor("Enemy", 10);
-    hit(h, 10, DT::TYPE_DEFAULT, other, false, "TURRET_SHOT");
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0], "enemyDeath Enemy|Turret|" + gunName + "|gun");
-    EXPECT_EQ(h->GetFatalHitSource(), "TURRET_SHOT") << "the fatal-hit record keeps the hit's own source";
+    for (const Case& c : cases) {
+        calls.clear();
+        HealthHandler* h = makeActor("Enemy", 10);
+        h->getHit(Vector3::zero(), 10, DT::TYPE_DEFAULT, other, false, c.source, c.weapon);
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0], "enemyDeath Enemy|Turret|" + c.credited + "|gun") << c.credited;
+        EXPECT_EQ(h->GetFatalHitSource(), c.source) << "the fatal-hit record keeps the hit's own source";
+    }
 }
 
 // ---- ignored hits ----

@@ -86,9 +86,12 @@ TEST_F(HeroTemplate, IsOnThePlayerLayerThroughout) {
 }
 
 TEST_F(HeroTemplate, HasAVisibleBodyHeadAndGunAtTheAimPoint) {
+    // The gun in the hand is the weapon table's model of the hero's gun, loaded when he starts.
+    content::createConfigTables();
     GameObject* hero = spawnHero();
     ASSERT_NE(hero, nullptr);
-    for (const char* part : {"Model/Body", "Model/Head", "Model/Gun/GunBody", "Model/LegL", "Model/ArmR"}) {
+    stepFrames(1);
+    for (const char* part : {"Model/Body", "Model/Head", "Model/Gun", "Model/LegL", "Model/ArmR"}) {
         Transform* t = find(hero, part);
         ASSERT_NE(t, nullptr) << part;
         EXPECT_FALSE(t->gameObject()->getComponentsInChildren<MeshRenderer>(true).empty()) << part << " is drawn";
