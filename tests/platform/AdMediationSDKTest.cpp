@@ -123,6 +123,7 @@ TEST_F(AdSdkStandIn, InterstitialsLoadOnRequestAndShowOnce) {
 }
 
 struct ModeCase {
+    const char* name;
     SDK::TestMode mode;
     bool rewardedFills;
     std::vector<std::string> afterShowAndFiveSeconds;
@@ -144,12 +145,13 @@ TEST_P(AdSdkTestModes, BehaveAsTheirNameSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, AdSdkTestModes,
-    ::testing::Values(ModeCase{SDK::TestMode::NoFill, false, {"showFailed"}},
-                      ModeCase{SDK::TestMode::LoadFailure, false, {"showFailed"}},
-                      ModeCase{SDK::TestMode::ShowFailure, true, {"showFailed"}},
-                      ModeCase{SDK::TestMode::EarlyClose, true, {"unavailable", "opened", "started", "closed", "available"}},
-                      ModeCase{SDK::TestMode::Normal, true,
-                               {"unavailable", "opened", "started", "ended", "rewarded freeGems Gems 1"}}));
+    ::testing::Values(ModeCase{"NoFill", SDK::TestMode::NoFill, false, {"showFailed"}},
+                      ModeCase{"LoadFailure", SDK::TestMode::LoadFailure, false, {"showFailed"}},
+                      ModeCase{"ShowFailure", SDK::TestMode::ShowFailure, true, {"showFailed"}},
+                      ModeCase{"EarlyClose", SDK::TestMode::EarlyClose, true, {"unavailable", "opened", "started", "closed", "available"}},
+                      ModeCase{"Normal", SDK::TestMode::Normal, true,
+                               {"unavailable", "opened", "started", "ended", "rewarded freeGems Gems 1"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdSdkStandIn, FailedInterstitialLoadsSayWhy) {
     start(SDK::TestMode::NoFill);

@@ -123,7 +123,10 @@ TEST_P(NightRule, NotificationsFireOnlyFromEightToTwentyTwoFiftyNine) {
 
 INSTANTIATE_TEST_SUITE_P(FireTimes, NightRule,
                          ::testing::Values(NightCase{22, 59, true}, NightCase{23, 0, false}, NightCase{7, 59, false},
-                                           NightCase{8, 0, true}));
+                                           NightCase{8, 0, true}),
+                         [](const auto& info) {
+                             return "At" + std::to_string(info.param.hh) + "h" + std::to_string(info.param.mm);
+                         });
 
 TEST_F(LocalNotifications, WithoutPermissionNothingIsScheduled) {
     startManager();
