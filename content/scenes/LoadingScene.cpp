@@ -64,6 +64,7 @@ void buildLoadingScene() {
     GameObject::create("MainThreadExecManager")->addComponent<game::MainThreadExecManager>();
     GameObject::create("AndroidBackButtonManager")->addComponent<game::AndroidBackButtonManager>();
     transitionManager();
+    ui::fadeOverlays();
     GameObject::create("QUORManager")->addComponent<game::QUORManager>();
     GameObject::create("SocialManager")->addComponent<game::SocialManager>();
     GameObject::create("InternetConnectionManager")->addComponent<game::InternetConnectionManager>();

@@ -1,40 +1,299 @@
+#include <string>
+#include <vector>
+
 #include "content/scenes/SceneUi.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteAtlas.h"
 #include "game/core/CheckInternetConnection.h"
 #include "game/core/TransitionManager.h"
+#include "game/devtools/ConsoleCommandManager.h"
+#include "game/devtools/ConsoleManager.h"
+#include "game/menus/MenuStateManager.h"
+#include "game/menus/navigation/LiveEventsNavigationButtonHandler.h"
+#include "game/menus/navigation/MenuNavigationBar.h"
+#include "game/menus/navigation/MenuPanel.h"
+#include "game/menus/navigation/MenuPanelsManager.h"
+#include "game/menus/navigation/NavigationButton.h"
+#include "game/menus/popups/AppsFlyerRewardPopupHandler.h"
+#include "game/menus/widgets/ButtonTween.h"
+#include "game/menus/widgets/DelayedButton.h"
+#include "game/menus/widgets/HelpBoxHandler.h"
+#include "game/presentation/ButtonSound.h"
+#include "game/progression/FreeChestsHandler.h"
+#include "game/services/Deeplink.h"
 #include "game/services/InternetConnectionManager.h"
 
 namespace hm::content {
 
 namespace {
 
+constexpr float kBarWidth = 160;
+constexpr float kButtonStep = 84;
+const Color kBarColor{0.07f, 0.08f, 0.10f, 1};
+const Color kIconIdle{0.45f, 0.47f, 0.52f, 1};
+
 void goTo(const char* scene) {
     if (game::TransitionManager* transitions = game::TransitionManager::Instance()) transitions->transitionTo(scene);
 }
 
+Image* sprite(RectTransform* rect, const std::string& name, Color tint) {
+    Image* image = ui::panel(rect, tint);
+    image->setSprite(SpriteAtlas::get(name));
+    image->raycastTarget = false;
+    return image;
+}
+
+// A menu button: the click comes after its press sound and a press animation of `pressed`.
+game::DelayedButton* delayedButton(RectTransform* rect, Color color, GameObject* pressed = nullptr) {
+    Image* background = ui::panel(rect, color);
+    GameObject* go = rect->gameObject();
+    go->addComponent<game::ButtonSound>();
+    auto* tween = go->addComponent<game::ButtonTween>();
+    tween->tweenTarget = pressed ? pressed : go;
+    auto* button = go->addComponent<game::DelayedButton>();
+    button->setTargetGraphic(background);
+    return button;
+}
+
+game::DelayedButton* textButton(RectTransform* rect, const std::string& textId, Color color) {
+    RectTransform* face = ui::stretch("Face", rect);
+    game::DelayedButton* button = delayedButton(rect, color, face->gameObject());
+    ui::label(face, textId, 30, TextAnchor::MiddleCenter, true);
+    return button;
+}
+
+// Every menu button that has a deep-link command goes through it, as the game's other screens do.
+void runLine(game::DelayedButton* button, const std::string& line) {
+    button->onClick.addListener([line] { game::ConsoleCommandManager::CallConsoleCommand(line); });
+}
+
+struct PanelSpec {
+    const char* panelName;
+    const char* buttonName;
+    const char* titleId;
+    const char* icon;
+    const char* deeplink;  // empty: the bar switches directly
+};
+
+const std::vector<PanelSpec>& panelSpecs() {
+    static const std::vector<PanelSpec> specs = {
+        {"HomePanel", "NavHome", "MENU_HOME", "NavHome", ""},
+        {"CampaignPanel", "NavCampaign", "MENU_CAMPAIGN", "Map", "deeplink menucampaign"},
+        {"CharactersPanel", "NavCharacters", "MENU_CHARACTERS", "NavCharacters", "deeplink menucharacters"},
+        {"GearPanel", "NavGear", "MENU_GEAR", "NavGear", "deeplink menugear"},
+        {"SkillsPanel", "NavSkills", "MENU_SKILLS", "Skills", "deeplink menuskills"},
+        {"ShopPanel", "NavShop", "MENU_SHOP", "Shop", "deeplink menushop"},
+        {"LiveEventsPanel", "NavLiveEvents", "MENU_LIVE_EVENTS", "Trophy", "deeplink menuliveevents"},
+        {"OptionsPanel", "NavOptions", "MENU_OPTIONS", "Settings", ""},
+    };
+    return specs;
+}
+
+struct Menu {
+    std::vector<game::MenuPanel*> panels;
+    std::vector<game::NavigationButton*> buttons;
+    game::MenuPanelsManager* panelsManager = nullptr;
+    game::MenuNavigationBar* bar = nullptr;
+    game::LiveEventsNavigationButtonHandler* liveEvents = nullptr;
+};
+
+game::MenuPanel* buildPanel(Transform* parent, const PanelSpec& spec, bool opaque) {
+    RectTransform* rect = ui::stretch(spec.panelName, parent);
+    // The home panel leaves the base in view and carries the game's title instead of its own.
+    if (opaque) {
+        ui::panel(rect, ui::kPanel);
+        ui::label(ui::place("Title", rect, Vector2(0.5f, 1), Vector2(0, -110), Vector2(900, 70)), spec.titleId, 48,
+                  TextAnchor::MiddleCenter, true, ui::kAccent);
+    }
+    auto* panel = rect->gameObject()->addComponent<game::MenuPanel>();
+    // The home panel is up from the first frame; the switcher shows it properly when it starts.
+    rect->gameObject()->setActive(std::string(spec.panelName) == "HomePanel");
+    return panel;
+}
+
+void buildHome(game::MenuPanel* home) {
+    Transform* t = home->transform();
+    ui::label(ui::place("GameTitle", t, Vector2(0.5f, 0.5f), Vector2(0, 130), Vector2(900, 90)), "GAME_TITLE", 64,
+              TextAnchor::MiddleCenter, true, ui::kText);
+    game::DelayedButton* play =
+        textButton(ui::place("PlayButton", t, Vector2(0.5f, 0), Vector2(0, 130), Vector2(340, 96)), "PLAY", ui::kAccent);
+    play->onClick.addListener([] { goTo("Game"); });
+}
+
+game::NavigationButton* buildNavButton(Transform* bar, const PanelSpec& spec, float y) {
+    RectTransform* rect = ui::place(spec.buttonName, bar, Vector2(0.5f, 0.5f), Vector2(0, y), Vector2(140, 78));
+    RectTransform* face = ui::stretch("Face", rect);
+    delayedButton(rect, Color(0, 0, 0, 0), face->gameObject());
+    sprite(ui::place("Icon", face, Vector2(0.5f, 0.5f), Vector2(0, 10), Vector2(44, 44)), spec.icon, kIconIdle);
+    Image* colored = sprite(ui::place("ColoredIcon", face, Vector2(0.5f, 0.5f), Vector2(0, 10), Vector2(44, 44)),
+                            spec.icon, Color(1, 1, 1, 0));
+    colored->setEnabled(false);
+    ui::label(ui::place("Label", face, Vector2(0.5f, 0), Vector2(0, 14), Vector2(140, 24)), spec.titleId, 17,
+              TextAnchor::MiddleCenter, true);
+    auto* navigation = rect->gameObject()->addComponent<game::NavigationButton>();
+    navigation->ColoredIconImage = colored;
+    return navigation;
+}
+
+// The lock on the live-events button, and the bubble that says which level opens the events.
+void lockLiveEvents(Menu& menu, game::NavigationButton* button) {
+    auto* handler = button->gameObject()->addComponent<game::LiveEventsNavigationButtonHandler>();
+    handler->MenuPanelsManager = menu.panelsManager;
+    Transform* face = button->transform()->find("Face");
+    RectTransform* lock = ui::place("Lock", face, Vector2(1, 1), Vector2(-22, -18), Vector2(34, 34));
+    sprite(lock, "Lock", Color(0.95f, 0.75f, 0.3f, 1));
+    handler->RankRequirementIconTextRef = ui::label(ui::place("LevelNumber", lock, Vector2(0.5f, 0), Vector2(0, -8),
+                                                              Vector2(40, 20)),
+                                                    "", 16, TextAnchor::MiddleCenter, false, ui::kText);
+    handler->lockIcon = lock->gameObject();
+
+    RectTransform* bubble = ui::place("LockedEventsHelpBox", button->transform(), Vector2(1, 0.5f), Vector2(170, 0),
+                                      Vector2(300, 96));
+    ui::panel(bubble, Color(0.96f, 0.93f, 0.85f, 1))->raycastTarget = false;
+    handler->RankRequirementDescription =
+        ui::label(ui::stretch("Text", bubble, 12), "", 22, TextAnchor::MiddleCenter, false, Color(0.12f, 0.12f, 0.14f, 1));
+    handler->LockedSectionHelpBox = bubble->gameObject()->addComponent<game::HelpBoxHandler>();
+    bubble->gameObject()->setActive(false);
+    menu.liveEvents = handler;
+}
+
+void buildNavigation(Menu& menu, Transform* canvas) {
+    RectTransform* barRect = ui::place("NavigationBar", canvas, Vector2(0, 0.5f), Vector2(kBarWidth / 2, 0),
+                                       Vector2(kBarWidth, 720));
+    ui::panel(barRect, kBarColor);
+    RectTransform* ribbon = ui::place("Ribbon", barRect, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(kBarWidth, 80));
+    ui::panel(ribbon, Color(ui::kAccent.r, ui::kAccent.g, ui::kAccent.b, 0.35f))->raycastTarget = false;
+    ui::panel(ui::place("Edge", ribbon, Vector2(0, 0.5f), Vector2(3, 0), Vector2(6, 80)), ui::kAccent)->raycastTarget =
+        false;
+    auto* bar = barRect->gameObject()->addComponent<game::MenuNavigationBar>();
+    bar->Ribbon = ribbon;
+    const auto& specs = panelSpecs();
+    const float top = kButtonStep * static_cast<float>(specs.size() - 1) / 2;
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        game::NavigationButton* button = buildNavButton(barRect, specs[i], top - kButtonStep * static_cast<float>(i));
+        bar->NavigationButtons.push_back(button);
+        menu.buttons.push_back(button);
+    }
+    ribbon->setAnchoredPosition(Vector2(0, top));
+    menu.bar = bar;
+}
+
+void wireButtons(Menu& menu) {
+    const auto& specs = panelSpecs();
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        auto* button = menu.buttons[i]->getComponent<game::DelayedButton>();
+        if (menu.buttons[i]->gameObject() == menu.liveEvents->gameObject()) {
+            button->onClick.addListener(menu.liveEvents, &game::LiveEventsNavigationButtonHandler::OnNavigationButtonClick);
+            const std::string line = specs[i].deeplink;
+            menu.liveEvents->m_OnClick.addListener([line] { game::ConsoleCommandManager::CallConsoleCommand(line); });
+        } else if (*specs[i].deeplink) {
+            runLine(button, specs[i].deeplink);
+        } else {
+            Ref<game::MenuPanel> panel(menu.panels[i]);
+            Ref<game::NavigationButton> nav(menu.buttons[i]);
+            Ref<game::MenuPanelsManager> panels(menu.panelsManager);
+            Ref<game::MenuNavigationBar> bar(menu.bar);
+            button->onClick.addListener([panel, nav, panels, bar] {
+                if (panels && panel) panels->ChangeActivePanel(panel.get());
+                if (bar && nav) bar->ChangeActiveButton(nav.get());
+            });
+        }
+    }
+}
+
+game::AppsFlyerRewardPopupHandler* rewardPopup(Transform* dialogs, const std::string& name,
+                                               game::MenuStateManager* menu) {
+    RectTransform* root = ui::stretch(name, dialogs);
+    ui::panel(root, ui::kBackdrop);
+    RectTransform* window = ui::place("Window", root, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(620, 400));
+    ui::panel(window, ui::kPanel);
+    ui::label(ui::place("Header", window, Vector2(0.5f, 1), Vector2(0, -45), Vector2(560, 50)), "CAMPAIGN_REWARD_TITLE",
+              34, TextAnchor::MiddleCenter, true, ui::kAccent);
+    auto* popup = root->gameObject()->addComponent<game::AppsFlyerRewardPopupHandler>();
+    popup->menuStateManager = menu;
+    auto row = [&](const char* rowName, const char* icon, float y) {
+        RectTransform* r = ui::place(rowName, window, Vector2(0.5f, 0.5f), Vector2(0, y), Vector2(400, 56));
+        sprite(ui::place("Icon", r, Vector2(0, 0.5f), Vector2(30, 0), Vector2(48, 48)), icon, Color(1, 1, 1, 1));
+        return ui::label(ui::place("Amount", r, Vector2(0, 0.5f), Vector2(230, 0), Vector2(320, 50)), "", 32,
+                         TextAnchor::MiddleLeft, false);
+    };
+    popup->coinsText = row("CoinsRow", "Coin", 70);
+    popup->gemsText = row("GemsRow", "Gem", 10);
+    popup->skillText = row("SkillRow", "Card", -50);
+    game::DelayedButton* claim = textButton(
+        ui::place("ClaimButton", window, Vector2(0.5f, 0), Vector2(0, 55), Vector2(240, 70)), "CLAIM", ui::kAccent);
+    claim->onClick.addListener(popup, &game::AppsFlyerRewardPopupHandler::ClaimRewards);
+    root->gameObject()->setActive(false);
+    return popup;
+}
+
 } // namespace
 
-// Until the menu's own screens arrive: the scenery, the scene's name and the way into a mission.
 void buildMainMenuScene() {
+    game::ConsoleManager::registerCommands();
     ui::cameraAndLight("MainMenu", Color(0.12f, 0.16f, 0.22f, 1));
     ui::coloredPrimitive(PrimitiveType::Plane, "Ground", {0, 0, 0}, {3, 1, 3}, Color(0.25f, 0.28f, 0.3f, 1));
     ui::coloredPrimitive(PrimitiveType::Cube, "Base", {0, 1, 0}, {2, 2, 2}, Color(0.3f, 0.45f, 0.65f, 1));
     ui::eventSystem();
 
+    Menu menu;
     Transform* canvas = ui::canvas("MainMenuCanvas", 0);
-    ui::label(ui::place("SceneName", canvas, Vector2(0.5f, 1), Vector2(0, -80), Vector2(900, 90)), "MAIN_MENU_TITLE",
-              60, TextAnchor::MiddleCenter, true, ui::kAccent);
-    Button* play = ui::button(ui::place("PlayButton", canvas, Vector2(0.5f, 0), Vector2(0, 120), Vector2(320, 90)),
-                              "PLAY", true, ui::kAccent);
-    play->onClick.addListener([] { goTo("Game"); });
+    GameObject* controller = GameObject::create("MenuStateManager");
+    menu.panelsManager = controller->addComponent<game::MenuPanelsManager>();
+    RectTransform* panelsRoot = ui::stretch("Panels", canvas);
+    panelsRoot->setOffsetMin(Vector2(kBarWidth, 0));
+    for (std::size_t i = 0; i < panelSpecs().size(); ++i) {
+        game::MenuPanel* panel = buildPanel(panelsRoot, panelSpecs()[i], i != 0);
+        menu.panels.push_back(panel);
+        menu.panelsManager->MenuPanels.push_back(panel);
+    }
+    buildHome(menu.panels[0]);
+    menu.panelsManager->InitialMenuPanel = menu.panels[0];
+    buildNavigation(menu, canvas);
+    lockLiveEvents(menu, menu.buttons[6]);
+    wireButtons(menu);
 
     Transform* dialogs = ui::canvas("PopupCanvas", 100);
+    game::PopupHandler* dialog = ui::popup(dialogs);
     auto* watcher = GameObject::create("CheckInternetConnection")->addComponent<game::CheckInternetConnection>();
-    watcher->noConnectionPopup = ui::popup(dialogs);
+    watcher->noConnectionPopup = dialog;
     // The monitor of the loading scene survives; this copy only sets the menu's check period.
     GameObject::create("InternetConnectionManager")->addComponent<game::InternetConnectionManager>();
+
+    auto* state = controller->addComponent<game::MenuStateManager>();
+    state->PopupScreen = dialog;
+    state->mainPanel = menu.panels[0];
+    state->navigationBar = menu.bar;
+    state->playButton = menu.buttons[0];
+    state->ShopButton = menu.buttons[5];
+    state->shopPanel = menu.panels[5];
+    state->liveEventsButton = menu.buttons[6];
+    state->liveEventsPanel = menu.panels[6];
+    state->checkInternetConnection = watcher;
+    state->FreeChestsHandler = controller->addComponent<game::FreeChestsHandler>();
+    state->InstallationRewardPopupHandler = rewardPopup(dialogs, "InstallRewardPopup", state);
+    state->AppsFlyerRewardPopupHandler = rewardPopup(dialogs, "CampaignRewardPopup", state);
+
+    auto* deeplink = GameObject::create("Deeplink")->addComponent<game::Deeplink>();
+    deeplink->panelsManager = menu.panelsManager;
+    deeplink->navigationBar = menu.bar;
+    deeplink->campaignPanel = menu.panels[1];
+    deeplink->campaignButton = menu.buttons[1];
+    deeplink->charactersPanel = menu.panels[2];
+    deeplink->charactersButton = menu.buttons[2];
+    deeplink->gearPanel = menu.panels[3];
+    deeplink->gearButton = menu.buttons[3];
+    deeplink->skillsPanel = menu.panels[4];
+    deeplink->skillsButton = menu.buttons[4];
+    deeplink->shopPanel = menu.panels[5];
+    deeplink->shopButton = menu.buttons[5];
+    deeplink->liveEventsPanel = menu.panels[6];
+    deeplink->liveEventsButton = menu.buttons[6];
+
+    ui::fadeOverlays();
 }
 
 } // namespace hm::content

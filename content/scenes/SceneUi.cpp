@@ -10,6 +10,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "game/core/LocalizeThis.h"
+#include "game/menus/fades/AdFadeManager.h"
+#include "game/menus/fades/FadeManager.h"
 #include "game/menus/widgets/DisableableButton.h"
 #include "game/menus/widgets/OnOffToggleHandler.h"
 #include "game/services/ErrorReporting.h"
@@ -185,6 +187,24 @@ void coloredPrimitive(PrimitiveType type, const std::string& name, Vector3 posit
     go->transform()->setPosition(position);
     go->transform()->setLocalScale(scale);
     if (auto* r = go->getComponent<MeshRenderer>()) r->material()->setColor(color);
+}
+
+namespace {
+
+template <class Holder>
+void fadeOverlay(const std::string& name, int sortingOrder, Color color) {
+    Transform* root = canvas(name, sortingOrder);
+    RectTransform* fade = stretch("Fade", root);
+    panel(fade, color);
+    fade->gameObject()->setActive(false);
+    root->gameObject()->addComponent<Holder>()->Fade = fade->gameObject();
+}
+
+} // namespace
+
+void fadeOverlays() {
+    fadeOverlay<game::FadeManager>("FadeCanvas", 900, Color(0, 0, 0, 0.55f));
+    fadeOverlay<game::AdFadeManager>("AdFadeCanvas", 950, Color(0, 0, 0, 0.85f));
 }
 
 } // namespace hm::content::ui

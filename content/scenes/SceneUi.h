@@ -53,5 +53,9 @@ game::PopupHandler* popup(Transform* canvasRoot, const std::string& name = "Popu
 // The privacy-consent dialog under `canvasRoot`, closed.
 game::PopupHandlerGDPR* consentPopup(Transform* canvasRoot);
 
+// The two full-screen overlays that block input while the game waits on an ad or on the store
+// (AdFadeManager, FadeManager). They outlive the scene; copies a later scene builds destroy themselves.
+void fadeOverlays();
+
 } // namespace ui
 } // namespace hm::content

@@ -79,7 +79,11 @@ void CheckInternetConnection::retry(const Callback<>& retryDelegate) {
 bool CheckInternetConnection::showPopup(Callback<> retryDelegate) {
     if (!showNoConnectionPopup) return false;
     PopupHandler* popup = noConnectionPopup.get();
-    if (popup && popup->IsOpened()) return true;
+    if (popup && popup->IsOpened()) {
+        // The loss is reported even when another popup (the menu's ban notice, say) holds the dialog.
+        sendConnectionOffEvent();
+        return true;
+    }
 
     Ref<CheckInternetConnection> self(this);
     auto retryAction = [self, retryDelegate] {
@@ -127,12 +131,15 @@ bool CheckInternetConnection::showPopup(Callback<> retryDelegate) {
         PopupHandler::setButtonShown(popup->BackButton.get(), false);
     }
 
-    if (_needToSendConnectionOffEvent) {
-        _needToSendConnectionOffEvent = false;
-        SWRVE::SendEvent("internet.connectionOff");
-        SWRVE::SendUserAttributes(false);
-    }
+    sendConnectionOffEvent();
     return true;
+}
+
+void CheckInternetConnection::sendConnectionOffEvent() {
+    if (!_needToSendConnectionOffEvent) return;
+    _needToSendConnectionOffEvent = false;
+    SWRVE::SendEvent("internet.connectionOff");
+    SWRVE::SendUserAttributes(false);
 }
 
 } // namespace hm::game

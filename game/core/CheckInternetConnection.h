@@ -31,6 +31,7 @@ protected:
     void update() override;
 
 private:
+    void sendConnectionOffEvent();
     void retry(const Callback<>& retryDelegate);
 
     bool _needToSendConnectionOffEvent = true;

@@ -4,12 +4,20 @@
 #include "engine/text/Strings.h"
 #include "game/citymap/MeshCombine.h"
 #include "game/devtools/ConsoleCommandManager.h"
+#include "game/services/Deeplink.h"
 
 namespace hm::game {
 
 void ConsoleManager::registerCommands() {
     ConsoleCommandManager::RegisterConsoleCommand("merge", ConsoleCommandManager::Handler(&ConsoleManager::setMeshMerging),
                                                   "[X] sets mesh merging to on [1] or off [0]");
+    ConsoleCommandManager::RegisterConsoleCommand("deeplink", ConsoleCommandManager::Handler(&ConsoleManager::runDeeplink),
+                                                  "Execute deeplink");
+}
+
+void ConsoleManager::runDeeplink(const std::string& argument) {
+    if (Deeplink* executor = Deeplink::Instance()) executor->execute(argument, false);
+    else Debug::logWarning("deeplink: there is no deep-link executor outside the main menu");
 }
 
 void ConsoleManager::setMeshMerging(const std::string& argument) {

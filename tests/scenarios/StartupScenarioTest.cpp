@@ -38,6 +38,13 @@
 #include "server/Database.h"
 #include "server/Schema.h"
 #include "server/Store.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "game/menus/MenuStateManager.h"
+#include "game/menus/navigation/MenuPanelsManager.h"
 #include "tests/game/core/FlowTestSupport.h"
 #include "tests/scenarios/ScenarioSupport.h"
 #include "tests/support/EngineFixture.h"
@@ -379,6 +386,12 @@ TEST_F(Startup, AfterASignInElsewhereReconnectResumesTheMissionOrOffersARetry) {
 
 TEST_F(Startup, ABannedPlayerIsToldWhyAndTheLossIsReported) {
     firstStartIntoTheMission();
+    // A player past the tutorial: before it the menu keeps its connection watcher off.
+    PlayerData* profile = GameData::Instance()->getPlayerData();
+    profile->tutorialAbilityUpgradeCompleted = profile->tutorialGearUpgradeCompleted =
+        profile->tutorialFirstGameplayCompleted = profile->tutorialMedkitGameplayCompleted =
+            profile->tutorialDailyRewardsCompleted = true;
+    GameData::Instance()->savePlayerData();
     SocialSDK* sdk = SocialSDK::Instance();
     ASSERT_NE(sdk, nullptr);
     ASSERT_TRUE(runUntil([&] { return sdk->IsCheckedIn(); }, 5));
@@ -394,11 +407,86 @@ TEST_F(Startup, ABannedPlayerIsToldWhyAndTheLossIsReported) {
     auto* watcher = findObjectOfType<CheckInternetConnection>();
     ASSERT_NE(watcher, nullptr);
     PopupHandler* popup = watcher->noConnectionPopup.get();
-    ASSERT_TRUE(runUntil([&] { return popup->IsOpened(); }, 15)) << "the menu's watcher shows the ban";
+    ASSERT_TRUE(runUntil([&] { return popup->IsOpened(); }, 15)) << "the menu shows the ban";
     EXPECT_EQ(popup->gameObject()->name(), "BAN_REPORT");
     EXPECT_NE(textOf(popup->PopupText).find("(error: 2.403.90)"), std::string::npos);
-    const auto events = test::flow::analyticsEvents();
-    EXPECT_EQ(std::count(events.begin(), events.end(), "internet.connectionOff"), 1);
+    // The menu's controller may show the ban before the watcher notices the lost connection; the
+    // loss is reported all the same, once.
+    const auto lossesReported = [] {
+        const auto events = test::flow::analyticsEvents();
+        return std::count(events.begin(), events.end(), "internet.connectionOff");
+    };
+    EXPECT_TRUE(runUntil([&] { return lossesReported() > 0; }, 10));
+    runFor(5);
+    EXPECT_EQ(lossesReported(), 1);
+    EXPECT_EQ(popup->gameObject()->name(), "BAN_REPORT");
+}
+
+// A finger on the middle of a button of the screen, as a player taps it.
+void tapOn(const std::string& path) {
+    const size_t slash = path.find('/');
+    GameObject* root = GameObject::find(path.substr(0, slash));
+    ASSERT_NE(root, nullptr) << path;
+    Transform* t = slash == std::string::npos ? root->transform() : root->transform()->find(path.substr(slash + 1));
+    ASSERT_NE(t, nullptr) << path;
+    auto* rect = dynamic_cast<RectTransform*>(t);
+    ASSERT_NE(rect, nullptr) << path;
+    const Canvas* canvas = rect->gameObject()->getComponentInParent<Canvas>();
+    const Canvas* top = canvas ? canvas->rootCanvas() : nullptr;
+    const Camera* camera = top && top->renderMode() != RenderMode::ScreenSpaceOverlay ? top->eventCamera() : nullptr;
+    const Rect r = RectTransformUtility::screenRect(rect, camera);
+    const Vector2 point(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
+    if (Input::touchSupported()) ScriptedInput::tap(point, 7);
+    else ScriptedInput::click(point);
+}
+
+TEST_F(Startup, AReturningPlayerTapsThroughEveryPanelOfTheMenuAndBacksOutToTheQuitQuestion) {
+    firstStartIntoTheMission();
+    // Past the first mission, with the tutorial behind him.
+    PlayerData* profile = GameData::Instance()->getPlayerData();
+    profile->tutorialAbilityUpgradeCompleted = profile->tutorialGearUpgradeCompleted =
+        profile->tutorialFirstGameplayCompleted = profile->tutorialMedkitGameplayCompleted =
+            profile->tutorialDailyRewardsCompleted = profile->tutorialMinefieldEquipCompleted = true;
+    profile->highestCompletedLevelIndex = 0;
+    GameData::Instance()->savePlayerData();
+    runFor(0.5f);
+
+    restartGame();
+    ASSERT_TRUE(runUntil([&] { return activeScene() == content::kMainMenuScene && !transitioning(); }, 10));
+    runFor(0.5f);
+    MenuStateManager* menu = MenuStateManager::Instance();
+    ASSERT_NE(menu, nullptr);
+    MenuPanelsManager* panels = menu->panelsManager();
+    auto shown = [&] { return panels->currentActivePanel()->gameObject()->name(); };
+    EXPECT_EQ(shown(), "HomePanel");
+
+    const std::pair<const char*, const char*> taps[] = {
+        {"NavCampaign", "CampaignPanel"}, {"NavCharacters", "CharactersPanel"}, {"NavGear", "GearPanel"},
+        {"NavSkills", "SkillsPanel"},     {"NavShop", "ShopPanel"},             {"NavOptions", "OptionsPanel"},
+        {"NavHome", "HomePanel"},         {"NavCampaign", "CampaignPanel"},
+    };
+    for (auto [button, panel] : taps) {
+        tapOn(std::string("NavigationBar/") + button);
+        EXPECT_TRUE(runUntil([&] { return shown() == panel; }, 2)) << button << " showed " << shown();
+        runFor(0.3f);
+    }
+    // Live events are locked at this level: the bubble says why and the panel stays.
+    tapOn("NavigationBar/NavLiveEvents");
+    runFor(0.5f);
+    EXPECT_EQ(shown(), "CampaignPanel");
+    GameObject* bubble = GameObject::find("LockedEventsHelpBox");
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_TRUE(bubble->activeInHierarchy());
+
+    ScriptedInput::keyPress(KeyCode::Escape);
+    runFor(0.2f);
+    EXPECT_EQ(shown(), "HomePanel");
+    EXPECT_FALSE(menu->PopupScreen->IsOpened());
+    ScriptedInput::keyPress(KeyCode::Escape);
+    runFor(0.2f);
+    ASSERT_TRUE(menu->PopupScreen->IsOpened());
+    EXPECT_EQ(menu->PopupScreen->gameObject()->name(), "ApplicationQuitPopup");
+    EXPECT_EQ(textOf(menu->PopupScreen->PopupText), english("SYS_QUIT_MESSAGE"));
 }
 
 } // namespace

@@ -1,0 +1,462 @@
+#include "game/menus/MenuStateManager.h"
+
+#include <algorithm>
+
+#include "engine/app/Application.h"
+#include "engine/app/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/text/Strings.h"
+#include "engine/time/Time.h"
+#include "game/backend/DefaultConnectionService.h"
+#include "game/backend/DefaultLoginService.h"
+#include "game/backend/QUORManager.h"
+#include "game/combat/DrovanSkills.h"
+#include "game/combat/Skill.h"
+#include "game/core/CheckInternetConnection.h"
+#include "game/core/EquipmentIds.h"
+#include "game/core/GameData.h"
+#include "game/core/Localizer.h"
+#include "game/core/TransitionManager.h"
+#include "game/core/Utils.h"
+#include "game/menus/navigation/MenuNavigationBar.h"
+#include "game/menus/navigation/MenuPanel.h"
+#include "game/menus/navigation/MenuPanelsManager.h"
+#include "game/menus/navigation/NavigationButton.h"
+#include "game/menus/popups/AppsFlyerRewardPopupHandler.h"
+#include "game/menus/popups/PopupHandler.h"
+#include "game/progression/FreeChestsHandler.h"
+#include "game/services/ErrorReporting.h"
+#include "game/services/SWRVE.h"
+#include "game/shop/ShopManager.h"
+#include "platform/analytics/AnalyticsSDK.h"
+
+namespace hm::game {
+
+namespace {
+
+Ref<MenuStateManager> g_cached;
+
+constexpr const char* kMainMenuScene = "MainMenu";
+
+bool shopReady() {
+    ShopManager* shop = ShopManager::Instance();
+    return shop && shop->IsInitialized();
+}
+
+std::string errorLine(const char* code) { return std::string("\n(error: ") + code + ")"; }
+
+void reloadMainMenu() {
+    if (TransitionManager* transitions = TransitionManager::Instance()) transitions->transitionTo(kMainMenuScene);
+}
+
+} // namespace
+
+MenuStateManager* MenuStateManager::Instance() {
+    if (!g_cached) g_cached = findObjectOfType<MenuStateManager>(true);
+    return g_cached.get();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Life cycle
+
+void MenuStateManager::awake() {
+    if (!g_cached) g_cached = this;
+}
+
+void MenuStateManager::start() {
+    Input::setMultiTouchEnabled(false);
+    Time::setTimeScale(1);
+    Resources::unloadUnusedAssets();
+    _panelsManager = getComponent<MenuPanelsManager>();
+    GameData* data = GameData::Instance();
+    if (data) data->setAndroidBackButtonAction(Callback<>());
+    const bool tutorialCompleted = data && data->isTutorialCompleted();
+    // The daily-reward tutorial switches the watcher on again when it ends.
+    if (!tutorialCompleted)
+        if (CheckInternetConnection* watcher = checkInternetConnection.get()) watcher->setEnabled(false);
+
+    checkForTutorialsAndPopups();
+
+    if (data && data->tutorialDailyRewardsCompleted())
+        if (::hm::game::FreeChestsHandler* chests = FreeChestsHandler.get()) chests->InitFreeChests();
+    if (SWRVE::GetResourceAttribute<bool>("QUOR", "DisableInternetConnectionPopup", false)) {
+        if (CheckInternetConnection* watcher = checkInternetConnection.get()) {
+            watcher->checkConnectionInTheBackground = false;
+            watcher->showNoConnectionPopup = false;
+        }
+    }
+    SWRVE::SendEvent("menu.enterMain");
+    SWRVE::SendUserAttributes(true);
+    ShowUpdatePopupIfNeeded();
+    if (data && data->isLiveEventSession()) startCoroutine(panelSwitch(liveEventsPanel, liveEventsButton));
+    Utils::FixTapSwipeProblem();
+}
+
+void MenuStateManager::onEnable() {
+    GameData* data = GameData::Instance();
+    if (!data) return;
+    if (!_subscribed) {
+        data->TutorialCompleted.add(this, &MenuStateManager::TutorialCompleted);
+        data->NotEnoughGems.add(this, &MenuStateManager::NotEnoughGems);
+        data->NotEnoughCoins.add(this, &MenuStateManager::NotEnoughCoins);
+        _subscribed = true;
+    }
+    data->SetMenuEntrancesCounterOffer1(data->GetMenuEntrancesCounterOffer1() + 1);
+    data->SetMenuEntrancesCounterOffer2(data->GetMenuEntrancesCounterOffer2() + 1);
+}
+
+void MenuStateManager::onDisable() {
+    GameData* data = GameData::Instance();
+    if (!data || !_subscribed) return;
+    data->TutorialCompleted.remove(this, &MenuStateManager::TutorialCompleted);
+    data->NotEnoughGems.remove(this, &MenuStateManager::NotEnoughGems);
+    data->NotEnoughCoins.remove(this, &MenuStateManager::NotEnoughCoins);
+    _subscribed = false;
+}
+
+void MenuStateManager::onDestroy() {
+    // A menu left in the middle of the return from a live event must not leave the screen black.
+    if (TransitionManager* transitions = TransitionManager::Instance();
+        transitions && transitions->isBlackScreen() && !transitions->isTransitioning())
+        transitions->setBlackScreen(false);
+    if (g_cached.get() == this) g_cached = Ref<MenuStateManager>();
+}
+
+void MenuStateManager::update() {
+    handleBackKey();
+    watchBackEnd();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The start-up chain
+
+bool MenuStateManager::startTutorial(const Ref<GameObject>& tutorial, const char* name) {
+    if (GameObject* go = tutorial.get()) {
+        go->setActive(true);
+        _lastStartedTutorial = go;
+    } else {
+        // The chain still stops: what comes after a tutorial must wait until it was played.
+        Debug::logWarning(std::string("MenuStateManager: the ") + name + " tutorial is not in this menu");
+    }
+    return true;
+}
+
+void MenuStateManager::showAttributionReward(::hm::game::AppsFlyerRewardPopupHandler* popup, const std::string& id) {
+    if (!popup->menuStateManager) popup->menuStateManager = this;
+    popup->ShowAppsFlyerReward(id);
+}
+
+void MenuStateManager::checkForTutorialsAndPopups() {
+    GameData* data = GameData::Instance();
+    if (!data || !data->getPlayerData()) {
+        Debug::logError("MenuStateManager: no profile, no start-up chain");
+        return;
+    }
+    if (_preregistration.isRunning()) stopCoroutine(_preregistration);
+    _preregistration = startCoroutine(preregistrationRoutine());
+
+    // An install reward that arrives after the ability-upgrade tutorial stays on the list: the
+    // other-reward step below offers it, so the player still gets what the campaign promised.
+    const bool abilityTutorialDone = data->tutorialAbilityUpgradeCompleted();
+    if (::hm::game::AppsFlyerRewardPopupHandler* install = InstallationRewardPopupHandler.get();
+        install && !abilityTutorialDone) {
+        if (auto id = install->GetRewardToClaimResourceId(true)) {
+            showAttributionReward(install, *id);
+            return;
+        }
+    }
+
+    if (data->getShouldShowGalaxyResetPopup()) {
+        GameObject* original = Resources::loadTemplate(campaignResetTemplatePath);
+        Transform* parent = nullptr;
+        if (GameObject* anchor = UpdateGamePopup.get()) parent = anchor->transform()->parent();
+        if (!parent)
+            if (PopupHandler* dialog = PopupScreen.get()) parent = dialog->transform()->parent();
+        if (original) {
+            if (GameObject* popup = instantiate(original, parent)) popup->setActive(true);
+            return;
+        }
+        Debug::logError("MenuStateManager: no campaign-reset popup at \"" + campaignResetTemplatePath + "\"");
+    }
+
+    if (!abilityTutorialDone) {
+        startTutorial(TutorialAbilityUpgrade, "ability upgrade");
+        return;
+    }
+    if (!data->tutorialGearUpgradeCompleted()) {
+        startTutorial(TutorialUpgradeGear, "gear upgrade");
+        return;
+    }
+    if (!data->tutorialDailyRewardsCompleted()) {
+        if (::hm::game::FreeChestsHandler* chests = FreeChestsHandler.get()) chests->InitFreeChests();
+        startTutorial(TutorialDailyReward, "daily reward");
+        return;
+    }
+    if (!data->tutorialMinefieldEquipCompleted()) {
+        DrovanSkills* skills = data->getSkills();
+        const Skill* minefield = skills ? skills->Minefield.get() : nullptr;
+        const auto& active = data->getActiveSkills();
+        const bool equipped = std::find(active.begin(), active.end(), EquipmentIds::MINEFIELD) != active.end();
+        if (minefield && !minefield->IsLocked() && !equipped) {
+            startTutorial(TutorialEquipMinefield, "minefield equip");
+            return;
+        }
+    }
+    if (!data->tutorialLiveEventsCompleted() && !data->tutorialLiveEventsPart1Completed() &&
+        data->AreEventsUnlocked()) {
+        startTutorial(TutorialEventsUnlocked, "live events");
+        return;
+    }
+
+    if (::hm::game::AppsFlyerRewardPopupHandler* other = AppsFlyerRewardPopupHandler.get()) {
+        std::optional<std::string> id;
+        if (::hm::game::AppsFlyerRewardPopupHandler* install = InstallationRewardPopupHandler.get())
+            id = install->GetRewardToClaimResourceId(true);
+        if (!id) id = other->GetRewardToClaimResourceId(false);
+        if (id) {
+            showAttributionReward(other, *id);
+            return;
+        }
+    }
+
+    if (canShowPopups()) showPopupsIfPossible();
+}
+
+Coroutine MenuStateManager::preregistrationRoutine() {
+    while (!shopReady()) co_await waitForEndOfFrame();
+    GameData* data = GameData::Instance();
+    if (data && data->getPreregistrationRewardPending())
+        if (GameObject* popup = preregistrationRewardPopup.get()) popup->setActive(true);
+}
+
+void MenuStateManager::ShowUpdatePopupIfNeeded() {
+    GameData* data = GameData::Instance();
+    if (!data || !data->shouldGameAskForUpdate() || !data->isTutorialCompleted()) return;
+    if (GameObject* popup = UpdateGamePopup.get()) popup->setActive(true);
+}
+
+void MenuStateManager::OnUpdateGameClick() {
+    SWRVE::SendEvent("menu.gotoGameUpdate");
+    if (platform::AnalyticsSDK* sdk = platform::AnalyticsSDK::instance()) sdk->sendQueuedEvents();
+    Application::openURL(GameData::GetStoreGameURL());
+    Utils::ForceQuit();
+}
+
+void MenuStateManager::OpenShop(GameCurrency) {
+    // Scrolling to the currency's tile comes with the shop's screen; the switch is the menu's.
+    if (MenuNavigationBar* bar = navigationBar.get()) bar->ChangeActiveButton(ShopButton.get());
+    if (MenuPanelsManager* panels = _panelsManager.get(); panels && shopPanel) panels->ChangeActivePanel(shopPanel.get());
+}
+
+void MenuStateManager::ShowRestoreNotification() {
+    if (GameObject* info = PanelRestoreInfo.get()) info->setActive(true);
+}
+
+void MenuStateManager::TutorialCompleted() {
+    ShowUpdatePopupIfNeeded();
+    showPopupsIfPossible();
+}
+
+void MenuStateManager::NotEnoughGems(int lackOfGems) { NotEnoughCurrency(lackOfGems, GameCurrency::GEMS); }
+void MenuStateManager::NotEnoughCoins(int lackOfCoins) { NotEnoughCurrency(lackOfCoins, GameCurrency::COINS); }
+
+void MenuStateManager::NotEnoughCurrency(int amount, GameCurrency currency) {
+    HM_LOG("MenuStateManager: " + std::to_string(amount) + (currency == GameCurrency::GEMS ? " gems" : " coins") +
+           " short");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The popup queue
+
+bool MenuStateManager::canShowPopups() const {
+    const GameData* data = GameData::Instance();
+    return data && data->isTutorialCompleted();
+}
+
+bool MenuStateManager::shouldShowRateUsPopup() const {
+    const GameData* data = GameData::Instance();
+    if (!data || data->SawRateUsPopup()) return false;
+    return SWRVE::GetPlatformSpecificResourceAttribute<int>("RateUs", "ShownAfterMission", 5) ==
+           data->getHighestCompletedLevel() + 1;
+}
+
+void MenuStateManager::showPopupsIfPossible() {
+    stopPopupsQueue();
+    _popupsQueue = startCoroutine(popupsQueue());
+}
+
+void MenuStateManager::stopPopupsQueue() {
+    if (_popupsQueue.isRunning()) stopCoroutine(_popupsQueue);
+    _popupsQueue = CoroutineHandle();
+}
+
+Coroutine MenuStateManager::popupsQueue() {
+    if (!canShowPopups()) co_return;
+    while (!shopReady()) co_await waitForEndOfFrame();
+    // The subscription claim and the welcome offers join the queue with the shop's offers.
+    if (shouldShowRateUsPopup())
+        if (GameObject* popup = RateUsPopup.get()) popup->setActive(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Back key
+
+void MenuStateManager::handleBackKey() {
+    if (!Input::getKeyDown(KeyCode::Escape)) return;
+    PopupHandler* dialog = PopupScreen.get();
+    if (dialog && dialog->gameObject()->activeSelf()) return;
+    if (contextTutorialRunning) return;
+    GameData* data = GameData::Instance();
+    if (!data || data->executeAndroidBackButtonAction()) return;
+    if (!data->isTutorialCompleted()) return;
+    MenuPanelsManager* panels = _panelsManager.get();
+    if (!panels) return;
+    if (panels->currentActivePanel() == mainPanel.get()) {
+        openQuitPopup();
+        return;
+    }
+    panels->ChangeActivePanel(mainPanel.get());
+    if (MenuNavigationBar* bar = navigationBar.get()) bar->ChangeActiveButton(playButton.get());
+}
+
+void MenuStateManager::closeQuitPopup() {
+    if (PopupHandler* dialog = PopupScreen.get()) dialog->ClosePopup();
+    if (GameData* data = GameData::Instance()) data->setAndroidBackButtonAction(Callback<>());
+}
+
+void MenuStateManager::openQuitPopup() {
+    PopupHandler* dialog = PopupScreen.get();
+    GameData* data = GameData::Instance();
+    if (!dialog || !data) return;
+    data->setAndroidBackButtonAction(Callback<>(this, &MenuStateManager::closeQuitPopup));
+    dialog->ShowPopup(Localizer::text("SYS_QUIT_TITLE"), Localizer::text("SYS_QUIT_MESSAGE"),
+                      Localizer::text(kQuitPopupId), Localizer::text("OK"), Localizer::text("BACK"), std::string(),
+                      std::string(), false, false, false, PopupHandler::Action([] { Utils::ForceQuit(); }),
+                      PopupHandler::Action([] {
+                          if (GameData* gd = GameData::Instance()) gd->setAndroidBackButtonAction(Callback<>());
+                      }),
+                      PopupHandler::Action());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Back-end errors
+
+void MenuStateManager::watchBackEnd() {
+    QUORManager* manager = QUORManager::Instance();
+    if (!manager || !manager->ConnectionService) return;
+    DefaultConnectionService& service = *manager->ConnectionService;
+    if (!checkinFromAnotherDeviceHandlingOn) {
+        Ref<MenuStateManager> self(this);
+        service.LoginFromAnotherDevice = [self] {
+            if (MenuStateManager* menu = self.get()) menu->CheckInFromAnotherDeviceDelegate();
+        };
+        checkinFromAnotherDeviceHandlingOn = true;
+    }
+    // Until its popup could open (another dialog may be up), the ban is not handled.
+    if (service.QuorPlayerIsBanned && !quorPlayerBanCheckHandled && QuorPlayerBanCheckPopup())
+        quorPlayerBanCheckHandled = true;
+}
+
+bool MenuStateManager::CheckQuorErrors() {
+    QUORManager* manager = QUORManager::Instance();
+    if (!manager || !manager->ConnectionService) return true;
+    DefaultConnectionService& service = *manager->ConnectionService;
+    if (service.ServerErrorMessage.empty()) return true;
+    const GameData* data = GameData::Instance();
+    if (!data || !data->isTutorialCompleted()) return true;
+    PopupHandler* dialog = PopupScreen.get();
+    if (!dialog) {
+        Debug::logError("MenuStateManager.CheckQuorErrors: no dialog to show the back-end error in");
+        return true;
+    }
+    // With the dialog busy the error waits for it, and the run does not start meanwhile.
+    if (dialog->gameObject()->activeSelf()) return false;
+    openServerErrorPopup(service);
+    return false;
+}
+
+void MenuStateManager::openServerErrorPopup(DefaultConnectionService& service) {
+    PopupHandler* dialog = PopupScreen.get();
+    Ref<ErrorReporting> report(dialog->getComponent<ErrorReporting>());
+    dialog->DisableAndroidBackButton();
+    const bool maintenance = service.ErrorIsMaitananceMessage;
+    const char* code = maintenance ? kMaintenanceCode : kServerErrorCode;
+    PopupHandler::Action reportIssue([report, code] {
+        if (ErrorReporting* r = report.get()) r->ReportIssue(code, "");
+    });
+    if (maintenance) {
+        dialog->ShowPopup(Localizer::text("INFO"), service.ServerErrorMessage + errorLine(code), kServerErrorPopupId,
+                          Localizer::text("EXIT"), std::nullopt, Localizer::text("REPORT_ISSUE"), std::string(), false,
+                          true, false, PopupHandler::Action([] { Utils::ForceQuit(); }), PopupHandler::Action(),
+                          reportIssue);
+    } else {
+        dialog->ShowPopup(Localizer::text("INFO"), Strings::toUpper(Localizer::text("SYS_NO_CONNECTION_MESSAGE")) +
+                                                       errorLine(code),
+                          kServerErrorPopupId, Localizer::text("SYS_NO_CONNECTION_RETRY"), Localizer::text("EXIT"),
+                          Localizer::text("REPORT_ISSUE"), std::string(), false, true, false,
+                          PopupHandler::Action([] {
+                              if (QUORManager* q = QUORManager::Instance()) q->StartReconnect();
+                          }),
+                          PopupHandler::Action(), reportIssue);
+    }
+    dialog->AutoCloseOnButtonClick = false;
+    PopupHandler::setButtonShown(dialog->BackButton.get(), false);
+    service.ServerErrorMessage.clear();
+}
+
+bool MenuStateManager::QuorPlayerBanCheckPopup() {
+    PopupHandler* dialog = PopupScreen.get();
+    QUORManager* manager = QUORManager::Instance();
+    if (!dialog || dialog->gameObject()->activeSelf() || !manager || !manager->ConnectionService) return false;
+    Ref<ErrorReporting> report(dialog->getComponent<ErrorReporting>());
+    dialog->DisableAndroidBackButton();
+    const std::string details = manager->ConnectionService->QuorPlayerBannedReport;
+    Ref<PopupHandler> dialogRef(dialog);
+    dialog->ShowPopup(Localizer::text("INFO"), Localizer::text("PLAYER_BANNED") + errorLine(kBanCode), kBanPopupId,
+                      Localizer::text("OK"), std::nullopt, Localizer::text("REPORT_ISSUE"), std::string(), false, true,
+                      false,
+                      PopupHandler::Action([dialogRef] {
+                          if (PopupHandler* d = dialogRef.get()) d->ClosePopup();
+                      }),
+                      PopupHandler::Action(),
+                      PopupHandler::Action([report, details] {
+                          if (ErrorReporting* r = report.get()) r->ReportIssue(kBanCode, details);
+                      }));
+    dialog->AutoCloseOnButtonClick = false;
+    PopupHandler::setButtonShown(dialog->BackButton.get(), false);
+    return true;
+}
+
+void MenuStateManager::CheckInFromAnotherDeviceDelegate() {
+    if (SceneManager::getActiveScene().name() != kMainMenuScene) return;
+    PopupHandler* dialog = PopupScreen.get();
+    if (!dialog) return;
+    if (dialog->gameObject()->activeSelf()) dialog->ClosePopup();
+    dialog->ShowPopup(Localizer::text("OTHER_ACCOUNT_LOGIN"), Localizer::text("OTHER_ACCOUNT_LOGIN_POPUP"),
+                      kOtherAccountPopupId, Localizer::text("RECONNECT"), Localizer::text("EXIT"), std::nullopt,
+                      std::string(), false, false, false, PopupHandler::Action([] {
+                          QUORManager* q = QUORManager::Instance();
+                          if (q && q->LoginService) q->LoginService->Restart(reloadMainMenu);
+                      }),
+                      PopupHandler::Action([] { Utils::ForceQuit(); }), PopupHandler::Action());
+}
+
+void MenuStateManager::AfterRestart() { reloadMainMenu(); }
+
+// ---------------------------------------------------------------------------------------------
+// Back from a live event
+
+Coroutine MenuStateManager::panelSwitch(Ref<MenuPanel> panel, Ref<NavigationButton> button) {
+    if (TransitionManager* transitions = TransitionManager::Instance()) transitions->setBlackScreen(true);
+    co_await waitForSecondsRealtime(kLiveEventReturnBlackSeconds);
+    if (MenuPanelsManager* panels = _panelsManager.get(); panels && panel) panels->ChangeActivePanel(panel.get());
+    if (MenuNavigationBar* bar = navigationBar.get(); bar && button) bar->ChangeActiveButton(button.get());
+    co_await waitForEndOfFrame();
+    if (TransitionManager* transitions = TransitionManager::Instance()) transitions->setBlackScreen(false);
+}
+
+} // namespace hm::game

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/time/Coroutine.h"
+#include "game/core/GameCurrency.h"
+#include "game/backend/DefaultConnectionService.h"
+#include "game/core/CheckInternetConnection.h"
+#include "game/menus/navigation/MenuNavigationBar.h"
+#include "game/menus/navigation/MenuPanel.h"
+#include "game/menus/navigation/MenuPanelsManager.h"
+#include "game/menus/navigation/NavigationButton.h"
+#include "game/menus/popups/AppsFlyerRewardPopupHandler.h"
+#include "game/menus/popups/PopupHandler.h"
+#include "game/progression/FreeChestsHandler.h"
+
+namespace hm::game {
+
+// The coordinator of the main menu. When the menu starts it runs the start-up chain (rewards,
+// the next menu tutorial, then the popup queue); each frame it handles the back key and watches
+// the back end for a ban or a sign-in elsewhere; screens about to start a run ask it first
+// (CheckQuorErrors) whether the back end has an error to show. Lives with the "MainMenu" scene.
+class MenuStateManager : public Behaviour {
+    HM_COMPONENT(MenuStateManager)
+
+public:
+    static constexpr const char* kQuitPopupId = "ApplicationQuitPopup";
+    static constexpr const char* kServerErrorPopupId = "QUOR_MAITANANCE";
+    static constexpr const char* kBanPopupId = "BAN_REPORT";
+    static constexpr const char* kOtherAccountPopupId = "OTHER_ACCOUNT_LOGGEDIN";
+    static constexpr const char* kMaintenanceCode = "2.510.0";
+    static constexpr const char* kServerErrorCode = "2.100.0";
+    static constexpr const char* kBanCode = "2.403.90";
+    static constexpr float kLiveEventReturnBlackSeconds = 1.0f;
+
+    // The controller of the loaded menu, found on first use; null outside the main menu.
+    static MenuStateManager* Instance();
+
+    Ref<PopupHandler> PopupScreen;
+    Ref<MenuPanel> mainPanel;
+    Ref<MenuNavigationBar> navigationBar;
+    Ref<NavigationButton> playButton;
+    // The menu tutorials, started by switching their objects on.
+    Ref<GameObject> TutorialAbilityUpgrade;
+    Ref<GameObject> TutorialUpgradeGear;
+    Ref<GameObject> TutorialDailyReward;
+    Ref<GameObject> TutorialEventsUnlocked;
+    Ref<GameObject> TutorialEquipMinefield;
+    Ref<::hm::game::FreeChestsHandler> FreeChestsHandler;
+    Ref<::hm::game::AppsFlyerRewardPopupHandler> InstallationRewardPopupHandler;
+    Ref<::hm::game::AppsFlyerRewardPopupHandler> AppsFlyerRewardPopupHandler;
+    Ref<GameObject> RateUsPopup;
+    Ref<GameObject> UpdateGamePopup;
+    Ref<GameObject> SubscriptionClaimPopup;
+    Ref<GameObject> PanelRestoreInfo;
+    Ref<GameObject> preregistrationRewardPopup;
+    Ref<NavigationButton> ShopButton;
+    Ref<MenuPanel> shopPanel;
+    Ref<NavigationButton> liveEventsButton;
+    Ref<MenuPanel> liveEventsPanel;
+    Ref<CheckInternetConnection> checkInternetConnection;
+    std::string campaignResetTemplatePath = "Prefabs/Popups/CampaignResetPopup";
+    // Set by the live-event tutorials while they run: the back key is theirs.
+    bool contextTutorialRunning = false;
+    bool checkinFromAnotherDeviceHandlingOn = false;
+    bool quorPlayerBanCheckHandled = false;
+
+    // The start-up chain; the reward popups run it again after a claim.
+    void checkForTutorialsAndPopups();
+    void ShowUpdatePopupIfNeeded();
+    void OnUpdateGameClick();
+    void OpenShop(GameCurrency currency);
+    void ShowRestoreNotification();
+
+    // The popup queue: one popup at most per run, after the store is ready.
+    void showPopupsIfPossible();
+    void stopPopupsQueue();
+    bool isPopupsQueueRunning() const { return _popupsQueue.isRunning(); }
+    bool canShowPopups() const;
+    bool shouldShowRateUsPopup() const;
+
+    void NotEnoughGems(int lackOfGems);
+    void NotEnoughCoins(int lackOfCoins);
+    void TutorialCompleted();
+
+    // False when a back-end error was (or waits to be) shown: the caller must not start its run.
+    bool CheckQuorErrors();
+    // True when the ban popup opened.
+    bool QuorPlayerBanCheckPopup();
+    void CheckInFromAnotherDeviceDelegate();
+    void AfterRestart();
+
+    MenuPanelsManager* panelsManager() const { return _panelsManager.get(); }
+    // Which tutorial object the chain started last, for the tests and the logs.
+    GameObject* lastStartedTutorial() const { return _lastStartedTutorial.get(); }
+
+protected:
+    void awake() override;
+    void start() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+    void update() override;
+
+private:
+    Coroutine preregistrationRoutine();
+    Coroutine popupsQueue();
+    Coroutine panelSwitch(Ref<MenuPanel> panel, Ref<NavigationButton> button);
+    void handleBackKey();
+    void watchBackEnd();
+    void openQuitPopup();
+    void closeQuitPopup();
+    void openServerErrorPopup(DefaultConnectionService& service);
+    bool startTutorial(const Ref<GameObject>& tutorial, const char* name);
+    void showAttributionReward(::hm::game::AppsFlyerRewardPopupHandler* popup, const std::string& id);
+    void NotEnoughCurrency(int amount, GameCurrency currency);
+
+    Ref<MenuPanelsManager> _panelsManager;
+    Ref<GameObject> _lastStartedTutorial;
+    CoroutineHandle _popupsQueue;
+    CoroutineHandle _preregistration;
+    bool _subscribed = false;
+};
+
+} // namespace hm::game

@@ -1,0 +1,249 @@
+#include "game/services/Deeplink.h"
+
+#include <charconv>
+
+#include "engine/app/Application.h"
+#include "engine/app/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/text/Strings.h"
+#include "engine/time/Time.h"
+#include "game/core/GameData.h"
+#include "game/devtools/ConsoleCommandManager.h"
+#include "game/menus/navigation/MenuNavigationBar.h"
+#include "game/menus/navigation/MenuPanel.h"
+#include "game/menus/navigation/MenuPanelsManager.h"
+#include "game/menus/navigation/NavigationButton.h"
+
+namespace hm::game {
+
+namespace {
+
+Ref<Deeplink> g_instance;
+
+constexpr const char* kSource = "Deeplink";
+constexpr const char* kChestPanelError =
+    "Deeplink::execute() error[code 1]: ShopManager is null, or one of its members, assignment failed.";
+
+std::string lower(const std::string& s) { return Strings::toLower(s); }
+
+bool isWebAddress(const std::string& text) {
+    const std::string l = lower(text);
+    return Strings::startsWith(l, "http://") || Strings::startsWith(l, "https://");
+}
+
+std::vector<std::string> wordsOf(const std::string& command) {
+    std::vector<std::string> words;
+    for (const std::string& word : Strings::split(Strings::trim(command), ' ')) words.push_back(Strings::trim(word));
+    return words;
+}
+
+} // namespace
+
+Deeplink* Deeplink::Instance() { return g_instance.get(); }
+
+void Deeplink::resetProcessStateForTests() {
+    s_isBundle = false;
+    s_bundleDeeplink.clear();
+    s_bundlePriceCoins = 0;
+    s_bundlePriceGems = 0;
+    s_bundleIAP.clear();
+    s_executeBundle = false;
+    s_bundleSource = Source::Game;
+}
+
+void Deeplink::awake() {
+    if (g_instance && g_instance.get() != this) {
+        destroy(gameObject());
+        return;
+    }
+    g_instance = this;
+    _isInstance = true;
+}
+
+void Deeplink::onEnable() {
+    if (_isInstance) startCoroutine(payBundles());
+}
+
+void Deeplink::onDestroy() {
+    if (_isInstance && g_instance.get() == this) g_instance = Ref<Deeplink>();
+}
+
+int Deeplink::numberOf(const std::string& word) {
+    int value = 0;
+    const char* begin = word.data();
+    const char* end = begin + word.size();
+    auto [ptr, ec] = std::from_chars(begin, end, value);
+    return ec == std::errc() && ptr == end && begin != end ? value : 0;
+}
+
+bool Deeplink::executeFromOutside(const std::string& deeplink) {
+    Deeplink* executor = Instance();
+    if (!executor) {
+        Debug::logWarning("Deeplink: no executor outside the main menu; \"" + deeplink + "\" was not run");
+        return false;
+    }
+    executor->execute(deeplink, false, Source::Outside);
+    return true;
+}
+
+void Deeplink::execute(const std::string& deeplink, bool executeBundle, Source source) {
+    if (!executeBundle) {
+        s_isBundle = false;
+        s_bundlePriceCoins = 0;
+        s_bundlePriceGems = 0;
+        s_bundleIAP.clear();
+    }
+    for (const std::string& command : Strings::split(deeplink, ';')) {
+        const std::vector<std::string> words = wordsOf(command);
+        const std::string name = words.empty() ? std::string() : lower(words[0]);
+        const std::string second = words.size() > 1 ? words[1] : std::string();
+        if (!executeBundle) {
+            if (name == "bundle") {
+                s_isBundle = true;
+                s_bundleDeeplink = deeplink;
+                s_bundleSource = source;
+            } else if (name == "coinsprice") {
+                s_bundlePriceCoins = numberOf(second);
+            } else if (name == "gemsprice") {
+                s_bundlePriceGems = numberOf(second);
+            } else if (name == "iap") {
+                s_bundleIAP = second;
+            }
+            if (s_isBundle) continue;
+        }
+        if (name.empty()) continue;
+        runCommand(words, Strings::trim(command), source);
+    }
+    if (GameData* data = GameData::Instance()) data->savePlayerData();
+    s_executeBundle = s_isBundle && !executeBundle;
+}
+
+void Deeplink::showPanel(const Ref<MenuPanel>& panel, const Ref<NavigationButton>& button) {
+    MenuPanelsManager* panels = panelsManager.get();
+    if (!panels || !panel) {
+        Debug::logError("Deeplink: the menu has no such panel");
+        return;
+    }
+    panels->ChangeActivePanel(panel.get());
+    if (MenuNavigationBar* bar = navigationBar.get(); bar && button) bar->ChangeActiveButton(button.get());
+}
+
+void Deeplink::runCommand(const std::vector<std::string>& words, const std::string& command, Source source) {
+    const std::string name = lower(words[0]);
+    const std::string second = words.size() > 1 ? words[1] : std::string();
+    const int n = numberOf(second);
+    GameData* data = GameData::Instance();
+    const bool profile = data && data->getPlayerData();
+
+    if (name == "menucampaign") return showPanel(campaignPanel, campaignButton);
+    if (name == "menugear") return showPanel(gearPanel, gearButton);
+    if (name == "menushop") return showPanel(shopPanel, shopButton);
+    if (name == "menucharacters") return showPanel(charactersPanel, charactersButton);
+    if (name == "menuskills") return showPanel(skillsPanel, skillsButton);
+    if (name == "menuspacebase") return showPanel(spaceBasePanel, spaceBaseButton);
+    if (name == "menuliveevents") return showPanel(liveEventsPanel, liveEventsButton);
+    if (name == "bundle" || name == "coinsprice" || name == "gemsprice" || name == "iap") return;
+
+    const bool grant = name == "addcoins" || name == "addgems" || name == "addcrystals" || name == "addxp" ||
+                       name == "addtoken" || name == "addweapon";
+    if (grant && !profile) {
+        Debug::logError("Deeplink: no profile for \"" + command + "\"");
+        return;
+    }
+    if (name == "addcoins") return data->addCoins(n, kSource, true);
+    if (name == "addgems") return data->addGems(n, kSource, true);
+    if (name == "addcrystals") return data->addCrystals(n, kSource);
+    if (name == "addxp") return data->addXp(n);
+    if (name == "addtoken") {
+        if (!second.empty()) data->addTokens(Strings::toUpper(second), words.size() > 2 ? numberOf(words[2]) : 1);
+        data->SendSkillStatusEvent();
+        return;
+    }
+    if (name == "addweapon") {
+        if (second.empty()) return;
+        data->AddBoughtSkillId(Strings::toUpper(second));
+        data->AddBoughtBeforeUnlockSkillId(Strings::toUpper(second));
+        data->savePlayerData();
+        return;
+    }
+    if (name == "addchest") {
+        // Chests open on the shop's chest-opening panel, which the shop does not have yet.
+        Debug::logError(kChestPanelError);
+        return;
+    }
+    if (command.find("://") != std::string::npos) return openAddress(command, source);
+    if (source == Source::Outside) {
+        Debug::logError("Deeplink: \"" + command + "\" is not a deep-link command; a line from outside the game " +
+                        "runs no other");
+        return;
+    }
+    ConsoleCommandManager::CallConsoleCommand(command);
+}
+
+void Deeplink::socialAddresses(const std::string& text, std::string& appAddress, std::string& webAddress) {
+    appAddress.clear();
+    webAddress.clear();
+    const std::string hostSlash = SocialWebHost + "/";
+    if (Strings::startsWith(text, SocialAppScheme)) {
+        appAddress = text;
+        webAddress = Strings::replace(text, SocialAppScheme + "profile?id=", SocialWebProfileRoot);
+        webAddress = Strings::replace(webAddress, SocialAppScheme, SocialWebProfileRoot);
+    } else if (text.find(hostSlash) != std::string::npos) {
+        webAddress = text;
+        std::string rest = Strings::replace(text, "www." + hostSlash, "profile?id=");
+        rest = Strings::replace(rest, hostSlash, "profile?id=");
+        rest = Strings::replace(rest, "https://", "");
+        rest = Strings::replace(rest, "http://", "");
+        appAddress = SocialAppScheme + rest;
+    }
+    while (!appAddress.empty() && appAddress.back() == '/') appAddress.pop_back();
+}
+
+void Deeplink::openAddress(const std::string& text, Source source) {
+    if (source == Source::Outside) {
+        // Only web pages: an outside line must not reach the device's other apps or files.
+        if (isWebAddress(text)) Application::openURL(text);
+        else Debug::logError("Deeplink: refused to open \"" + text + "\" from outside the game (http and https only)");
+        return;
+    }
+    std::string app, web;
+    socialAddresses(text, app, web);
+    if (app.empty() && web.empty()) {
+        Application::openURL(text);
+        return;
+    }
+    const float before = Time::timeSinceLevelLoad();
+    Application::openURL(app);
+    if (Time::timeSinceLevelLoad() - before <= 1.0f) Application::openURL(web);
+}
+
+Coroutine Deeplink::payBundles() {
+    while (true) {
+        co_await waitForEndOfFrame();
+        payBundle();
+    }
+}
+
+void Deeplink::payBundle() {
+    if (!s_executeBundle) return;
+    s_executeBundle = false;
+    if (!s_bundleIAP.empty()) {
+        Debug::logError("Deeplink: \"" + s_bundleDeeplink + "\" asks for the store product \"" + s_bundleIAP +
+                        "\"; store bundles are not sold yet, nothing was taken or granted");
+        s_bundleIAP.clear();
+        return;
+    }
+    GameData* data = GameData::Instance();
+    if (!data || !data->getPlayerData()) return;
+    if (data->getCoins() < s_bundlePriceCoins || data->getGems() < s_bundlePriceGems) {
+        HM_LOG("Deeplink: the bundle \"" + s_bundleDeeplink + "\" costs more than the player has; dropped");
+        return;
+    }
+    // A price below 0 would pay the player: it counts as free.
+    if (s_bundlePriceCoins > 0) data->spendCoins(s_bundlePriceCoins);
+    if (s_bundlePriceGems > 0) data->spendGems(s_bundlePriceGems);
+    execute(s_bundleDeeplink, true, s_bundleSource);
+}
+
+} // namespace hm::game
