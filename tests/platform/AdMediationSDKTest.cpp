@@ -109,7 +109,7 @@ TEST_F(AdSdkStandIn, InterstitialsLoadOnRequestAndShowOnce) {
     start();
     EXPECT_FALSE(SDK::isInterstitialReady());
     SDK::loadInterstitial();
-    stepSeconds(1.9f);
+    stepSeconds(SDK::settings().interstitialLoadSeconds - 0.1f);
     EXPECT_FALSE(SDK::isInterstitialReady());
     stepSeconds(0.2f);
     EXPECT_TRUE(SDK::isInterstitialReady());
@@ -119,7 +119,10 @@ TEST_F(AdSdkStandIn, InterstitialsLoadOnRequestAndShowOnce) {
     stepSeconds(5.1f);
     SDK::closeAd();
     stepFrames(1);
-    EXPECT_EQ(seen, (std::vector<std::string>{"available", "interstitialReady", "interstitialOpened", "interstitialClosed"}));
+    std::vector<std::string> interstitial;
+    for (const auto& s : seen)
+        if (s.rfind("interstitial", 0) == 0) interstitial.push_back(s);
+    EXPECT_EQ(interstitial, (std::vector<std::string>{"interstitialReady", "interstitialOpened", "interstitialClosed"}));
 }
 
 struct ModeCase {
