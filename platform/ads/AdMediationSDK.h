@@ -64,7 +64,7 @@ public:
     // How the stand-in behaves; read live, so a change takes effect from the next load or show.
     struct Settings {
         float rewardedFillSeconds = 1.0f;      // real time from start (and from each show) to a filled video
-        float interstitialLoadSeconds = 0.5f;  // real time from a load call to a ready interstitial
+        float interstitialLoadSeconds = 2.0f;  // real time from a load call to a ready interstitial
         float adSeconds = 5.0f;                // real time an ad plays before it can be closed
         float earlyCloseSeconds = 1.0f;        // in the early-close mode, when the ad closes itself
         TestMode testMode = TestMode::Normal;
