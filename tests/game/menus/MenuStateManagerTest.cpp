@@ -356,6 +356,22 @@ TEST(CampaignRewards, EntriesAreReadWithoutRegardToCaseOrBlanks) {
     }
 }
 
+TEST_F(MenuController, AnOutdatedGameAsksForTheUpdateOnceTheTutorialIsDone) {
+    const std::string remote = R"({"Lifecycle": {"CurrentGameVersionAndroid": "999.0.0"}})";
+    build([](PlayerData& p) { p.tutorialFirstGameplayCompleted = true; }, remote);
+    EXPECT_FALSE(menu->UpdateGamePopup->activeSelf()) << "not before the tutorial";
+    allTutorialsDone(*GameData::Instance()->getPlayerData());
+    GameData::Instance()->TutorialCompleted.invoke();
+    ASSERT_TRUE(menu->UpdateGamePopup->activeSelf());
+    std::string opened;
+    Application::setOpenURLHandler([&](const std::string& url) { opened = url; });
+    menu->OnUpdateGameClick();
+    Application::setOpenURLHandler(nullptr);
+    EXPECT_EQ(opened, GameData::GetStoreGameURL());
+    EXPECT_EQ(eventCount("menu.gotoGameUpdate"), 1);
+    EXPECT_TRUE(Application::isQuitRequested());
+}
+
 // ---- back from a live event --------------------------------------------------------------------
 
 TEST_F(MenuController, AfterALiveEventRunASecondOfBlackThenTheLiveEventsPanel) {
