@@ -71,6 +71,17 @@ TEST_F(MenuController, BackOnTheHomePanelAsksToQuitAndBackAgainClosesTheQuestion
     EXPECT_TRUE(dialogOpen()) << "and the next back asks again";
 }
 
+TEST_F(MenuController, TheBackThatClosesTheQuitQuestionNeverOpensItAgainWhateverRunsFirst) {
+    build();
+    backKey();
+    ASSERT_TRUE(dialogOpen());
+    // Re-enabled, the controller now runs its frame after the dialog's.
+    menu->setEnabled(false);
+    menu->setEnabled(true);
+    backKey();
+    EXPECT_FALSE(dialogOpen());
+}
+
 TEST_F(MenuController, TheQuitPopupsBackButtonClosesItAndItsOkButtonQuits) {
     build();
     backKey();
