@@ -62,17 +62,9 @@ constexpr const char* kHeroTemplate = "Characters/Hero";
 // start.
 const Vector3 kHeroStart{0, 0, 0};
 const Vector3 kDummyOffset{6, 0, 4};
-// Key points for the mission's objective objects from the hero's start, in the order they are
-// handed out, spread around him.
-constexpr Vector3 kObjectivePoints[] = {{-20, 0, 20}, {22, 0, 22}, {22, 0, -4}, {-22, 0, -22},
-                                        {8, 0, -24}, {-24, 0, 8}, {24, 0, 12}, {-8, 0, 26}};
-constexpr std::size_t kObjectivePointCount = sizeof(kObjectivePoints) / sizeof(kObjectivePoints[0]);
-
-// Stands in for the city's placement of the objectives until it has its own: when the scene's
-// objects wake (the generator has built the city and put the hero on his start cell) it makes the
-// mission's objectives (those the run does not have yet) and puts their objects on walkable ground
-// at key points around the hero; the training dummy goes beside him. Without the profile service
-// the generator places nobody, and the hero starts at the middle of the map.
+// Puts the training dummy beside the hero once the city has placed him (the city also makes the
+// mission's objectives and puts them on their cells). Without the profile service the city
+// places nobody, and the hero starts at the middle of the map.
 class TestMapBuilder : public Behaviour {
     HM_COMPONENT(TestMapBuilder)
 
@@ -82,24 +74,6 @@ public:
     Ref<game::MapGenerator> generator;
 
 protected:
-    void awake() override {
-        game::GameData* gd = game::GameData::Instance();
-        game::Mission* mission = gd ? gd->GetCurrentMission() : nullptr;
-        if (!mission) return;
-        for (game::ObjectiveData& entry : mission->ObjectivesData)
-            if (!entry.ObjectiveObject) entry.CreateObjective();
-        const Vector3 from = heroStart();
-        std::size_t next = 0;
-        for (const game::ObjectiveData& entry : mission->ObjectivesData) {
-            const game::Objective* objective = entry.Objective.get();
-            if (!objective) continue;
-            for (GameObject* object : objective->GetObjectiveObjects()) {
-                const Vector3 at = objective->CanSpawnAnywhere() ? Vector3::zero() : walkable(from + kObjectivePoints[next % kObjectivePointCount]);
-                if (!objective->CanSpawnAnywhere()) ++next;
-                object->transform()->setPosition(at);
-            }
-        }
-    }
     void start() override {
         if (!hero) return;
         if (!hero->activeSelf()) {

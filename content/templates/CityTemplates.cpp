@@ -29,7 +29,6 @@
 #include "game/citymap/RandomColorAssigner.h"
 #include "game/citymap/RandomDecorationSpawner.h"
 #include "game/citymap/RandomPositionRotationOffset.h"
-#include "game/citymap/RandomYAssigner.h"
 
 namespace hm::content {
 
@@ -280,10 +279,11 @@ void registerGround() {
         return piece("YoungTree", {span({-0.1f, kWalkTop + 0.3f, -0.1f}, {0.1f, kWalkTop + 1.6f, 0.1f}, Door),
                                    span({-0.6f, kWalkTop + 1.3f, -0.6f}, {0.6f, kWalkTop + 2.6f, 0.6f}, Green)});
     });
+    // One surface for a block of 6 × 6 cells, placed 4 units down: its top lies just under the
+    // shore banks.
     registerPiece("City/Water/Surface", [] {
-        GameObject* go = piece("WaterSurface", {span({-kHalf, -0.7f, -kHalf}, {kHalf, -0.3f, kHalf}, Water)});
-        go->addComponent<game::RandomYAssigner>();
-        return go;
+        constexpr float block = 3.0f * 5.0f;
+        return piece("WaterSurface", {span({-block, 3.3f, -block}, {block, 3.7f, block}, Water)});
     });
     // Cuts the walking surface out over open water.
     registerPiece("City/NavMeshModifierCollider", [] {
@@ -313,7 +313,11 @@ void registerWalls() {
         go->getComponent<BoxCollider>()->setCenter({0, 1.75f, 0});
         return go;
     });
-    registerPiece("City/Walls/EdgeGradient", [] { return piece("WallEdgeGradient", {span({-kHalf, 0, -kHalf}, {kHalf, 0.02f, kHalf}, Dark)}); });
+    // A unit backdrop standing across its forward axis; the walls placer scales it along the far
+    // walls, so the view beyond the city ends in shade instead of the void.
+    registerPiece("City/Walls/EdgeGradient", [] {
+        return piece("WallEdgeGradient", {span({-0.5f, -0.5f, -0.02f}, {0.5f, 0.5f, 0.02f}, Dark)});
+    });
 }
 
 // ---- buildings ----------------------------------------------------------------------------
@@ -439,6 +443,12 @@ void registerProps() {
     registerPiece("City/Trash/Bags", [] {
         return prop("TrashBags", {span({-0.4f, 0, -0.3f}, {0.1f, 0.5f, 0.3f}, Dark), span({0.0f, 0, -0.2f}, {0.45f, 0.4f, 0.25f}, Dark)},
                     {0.85f, 0.5f, 0.6f}, false);
+    });
+    // Loose litter: a few flat scraps of paper, too low to stop anyone.
+    registerPiece("City/Trash/Papers", [] {
+        return prop("TrashPapers", {span({-0.4f, 0, -0.3f}, {-0.05f, 0.02f, 0.05f}, Paint), span({0.1f, 0, -0.1f}, {0.45f, 0.02f, 0.3f}, Curb),
+                                    span({-0.2f, 0, 0.15f}, {0.05f, 0.03f, 0.4f}, Trim)},
+                    {0.85f, 0.03f, 0.7f}, false);
     });
     registerPiece("City/Supplies/Crate", [] {
         return prop("SupplyCrate", {span({-0.5f, 0, -0.5f}, {0.5f, 0.9f, 0.5f}, Door), span({-0.52f, 0.35f, -0.52f}, {0.52f, 0.5f, 0.52f}, Trim)},

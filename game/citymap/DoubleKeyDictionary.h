@@ -92,23 +92,22 @@ public:
         return records;
     }
 
-    // Same first keys, and every (second key, value) of this map has its second key in the other's
-    // inner dictionary and its value among any of that dictionary's values. Not symmetric: the other
-    // may hold more pairs under a first key.
-    virtual bool Equals(const DoubleKeyDictionary& other) const {
-        if (OuterDictionary.Count() != other.OuterDictionary.Count()) return false;
-        for (const auto& [key1, inner] : OuterDictionary) {
-            const Inner* theirs = other.OuterDictionary.find(key1);
-            if (!theirs) return false;
-            bool ok = true;
-            for (const auto& [key2, value] : inner)
-                ok = ok && theirs->ContainsKey(key2) && theirs->ContainsValue(value);
-            if (!ok) return false;
+    // The same pairs of keys, each holding an equal value; symmetric. Empty inner dictionaries
+    // (possible only by replacing OuterDictionary) hold no pair and do not count.
+    virtual bool Equals(const DoubleKeyDictionary& other) const { return holdsAllOf(other) && other.holdsAllOf(*this); }
+
+private:
+    bool holdsAllOf(const DoubleKeyDictionary& other) const {
+        for (const auto& [key1, inner] : other.OuterDictionary) {
+            for (const auto& [key2, value] : inner) {
+                const Inner* mine = OuterDictionary.find(key1);
+                const V* stored = mine ? mine->find(key2) : nullptr;
+                if (!stored || !(*stored == value)) return false;
+            }
         }
         return true;
     }
 
-private:
     // Which inner dictionary the last Add wrote to (by its key: a pointer would not survive the
     // outer dictionary growing or being copied).
     std::optional<K> m_innerDictionary;

@@ -10,10 +10,16 @@
 #include "engine/math/Random.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "game/citymap/CellTypes.h"
+#include "game/citymap/MapGeneratorBridgesPlacer.h"
+#include "game/citymap/MapGeneratorBuildingsPlacer.h"
+#include "game/citymap/MapGeneratorCarsPlacer.h"
 #include "game/citymap/MapGeneratorCollidersPlacer.h"
 #include "game/citymap/MapGeneratorObjectivesPlacer.h"
 #include "game/citymap/MapGeneratorRoadDetailsPlacer.h"
 #include "game/citymap/MapGeneratorTileBrushPlacer.h"
+#include "game/citymap/MapGeneratorTrashPlacer.h"
+#include "game/citymap/MapGeneratorWallsPlacer.h"
+#include "game/citymap/MapGeneratorWaterPlacer.h"
 #include "game/citymap/MeshCombine.h"
 #include "game/core/GameData.h"
 #include "game/objectives/Mission.h"
@@ -146,23 +152,30 @@ void MapGenerator::generate() {
     selectAndMarkExitRoads(roadSectors, sectorEdgesX, sectorEdgesY, mapSize);
     applyWideRoadDistortions(roadSectors, rects);
 
-    // 10-14: water, narrow roads, parking lots and bridges join here with their passes.
+    // 10-14: water, narrow roads, parking lots and bridges.
+    selectAndMarkWaterSectors(rects, roadSectors);
+    eliminateNarrowWaterAreas();
+    selectAndMarkNarrowRoads();
+    selectAndMarkParkingLots();
+    findAndMarkBridges();
 
-    // 15: the hero (and, with their pass, the objectives) on free cells.
+    // 15: the hero and the mission's objectives on free cells.
     MapGeneratorObjectivesPlacer().PlaceTiles(s, mapData, blockedTiles, randomSeed);
 
-    // 16-17: the water surface joins here; the floor and water colliders shape the surface.
+    // 16-19: water surface, floor and water colliders, bridges, the wall ring (its brush draws
+    // continue the sequence of step 15).
+    MapGeneratorWaterPlacer().PlaceTiles(set, mapData, transform());
     MapGeneratorCollidersPlacer().PlaceTiles(set, mapData, transform());
-
-    // 18-19: bridges and the map-edge walls join here.
+    MapGeneratorBridgesPlacer().PlaceTiles(set, markers["bridges"], transform());
+    MapGeneratorWallsPlacer().PlaceTiles(s, set, mapData, blockedTiles, transform(), mergedCellsGrid);
 
     // 20: road details.
     MapGeneratorRoadDetailsPlacer roadDetails;
     roadDetails.roadPaintVerticalPosition = 0.05f;
     roadDetails.PlaceTiles(s, set, mapData, roadDirectionMap, blockedTiles, replacedTiles, markers, randomSeed, mergedCellsGrid);
 
-    // 21: buildings join here (re-seeded).
-    Random::initState(randomSeed);
+    // 21: buildings and apartment blocks on the plazas.
+    MapGeneratorBuildingsPlacer().PlaceTiles(set, mapData, blockedTiles, replacedTiles, randomSeed, transform());
 
     // 22-23: sidewalk and water-edge pieces, continuing the sequence.
     MapGeneratorTileBrushPlacer(CellTypes::Sidewalk, CellTypes::Road, set.SidewalkBrush.get())
@@ -170,7 +183,9 @@ void MapGenerator::generate() {
     MapGeneratorTileBrushPlacer(CellTypes::Water, CellTypes::Sidewalk, set.WaterEdgesBrush.get())
         .ApplyBrush(mapData, replacedTiles, transform(), &mergedCellsGrid);
 
-    // 24-25: cars and trash join here.
+    // 24-25: cars, then trash continuing the cars' sequence.
+    MapGeneratorCarsPlacer().PlaceTiles(s, set, mapData, roadDirectionMap, blockedTiles, markers, randomSeed, transform(), mergedCellsGrid);
+    MapGeneratorTrashPlacer().PlaceTiles(set, mapData, mergedCellsGrid);
 
     // 26-27.
     bakeNavigationSurface();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -91,6 +92,29 @@ private:
     void applyWideRoadDistortions(const Grid2D<bool>& selectedRoadSectors, const Grid2D<RectInt>& sectorsRects);
     void markSkewedTiles(const RectInt& rect, bool horizontal);
     void markAreaWithoutCars(Vector2Int pointA, Vector2Int pointB);
+
+    // Water and bridges.
+    static std::vector<Vector2Int> borderSectorsRing(int nx, int ny);
+    void selectAndMarkWaterSectors(const Grid2D<RectInt>& sectorsRects, const Grid2D<bool>& selectedRoadSectors);
+    void eliminateNarrowWaterAreas();
+    void findAndMarkBridges();
+    void findAndMarkBridgesInDirection(const std::array<int, 6>& pattern, Vector2Int checkDirection, Vector2Int startingPoint);
+    bool checkPatternInDirection(const std::array<int, 6>& pattern, Vector2Int direction, Vector2Int startPoint) const;
+    void markBridgeInDirection(Vector2Int direction, Vector2Int startPoint, const std::array<int, 6>& pattern);
+
+    // Narrow roads and parking lots.
+    void selectAndMarkNarrowRoads();
+    Grid2D<int> calculateRoadDistanceMap() const;
+    int calculatePointsFarthestFromRoads(const Grid2D<int>& roadDistanceMap, std::vector<Vector2Int>& highestNumberCells,
+                                         const Grid2D<bool>& bannedRoadStartPoints) const;
+    bool isNarrowRoadDirectionValid(Vector2Int currentRoadPoint, Vector2Int roadDirection) const;
+    void markNarrowRoadInDirection(Vector2Int currentRoadPoint, Vector2Int roadDirection, const Grid2D<int>& roadDistanceMap,
+                                   bool forwardDirection);
+    // The heading of a narrow road's start cell from its forward leg e1 and backward leg e2:
+    // straight roads keep their heading, turns take the diagonal between the two.
+    static int narrowRoadStartHeading(Vector2Int e1, Vector2Int e2);
+    void selectAndMarkParkingLots();
+    int getPointDistanceToRoadOrWater(Vector2Int point, Vector2Int direction) const;
 
     void setRoad(Vector2Int cell);
     void setHeading(Vector2Int cell, int heading);

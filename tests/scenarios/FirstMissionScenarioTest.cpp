@@ -23,6 +23,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshPath.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -161,12 +163,15 @@ protected:
     // so), then lets go.
     // The stick (x, y) walks the world direction (0.7071 (x + y), 0, 0.7071 (y - x)), so the
     // stick direction of a world direction (dx, dz) is (dx - dz, dx + dz), normalised.
+    // The city stands in the way of a straight line: the player steers along the walkable path,
+    // toward its next corner.
     bool walkWithStick(GameObject* hero, Vector3 point, float seconds, const std::function<bool()>& arrived = {}) {
         const Vector2 origin(static_cast<float>(Screen::width()) * 0.2f, static_cast<float>(Screen::height()) * 0.3f);
         constexpr int kFinger = 3;
         constexpr float kReach = 80.0f;  // pixels: a full deflection
         ScriptedInput::touchBegin(kFinger, origin);
         frame();
+        NavMeshPath path;
         for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
             const Vector3 at = hero->transform()->position();
             if (groundDistance(at, point) < 0.3f || (arrived && arrived())) {
@@ -174,7 +179,14 @@ protected:
                 frame();
                 return true;
             }
-            Vector2 stick(point.x - at.x - (point.z - at.z), point.x - at.x + (point.z - at.z));
+            NavMesh::calculatePath(at, point, NavMesh::kAllAreas, path);
+            Vector3 next = point;
+            for (const Vector3& corner : path.corners()) {
+                if (groundDistance(corner, at) < 0.6f) continue;
+                next = corner;
+                break;
+            }
+            Vector2 stick(next.x - at.x - (next.z - at.z), next.x - at.x + (next.z - at.z));
             const float length = std::sqrt(stick.x * stick.x + stick.y * stick.y);
             if (length > 0.0f) stick = Vector2(stick.x / length, stick.y / length);
             ScriptedInput::touchMove(kFinger, Vector2(origin.x + stick.x * kReach, origin.y + stick.y * kReach));

@@ -46,23 +46,45 @@ TEST(DoubleKeyDictionary, EmptyInnerDictionariesYieldNoRecord) {
     EXPECT_TRUE(Map().GetEnumerator().empty());
 }
 
-TEST(DoubleKeyDictionary, EqualityAcceptsMoreInnerPairsOnTheOtherSideOnly) {
+TEST(DoubleKeyDictionary, EqualityIsSymmetricAndComparesBothKeysAndTheValue) {
     Map empty1, empty2;
     EXPECT_TRUE(empty1.Equals(empty2));
-    Map small, large;
+    Map small, same, large;
     small.Add(1, 1, 5);
+    same.Add(1, 1, 5);
     large.Add(1, 1, 5);
     large.Add(1, 2, 7);
-    EXPECT_TRUE(small.Equals(large));
+    EXPECT_TRUE(small.Equals(same));
+    EXPECT_TRUE(same.Equals(small));
+    EXPECT_FALSE(small.Equals(large)) << "a pair more on the other side";
     EXPECT_FALSE(large.Equals(small));
-    // A value found under another second key still counts.
+    // A value found only under another second key does not count.
     Map moved;
     moved.Add(1, 1, 7);
     moved.Add(1, 2, 5);
-    EXPECT_TRUE(small.Equals(moved));
+    Map swapped;
+    swapped.Add(1, 2, 5);
+    EXPECT_FALSE(small.Equals(swapped));
+    EXPECT_FALSE(moved.Equals(large));
     Map otherKey;
     otherKey.Add(2, 1, 5);
     EXPECT_FALSE(small.Equals(otherKey));
+    // An empty inner dictionary holds no pair.
+    Map withEmpty = small;
+    withEmpty.OuterDictionary[9];
+    EXPECT_TRUE(withEmpty.Equals(small));
+    EXPECT_TRUE(small.Equals(withEmpty));
+}
+
+TEST(DoubleKeyPairValue, RecordsAreEqualOnlyWithBothKeysAndTheValue) {
+    using Record = DoubleKeyPairValue<int, int, int>;
+    const Record a(1, 2, 3);
+    EXPECT_TRUE(a == Record(1, 2, 3));
+    EXPECT_FALSE(a == Record(2, 1, 3));
+    EXPECT_FALSE(a == Record(1, 3, 3));
+    EXPECT_FALSE(a == Record(1, 2, 4));
+    EXPECT_EQ(a == Record(9, 2, 3), Record(9, 2, 3) == a);
+    EXPECT_EQ(a.toString(), "1 - 2 - 3");
 }
 
 } // namespace

@@ -14,32 +14,10 @@
 #include "game/citymap/CellTypes.h"
 #include "game/citymap/MapGenerator.h"
 #include "game/citymap/MeshCombine.h"
+#include "tests/game/citymap/MapGeneratorTestAccess.h"
 #include "tests/support/EngineFixture.h"
 
 namespace hm::game {
-
-// Reaches the generator's passes one by one, as the pipeline calls them.
-class MapGeneratorTestAccess {
-public:
-    static void prepare(MapGenerator& g, MapGeneratorSettings& settings, int seed, int width, int height) {
-        g.settings = &settings;
-        g.randomSeed = seed;
-        g.mapData = Grid2D<int>(width, height, CellTypes::Sidewalk);
-        g.roadDirectionMap = Grid2D<int>(width, height, -1);
-        g.replacedTiles = Grid2D<bool>(width, height, false);
-        g.blockedTiles = Grid2D<bool>(width, height, false);
-        g.markers.clear();
-    }
-    static std::vector<int> sectorEdges(MapGenerator& g, int size) { return g.calculateSectorEdges(size); }
-    static Grid2D<bool> roadSectors(MapGenerator& g, int nx, int ny) { return g.selectRoadSectors(nx, ny); }
-    static void markRoadSector(MapGenerator& g, RectInt r) { g.markRoadSector(r); }
-    static void exitRoads(MapGenerator& g, const Grid2D<bool>& sectors, const std::vector<int>& x, const std::vector<int>& y) {
-        g.selectAndMarkExitRoads(sectors, x, y, {g.mapData.width(), g.mapData.height()});
-    }
-    static void distortions(MapGenerator& g, const Grid2D<bool>& sectors, const std::vector<int>& x, const std::vector<int>& y) {
-        g.applyWideRoadDistortions(sectors, g.calculateSectorsRectangles(x, y, {g.mapData.width(), g.mapData.height()}));
-    }
-};
 
 namespace {
 
@@ -103,6 +81,22 @@ protected:
                     for (char c : piece->name()) h = mix(h, c);
                 }
             }
+        }
+        // The dressing outside the merged blocks: water, bridges, walls' strips, buildings, cars.
+        for (const char* name : {"WaterContainer", "BridgesContainer", "WallsContainer", "BuildingsContainer", "CarsContainer"}) {
+            for (char c : std::string(name)) h = mix(h, c);
+            if (const Transform* container = g.transform()->find(name)) h = hashTree(h, container);
+        }
+        return h;
+    }
+    static std::uint64_t hashTree(std::uint64_t h, const Transform* t) {
+        for (int i = 0; i < t->childCount(); ++i) {
+            const Transform* c = t->getChild(i);
+            const Vector3 p = c->position();
+            const Vector3 f = c->forward();
+            for (float v : {p.x, p.y * 1000.0f, p.z, f.x, f.z}) h = mix(h, static_cast<std::int64_t>(std::lround(v * 100.0f)));
+            for (char ch : c->gameObject()->name()) h = mix(h, ch);
+            h = hashTree(h, c);
         }
         return h;
     }
@@ -264,7 +258,7 @@ TEST_F(CityGenerator, TheSameSeedBuildsTheSameCity) {
     EXPECT_EQ(hashOf(*second), a);
     // Pinned: a change here means every player's city for this seed changed (the passes, their
     // draws or the authored template set).
-    EXPECT_EQ(a, 13256651762651257360u) << "hash " << a;
+    EXPECT_EQ(a, 16323948437818546562u) << "hash " << a;
 }
 
 TEST_F(CityGenerator, SizesAreDrawnWidthFirstWithinTheSettingsAndMergedBlocksCoverTheGrid) {
@@ -315,7 +309,17 @@ TEST_F(CityGenerator, BlocksMergeIntoAFewMeshesAndTheGroundStaysWalkable) {
     Transform* combined = g->transform()->find("CombinedMeshesContainer");
     ASSERT_NE(combined, nullptr);
     const int blocks = g->mergedCellsGrid.width() * g->mergedCellsGrid.height();
-    EXPECT_GE(combined->childCount(), blocks) << "at least one merged mesh per block";
+    // Open water is drawn by the water surface alone: only blocks with land in them get pieces.
+    int landBlocks = 0;
+    for (int i = 0; i < g->mergedCellsGrid.width(); ++i) {
+        for (int j = 0; j < g->mergedCellsGrid.height(); ++j) {
+            bool land = false;
+            for (int x = 5 * i; x < 5 * i + 5; ++x)
+                for (int y = 5 * j; y < 5 * j + 5; ++y) land = land || (g->mapData.inside(x, y) && g->mapData(x, y) != CellTypes::Water);
+            landBlocks += land ? 1 : 0;
+        }
+    }
+    EXPECT_GE(combined->childCount(), landBlocks) << "at least one merged mesh per block with land";
     EXPECT_LE(combined->childCount(), 3 * blocks);
     for (int i = 0; i < combined->childCount(); ++i)
         EXPECT_EQ(combined->getChild(i)->gameObject()->name().rfind("Combined mesh [(", 0), 0u) << combined->getChild(i)->gameObject()->name();

@@ -57,7 +57,14 @@ TEST_F(CityContent, BothTemplateSetsResolveEveryTemplateAndBrush) {
                                 &set->ChangeDirectionArrowPrefab, &set->ParkingLinesPrefab, &set->DistortedRoadPrefab,
                                 &set->TrafficLights, &set->WaterSurfacePrefab, &set->NavMeshModifierCollider, &set->MapEdgeGradientPrefab})
             expectTemplate(*ref, "template");
-        for (const auto& ref : set->TrashPrefabs) expectTemplate(ref, "TrashPrefabs");
+        // An empty trash entry is the chance of no litter at a point; at least one entry is real.
+        bool anyTrash = false;
+        for (const auto& ref : set->TrashPrefabs) {
+            if (ref.path().empty()) continue;
+            anyTrash = true;
+            expectTemplate(ref, "TrashPrefabs");
+        }
+        EXPECT_TRUE(anyTrash);
         for (const auto& ref : set->SuppliesPrefabs) expectTemplate(ref, "SuppliesPrefabs");
         ASSERT_FALSE(set->BuildingsGroups.empty());
         for (const BuildingsGroup& group : set->BuildingsGroups) {
