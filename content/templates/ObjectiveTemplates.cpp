@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/templates/FaceMainCamera.h"
 #include "content/templates/ProceduralShapes.h"
 #include "content/templates/Templates.h"
 #include "engine/core/GameObject.h"
@@ -81,16 +82,6 @@ protected:
         }
     }
     bool usesFrameUpdates() const override { return false; }
-};
-
-// The area's own panel turns like the camera that looks at it, so it always reads upright.
-class FaceMainCamera : public Behaviour {
-    HM_COMPONENT(FaceMainCamera)
-
-protected:
-    void lateUpdate() override {
-        if (Camera* camera = game::CameraMain::main()) transform()->setRotation(camera->transform()->rotation());
-    }
 };
 
 RectTransform* rect(const std::string& name, RectTransform* parent, Vector2 size, Vector2 position = {}) {

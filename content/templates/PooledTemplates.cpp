@@ -2,7 +2,13 @@
 
 #include "content/templates/ProceduralShapes.h"
 #include "content/templates/Templates.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Resources.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/TrailRenderer.h"
+#include "game/combat/BulletHandler.h"
+#include "game/combat/LinearMovementHandler.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -72,9 +78,9 @@ const PooledLook kPooled[] = {
     {"Pooled/CollectibleCoinLarge", Look::Cylinder, "#F29A1B", {0.7f, 0.08f, 0.7f}},
     {"Pooled/CollectibleGem", Look::Diamond, "#3DE0F5", {0.45f, 0.45f, 0.45f}},
     {"Pooled/LavaSpawn", Look::Cylinder, "#E0481C", {1.6f, 0.04f, 1.6f}},
-    {"Pooled/BrickBullet", Look::Sphere, "#A0522D", {0.25f, 0.25f, 0.25f}},
-    {"Pooled/HousewifeKnifeBullet", Look::Sphere, "#D8D8D8", {0.25f, 0.25f, 0.25f}},
-    {"Pooled/BrickBulletFractured", Look::Sphere, "#8B4513", {0.25f, 0.25f, 0.25f}},
+    {"Pooled/BrickBullet", Look::Cube, "#A0522D", {0.3f, 0.16f, 0.18f}},
+    {"Pooled/HousewifeKnifeBullet", Look::Cube, "#E0E4E8", {0.07f, 0.04f, 0.42f}},
+    {"Pooled/BrickBulletFractured", Look::Cube, "#8B4513", {0.22f, 0.14f, 0.16f}},
     {"Pooled/ToxicAura", Look::Sphere, "#9BE04A", {2.5f, 1.0f, 2.5f}},
     {"Pooled/HelicopterEvacuate", Look::Helicopter, "#4B5A3C", {3.0f, 1.5f, 6.0f}},
     {"Pooled/BomberBomb", Look::Sphere, "#2F3B2F", {0.35f, 0.35f, 0.35f}},
@@ -84,15 +90,52 @@ const PooledLook kPooled[] = {
     {"Pooled/BloodFxGreen", Look::Sphere, "#3FA02A", {0.4f, 0.4f, 0.4f}},
     // The zombie death blasts (BodyPartTemplates.cpp), the orbital strike and the lightning
     // (EffectTemplates.cpp) have templates of their own.
-    {"Pooled/HousewifeKnifeBullet2", Look::Sphere, "#E8E8E8", {0.25f, 0.25f, 0.25f}},
-    {"Pooled/FirefighterAxebullet", Look::Sphere, "#C0392B", {0.25f, 0.25f, 0.25f}},
-    {"Pooled/ToxicBullet", Look::Sphere, "#8FE03B", {0.25f, 0.25f, 0.25f}},
+    {"Pooled/HousewifeKnifeBullet2", Look::Cube, "#F2F4F6", {0.08f, 0.04f, 0.5f}},
+    {"Pooled/FirefighterAxebullet", Look::Cube, "#C0392B", {0.36f, 0.08f, 0.3f}},
+    {"Pooled/ToxicBullet", Look::Sphere, "#8FE03B", {0.34f, 0.34f, 0.34f}},
 };
+
+// What enemies throw and spit: slow enough to dodge, spinning bricks, knives and axes, a green blob.
+bool isEnemyProjectile(const std::string& path) {
+    for (const char* p : {"Pooled/BrickBullet", "Pooled/BrickBulletFractured", "Pooled/HousewifeKnifeBullet",
+                          "Pooled/HousewifeKnifeBullet2", "Pooled/FirefighterAxebullet", "Pooled/ToxicBullet"})
+        if (path == p) return true;
+    return false;
+}
+
+void makeEnemyProjectile(GameObject* root, const std::string& path) {
+    root->setTag("Bullet");
+    auto* collider = root->addComponent<SphereCollider>();
+    collider->setRadius(0.22f);
+    collider->setIsTrigger(true);
+    auto* rigid = root->addComponent<Rigidbody>();
+    rigid->setIsKinematic(true);
+    rigid->setUseGravity(false);
+    rigid->setCollisionDetectionMode(CollisionDetectionMode::Continuous);
+    auto* bullet = root->addComponent<game::BulletHandler>();
+    bullet->type = game::HealthType::TYPE_HOSTILE;
+    bullet->removeOnHit = true;
+    bullet->maxLife = 3.0f;
+    bullet->hitSound = game::SoundIds::SOUND_NONE;
+    bullet->effectAfterBulletOnGround = game::PoolIds::POOLED_UNNASSIGNED;
+    root->addComponent<game::LinearMovementHandler>();
+    if (path == "Pooled/ToxicBullet") {
+        auto* trail = root->addComponent<TrailRenderer>();
+        trail->time = 0.25f;
+        trail->startWidth = 0.3f;
+        trail->endWidth = 0.0f;
+        trail->startColor = Color(0.6f, 1.0f, 0.2f, 0.8f);
+        trail->endColor = Color(0.6f, 1.0f, 0.2f, 0.0f);
+    }
+    // Out of the way of line-of-sight rays and taps.
+    root->setLayerRecursively(LayerMask::nameToLayer("Ignore Raycast"));
+}
 
 GameObject* buildPooled(const PooledLook& look) {
     const std::string path = look.path;
     GameObject* root = GameObject::create(path.substr(path.find('/') + 1));
     addLook(root, look.look, colorFromHex(look.color), look.scale);
+    if (isEnemyProjectile(path)) makeEnemyProjectile(root, path);
     return root;
 }
 

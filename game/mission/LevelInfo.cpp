@@ -166,7 +166,7 @@ bool LevelInfo::isInCombat() const {
         const AIAttackHandler* attack = info.attackHandler.get();
         const HealthHandler* health = info.healthHandler.get();
         if (!attack || !health || health->type != HealthType::TYPE_HOSTILE) continue;
-        if (!attack->getTarget()) continue;
+        if (!attack->GetTarget()) continue;
         if (distanceSq(info.obj->transform()->position(), heroPos) < kInCombatDistance * kInCombatDistance) return true;
     }
     return false;

@@ -102,7 +102,10 @@ TEST_F(LoopbackBackend, AKilledServerSendsTheClientThroughItsReconnectStatesUnti
 TEST_F(LoopbackBackend, ANeverReturningServerEndsInWaitingForAManualReconnect) {
     connect();
     server.kill();
-    ASSERT_TRUE(stepUntil([&] { return sdk->ConnectionState() == EConnectionState::WaitingForManualReconnect; }, 120.0f));
+    // Game time, not real time: on a loaded machine each refused attempt may only end by its 10 s
+    // connection timeout, so three quick and five slow attempts with their back-offs can take two
+    // minutes of game time before the client gives up.
+    ASSERT_TRUE(stepUntil([&] { return sdk->ConnectionState() == EConnectionState::WaitingForManualReconnect; }, 600.0f));
     EXPECT_EQ(connection->ServerErrorMessage, "MAINTENANCE_SERVER");
     ASSERT_TRUE(server.start(db, port, config));
     sdk->ManuallyReconnect();

@@ -12,6 +12,7 @@
 #include "game/combat/StatusEffectHandler.h"
 #include "game/core/CoreServices.h"
 #include "game/core/GameData.h"
+#include "game/core/WeaponSpecs.h"
 #include "game/enemies/EliteEnemyHandler.h"
 #include "game/presentation/FloatingTextDisplayer.h"
 #include "game/presentation/HealthBar.h"
@@ -187,7 +188,7 @@ TEST_F(HealthHandlerTest, HealingStopsAtMaximumWithoutTouchingTheBar) {
     h->healthBar = bar;
     h->setMaxHealth(100);
     std::vector<float> deltas;
-    bar->onHealthChanged.add([&](float delta, float) { deltas.push_back(delta); });
+    bar->onHealthChange.add([&](float delta, float) { deltas.push_back(delta); });
 
     hit(h, -20, DT::TYPE_HEAL);
     EXPECT_FLOAT_EQ(h->getHealth(), 100.0f);
@@ -445,7 +446,7 @@ TEST_F(HealthHandlerTest, GenericDeathPlacesItsPooledEffectsAndAnEmptyPoolDoesNo
     groundPool[0]->addComponent<ScaleableEffect>();
 
     HealthHandler* first = makeEnemy({3, 2, 4});
-    first->gameObject()->getComponent<EliteEnemyHandler>()->applyScale();
+    EXPECT_FLOAT_EQ(first->transform()->localScale().x, 1.5f) << "an elite is enlarged while it is one";
     hit(first, 10);
     GameObject* effect = groundPool[0].get();
     ASSERT_TRUE(effect->activeSelf());
@@ -456,8 +457,9 @@ TEST_F(HealthHandlerTest, GenericDeathPlacesItsPooledEffectsAndAnEmptyPoolDoesNo
     ASSERT_TRUE(explosion->activeSelf());
     EXPECT_EQ(explosion->transform()->position(), Vector3(3, 2, 4));
     EXPECT_FLOAT_EQ(explosion->transform()->localScale().x, 1.5f) << "an elite's explosion is as big as the elite";
-    EXPECT_TRUE(first->gameObject()->getComponent<EliteEnemyHandler>()->isScaleRestarted());
+    // Shrunk back once at death, not again when switched off; the modifier then leaves the body.
     EXPECT_FLOAT_EQ(first->transform()->localScale().x, 1.0f);
+    EXPECT_EQ(first->gameObject()->getComponent<EliteEnemyHandler>(), nullptr);
 
     // Both pools are now dry: the next death still completes.
     HealthHandler* second = makeEnemy({0, 0, 0});
@@ -559,13 +561,13 @@ TEST_F(HealthHandlerTest, TheHealthBarFollowsHitsAndHidesAtDeath) {
     hit(h, 40);
     stepFrames(1);
     EXPECT_TRUE(root->activeSelf());
-    EXPECT_FLOAT_EQ(bar->actualHealth(), 60.0f);
+    EXPECT_FLOAT_EQ(bar->actualHealth, 60.0f);
     hit(h, 100);
     EXPECT_FALSE(root->activeSelf()) << "hidden at death";
     h->gameObject()->setActive(true);
     h->reset();
     EXPECT_TRUE(root->activeSelf()) << "shown again by the reset; the end of the frame decides";
-    EXPECT_FLOAT_EQ(bar->actualHealth(), 100.0f);
+    EXPECT_FLOAT_EQ(bar->actualHealth, 100.0f);
 }
 
 } // namespace

@@ -266,7 +266,7 @@ TEST_F(LevelInfoTest, TheHeroIsInCombatWhenAnEnemyWithATargetIsWithin12) {
                                      [](GameObject* go) { go->addComponent<AIAttackHandler>(); });
     auto* attack = enemy->gameObject()->getComponent<AIAttackHandler>();
     EXPECT_FALSE(info->isInCombat()) << "no target yet";
-    attack->setTarget(hero);
+    attack->SetTarget(hero);
     EXPECT_TRUE(info->isInCombat());
     enemy->transform()->setPosition({0, 0, 12});
     EXPECT_FALSE(info->isInCombat()) << "12 is not closer than 12";
