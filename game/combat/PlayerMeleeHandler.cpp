@@ -215,7 +215,9 @@ Coroutine PlayerMeleeHandler::delayedAttack() {
             for (const ObjectInfo& o : hits) {
                 HealthHandler* health = o.healthHandler.get();
                 if (!health || health->type != HealthType::TYPE_HOSTILE) continue;
-                HitTarget(health, o.colliderRadius, knockbackForce > 0.0f && o.aiController);
+                // Asked of the object itself: the registry's record may predate its AI.
+                HitTarget(health, o.colliderRadius,
+                          knockbackForce > 0.0f && health->getComponent<AIController>() != nullptr);
             }
         }
     } else if (GameObject* target = _attackTarget.get()) {

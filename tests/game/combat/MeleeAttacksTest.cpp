@@ -185,9 +185,11 @@ TEST_F(EnemyMelee, AnEffectSpreadsOneHitOverItsDurationWhileTheTargetStaysInReac
     melee->setTarget(target->gameObject());
     stepSeconds(0.2f);  // contact delay 0.1
     ASSERT_TRUE(effect->activeSelf());
+    // The effect came on within those 0.2 s: measure one whole second from here.
+    const float atStart = 1000.0f - target->getHealth();
     stepSeconds(1.0f);
     const float afterOne = 1000.0f - target->getHealth();
-    EXPECT_NEAR(afterOne, 5.0f, 0.6f) << "about 5 a second";
+    EXPECT_NEAR(afterOne - atStart, 5.0f, 0.25f) << "about 5 a second";
     // Out of reach (1.5 x range + radii): the loss stops.
     target->transform()->setPosition({0, 0, 5.0f});
     stepSeconds(0.5f);
