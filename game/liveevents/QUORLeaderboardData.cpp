@@ -28,6 +28,7 @@ void markProblem(const char* breadcrumb) {
 template <class Read, class Fail>
 void guarded(const char* what, bool& answered, Read read, Fail fail) {
     try {
+        if (QUORLeaderboardData::beforeReplyReadForTests) QUORLeaderboardData::beforeReplyReadForTests(what);
         read();
     } catch (const std::exception& e) {
         Debug::logError(std::string("QUORLeaderboardData: reading the reply of ") + what + " failed: " + e.what());
@@ -67,7 +68,7 @@ std::vector<PlayerRecord> readBoardRows(GetScoresAsk& ask, std::uint32_t boardKe
                         if (!playerOnly || (account == me && rows.empty())) {
                             PlayerRecord row;
                             // An account the players map lacks reads with an empty name.
-                            if (players) {
+                            if (players && !players->IsInvalid()) {
                                 SCPlayerData named = players->SearchForAccountId(static_cast<int>(account));
                                 row.Name = named.PlayerName();
                                 named.ReleaseHandle();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/liveevents/ILeaderboardData.h"
 
 namespace hm::game {
@@ -21,6 +23,9 @@ public:
     void GetScores(std::int32_t leaderboardId, std::int32_t firstPosition, std::int32_t lastPosition,
                    RecordsResponse response) override;
     void GetPlayerScore(std::int32_t leaderboardId, RecordResponse response) override;
+
+    // Called with the request's name before each reply is read (tests make the reading fail).
+    static inline std::function<void(const char* request)> beforeReplyReadForTests;
 };
 
 } // namespace hm::game
