@@ -157,6 +157,7 @@ void LeaderboardController::registerCommands() {
                         HM_LOG("tgetsc: the board could not be read");
                         return;
                     }
+                    HM_LOG("tgetsc: " + std::to_string(rows->size()) + " rows");
                     for (const PlayerRecord& r : *rows) HM_LOG("tgetsc: " + rowText(r));
                 });
                 return;

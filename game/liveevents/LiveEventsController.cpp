@@ -133,6 +133,7 @@ void LiveEventsController::OnTournamentsReceived(bool success,
         return;
     }
     BuildSchedule(*records);
+    logSchedule();
     ProcessLiveEvents();
     StepRequestTournamentMessages();
 }
@@ -246,6 +247,20 @@ void LiveEventsController::BuildSchedule(const std::vector<TournamentData>& reco
     }
     std::stable_sort(_tournaments.begin(), _tournaments.end(),
                      [](const Tournament& a, const Tournament& b) { return a.tileOrderValue < b.tileOrderValue; });
+}
+
+void LiveEventsController::logSchedule() const {
+    const std::int64_t now = Utils::getSystemTimestamp();
+    std::string line = "LiveEventsController: " + std::to_string(_events ? _events->size() : 0) + " events, " +
+                       std::to_string(_tournaments.size()) + " tournaments;";
+    if (_events)
+        for (const LiveEvent& e : *_events)
+            line += " event " + std::to_string(e.eventId) + (e.startTimestamp <= now && now < e.endTimestamp ? " (now)" : "") +
+                    " " + std::to_string(e.startTimestamp - now) + ".." + std::to_string(e.endTimestamp - now) + " s;";
+    for (const Tournament& t : _tournaments)
+        line += " tournament " + std::to_string(t.tournamentId) + " " + std::to_string(t.startTimestamp - now) + ".." +
+                std::to_string(t.endTimestamp - now) + " s;";
+    HM_LOG(line);
 }
 
 void LiveEventsController::AddTournament(std::int64_t start, std::int64_t end, const TournamentData& record,

@@ -122,6 +122,8 @@ private:
     void AddTournament(std::int64_t start, std::int64_t end, const TournamentData& record,
                        std::vector<std::int32_t> globalLeagueIds);
     void ScheduleNotifications();
+    // One log line: the events and tournaments with their times from now.
+    void logSchedule() const;
     void onSceneLoaded(Scene scene, LoadSceneMode mode);
     int clampedLeague(int leagueIndex, std::size_t count, const char* list) const;
 
