@@ -15,6 +15,7 @@
 #include "game/core/Localizer.h"
 #include "game/core/TransitionManager.h"
 #include "game/core/Utils.h"
+#include "game/devtools/ConsoleCommandManager.h"
 #include "game/liveevents/LeaderboardController.h"
 #include "game/liveevents/LiveEventModeAnalytics.h"
 #include "game/services/PushNotificationsManager.h"
@@ -66,6 +67,28 @@ void LiveEventsController::awake() {
     registerInvokable(kStepGetTournaments, [this] { StepGetTournaments(); });
     registerInvokable(kStepRequestTournamentMessages, [this] { StepRequestTournamentMessages(); });
     registerInvokable(kStepSendTrophyScore, [this] { StepSendTrophyScore(); });
+    registerCommands();
+}
+
+void LiveEventsController::registerCommands() {
+    // Until the live-events screens exist, the way to start a run by hand; the entry outlives
+    // the service and does nothing once it is gone.
+    Ref<LiveEventsController> self(this);
+    ConsoleCommandManager::RegisterConsoleCommand(
+        "tplay",
+        ConsoleCommandManager::Handler([self](const std::string& arg) {
+            LiveEventsController* live = self.get();
+            if (!live) return;
+            const std::vector<Tournament> running = live->GetTournaments(true);
+            const std::optional<int> wanted = Format::parseInt(arg);
+            for (const Tournament& t : running) {
+                if (wanted && t.tournamentId != *wanted) continue;
+                live->PlayLiveEvent(t);
+                return;
+            }
+            Debug::logWarning("tplay: no running tournament" + (wanted ? " " + std::to_string(*wanted) : std::string()));
+        }),
+        "tplay [tournamentId] - starts a run of a running tournament (the first one without an id)");
 }
 
 void LiveEventsController::start() {

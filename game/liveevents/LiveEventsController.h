@@ -124,6 +124,7 @@ private:
     void ScheduleNotifications();
     // One log line: the events and tournaments with their times from now.
     void logSchedule() const;
+    void registerCommands();
     void onSceneLoaded(Scene scene, LoadSceneMode mode);
     int clampedLeague(int leagueIndex, std::size_t count, const char* list) const;
 

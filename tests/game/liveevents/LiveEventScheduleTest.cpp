@@ -155,6 +155,41 @@ TEST_F(LiveEventSchedule, ADailyTournamentWithoutItsEventIsSkippedAndTheCycleCom
     EXPECT_EQ(live->nextRequestTimestamp(), all[0].endTimestamp) << "the next cycle when the tournament ends";
 }
 
+TEST_F(LiveEventSchedule, RecordsWithoutALengthScheduleNothingAndTheBuildGoesOn) {
+    startServices();
+    live->BuildSchedule({record(1, 5, 0, S), record(2, 5, 0, S)});
+    ASSERT_TRUE(live->events());
+    EXPECT_TRUE(live->events()->empty());
+    EXPECT_TRUE(live->GetTournaments(false).empty());
+    live->BuildSchedule({record(1, 5, 200, S), record(2, 5, 0, S)});
+    EXPECT_EQ(live->events()->size(), 1u);
+    EXPECT_TRUE(live->GetTournaments(false).empty()) << "a daily tournament of no length is skipped";
+}
+
+TEST_F(LiveEventSchedule, TheServicePollsOnlyInTheMainMenu) {
+    for (const char* scene : {"MainMenu", "Elsewhere"}) SceneManager::registerScene(scene, [](Scene) {});
+    startServices();
+    stepFrames(2);
+    ASSERT_EQ(live->requestCount(), 1) << "the first frame asks once";
+    ASSERT_TRUE(live->IsRequestTournamentsCompleted());
+    stepSeconds(12.0f);
+    EXPECT_EQ(live->requestCount(), 1) << "outside the menu nothing polls";
+
+    SceneManager::loadScene("MainMenu");
+    stepFrames(1);
+    EXPECT_EQ(live->requestCount(), 2) << "no tournament is current: the next cycle is due at once";
+    stepSeconds(2.9f);
+    EXPECT_EQ(data->tournamentAsks, 1) << "its request goes out 3 s later";
+    stepSeconds(0.2f);
+    EXPECT_EQ(data->tournamentAsks, 2);
+    EXPECT_EQ(live->requestCount(), 3) << "still none current: the next cycle follows at once";
+
+    SceneManager::loadScene("Elsewhere");
+    stepSeconds(12.0f);
+    EXPECT_EQ(live->requestCount(), 3);
+    EXPECT_EQ(data->tournamentAsks, 3) << "the cycle under way still ends";
+}
+
 TEST_F(LiveEventSchedule, GlobalLeagueIdsComeFromTheLastRecordOfEachGlobalTournament) {
     startServices(R"({"Tournament12": {"TileOrder": "2", "MissionId": "1"}, "Tournament13": {"TileOrder": "1"}})");
     TournamentData daily = record(12, 5, 100, S);
