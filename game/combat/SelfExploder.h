@@ -18,13 +18,12 @@
 #include "game/core/PoolIds.h"
 #include "game/core/SoundIds.h"
 #include "game/core/WeaponIds.h"
+#include "game/enemies/AISoundSource.h"
+#include "game/mission/LevelController.h"
 #include "game/mission/MovementHandler.h"
 #include "game/mission/ObjectInfo.h"
 
 namespace hm::game {
-
-class AISoundSource;
-class LevelController;
 
 // An explosion that happens once: on a projectile's contact, on a timer, on a physical collision or
 // when its own object dies. It hurts the chosen sides within its radius with the same damage

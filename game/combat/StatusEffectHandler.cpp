@@ -69,6 +69,8 @@ void StatusEffectHandler::makeVisual(StatusEffect& slot) {
         if (!fx) return;
     }
     fx->transform()->setParent(transform(), false);
+    // Part of the actor: on its layer, so rays and taps treat the visual like the body.
+    fx->setLayerRecursively(gameObject()->layer());
     fx->transform()->setLocalPosition(slot.offset);
     fx->transform()->setLocalScale(Vector3::scale(fx->transform()->localScale(), slot.scale));
     fx->setActive(false);
