@@ -43,6 +43,7 @@
 #include "game/objectives/Mission.h"
 #include "game/objectives/Objective.h"
 #include "game/progression/campaign/GalaxyCampaign.h"
+#include "game/mission/BackButtonHandler.h"
 #include "game/presentation/FailureScreenHandler.h"
 #include "game/presentation/HealthBar.h"
 #include "game/presentation/PauseScreenHandler.h"
@@ -298,7 +299,7 @@ GameObject* buildTestDummy(Transform* worldBars) {
         game_scene::worldHealthBar(worldBars, "DummyHealthBar", Vector2(120, 16), Color(0.9f, 0.25f, 0.2f, 1), dummy);
     element->healthBar->maxHealth = health->healthBase;
     health->healthBar = element->healthBar;
-    health->healthBarRoot = element->gameObject();
+    health->healthBarRoot = element->healthBase;
     return dummy;
 }
 
@@ -373,10 +374,10 @@ void buildGameScene() {
         mover->joystick = stick;
     }
     level->skillSlotsBase = skillSlotsBase(canvas);
-    game_scene::buildMissionHud(level, canvas, hero, 0, worldBars);
+    game_scene::buildMissionHud(level, canvas, hero, worldBars);
     level->popupScreen = ui::popup(canvas, "MissionPopup");
 
-    game_scene::buildObjectivePanels(missions, canvas);
+    game_scene::buildObjectivePanels(missions, canvas, hero);
     auto* placer = GameObject::create("TestMapBuilder")->addComponent<TestMapBuilder>();
     placer->hero = hero;
     placer->dummy = dummy;
@@ -387,6 +388,8 @@ void buildGameScene() {
     // (their "Main menu" would lead a new player straight back into this mission).
     if (Application::isDevelopmentBuild()) developerShortcuts(canvas, level);
     orderMissionCanvas(canvas);
+    game_scene::hideUnderEndScreens(level->resultsScreen.get(), canvas);
+    canvas->gameObject()->addComponent<game::BackButtonHandler>();
 
     // The monitor of the loading scene survives; this copy re-chooses its check period (the
     // in-mission one once the mission coordinator's object is in the scene).

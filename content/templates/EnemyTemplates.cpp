@@ -37,6 +37,7 @@
 #include "game/enemies/WanderingAIAction.h"
 #include "game/presentation/HealthBar.h"
 #include "game/combat/HealthHandler.h"
+#include "game/presentation/HealthBarAssigner.h"
 #include "engine/audio/AudioSource.h"
 #include "game/core/GameData.h"
 #include "game/core/PoolIds.h"
@@ -210,38 +211,6 @@ GameObject* viewCone(GameObject* root) {
     return cone;
 }
 
-// A small bar over the head, facing the camera; hidden until the enemy fights.
-void healthBar(GameObject* root, game::HealthHandler* health, float height) {
-    RectTransform* panel = RectTransform::create("HealthBar", root->transform());
-    panel->setSizeDelta(Vector2(110, 14));
-    panel->setLocalPosition(Vector3(0, height, 0));
-    panel->setLocalScale(Vector3(0.01f, 0.01f, 0.01f));
-    panel->gameObject()->addComponent<Canvas>()->setRenderMode(RenderMode::WorldSpace);
-    panel->gameObject()->addComponent<FaceMainCamera>();
-    auto* back = panel->gameObject()->addComponent<Image>();
-    back->setColor(Color(0, 0, 0, 0.6f));
-    back->raycastTarget = false;
-    auto fill = [&](const char* name, Color c) {
-        RectTransform* r = RectTransform::create(name, panel);
-        r->setAnchors(Vector2(0, 0), Vector2(1, 1));
-        r->setSizeDelta(Vector2(-4, -4));
-        auto* image = r->gameObject()->addComponent<Image>();
-        image->setColor(c);
-        image->setType(Image::Type::Filled);
-        image->setFillMethod(Image::FillMethod::Horizontal);
-        image->setFillAmount(1.0f);
-        image->raycastTarget = false;
-        return image;
-    };
-    auto* bar = panel->gameObject()->addComponent<game::HealthBar>();
-    bar->decreaseImage = fill("Decrease", Color(0.95f, 0.85f, 0.3f, 1));
-    bar->fillImage = fill("Fill", Color(0.9f, 0.2f, 0.15f, 1));
-    bar->maxHealth = health->healthBase;
-    health->healthBar = bar;
-    health->healthBarRoot = panel->gameObject();
-    panel->gameObject()->setActive(false);
-}
-
 // The marker over the head: an icon per status, each hidden until the marker shows it.
 game::AIStatusDisplayer* statusMarker(GameObject* root, float height) {
     RectTransform* panel = RectTransform::create("StatusMarker", root->transform());
@@ -409,7 +378,8 @@ GameObject* buildEnemy(const EnemyKind& kind) {
     auto* alert = root->addComponent<game::AlertAIAction>();
     alert->aiStatus = marker;
 
-    healthBar(root, health, 2.35f * s);
+    // Its health bar follows it on screen, taken from the mission's template when it first wakes.
+    root->addComponent<game::HealthBarAssigner>();
     // Blob shadow under the feet, so the enemy reads against the street at dusk.
     GameObject* blob = addShape(root, PrimitiveType::Cylinder, Color(0, 0, 0, 0.35f), {0.9f * s, 0.01f, 0.9f * s},
                                 {0, 0.03f, 0}, Quaternion::identity(), "BlobShadow");

@@ -3,6 +3,8 @@
 #include "content/templates/ProceduralShapes.h"
 #include "content/templates/Templates.h"
 #include "engine/core/Resources.h"
+#include "game/mission/RandomMovement.h"
+#include "game/mission/TargetChaseHandler.h"
 
 namespace hm::content {
 
@@ -39,6 +41,14 @@ void registerGearTemplates() {
             if (g.shape == PrimitiveType::Cylinder && std::string(g.name) == "Turret")
                 addShape(root, PrimitiveType::Cube, colorFromHex("#2B2B2B"), {0.15f, 0.15f, 0.7f}, {0, 0.9f, 0.3f},
                          Quaternion::identity(), "Gun");
+            // The decoy shuffles about where it was thrown, so it reads as someone there rather
+            // than a prop.
+            if (std::string(g.name) == "Decoy") {
+                auto* legs = root->addComponent<game::TargetChaseHandler>();
+                legs->speed = 1.5f;
+                legs->maxAngleDelta = 270.0f;
+                root->addComponent<game::RandomMovement>();
+            }
             return root;
         });
 }

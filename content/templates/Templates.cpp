@@ -21,6 +21,7 @@ void registerTemplates() {
     registerConfigTableTemplates();
     registerCityTemplates();
     registerObjectiveTemplates();
+    registerHudTemplates();
 }
 
 } // namespace hm::content

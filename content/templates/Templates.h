@@ -41,5 +41,6 @@ void registerSoundResources();
 void registerConfigTableTemplates();
 void registerCityTemplates();
 void registerObjectiveTemplates();
+void registerHudTemplates();
 
 } // namespace hm::content
