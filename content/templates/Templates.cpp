@@ -22,6 +22,7 @@ void registerTemplates() {
     registerCityTemplates();
     registerObjectiveTemplates();
     registerHudTemplates();
+    registerOfferTemplates();
 }
 
 } // namespace hm::content
