@@ -3,6 +3,7 @@
 // characters panel's sliding skill selection.
 #include <gtest/gtest.h>
 
+#include "content/templates/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RawImage.h"
@@ -18,6 +19,10 @@ using test_menu::MainMenuStage;
 
 class HomeScenery : public MainMenuStage {
 protected:
+    void SetUp() override {
+        MainMenuStage::SetUp();
+        content::registerOfferTemplates();  // the offer models ship with the game's templates
+    }
     void TearDown() override {
         QualityManager::resetForTests();
         MainMenuStage::TearDown();
