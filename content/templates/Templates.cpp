@@ -25,6 +25,7 @@ void registerTemplates() {
     registerCityTemplates();
     registerObjectiveTemplates();
     registerHudTemplates();
+    registerOfferTemplates();
 }
 
 } // namespace hm::content

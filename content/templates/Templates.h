@@ -43,6 +43,8 @@ void registerSoundResources();
 void registerConfigTableTemplates();
 void registerCityTemplates();
 void registerObjectiveTemplates();
+// The offer models the menu previews show.
+void registerOfferTemplates();
 void registerHudTemplates();
 
 } // namespace hm::content
