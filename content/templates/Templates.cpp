@@ -15,6 +15,8 @@ void registerTemplates() {
     registerBuildingMaterials();
     registerWeaponTemplates();
     registerGearTemplates();
+    registerDropTemplates();
+    registerAreaAttackTemplates();
     registerCharacterTemplates();
     registerHeroTemplates();
     registerSoundResources();

@@ -6,6 +6,12 @@
 
 namespace hm::game {
 
+bool SkillSlot::isAnyItemActive = false;
+
+// A block left over from an earlier mission (an item destroyed with its scene) must not lock the
+// new mission's slots.
+void SkillSlot::start() { isAnyItemActive = false; }
+
 void SkillSlot::ChangeRegenerationValue(float valueToAdd) {
     _cooldownReductionTime = std::min(_cooldownTime, _cooldownReductionTime + valueToAdd);
 }

@@ -399,6 +399,9 @@ public:
     // ---- skill levels, cards, characters and equipped gear (none of these saves) ----
     // A tuning factor on the hero's maximum health (1 + boost); nothing changes it at run time.
     float playerHPBoost = 0.0f;
+    // A tuning factor on the coin drop chance of enemies (1 + boost when above 0); nothing changes
+    // it at run time.
+    float CoinsDropRateBoost = 0.0f;
     // The skills registry, loaded on first use (null, logged, when missing).
     DrovanSkills* getSkills();
     // Points the hub at a registry built elsewhere (tests, tools).
