@@ -45,6 +45,11 @@ void Airstrike::activate(float end) {
     ActivateScaleIn();
 }
 
+void Airstrike::SuppressAirplaneAnimation() {
+    _suppressAirplaneAnimation = true;
+    if (GameObject* plane = Plane.get()) plane->setActive(false);
+}
+
 void Airstrike::deactivate() { gameObject()->setActive(false); }
 
 void Airstrike::ActivateScaleIn() {

@@ -43,7 +43,8 @@ public:
     void SetSingleExplosionRadius(float value) { singleExplosionRadius = value; }
     void SetSingleExplosionDamage(float value) { singlExplosionDamge = value; }
     void SuppressHealthPointsInHealthHandler() { _suppressHealthPointsInHealthHandler = true; }
-    void SuppressAirplaneAnimation() { _suppressAirplaneAnimation = true; }
+    // Silent mode for good; a strike that already woke hides its plane at once.
+    void SuppressAirplaneAnimation();
     // Every bomb's parent node grows from nothing to full size.
     void ActivateScaleIn();
 
