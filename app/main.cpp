@@ -4,6 +4,7 @@
 
 #include "app/AppRunner.h"
 #include "platform/ads/AdMediationSDK.h"
+#include "platform/attribution/AttributionSDK.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"Hollow March"};
@@ -26,6 +27,9 @@ int main(int argc, char** argv) {
   float adSeconds = -1;
   cli.add_option("--ad-mode", adMode, "Ad SDK stand-in: normal, nofill, showfail, loadfail or earlyclose");
   cli.add_option("--ad-seconds", adSeconds, "Seconds of real time an ad plays before it can be closed (default 5)");
+  std::string installLink;
+  cli.add_option("--install-link", installLink,
+                 "Attribution stand-in: the link this install came from (e.g. hollowmarch://campaignA); read on the first launch");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -36,6 +40,7 @@ int main(int argc, char** argv) {
     std::cerr << "hollowmarch: bad --ad-mode \"" << adMode << "\": normal, nofill, showfail, loadfail or earlyclose\n";
     return 2;
   }
+  hm::platform::AttributionSDK::setInstallLink(installLink);
   if (adSeconds >= 0) hm::platform::AdMediationSDK::settings().adSeconds = adSeconds;
   for (auto& text : execLines) {
     hm::app::ExecLine line;

@@ -28,6 +28,9 @@ void BM_MissionCityFromSeed(benchmark::State& state) {
     go->setActive(false);
     auto* generator = go->addComponent<hm::game::MapGenerator>();
     generator->navigationBuildThreads = static_cast<int>(state.range(0));
+    // Without a template set the city is the bare grid on its floor: the cost of the grid passes
+    // and of baking the bare ground, against which the dressing is measured.
+    if (state.range(1) == 0) generator->CampaignPrefabsPath = "City/NoSuchTemplateSet";
     hm::Random::initState(seed++ % 8);
     go->setActive(true);
     benchmark::DoNotOptimize(generator->mapData.width());
@@ -36,6 +39,15 @@ void BM_MissionCityFromSeed(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_MissionCityFromSeed)->Arg(0)->Arg(4)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(16);
+// Second argument: 1 for the dressed city the game plays, 0 for the bare grid.
+BENCHMARK(BM_MissionCityFromSeed)
+    ->Args({0, 1})
+    ->Args({4, 1})
+    ->Args({1, 1})
+    ->Args({0, 0})
+    ->Args({4, 0})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(8);
 
 }  // namespace

@@ -19,6 +19,15 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "content/scenes/GameSceneParts.h"
+#include "content/scenes/SceneUi.h"
+#include "content/templates/Templates.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Time.h"
+#include "game/mission/LevelController.h"
+#include "game/presentation/FloatingTextDisplayer.h"
+#include "game/presentation/HealthBarElement.h"
 
 namespace {
 
@@ -140,5 +149,81 @@ void BM_Step1000Tweens(benchmark::State& state) {
   state.counters["tweens"] = static_cast<double>(manager.activeCount() + 50);
 }
 BENCHMARK(BM_Step1000Tweens)->Unit(benchmark::kMicrosecond);
+
+// A mission frame's heads-up work: 150 enemies walking with their health bars following them on
+// screen (ten of them hit every frame, so fill, trail and number animate), 20 damage numbers
+// floating up and coming back, a list of objective rows and the counters. One step of the whole
+// frame (updates, late updates, tweens, the UI pass; the null renderer draws nothing). Aim: below
+// 0.5 ms per frame.
+void BM_MissionHud150HealthBars20FloatingTexts(benchmark::State& state) {
+  hm::Engine engine(headless());
+  hm::Screen::setSize(1280, 720);
+  hm::content::registerTemplates();
+  hm::GameObject* cameraGo = hm::GameObject::create("GameCamera");
+  cameraGo->setTag("MainCamera");
+  cameraGo->addComponent<hm::Camera>();
+  cameraGo->transform()->setPosition({-10, 14, -10});
+  cameraGo->transform()->lookAt({0, 0, 0});
+  // The coordinator only answers the bars' screen conversions here.
+  hm::GameObject* levelGo = hm::GameObject::create("LevelController");
+  levelGo->setActive(false);
+  auto* level = levelGo->addComponent<hm::game::LevelController>();
+  hm::GameObject* uiCameraGo = hm::GameObject::create("UICamera");
+  level->uiCamera = uiCameraGo->addComponent<hm::Camera>();
+
+  hm::Transform* canvas = hm::content::ui::canvas("GameCanvas", 0);
+  hm::Transform* worldBars = hm::content::ui::stretch("WorldBars", canvas);
+  std::vector<hm::GameObject*> enemies;
+  std::vector<hm::game::HealthBar*> bars;
+  for (int i = 0; i < 150; ++i) {
+    hm::GameObject* enemy = hm::GameObject::create("Enemy");
+    enemy->transform()->setPosition({static_cast<float>(i % 15) * 2.0f - 14, 0, static_cast<float>(i / 15) * 2.0f - 10});
+    hm::game::HealthBarElement* element = hm::content::game_scene::worldHealthBar(
+        worldBars, "HealthBarElement", hm::Vector2(110, 16), hm::Color(0.9f, 0.25f, 0.2f, 1), enemy);
+    enemies.push_back(enemy);
+    bars.push_back(element->healthBar.get());
+  }
+  hm::Transform* hud = hm::content::ui::stretch("Hud", canvas);
+  for (int i = 0; i < 8; ++i) {
+    hm::RectTransform* row = hm::content::ui::place("Row", hud, {0, 1}, {181, -40.0f - 50.0f * static_cast<float>(i)}, {330, 46});
+    hm::content::ui::panel(row, hm::Color(0.07f, 0.08f, 0.1f, 0.88f));
+    hm::content::ui::label(hm::content::ui::place("Label", row, {0, 0.5f}, {180, 0}, {276, 40}), "Capture the area", 21,
+                           hm::TextAnchor::MiddleLeft, false);
+  }
+  std::vector<hm::game::FloatingTextDisplayer*> texts;
+  hm::GameObject* textTemplate = hm::Resources::load<hm::GameObject>("Pooled/FloatingTextDisplayer");
+  for (int i = 0; i < 20 && textTemplate; ++i)
+    texts.push_back(hm::instantiate(textTemplate)->getComponent<hm::game::FloatingTextDisplayer>());
+  engine.step();
+  for (hm::game::HealthBar* bar : bars) {
+    bar->SetMaxHealth(100);
+    bar->SetActualHealth(100);
+  }
+  int frame = 0;
+  for (auto _ : state) {
+    ++frame;
+    for (std::size_t i = 0; i < enemies.size(); ++i) {
+      hm::Transform* t = enemies[i]->transform();
+      t->setPosition(t->position() + hm::Vector3(0.02f, 0, (i % 2 == 0) ? 0.01f : -0.01f));
+    }
+    for (int k = 0; k < 10; ++k) {
+      hm::game::HealthBar* bar = bars[static_cast<std::size_t>((frame * 10 + k) % 150)];
+      if (bar->actualHealth < 5) bar->SetActualHealth(100);
+      bar->ChangeHealth(1.5f);
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      hm::game::FloatingTextDisplayer* text = texts[i];
+      if (text->gameObject()->activeSelf() && text->isFloating()) continue;
+      text->gameObject()->setActive(true);
+      text->ShowText(enemies[i * 7]->transform()->position() + hm::Vector3(0, 2, 0), std::to_string(10 + frame % 90),
+                     hm::Color(1, 0.9f, 0.3f, 1), true);
+      text->StartFloating();
+    }
+    engine.step();
+  }
+  state.counters["bars"] = static_cast<double>(bars.size());
+  state.counters["texts"] = static_cast<double>(texts.size());
+}
+BENCHMARK(BM_MissionHud150HealthBars20FloatingTexts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/scenes/GameSceneParts.h"
+#include "game/combat/AmmoDropOnDeathHandler.h"
 #include "content/scenes/SceneUi.h"
 #include "content/scenes/Scenes.h"
 #include "engine/audio/AudioListener.h"
@@ -24,6 +25,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/combat/AttackTarget.h"
+#include "game/combat/CollectibleSourcesPoolHandler.h"
 #include "game/citymap/MapGenerator.h"
 #include "game/devtools/ConsoleManager.h"
 #include "game/combat/HealthHandler.h"
@@ -43,6 +45,7 @@
 #include "game/objectives/Mission.h"
 #include "game/objectives/Objective.h"
 #include "game/progression/campaign/GalaxyCampaign.h"
+#include "game/mission/BackButtonHandler.h"
 #include "game/presentation/FailureScreenHandler.h"
 #include "game/presentation/HealthBar.h"
 #include "game/presentation/PauseScreenHandler.h"
@@ -298,7 +301,7 @@ GameObject* buildTestDummy(Transform* worldBars) {
         game_scene::worldHealthBar(worldBars, "DummyHealthBar", Vector2(120, 16), Color(0.9f, 0.25f, 0.2f, 1), dummy);
     element->healthBar->maxHealth = health->healthBase;
     health->healthBar = element->healthBar;
-    health->healthBarRoot = element->gameObject();
+    health->healthBarRoot = element->healthBase;
     return dummy;
 }
 
@@ -347,10 +350,15 @@ void buildGameScene() {
                                            Color(0.35f, 0.65f, 1.0f, 1), Color(0.95f, 0.35f, 0.55f, 1)};
     missions->OptionalObjectivesColor = Color(0.75f, 0.55f, 1.0f, 1);
 
+    // Killed enemies leave ammunition now and then.
+    GameObject::create("AmmoDrops")->addComponent<game::AmmoDropOnDeathHandler>();
+
     auto* level = GameObject::create("LevelController")->addComponent<LevelController>();
     level->player = hero;
     level->mainCamera = camera;
     level->directionalLightObject = sun;
+    // The coin and gem pick-up pools, made after the coordinator's own mission start.
+    level->gameObject()->addComponent<game::CollectibleSourcesPoolHandler>();
     // The mission's music follows the coordinator's running state and the fighting around the hero.
     auto* music = level->gameObject()->addComponent<game::LevelMusic>();
     if (AudioMixer* mixer = game::GameData::LoadAudioMixer()) {
@@ -373,10 +381,10 @@ void buildGameScene() {
         mover->joystick = stick;
     }
     level->skillSlotsBase = skillSlotsBase(canvas);
-    game_scene::buildMissionHud(level, canvas, hero, 0, worldBars);
+    game_scene::buildMissionHud(level, canvas, hero, worldBars);
     level->popupScreen = ui::popup(canvas, "MissionPopup");
 
-    game_scene::buildObjectivePanels(missions, canvas);
+    game_scene::buildObjectivePanels(missions, canvas, hero);
     auto* placer = GameObject::create("TestMapBuilder")->addComponent<TestMapBuilder>();
     placer->hero = hero;
     placer->dummy = dummy;
@@ -387,6 +395,8 @@ void buildGameScene() {
     // (their "Main menu" would lead a new player straight back into this mission).
     if (Application::isDevelopmentBuild()) developerShortcuts(canvas, level);
     orderMissionCanvas(canvas);
+    game_scene::hideUnderEndScreens(level->resultsScreen.get(), canvas);
+    canvas->gameObject()->addComponent<game::BackButtonHandler>();
 
     // The monitor of the loading scene survives; this copy re-chooses its check period (the
     // in-mission one once the mission coordinator's object is in the scene).

@@ -8,14 +8,22 @@
 #include "engine/ui/Text.h"
 #include "game/combat/AmmoHandler.h"
 #include "game/combat/HealthHandler.h"
+#include "game/combat/PlayerMeleeHandler.h"
 #include "game/combat/PlayerShootingHandler.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "game/mission/TargetAimJoystickHandler.h"
+#include "game/mission/WeaponSwitchHandler.h"
 #include "game/mission/LevelController.h"
 #include "game/presentation/CrystalsGameplayHandler.h"
-#include "game/presentation/CurrencyGameplayHandler.h"
+#include "game/presentation/CoinsGameplayDisplayer.h"
+#include "game/presentation/GemsGameplayHandler.h"
+#include "game/presentation/UsableRevivesGameplayHandler.h"
 #include "game/presentation/FailureScreenHandler.h"
 #include "game/presentation/FullScreenCountDownHandler.h"
 #include "game/presentation/TextBoxHandler.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "game/presentation/DurationElement.h"
 #include "game/presentation/HealthBar.h"
 #include "game/presentation/HealthBarElement.h"
@@ -27,19 +35,21 @@ namespace hm::content::game_scene {
 
 namespace {
 
-using game::CurrencyGameplayHandler;
-
-// A counter at the top left: what it counts as an icon and a caption, then the number.
-Text* counter(Transform* canvas, const std::string& name, float y, const char* icon, const char* captionId) {
-    RectTransform* rect = ui::place(name, canvas, Vector2(0, 1), Vector2(130, y), Vector2(220, 44));
-    ui::panel(rect, Color(0, 0, 0, 0.35f));
-    Image* image = ui::panel(ui::place("Icon", rect, Vector2(0, 0.5f), Vector2(24, 0), Vector2(32, 32)), Color::white());
+// A currency counter hanging from the top edge: a dark plate with the currency's icon (the child
+// "Icon") and its number. `pivot` decides what its anchored y means (see the counters).
+Image* currencyPlate(Transform* parent, const std::string& name, float x, const char* icon, Vector2 pivot, Text** amount) {
+    RectTransform* rect = ui::place(name, parent, Vector2(0.5f, 1), Vector2(x, 0), Vector2(168, 56));
+    rect->setPivot(pivot);
+    Image* plate = ui::panel(rect, Color(0.07f, 0.08f, 0.1f, 0.92f));
+    plate->raycastTarget = false;
+    // The orange rule along its lower edge ties the counters to the rest of the interface.
+    ui::panel(ui::place("Accent", rect, Vector2(0.5f, 0), Vector2(0, 2), Vector2(168, 4)), ui::kAccent)->raycastTarget = false;
+    Image* image = ui::panel(ui::place("Icon", rect, Vector2(0, 0.5f), Vector2(32, 0), Vector2(40, 40)), Color::white());
     image->setSprite(SpriteAtlas::get(icon));
     image->raycastTarget = false;
-    ui::label(ui::place("Caption", rect, Vector2(1, 0.5f), Vector2(-52, 0), Vector2(96, 40)), captionId, 18,
-              TextAnchor::MiddleRight, true, Color(0.8f, 0.8f, 0.78f, 1));
-    return ui::label(ui::place("Amount", rect, Vector2(0, 0.5f), Vector2(90, 0), Vector2(70, 40)), "0", 26,
-                     TextAnchor::MiddleLeft, false);
+    *amount = ui::label(ui::place("Amount", rect, Vector2(0, 0.5f), Vector2(110, 0), Vector2(100, 48)), "0", 32,
+                        TextAnchor::MiddleLeft, false);
+    return plate;
 }
 
 // A filled image that empties from the right.
@@ -77,7 +87,11 @@ void ammunitionBars(Transform* hud, GameObject* hero) {
         RectTransform* spin = ui::place("MachineGunWarmUpBar", hud, Vector2(1, 0), Vector2(-245, 335), Vector2(300, 26));
         ui::panel(spin, Color(0.05f, 0.06f, 0.07f, 0.75f))->raycastTarget = false;
         auto* warmUp = spin->gameObject()->addComponent<game::HealthBar>();
-        warmUp->fillImage = filled(ui::stretch("Fill", spin, 3), Color(0.45f, 0.8f, 1.0f, 1));
+        // The bar sizes its fill by width, from the left end.
+        RectTransform* spinFill = ui::place("Fill", spin, Vector2(0, 0.5f), Vector2(3, 0), Vector2(294, 20));
+        spinFill->setPivot(Vector2(0, 0.5f));
+        spinFill->setAnchoredPosition(Vector2(3, 0));
+        warmUp->fillImage = ui::panel(spinFill, Color(0.45f, 0.8f, 1.0f, 1));
         warmUp->fillImage->raycastTarget = false;
         warmUp->healthText = ui::label(ui::place("Shots", spin, Vector2(1, 0.5f), Vector2(34, 0), Vector2(60, 34)), "",
                                        24, TextAnchor::MiddleCenter, false, ui::kText);
@@ -86,116 +100,147 @@ void ammunitionBars(Transform* hud, GameObject* hero) {
     }
 }
 
+// The weapon switch: a round button beside the aim stick showing the weapon it switches to; the
+// stick's knob shows the weapon in hand.
+void weaponSwitch(Transform* hud, GameObject* hero) {
+    if (!hero || !hero->getComponent<game::PlayerMeleeHandler>()) return;
+    RectTransform* rect = ui::place("WeaponSwitchButton", hud, Vector2(1, 0), Vector2(-375, 95), Vector2(120, 120));
+    Button* button = ui::button(rect, "", false, Color::white());
+    Image* icon = rect->gameObject()->getComponent<Image>();
+    auto* handler = rect->gameObject()->addComponent<game::WeaponSwitchHandler>();
+    handler->switchButton = button;
+    handler->switchButtonImage = icon;
+    handler->shootingWeaponSwitchIcon = SpriteAtlas::get("SwitchToGun");
+    handler->meleeWeaponSwitchIcon = SpriteAtlas::get("SwitchToMelee");
+    if (game::TargetAimJoystickHandler* stick = game::TargetAimJoystickHandler::Instance()) {
+        handler->aimJoystickHandler = stick;
+        handler->attackButtonImage = stick->InnerElement.get();
+    }
+    handler->shootingWeaponAttackIcon = SpriteAtlas::get("TargetCircle");
+    handler->meleeWeaponAttackIcon = SpriteAtlas::get("AttackMelee");
+    auto* source = rect->gameObject()->addComponent<AudioSource>();
+    source->playOnAwake = false;
+    source->setSpatialBlend(0.0f);
+    handler->WeaponSwitchAudioSource = source;
+    button->onClick.addListener(handler, &game::WeaponSwitchHandler::SwitchWeapon);
+    if (icon) icon->setSprite(handler->meleeWeaponSwitchIcon);
+}
+
+} // namespace
+
+namespace {
+
+// A bar that shrinks toward its left end: anchored and pivoted at the left of its parent.
+Image* leftBar(const std::string& name, Transform* parent, Vector2 size, Color color) {
+    RectTransform* rect = RectTransform::create(name, parent);
+    rect->setAnchors(Vector2(0, 0.5f), Vector2(0, 0.5f));
+    rect->setPivot(Vector2(0, 0.5f));
+    rect->setSizeDelta(size);
+    rect->setAnchoredPosition(Vector2(2, 0));
+    Image* image = ui::panel(rect, color);
+    image->raycastTarget = false;
+    return image;
+}
+
 } // namespace
 
 game::HealthBarElement* worldHealthBar(Transform* parent, const std::string& name, Vector2 size, Color fill,
                                        GameObject* owner) {
-    RectTransform* root = ui::place(name, parent, Vector2(0, 0), Vector2(-1000, -1000), size);
-    ui::panel(root, Color(0, 0, 0, 0.55f))->raycastTarget = false;
+    // The element sits at the screen centre of its parent and is moved over its owner every frame.
+    RectTransform* root = ui::place(name, parent, Vector2(0.5f, 0.5f), Vector2(0, -4000), Vector2(size.x, size.y));
     auto* element = root->gameObject()->addComponent<game::HealthBarElement>();
-    auto* bar = root->gameObject()->addComponent<game::HealthBar>();
-    bar->decreaseImage = filled(ui::stretch("Decrease", root, 2), Color(0.95f, 0.85f, 0.3f, 1));
-    bar->fillImage = filled(ui::stretch("Fill", root, 2), fill);
-    bar->healthText = ui::label(ui::stretch("Value", root), "", static_cast<int>(size.y * 0.8f), TextAnchor::MiddleCenter,
-                                false);
-    bar->decreaseImage->raycastTarget = false;
-    bar->fillImage->raycastTarget = false;
+    const Vector2 inner(size.x - 4, size.y - 4);
+
+    RectTransform* health = ui::stretch("HealthBase", root);
+    ui::panel(health, Color(0.05f, 0.05f, 0.06f, 0.8f))->raycastTarget = false;
+    auto* bar = health->gameObject()->addComponent<game::HealthBar>();
+    bar->decreasedHealthImage = leftBar("Decrease", health, inner, Color(0.98f, 0.92f, 0.75f, 1));
+    bar->fillImage = leftBar("Fill", health, inner, fill);
+    // A number over the bar, outlined by a shadow so it reads on any fill.
+    ui::label(ui::place("ValueShadow", health, Vector2(0.5f, 0.5f), Vector2(1.5f, -1.5f), Vector2(size.x, size.y + 6)), "",
+              static_cast<int>(size.y * 0.85f), TextAnchor::MiddleCenter, false, Color(0, 0, 0, 0.85f));
+    bar->healthText = ui::label(ui::place("Value", health, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(size.x, size.y + 6)),
+                                "", static_cast<int>(size.y * 0.85f), TextAnchor::MiddleCenter, false);
+    element->healthBase = health->gameObject();
+    element->healthFill = bar->fillImage;
     element->healthBar = bar;
-    if (owner) element->setOwner(owner);
+
+    // The reload and gear-timer strips below the health bar, off until something shows them.
+    RectTransform* reload = ui::place("ReloadBase", root, Vector2(0.5f, 0), Vector2(0, -5), Vector2(size.x, 6));
+    ui::panel(reload, Color(0.05f, 0.05f, 0.06f, 0.8f))->raycastTarget = false;
+    element->reloadBase = reload->gameObject();
+    element->reloadFill = leftBar("Fill", reload, Vector2(size.x - 2, 4), Color(0.95f, 0.8f, 0.3f, 1));
+    reload->gameObject()->setActive(false);
+    RectTransform* timer = ui::place("TimerBase", root, Vector2(0.5f, 0), Vector2(0, -13), Vector2(size.x, 6));
+    ui::panel(timer, Color(0.05f, 0.05f, 0.06f, 0.8f))->raycastTarget = false;
+    Image* timerFill = ui::panel(ui::stretch("Fill", timer, 1), Color(0.4f, 0.8f, 1, 1));
+    timerFill->setType(Image::Type::Filled);
+    timerFill->setFillMethod(Image::FillMethod::Horizontal);
+    timerFill->raycastTarget = false;
+    element->timerBase = timer->gameObject();
+    element->timerFill = timerFill;
+    timer->gameObject()->setActive(false);
+
+    // The text box above the bar, as wide as its text.
+    RectTransform* box = ui::place("TextBase", root, Vector2(0.5f, 1), Vector2(0, 20), Vector2(60, 28));
+    ui::panel(box, Color(0.05f, 0.05f, 0.06f, 0.85f))->raycastTarget = false;
+    RectTransform* textRect = ui::place("Text", box, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(50, 28));
+    element->text = ui::label(textRect, "", 20, TextAnchor::MiddleCenter, false);
+    textRect->gameObject()->addComponent<ContentSizeFitter>()->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+    element->textBase = box;
+
+    if (owner) element->assignOwner(owner);
     return element;
 }
 
 namespace {
 
-game::FailureScreenHandler* failureScreen(Transform* canvas) {
-    RectTransform* root = ui::stretch("FailureScreen", canvas);
-    ui::panel(root, ui::kBackdrop);
-    auto* failure = root->gameObject()->addComponent<game::FailureScreenHandler>();
-    RectTransform* window = ui::place("Window", root, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(720, 380));
-    ui::panel(window, ui::kPanel);
-    ui::label(ui::place("Title", window, Vector2(0.5f, 1), Vector2(0, -60), Vector2(660, 70)), "MISSION_FAILED", 48,
-              TextAnchor::MiddleCenter, true, ui::kAccent);
-    failure->reviveButton = ui::button(ui::place("ReviveButton", window, Vector2(0.5f, 0), Vector2(-230, 70),
-                                                 Vector2(200, 70)),
-                                       "MISSION_REVIVE", true, ui::kAccent);
-    failure->restartButton = ui::button(ui::place("RetryButton", window, Vector2(0.5f, 0), Vector2(0, 70),
-                                                  Vector2(200, 70)),
-                                        "MISSION_RETRY", true, ui::kButton);
-    failure->continueButton = ui::button(ui::place("DeclineButton", window, Vector2(0.5f, 0), Vector2(230, 70),
-                                                   Vector2(200, 70)),
-                                         "MAIN_MENU_BUTTON", true, ui::kButton);
-    root->gameObject()->setActive(false);
-    return failure;
-}
-
-game::ResultsScreenHandler* resultsScreen(Transform* canvas, game::FailureScreenHandler* failure) {
-    RectTransform* root = ui::stretch("ResultsScreen", canvas);
-    auto* results = root->gameObject()->addComponent<game::ResultsScreenHandler>();
-    results->failureScreen = failure;
-    RectTransform* victory = ui::stretch("VictoryPanel", root);
-    ui::panel(victory, ui::kBackdrop);
-    RectTransform* window = ui::place("Window", victory, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(720, 380));
-    ui::panel(window, ui::kPanel);
-    ui::label(ui::place("Title", window, Vector2(0.5f, 1), Vector2(0, -60), Vector2(660, 70)), "MISSION_COMPLETED", 48,
-              TextAnchor::MiddleCenter, true, ui::kAccent);
-    results->continueButton = ui::button(ui::place("ContinueButton", window, Vector2(0.5f, 0), Vector2(0, 70),
-                                                   Vector2(260, 70)),
-                                         "MAIN_MENU_BUTTON", true, ui::kAccent);
-    results->victoryPanel = victory->gameObject();
-    victory->gameObject()->setActive(false);
-    return results;
-}
-
 game::DurationElement* durationTemplate(Transform* parent) {
-    RectTransform* root = ui::place("DurationElement", parent, Vector2(0, 0), Vector2(-1000, -1000), Vector2(90, 10));
-    ui::panel(root, Color(0, 0, 0, 0.55f))->raycastTarget = false;
+    RectTransform* root = ui::place("DurationElement", parent, Vector2(0.5f, 0.5f), Vector2(0, -4000), Vector2(90, 12));
+    ui::panel(root, Color(0.05f, 0.05f, 0.06f, 0.8f))->raycastTarget = false;
     auto* element = root->gameObject()->addComponent<game::DurationElement>();
-    element->fillImage = filled(ui::stretch("Fill", root, 2), Color(0.4f, 0.8f, 1, 1));
-    element->fillImage->raycastTarget = false;
+    element->TimerFill = filled(ui::stretch("Fill", root, 2), Color(0.55f, 0.85f, 1, 1));
+    element->TimerFill->raycastTarget = false;
+    // Below the frozen hero's feet, clear of his health bar.
+    element->OffsetY = -20.0f;
     root->gameObject()->setActive(false);
     return element;
 }
 
-game::PauseScreenHandler* pauseScreen(Transform* canvas) {
-    RectTransform* root = ui::stretch("PauseScreen", canvas);
-    auto* pause = root->gameObject()->addComponent<game::PauseScreenHandler>();
-    pause->pauseButton = ui::button(ui::place("PauseButton", root, Vector2(1, 1), Vector2(-60, -50), Vector2(80, 70)),
-                                    "II", false, ui::kButton);
-    RectTransform* panelRoot = ui::stretch("PausePanel", root);
-    ui::panel(panelRoot, ui::kBackdrop);
-    RectTransform* window = ui::place("Window", panelRoot, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(560, 340));
-    ui::panel(window, ui::kPanel);
-    ui::label(ui::place("Title", window, Vector2(0.5f, 1), Vector2(0, -55), Vector2(500, 70)), "MISSION_PAUSED", 44,
-              TextAnchor::MiddleCenter, true, ui::kAccent);
-    pause->resumeButton = ui::button(ui::place("ResumeButton", window, Vector2(0.5f, 0), Vector2(-130, 70),
-                                               Vector2(220, 70)),
-                                     "MISSION_RESUME", true, ui::kAccent);
-    pause->menuButton = ui::button(ui::place("PauseMenuButton", window, Vector2(0.5f, 0), Vector2(130, 70),
-                                             Vector2(220, 70)),
-                                   "MAIN_MENU_BUTTON", true, ui::kButton);
-    pause->screenRoot = panelRoot->gameObject();
-    return pause;
-}
-
 } // namespace
 
-void buildMissionHud(game::LevelController* level, Transform* canvas, GameObject* hero, int crystalsInMission,
-                     Transform* worldBars) {
+void buildMissionHud(game::LevelController* level, Transform* canvas, GameObject* hero, Transform* worldBars) {
     Transform* hud = ui::stretch("Hud", canvas);
 
-    auto* gems = hud->gameObject()->addComponent<CurrencyGameplayHandler>();
-    gems->currency = CurrencyGameplayHandler::Currency::Gems;
-    gems->label = counter(hud, "GemsCounter", -40, "Gem", "HUD_GEMS");
-    GameObject* revivesGo = ui::place("RevivesHolder", hud, Vector2(0, 1), Vector2(0, 0), Vector2(0, 0))->gameObject();
-    auto* revives = revivesGo->addComponent<CurrencyGameplayHandler>();
-    revives->currency = CurrencyGameplayHandler::Currency::UsableRevives;
-    revives->label = counter(hud, "RevivesCounter", -92, "Revive", "HUD_REVIVES");
-    GameObject* crystalsGo = ui::place("CrystalsHolder", hud, Vector2(0, 1), Vector2(0, 0), Vector2(0, 0))->gameObject();
-    auto* crystals = crystalsGo->addComponent<game::CrystalsGameplayHandler>();
-    crystals->label = counter(hud, "CrystalsCounter", -144, "Crystal", "HUD_CRYSTALS");
-    // The test ground hides no crystals: the counter shows once a map places some.
-    crystals->setCrystalsInMission(crystalsInMission);
+    // The currency counters wait above the top edge until something happens to their currency;
+    // they hang right of the objectives list and left of the pause button.
+    Transform* counters = ui::stretch("CurrencyCounters", hud);
+    Text* amount = nullptr;
+    Image* coinsPlate = currencyPlate(counters, "CoinsCounter", -80, "Coin", Vector2(0.5f, 1), &amount);
+    auto* coins = coinsPlate->gameObject()->addComponent<game::CoinsGameplayDisplayer>();
+    coins->amountText = amount;
+    coins->rectTransform = dynamic_cast<RectTransform*>(coinsPlate->transform());
+    // Hidden just above the edge; the counter slides down to 0 on a pick-up.
+    coins->rectTransform->setAnchoredPosition(Vector2(-80, 62));
 
+    Image* gemsPlate = currencyPlate(counters, "GemsCounter", 96, "Gem", Vector2(0.5f, 0.5f), &amount);
+    auto* gems = gemsPlate->gameObject()->addComponent<game::GemsGameplayHandler>();
+    gems->counter = gemsPlate;
+    gems->countText = amount;
+    Image* revivesPlate = currencyPlate(counters, "RevivesCounter", 272, "Revive", Vector2(0.5f, 0.5f), &amount);
+    auto* revives = revivesPlate->gameObject()->addComponent<game::UsableRevivesGameplayHandler>();
+    revives->counter = revivesPlate;
+    revives->countText = amount;
+    Image* crystalsPlate = currencyPlate(counters, "CrystalsCounter", 448, "Crystal", Vector2(0.5f, 0.5f), &amount);
+    auto* crystals = crystalsPlate->gameObject()->addComponent<game::CrystalsGameplayHandler>();
+    crystals->counter = crystalsPlate;
+    crystals->countText = amount;
+    Image* flying = ui::panel(ui::place("CrystalFlying", counters, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(44, 44)),
+                              Color::white());
+    flying->setSprite(SpriteAtlas::get("Crystal"));
+    flying->raycastTarget = false;
+    crystals->crystalsTween = flying;
+    flying->gameObject()->setActive(false);
 
     // The hero's message box: a dark strip that widens with the typed text.
     RectTransform* messageBase = ui::place("HeroMessageBase", hud, Vector2(0.5f, 0.5f), Vector2(0, 140), Vector2(0, 56));
@@ -213,10 +258,13 @@ void buildMissionHud(game::LevelController* level, Transform* canvas, GameObject
         if (auto* health = hero->getComponent<game::HealthHandler>(); health && !health->healthBar) {
             game::HealthBarElement* element =
                 worldHealthBar(worldBars, "PlayerHealthBar", Vector2(150, 22), Color(0.3f, 0.85f, 0.35f, 1), hero);
+            // Clear of his head: his position is at his feet.
+            element->offsetY = 95.0f;
             health->healthBar = element->healthBar;
-            health->healthBarRoot = element->gameObject();
+            health->healthBarRoot = element->healthBase;
         }
         ammunitionBars(hud, hero);
+        weaponSwitch(hud, hero);
     }
 
     // The big count-down numbers, driven by interface and animation events: a shadowed outline
@@ -249,9 +297,7 @@ void buildMissionHud(game::LevelController* level, Transform* canvas, GameObject
     textBox->confirmButton = boxButton;
     boxButton->onClick.addListener(textBox, &game::TextBoxHandler::dismissText);
 
-    game::PauseScreenHandler* pause = pauseScreen(canvas);
-    game::FailureScreenHandler* failure = failureScreen(canvas);
-    game::ResultsScreenHandler* results = resultsScreen(canvas, failure);
+    buildEndScreens(level, canvas);
 
     if (level) {
         // The templates the coordinator copies for actors that need a bar (spawned enemies, gear
@@ -264,8 +310,6 @@ void buildMissionHud(game::LevelController* level, Transform* canvas, GameObject
         level->hcCounter = gems;
         level->usableRevivesCounter = revives;
         level->crystalsCounter = crystals;
-        level->pauseScreen = pause;
-        level->resultsScreen = results;
     }
 }
 

@@ -15,6 +15,8 @@ class HealthBarElement;
 class LevelController;
 class MapGenerator;
 class MissionController;
+class PauseScreenHandler;
+class ResultsScreenHandler;
 }
 
 // The pieces the "Game" scene is built from. Each creates its objects in the scene being built.
@@ -35,18 +37,28 @@ GameObject* buildStartingEnemies(game::LevelController* level, GameObject* hero)
 // The training dummy: a standing target with its own health, a world health bar and damage numbers.
 GameObject* buildTestDummy(Transform* hudRoot);
 
-// The heads-up display (counters, the current objective, pause button, the hero's message line) and
-// the end, failure and pause screens, wired into the coordinator. `hero` may be null;
-// `crystalsInMission` is how many crystals the map hides (the counter shows out of that many).
-// The hero's bar and the coordinator's bar templates go under `worldBars`.
-void buildMissionHud(game::LevelController* level, Transform* canvas, GameObject* hero, int crystalsInMission,
-                     Transform* worldBars);
+// The heads-up display (currency counters, pause button, the hero's message line) and the end,
+// failure and pause screens, wired into the coordinator. `hero` may be null. The hero's bar and the
+// coordinator's bar templates go under `worldBars`.
+void buildMissionHud(game::LevelController* level, Transform* canvas, GameObject* hero, Transform* worldBars);
 
 // A health bar with its number that follows `owner` on screen (a template when `owner` is null).
 game::HealthBarElement* worldHealthBar(Transform* parent, const std::string& name, Vector2 size, Color fill,
                                        GameObject* owner);
 
-// The mission controller's shared panels: the top counter and the objective-complete popup.
-void buildObjectivePanels(game::MissionController* missions, Transform* canvas);
+// The pause button and its overlay, and the end screens (victory panel, success screen, failure
+// screen), wired into the coordinator (`level` may be null).
+struct EndScreens {
+    game::PauseScreenHandler* pause = nullptr;
+    game::ResultsScreenHandler* results = nullptr;
+};
+EndScreens buildEndScreens(game::LevelController* level, Transform* canvas);
+// The heads-up objects under `canvas` that the end screens hide while they show (call once the
+// whole canvas is built).
+void hideUnderEndScreens(game::ResultsScreenHandler* results, Transform* canvas);
+
+// The objectives tracker, the mission controller's shared panels (the top counter and the
+// objective-complete popup) and the guidance from `hero` to the active objectives.
+void buildObjectivePanels(game::MissionController* missions, Transform* canvas, GameObject* hero);
 
 } // namespace hm::content::game_scene

@@ -11,7 +11,13 @@
 #include "game/core/LoadingProgressBar.h"
 #include "game/core/MainThreadExecManager.h"
 #include "game/core/TransitionManager.h"
+#include "engine/app/Application.h"
+#include "engine/app/Debug.h"
+#include "engine/core/Resources.h"
+#include "engine/text/Json.h"
 #include "game/services/AdvertisementManager.h"
+#include "game/services/AppsFlyerIntegration.h"
+#include "game/services/PushNotificationsManager.h"
 #include "game/services/BackFromGameplayInterstitial.h"
 #include "game/services/FirstInterstitial.h"
 #include "game/services/DeviceMemoryVerification.h"
@@ -33,6 +39,17 @@ void transitionManager() {
     Image* image = ui::panel(fade, Color(0, 0, 0, 1));
     fade->gameObject()->setActive(false);
     manager->fadeImage = image;
+}
+
+// The attribution SDK's account key is a setting of the build, not of the code.
+std::string attributionDevKey() {
+    auto text = Resources::readContentFile("resources/Platform/AttributionSettings.json");
+    auto json = text ? Json::parse(*text) : std::nullopt;
+    if (!json || !json->is_object() || !(*json)["DevKey"].is_string()) {
+        Debug::logError("LoadingScene: no \"DevKey\" in Platform/AttributionSettings.json; installs stay unattributed");
+        return {};
+    }
+    return (*json)["DevKey"].get<std::string>();
 }
 
 } // namespace
@@ -58,6 +75,11 @@ void buildLoadingScene() {
     ads->addComponent<game::FirstInterstitial>();
     ads->addComponent<game::BackFromGameplayInterstitial>();
     ads->setActive(false);
+    GameObject* attribution = GameObject::create(game::TWAppsFlyer::AppsFlyerIntegration::kObjectName);
+    auto* appsFlyer = attribution->addComponent<game::TWAppsFlyer::AppsFlyerIntegration>();
+    appsFlyer->DevKey = attributionDevKey();
+    appsFlyer->AndroidPackageName = Application::identifier();
+    GameObject::create("PushNotificationsManager")->addComponent<game::PushNotificationsManager>();
 
     ui::cameraAndLight("Loading", Color(0.05f, 0.05f, 0.07f, 1));
     ui::eventSystem();

@@ -230,6 +230,23 @@ game::AppsFlyerRewardPopupHandler* rewardPopup(Transform* dialogs, const std::st
     return popup;
 }
 
+// Shown when the store has a newer version than this one: the only way on is the update.
+GameObject* updatePopup(Transform* dialogs, game::MenuStateManager* menu) {
+    RectTransform* root = ui::stretch("UpdateGamePopup", dialogs);
+    ui::panel(root, ui::kBackdrop);
+    RectTransform* window = ui::place("Window", root, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(640, 360));
+    ui::panel(window, ui::kPanel);
+    ui::label(ui::place("Header", window, Vector2(0.5f, 1), Vector2(0, -45), Vector2(580, 50)), "UPDATE_GAME_TITLE", 34,
+              TextAnchor::MiddleCenter, true, ui::kAccent);
+    ui::label(ui::place("Text", window, Vector2(0.5f, 0.5f), Vector2(0, 15), Vector2(560, 140)), "UPDATE_GAME_MESSAGE",
+              26, TextAnchor::MiddleCenter, true);
+    game::DelayedButton* update = textButton(
+        ui::place("UpdateButton", window, Vector2(0.5f, 0), Vector2(0, 55), Vector2(260, 70)), "UPDATE_GAME", ui::kAccent);
+    update->onClick.addListener(menu, &game::MenuStateManager::OnUpdateGameClick);
+    root->gameObject()->setActive(false);
+    return root->gameObject();
+}
+
 } // namespace
 
 void buildMainMenuScene() {
@@ -276,6 +293,7 @@ void buildMainMenuScene() {
     state->FreeChestsHandler = controller->addComponent<game::FreeChestsHandler>();
     state->InstallationRewardPopupHandler = rewardPopup(dialogs, "InstallRewardPopup", state);
     state->AppsFlyerRewardPopupHandler = rewardPopup(dialogs, "CampaignRewardPopup", state);
+    state->UpdateGamePopup = updatePopup(dialogs, state);
 
     auto* deeplink = GameObject::create("Deeplink")->addComponent<game::Deeplink>();
     deeplink->panelsManager = menu.panelsManager;

@@ -15,6 +15,7 @@ void registerScenes() {
     static_assert(std::string_view(game::TransitionManager::SCENE_NAME) == kEmptyTransitionScene);
     SceneManager::registerScene(kEmptyTransitionScene, [](Scene) {});
     SceneManager::registerScene(kMapGeneratorTestScene, [](Scene) { buildMapGeneratorTestScene(); });
+    SceneManager::registerScene(kAdsTestScene, [](Scene) { buildAdsTestScene(); });
 }
 
 } // namespace hm::content

@@ -8,9 +8,10 @@ inline constexpr const char* kMainMenuScene = "MainMenu";
 inline constexpr const char* kGameScene = "Game";
 inline constexpr const char* kEmptyTransitionScene = "EmptyTransitionScene";
 inline constexpr const char* kMapGeneratorTestScene = "MapGeneratorTest";
+inline constexpr const char* kAdsTestScene = "AdsTest";
 
 // Registers the builders of the loading scene (the first scene of the game), "MainMenu", "Game"
-// the empty buffer scene of transitions and the city generator's developer scene. Calling it again changes nothing.
+// the empty buffer scene of transitions and the developer scenes of the city generator and the ads. Calling it again changes nothing.
 void registerScenes();
 
 // The builders themselves (registerScenes uses them).
@@ -18,5 +19,6 @@ void buildLoadingScene();
 void buildMainMenuScene();
 void buildGameScene();
 void buildMapGeneratorTestScene();
+void buildAdsTestScene();
 
 } // namespace hm::content

@@ -36,7 +36,9 @@
 #include "game/enemies/SwarmEnemyHandler.h"
 #include "game/enemies/WanderingAIAction.h"
 #include "game/presentation/HealthBar.h"
+#include "game/combat/CollectibleSource.h"
 #include "game/combat/HealthHandler.h"
+#include "game/presentation/HealthBarAssigner.h"
 #include "engine/audio/AudioSource.h"
 #include "game/core/GameData.h"
 #include "game/core/PoolIds.h"
@@ -210,38 +212,6 @@ GameObject* viewCone(GameObject* root) {
     return cone;
 }
 
-// A small bar over the head, facing the camera; hidden until the enemy fights.
-void healthBar(GameObject* root, game::HealthHandler* health, float height) {
-    RectTransform* panel = RectTransform::create("HealthBar", root->transform());
-    panel->setSizeDelta(Vector2(110, 14));
-    panel->setLocalPosition(Vector3(0, height, 0));
-    panel->setLocalScale(Vector3(0.01f, 0.01f, 0.01f));
-    panel->gameObject()->addComponent<Canvas>()->setRenderMode(RenderMode::WorldSpace);
-    panel->gameObject()->addComponent<FaceMainCamera>();
-    auto* back = panel->gameObject()->addComponent<Image>();
-    back->setColor(Color(0, 0, 0, 0.6f));
-    back->raycastTarget = false;
-    auto fill = [&](const char* name, Color c) {
-        RectTransform* r = RectTransform::create(name, panel);
-        r->setAnchors(Vector2(0, 0), Vector2(1, 1));
-        r->setSizeDelta(Vector2(-4, -4));
-        auto* image = r->gameObject()->addComponent<Image>();
-        image->setColor(c);
-        image->setType(Image::Type::Filled);
-        image->setFillMethod(Image::FillMethod::Horizontal);
-        image->setFillAmount(1.0f);
-        image->raycastTarget = false;
-        return image;
-    };
-    auto* bar = panel->gameObject()->addComponent<game::HealthBar>();
-    bar->decreaseImage = fill("Decrease", Color(0.95f, 0.85f, 0.3f, 1));
-    bar->fillImage = fill("Fill", Color(0.9f, 0.2f, 0.15f, 1));
-    bar->maxHealth = health->healthBase;
-    health->healthBar = bar;
-    health->healthBarRoot = panel->gameObject();
-    panel->gameObject()->setActive(false);
-}
-
 // The marker over the head: an icon per status, each hidden until the marker shows it.
 game::AIStatusDisplayer* statusMarker(GameObject* root, float height) {
     RectTransform* panel = RectTransform::create("StatusMarker", root->transform());
@@ -319,6 +289,46 @@ void buildBody(GameObject* root, const EnemyKind& kind) {
 
 void addVoice(GameObject* root, const std::string& path);
 
+// What each enemy drops when it dies: a few coins (their sizes follow the player's level), and
+// now and then a gem from the tougher kinds. Paths not listed drop one coin at even odds.
+struct EnemyDrops {
+    const char* path;
+    int minCoins;
+    int maxCoins;
+    float coinChance;
+    float gemChance;
+};
+
+constexpr EnemyDrops kEnemyDrops[] = {
+    {"Enemies/ZombiePlain", 1, 2, 0.6f, 0.0f},       {"Enemies/ZombieAnarchist", 1, 2, 0.7f, 0.0f},
+    {"Enemies/ZombieHousewife", 1, 2, 0.7f, 0.0f},   {"Enemies/ZombieToxic", 1, 3, 0.7f, 0.0f},
+    {"Enemies/ZombieFirefighter", 2, 3, 0.8f, 0.02f}, {"Enemies/ZombieBomber", 1, 2, 0.7f, 0.0f},
+    {"Enemies/ZombiePunk", 1, 2, 0.6f, 0.0f},        {"Enemies/ZombieFootballer", 2, 4, 0.9f, 0.03f},
+    {"Enemies/ZombieRunner", 1, 1, 0.6f, 0.0f},      {"Enemies/ZombiePlain2", 1, 3, 0.8f, 0.01f},
+    {"Enemies/ZombieAnarchist2", 2, 3, 0.8f, 0.02f}, {"Enemies/ZombieHousewife2", 2, 3, 0.8f, 0.02f},
+    {"Enemies/ZombieToxic2", 2, 3, 0.8f, 0.02f},     {"Enemies/ZombieFirefighter2", 2, 4, 0.9f, 0.04f},
+    {"Enemies/ZombieBomber2", 2, 3, 0.8f, 0.02f},    {"Enemies/ZombiePunk2", 2, 3, 0.8f, 0.02f},
+    {"Enemies/ZombieFootballer2", 3, 5, 1.0f, 0.05f}, {"Enemies/ZombieRunner2", 1, 2, 0.8f, 0.01f},
+};
+
+void addDrops(GameObject* root, const std::string& path) {
+    EnemyDrops drops{"", 1, 1, 0.5f, 0.0f};
+    for (const EnemyDrops& d : kEnemyDrops)
+        if (path == d.path) drops = d;
+    auto* coins = root->addComponent<game::CollectibleSource>();
+    coins->coinSource = game::CoinsSources::SOURCE_ENEMY;
+    coins->currencyType = game::GameCurrency::COINS;
+    coins->minSpawnCount = drops.minCoins;
+    coins->maxSpawnCount = drops.maxCoins;
+    coins->dropChance = drops.coinChance;
+    if (drops.gemChance <= 0.0f) return;
+    auto* gems = root->addComponent<game::CollectibleSource>();
+    gems->coinSource = game::CoinsSources::SOURCE_ENEMY;
+    gems->currencyType = game::GameCurrency::GEMS;
+    gems->minSpawnCount = gems->maxSpawnCount = 1;
+    gems->dropChance = drops.gemChance;
+}
+
 GameObject* buildEnemy(const EnemyKind& kind) {
     const std::string path = kind.path;
     GameObject* root = GameObject::create(path.substr(path.find('/') + 1));
@@ -352,6 +362,7 @@ GameObject* buildEnemy(const EnemyKind& kind) {
     health->PooledZombieExplosion = kind.explosion;
     root->addComponent<game::AttackTarget>();
     root->addComponent<game::StatusEffectHandler>();
+    addDrops(root, kind.path);
 
     auto* animator = root->addComponent<Animator>();
     animator->controllerPath = "Animators/Enemy";
@@ -409,7 +420,8 @@ GameObject* buildEnemy(const EnemyKind& kind) {
     auto* alert = root->addComponent<game::AlertAIAction>();
     alert->aiStatus = marker;
 
-    healthBar(root, health, 2.35f * s);
+    // Its health bar follows it on screen, taken from the mission's template when it first wakes.
+    root->addComponent<game::HealthBarAssigner>();
     // Blob shadow under the feet, so the enemy reads against the street at dusk.
     GameObject* blob = addShape(root, PrimitiveType::Cylinder, Color(0, 0, 0, 0.35f), {0.9f * s, 0.01f, 0.9f * s},
                                 {0, 0.03f, 0}, Quaternion::identity(), "BlobShadow");

@@ -18,9 +18,14 @@
 #include "game/combat/AirstrikeBombExplosion.h"
 #include "game/combat/EquipWeapon.h"
 #include "game/combat/ItemBeacon.h"
+#include "game/combat/MaleeSkill.h"
+#include "game/combat/SwordHit.h"
 #include "game/combat/MissileLauncher.h"
 #include "game/combat/StimpackSkill.h"
+#include "game/core/WaitAndDestroy.h"
 #include "game/enemies/AISoundSource.h"
+#include "game/mission/RandomMovement.h"
+#include "game/mission/TargetChaseHandler.h"
 
 namespace hm::content {
 
@@ -64,6 +69,43 @@ GameObject* buildWeaponSwap() {
     swap->weaponId = game::WeaponIds::MACHINE_GUN;
     swap->activationEffect = game::PoolIds::POOLED_UNNASSIGNED;
     swap->activatedSound = game::SoundIds::SOUND_ITEM_COLLECT;
+    return root;
+}
+
+// The sweep of the melee super-attack: made in front of the hero at the swing's end, it cuts the
+// hostiles ahead, pushes back those around and flashes a wide arc.
+GameObject* buildMeleeBlow() {
+    GameObject* root = GameObject::create("MeleeSuperAttackBlow");
+    addShape(root, PrimitiveType::Cylinder, Color(0.65f, 0.9f, 1.0f, 0.45f), {4.5f, 0.02f, 4.5f}, {0, 0.1f, 0},
+             Quaternion::identity(), "Arc");
+    addBurstParticles(root, "Sparks", colorFromHex("#BFEFFF"), 40, 0.0f, false, 0.3f, 7.0f, 0.5f, true);
+    auto* hit = root->addComponent<game::SwordHit>();
+    hit->SwordSkillReference.setPath("Config/Skills/Melee/SpaceSword");
+    hit->RadiusBase = 0.2f;
+    hit->AngleDegrees = 140.0f;
+    root->addComponent<game::WaitAndDestroy>()->WaitTime = 0.6f;
+    return root;
+}
+
+// The melee super-attack: a glowing blade in the hero's sword hand for a two-second swing; the
+// blow lands at one second.
+GameObject* buildMeleeSuperAttack() {
+    GameObject* root = GameObject::create("MeleeSuperAttack");
+    addShape(root, PrimitiveType::Cube, colorFromHex("#9FE3FF"), {0.08f, 0.05f, 1.3f}, {0, 0, 0.75f},
+             Quaternion::identity(), "Blade");
+    addShape(root, PrimitiveType::Cube, colorFromHex("#3A3A3A"), {0.3f, 0.06f, 0.08f}, {0, 0, 0.08f},
+             Quaternion::identity(), "Guard");
+    auto* melee = root->addComponent<game::MaleeSkill>();
+    melee->activationEffect = game::PoolIds::POOLED_UNNASSIGNED;
+    melee->activatedSound = game::SoundIds::SOUND_NONE;
+    melee->DrovanRightHandPivotName = "MeleeHand";
+    melee->AttackFrom = game::MaleeHand::Right;
+    melee->AttackAnimationTriggerName = "Equip";
+    melee->AnimationLengthSeconds = 2.0f;
+    melee->SpawnEndPrefabAfterSeconds = 1.0f;
+    melee->WeaponScale = 1.0f;
+    melee->PrefabSpawnedOnEnd = Resources::load<GameObject>("Gear/MeleeSuperAttackBlow");
+    melee->PrefabSpawnedOnEndFrontOffset = 1.2f;
     return root;
 }
 
@@ -184,6 +226,8 @@ GameObject* buildItemBeacon() {
 
 void registerGearTemplates() {
     Resources::registerTemplate("Gear/WeaponSwap", [] { return buildWeaponSwap(); });
+    Resources::registerTemplate("Gear/MeleeSuperAttackBlow", [] { return buildMeleeBlow(); });
+    Resources::registerTemplate("Gear/MeleeSuperAttack", [] { return buildMeleeSuperAttack(); });
     Resources::registerTemplate("Gear/Airstrike", [] { return buildAirstrike(); });
     Resources::registerTemplate("Prefabs/Missile", [] { return buildMissile(); });
     Resources::registerTemplate("Pooled/ItemBeacon", [] { return buildItemBeacon(); });
@@ -196,6 +240,14 @@ void registerGearTemplates() {
             if (g.shape == PrimitiveType::Cylinder && std::string(g.name) == "Turret")
                 addShape(root, PrimitiveType::Cube, colorFromHex("#2B2B2B"), {0.15f, 0.15f, 0.7f}, {0, 0.9f, 0.3f},
                          Quaternion::identity(), "Gun");
+            // The decoy shuffles about where it was thrown, so it reads as someone there rather
+            // than a prop.
+            if (std::string(g.name) == "Decoy") {
+                auto* legs = root->addComponent<game::TargetChaseHandler>();
+                legs->speed = 1.5f;
+                legs->maxAngleDelta = 270.0f;
+                root->addComponent<game::RandomMovement>();
+            }
             return root;
         });
 }

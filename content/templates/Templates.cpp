@@ -23,6 +23,7 @@ void registerTemplates() {
     registerConfigTableTemplates();
     registerCityTemplates();
     registerObjectiveTemplates();
+    registerHudTemplates();
 }
 
 } // namespace hm::content

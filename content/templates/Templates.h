@@ -45,5 +45,6 @@ void registerSoundResources();
 void registerConfigTableTemplates();
 void registerCityTemplates();
 void registerObjectiveTemplates();
+void registerHudTemplates();
 
 } // namespace hm::content

@@ -93,6 +93,8 @@ class Collider : public Behaviour {
   bool attachDirty_ = true;
   bool queued_ = false;
   int worldIndex_ = -1;
+  // Index into the world's list of colliders whose broadphase entry covers this step's path.
+  int sweptSlot_ = -1;
   bool warnedEmpty_ = false;
 };
 

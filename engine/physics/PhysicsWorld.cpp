@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <typeinfo>
 
 #include "engine/app/Debug.h"
 #include "engine/core/GameObject.h"
@@ -44,9 +46,26 @@ PhysicsWorld* g_active = nullptr;
 Collider* asCollider(const btCollisionObject* o) {
   return o && o->getUserIndex() == kTagCollider ? static_cast<Collider*>(o->getUserPointer()) : nullptr;
 }
+void sortHits(std::vector<RaycastHit>& hits);
+
 Rigidbody* asBody(const btCollisionObject* o) {
   return o && o->getUserIndex() == kTagBody ? static_cast<Rigidbody*>(o->getUserPointer()) : nullptr;
 }
+
+// Colliders' own objects are static to Bullet and get their bounds from the world's sync (a
+// continuous one's bounds span its whole step), so Bullet's per-step bounds pass only needs to
+// visit the rigid bodies; left to it, it would shrink a swept entry back to the end pose.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  void updateAabbs() override {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+      btCollisionObject* o = m_collisionObjects[i];
+      if (o->getUserIndex() == kTagCollider) continue;
+      if (m_forceUpdateAllAabbs || o->isActive()) updateSingleAabb(o);
+    }
+  }
+};
 
 bool childPairFilter(const btCollisionShape* s0, const btCollisionShape* s1) {
   if (!g_active || !s0 || !s1) return true;
@@ -231,8 +250,7 @@ PhysicsWorld::PhysicsWorld() {
   // against both trees when the step begins is far cheaper than one search per moved entry.
   broadphase_->m_deferedcollide = true;
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-  world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                     config_.get());
+  world_ = std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
   world_->setGravity(toBt(gravity_));
   // Static colliders are moved by hand (with their bounds updated then), so the per-step bounds
   // pass only needs to visit moving bodies.
@@ -388,6 +406,10 @@ void PhysicsWorld::removeCollider(Collider* c) {
     std::erase(pendingColliders_, c);
     c->queued_ = false;
   }
+  if (const size_t slot = static_cast<size_t>(c->sweptSlot_); c->sweptSlot_ >= 0 && slot < covered_.size() &&
+                                                               covered_[slot] == c)
+    covered_[slot] = nullptr;
+  c->sweptSlot_ = -1;
   const size_t i = static_cast<size_t>(c->worldIndex_);
   if (i < entries_.size() && entries_[i].collider == c) {
     entries_[i] = entries_.back();
@@ -724,7 +746,8 @@ void PhysicsWorld::syncCollider(Collider* c) {
     if (!sameTransform(pose, c->object_->getWorldTransform())) {
       c->object_->setWorldTransform(pose);
       c->object_->setInterpolationWorldTransform(pose);
-      world_->updateSingleAabb(c->object_.get());
+      // A step about to cover the collider's path sets its bounds once, there.
+      if (!stepping_ || !coversOwnPath(c, c->attached_)) world_->updateSingleAabb(c->object_.get());
       if (c->object_->getActivationState() == ISLAND_SLEEPING) {
         c->object_->forceActivationState(ACTIVE_TAG);
         wokenStatics_.push_back(c->object_.get());
@@ -781,7 +804,9 @@ void PhysicsWorld::syncTransforms() {
 
 void PhysicsWorld::step(float dt) {
   if (dt <= 0) return;
+  stepping_ = true;
   syncTransforms();
+  stepping_ = false;
   for (Rigidbody* rb : bodies_) {
     btRigidBody* body = rb->body_.get();
     if (!body) continue;
@@ -801,6 +826,7 @@ void PhysicsWorld::step(float dt) {
   // bodies kept out of its world.
   for (Rigidbody* rb : bodies_)
     if (rb->detached_ && rb->body_) rb->body_->saveKinematicState(dt);
+  coverSweptPaths();
   world_->stepSimulation(dt, 0, dt);
   for (btCollisionObject* o : wokenStatics_)
     if (o->getActivationState() == ACTIVE_TAG) o->forceActivationState(ISLAND_SLEEPING);
@@ -920,6 +946,57 @@ void PhysicsWorld::collectContacts() {
   pairs_ = std::move(now);
 }
 
+bool PhysicsWorld::coversOwnPath(const Collider* c, const Rigidbody* rb) const {
+  // A dynamic body's end pose is known only after the solver ran; it sweeps with a query.
+  return rb && c->object_ && c->object_->getBroadphaseHandle() && rb->isKinematic_ &&
+         rb->collisionDetectionMode_ == CollisionDetectionMode::Continuous && rb->sweepValid_ && rb->inWorld_ &&
+         rb->detectCollisions_ && rb->cachedTransform_;
+}
+
+void PhysicsWorld::coverSweptPaths() {
+  covered_.clear();
+  const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+  for (Rigidbody* rb : bodies_) {
+    if (rb->collisionDetectionMode_ != CollisionDetectionMode::Continuous || !rb->isKinematic_) continue;
+    for (Collider* c : rb->attachedColliders_) {
+      if (!c || c->world_ != this || !coversOwnPath(c, rb)) continue;
+      btCollisionObject* o = c->object_.get();
+      btVector3 mn, mx;
+      o->getCollisionShape()->getAabb(o->getWorldTransform(), mn, mx);
+      // Where the body ends this step (a pending move included) and the path it took there, as
+      // the sweep after the step will measure them.
+      const Vector3 here = rb->cachedTransform_->position();
+      const Vector3 end = rb->hasMovePosition_ ? rb->movePosition_ : here;
+      const btVector3 shift = toBt(end - here);
+      const btVector3 back = toBt(rb->sweepFrom_ - end);
+      mn += shift;
+      mx += shift;
+      btVector3 lo = mn, hi = mx;
+      if (std::isfinite(back.length2())) {
+        lo.setMin(mn + back);
+        hi.setMax(mx + back);
+      }
+      lo -= threshold;
+      hi += threshold;
+      // Moving an entry in the tree costs more than a few extra candidates: while the entry's
+      // box still holds this step's path it stays; when it must move, it is made long enough
+      // for one more step like this one, so a steady flight moves it every other step.
+      auto* proxy = static_cast<btDbvtProxy*>(o->getBroadphaseHandle());
+      const bool held = proxy->leaf && proxy->stage != btDbvtBroadphase::STAGECOUNT &&
+                        proxy->leaf->volume.Mins().x() <= lo.x() && proxy->leaf->volume.Mins().y() <= lo.y() &&
+                        proxy->leaf->volume.Mins().z() <= lo.z() && proxy->leaf->volume.Maxs().x() >= hi.x() &&
+                        proxy->leaf->volume.Maxs().y() >= hi.y() && proxy->leaf->volume.Maxs().z() >= hi.z();
+      if (!held && std::isfinite(back.length2())) {
+        lo.setMin(lo - back);
+        hi.setMax(hi - back);
+      }
+      broadphase_->setAabb(proxy, lo, hi, dispatcher_.get());
+      c->sweptSlot_ = static_cast<int>(covered_.size());
+      covered_.push_back(c);
+    }
+  }
+}
+
 btCollisionObject* PhysicsWorld::collisionObjectOf(const Collider* c) const {
   if (c->object_) return c->object_.get();
   if (c->compoundOwner_ && c->compoundOwner_->body_) return c->compoundOwner_->body_.get();
@@ -928,6 +1005,19 @@ btCollisionObject* PhysicsWorld::collisionObjectOf(const Collider* c) const {
 
 void PhysicsWorld::sweepContinuous(std::map<PairKey, PairState>& now, std::map<PairKey, float>& order) {
   std::vector<RaycastHit> hits;
+  if (coveredCandidates_.size() < covered_.size()) coveredCandidates_.resize(covered_.size());
+  for (size_t i = 0; i < covered_.size(); ++i) coveredCandidates_[i].clear();
+  if (!covered_.empty()) {
+    const btBroadphasePairArray& pairs = world_->getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+      auto* o0 = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+      auto* o1 = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+      if (Collider* c0 = asCollider(o0); c0 && c0->sweptSlot_ >= 0)
+        coveredCandidates_[static_cast<size_t>(c0->sweptSlot_)].push_back(o1);
+      if (Collider* c1 = asCollider(o1); c1 && c1->sweptSlot_ >= 0)
+        coveredCandidates_[static_cast<size_t>(c1->sweptSlot_)].push_back(o0);
+    }
+  }
   for (Rigidbody* rb : bodies_) {
     if (rb->collisionDetectionMode_ != CollisionDetectionMode::Continuous || !rb->sweepValid_ || !rb->inWorld_ ||
         !rb->detectCollisions_ || !rb->cachedTransform_)
@@ -946,8 +1036,15 @@ void PhysicsWorld::sweepContinuous(std::map<PairKey, PairState>& now, std::map<P
       const float radius = std::max(0.0f, std::min({b.extents.x, b.extents.y, b.extents.z}));
       const int layer = c->syncedLayer_ >= 0 && c->syncedLayer_ < 32 ? c->syncedLayer_ : 0;
       hits.clear();
-      castSegment(b.center - delta, dir, length, radius, static_cast<int>(layerMatrix_[static_cast<size_t>(layer)]),
-                  true, hits, true);
+      const int mask = static_cast<int>(layerMatrix_[static_cast<size_t>(layer)]);
+      if (c->sweptSlot_ >= 0 && static_cast<size_t>(c->sweptSlot_) < covered_.size() &&
+          covered_[static_cast<size_t>(c->sweptSlot_)] == c) {
+        for (btCollisionObject* o : coveredCandidates_[static_cast<size_t>(c->sweptSlot_)])
+          castCandidate(o, b.center - delta, dir, length, radius, mask, true, hits);
+        sortHits(hits);
+      } else {
+        castSegment(b.center - delta, dir, length, radius, mask, true, hits, true);
+      }
       for (const RaycastHit& h : hits) {
         Collider* other = h.collider();
         // Touching at the start of the path: the previous step's contacts saw that already.
@@ -986,6 +1083,9 @@ void PhysicsWorld::sweepContinuous(std::map<PairKey, PairState>& now, std::map<P
       }
     }
   }
+  for (Collider* c : covered_)
+    if (c) c->sweptSlot_ = -1;
+  covered_.clear();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -993,14 +1093,39 @@ void PhysicsWorld::sweepContinuous(std::map<PairKey, PairState>& now, std::map<P
 
 namespace {
 
-void sendToObject(GameObject* target, Collider& other, Collision& collision, bool trigger, int type,
+// Whether a component is a behaviour, asked once per concrete type instead of a dynamic_cast
+// per component and message.
+Behaviour* asBehaviour(Component* c) {
+  struct Known {
+    const std::type_info* type;
+    bool behaviour;
+  };
+  static std::vector<Known> known;
+  const std::type_info* type = &typeid(*c);
+  for (const Known& k : known)
+    if (k.type == type) return k.behaviour ? static_cast<Behaviour*>(c) : nullptr;
+  Behaviour* b = dynamic_cast<Behaviour*>(c);
+  known.push_back(Known{type, b != nullptr});
+  return b;
+}
+
+void sendToObject(GameObject* target, Collider& other, Collision* collision, bool trigger, int type,
                   const Ref<Collider>& otherRef) {
   if (!target || !target->activeInHierarchy()) return;
-  std::vector<Ref<Behaviour>> receivers;
+  // Handlers may add, remove or destroy components: walk a snapshot whose entries read empty once
+  // gone. Most objects have a handful of behaviours, so the snapshot rarely leaves the stack.
+  constexpr size_t kInline = 12;
+  std::array<Ref<Behaviour>, kInline> nearby;
+  std::vector<Ref<Behaviour>> more;
+  size_t count = 0;
   for (auto& comp : target->components())
-    if (auto* b = dynamic_cast<Behaviour*>(comp.get())) receivers.emplace_back(b);
-  for (auto& r : receivers) {
-    Behaviour* b = r.get();
+    if (Behaviour* b = asBehaviour(comp.get())) {
+      if (count < kInline) nearby[count] = b;
+      else more.emplace_back(b);
+      ++count;
+    }
+  for (size_t i = 0; i < count; ++i) {
+    Behaviour* b = (i < kInline ? nearby[i] : more[i - kInline]).get();
     // Disabled behaviours hear physics messages too (they may enable themselves in response);
     // a receiver that never woke or whose object went inactive does not.
     if (!b || !b->awoken() || !otherRef || !b->gameObject() || !b->gameObject()->activeInHierarchy()) continue;
@@ -1010,9 +1135,9 @@ void sendToObject(GameObject* target, Collider& other, Collision& collision, boo
         else if (type == 1) b->onTriggerStay(other);
         else b->onTriggerExit(other);
       } else {
-        if (type == 0) b->onCollisionEnter(collision);
-        else if (type == 1) b->onCollisionStay(collision);
-        else b->onCollisionExit(collision);
+        if (type == 0) b->onCollisionEnter(*collision);
+        else if (type == 1) b->onCollisionStay(*collision);
+        else b->onCollisionExit(*collision);
       }
     } catch (const std::exception& e) {
       Debug::logException(e);
@@ -1040,13 +1165,16 @@ void PhysicsWorld::deliver(const Message& m) {
     if (!self || !other) return;
     // An earlier handler may have switched a collider off: no enter or stay for it any more.
     if (m.type != MessageType::Exit && (self->world_ != this || other->world_ != this)) return;
-    Collision collision = base;
+    // Trigger handlers get the other collider only; a collision's handlers share one copy.
+    std::optional<Collision> collision;
+    if (!trigger) collision.emplace(base);
+    Collision* shared = collision ? &*collision : nullptr;
     GameObject* own = self->gameObject();
     GameObject* bodyObject = self->attached_ ? self->attached_->gameObject() : nullptr;
     Ref<GameObject> bodyRef(bodyObject);
-    sendToObject(own, *other, collision, trigger, type, otherRef);
+    sendToObject(own, *other, shared, trigger, type, otherRef);
     if (bodyRef && bodyRef.get() != own && selfRef && otherRef)
-      sendToObject(bodyRef.get(), *otherRef.get(), collision, trigger, type, otherRef);
+      sendToObject(bodyRef.get(), *otherRef.get(), shared, trigger, type, otherRef);
   };
   sendSide(m.a, m.b, m.forA);
   sendSide(m.b, m.a, m.forB);
@@ -1316,21 +1444,24 @@ void PhysicsWorld::castSegment(Vector3 origin, Vector3 dir, float length, float 
     broadphase_->rayTest(from, to, candidates, -grow, grow);
     objects = &candidates.objects;
   }
-  for (btCollisionObject* o : *objects) {
-    if (!queryMayHit(o, mask, triggers)) continue;
-    if (Collider* c = asCollider(o)) {
-      castPart(c, o->getCollisionShape(), o->getWorldTransform(), origin, dir, length, radius, out);
-    } else if (Rigidbody* rb = asBody(o); rb && rb->compound_ && o->getCollisionShape() == rb->compound_.get()) {
-      const btCompoundShape* compound = rb->compound_.get();
-      for (int i = 0; i < compound->getNumChildShapes(); ++i) {
-        Collider* child = queryCollider(o, i, mask, triggers);
-        if (!child) continue;
-        castPart(child, compound->getChildShape(i), o->getWorldTransform() * compound->getChildTransform(i), origin,
-                 dir, length, radius, out);
-      }
+  for (btCollisionObject* o : *objects) castCandidate(o, origin, dir, length, radius, mask, triggers, out);
+  sortHits(out);
+}
+
+void PhysicsWorld::castCandidate(btCollisionObject* o, Vector3 origin, Vector3 dir, float length, float radius,
+                                 int mask, bool triggers, std::vector<RaycastHit>& out) {
+  if (!queryMayHit(o, mask, triggers)) return;
+  if (Collider* c = asCollider(o)) {
+    castPart(c, o->getCollisionShape(), o->getWorldTransform(), origin, dir, length, radius, out);
+  } else if (Rigidbody* rb = asBody(o); rb && rb->compound_ && o->getCollisionShape() == rb->compound_.get()) {
+    const btCompoundShape* compound = rb->compound_.get();
+    for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+      Collider* child = queryCollider(o, i, mask, triggers);
+      if (!child) continue;
+      castPart(child, compound->getChildShape(i), o->getWorldTransform() * compound->getChildTransform(i), origin,
+               dir, length, radius, out);
     }
   }
-  sortHits(out);
 }
 
 bool PhysicsWorld::raycast(Vector3 origin, Vector3 direction, float maxDistance, int mask,

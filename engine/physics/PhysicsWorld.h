@@ -142,6 +142,14 @@ class PhysicsWorld : public EngineService {
   // Adds the pairs a continuous body's colliders crossed during the step (see
   // CollisionDetectionMode); `order` gets each pair's fraction of the path, for message order.
   void sweepContinuous(std::map<PairKey, PairState>& now, std::map<PairKey, float>& order);
+  // A continuous kinematic body's own (trigger or concave) collider objects get one broadphase
+  // entry spanning the whole path of the step, so the pairs Bullet finds anyway are the sweep's
+  // candidates and no box query per collider is needed.
+  bool coversOwnPath(const Collider* c, const Rigidbody* rb) const;
+  void coverSweptPaths();
+  // The exact cast of a segment against one broadphase candidate (its children for a compound).
+  void castCandidate(btCollisionObject* o, Vector3 origin, Vector3 dir, float length, float radius, int mask,
+                     bool triggers, std::vector<RaycastHit>& out);
   btCollisionObject* collisionObjectOf(const Collider* c) const;
   bool triggersFor(QueryTriggerInteraction q) const;
   float reachFrom(Vector3 origin, float maxDistance) const;
@@ -176,6 +184,10 @@ class PhysicsWorld : public EngineService {
   struct AabbCollector;
   // Reused by the sweeps of continuous bodies, which run every step.
   std::unique_ptr<AabbCollector> sweepCandidates_;
+  // Colliders whose entry covers this step's path, and the pairs' other objects for each.
+  std::vector<Collider*> covered_;
+  std::vector<std::vector<btCollisionObject*>> coveredCandidates_;
+  bool stepping_ = false;
 
   // Live colliders with what their last sync saw, kept together so the per-query check for moved
   // transforms walks one array.

@@ -21,6 +21,7 @@ void LinearMovementHandler::reset() {
     _targetCollider = nullptr;
     movementVector.reset();
     _direction = transform()->forward();
+    _faced = false;
 }
 
 void LinearMovementHandler::setTarget(GameObject* newTarget) {
@@ -99,7 +100,19 @@ void LinearMovementHandler::advance(bool alwaysFace) {
         const Vector3 centre = c->bounds().center;
         if ((next - here).sqrMagnitude() > (centre - here).sqrMagnitude()) next = centre;
     }
-    if ((lookAtTarget || alwaysFace) && (next - here).sqrMagnitude() > 1e-10f) t->lookAt(next);
+    if ((lookAtTarget || alwaysFace) && (next - here).sqrMagnitude() > 1e-10f) {
+        // A straight flight keeps its heading: turn only when the heading changed or something
+        // else turned the shot since.
+        const Vector3 heading = (next - here).normalized();
+        const Quaternion now = t->rotation();
+        if (!_faced || heading != _facedHeading || now.x != _facedRotation.x || now.y != _facedRotation.y ||
+            now.z != _facedRotation.z || now.w != _facedRotation.w) {
+            t->lookAt(next);
+            _faced = true;
+            _facedHeading = heading;
+            _facedRotation = t->rotation();
+        }
+    }
     t->setPosition(next);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
 #include "game/combat/BulletHandler.h"
@@ -56,6 +57,12 @@ protected:
     Ref<Collider> _targetCollider;
     Vector3 _direction = Vector3::forward();
     Ref<BulletHandler> bh;
+
+private:
+    // The heading and rotation of the last turn, so a straight flight is not turned every step.
+    bool _faced = false;
+    Vector3 _facedHeading;
+    Quaternion _facedRotation = Quaternion::identity();
 };
 
 } // namespace hm::game

@@ -37,7 +37,10 @@ void MaleeSkill::start() {
         playerMovement = hero->getComponentInChildren<MovementHandler>(true);
         RuntimeDrovanLeftHand = GameObjectExtension::FindDeepChild(root, DrovanLeftHandPivotName);
         RuntimeDrovanRightHand = GameObjectExtension::FindDeepChild(root, DrovanRightHandPivotName);
-        if (Transform* node = GameObjectExtension::FindDeepChild(root, "weapon")) weapon = node->gameObject();
+        // The hero's gun hand stands in for a "weapon" node where the body has none.
+        Transform* node = GameObjectExtension::FindDeepChild(root, "weapon");
+        if (!node) node = GameObjectExtension::FindDeepChild(root, "Gun");
+        if (node) weapon = node->gameObject();
         playerAnimator = hero->getComponentInChildren<Animator>(true);
         attackHandler = hero->getComponentInChildren<AttackHandler>(true);
         tapToMoveHandler = hero->getComponentInChildren<TapToMove>(true);

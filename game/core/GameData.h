@@ -280,6 +280,9 @@ public:
     // A currency that is not a key kind is a caller error: logged ("Only Key Types Allowed"), 0.
     int getKeys(GameCurrency keysType) const;
     int getTotalCollectedCoins() const;
+    // Ignored when the sum would overflow; also counted in the run.
+    void AddHunterPoints(int hunterPoints, const std::string& sourceWhere);
+    int GetHunterPoints() const;
     int getSpendKeys(GameCurrency keyType) const;
     void resetCrystals();
     void notEnoughCoinsForPurchase(int lackOfCoins);
@@ -348,6 +351,11 @@ public:
     // The level that the cards held for name allow.
     int getAllowedItemLevel(const std::string& name) const;
     int getTotalMissionNo() const;
+    // The mission's hunter points scaled by the campaign's hunter-points curve at the difficulty,
+    // rounded (0 without a mission).
+    int GetMissionHunterPointsReward(const Mission* mission, int difficulty) const;
+    // Extra share of experience a mission pays (0.25: a quarter more); not saved.
+    float playerXPBoost = 0.0f;
     // Adds one mission started.
     void setTotalMissionNo();
     // 1-based position of the chapter in the campaign's chapter list, 0 when absent.
@@ -428,7 +436,8 @@ public:
     Skill* getSelectedCharacterSkill() const;
     // The weapon row of the selected character (null without one).
     const WeaponSpecs* getActiveWeapon() const;
-    const WeaponSpecs* getActiveMeleeWeapon() const { return getActiveWeapon(); }
+    // The selected character's melee weapon row; a character without one falls back to its gun's.
+    const WeaponSpecs* getActiveMeleeWeapon() const;
 
     // ---- mission run state and difficulty multipliers ----
     // Planet-map set-up (also live events, with level 0 and the tournament): seeds the engine's
@@ -493,6 +502,7 @@ public:
     int getUsedItemsCount() const;
     void recordRevive();
     int getRevives() const { return _sessionData.revives; }
+    int getSessionHunterPoints() const { return _sessionData.hunterPoints; }
     void recordShootFromGun() { _sessionData.withoutShootingFromGun = false; }
     bool isWithoutShootingFromGun() const { return _sessionData.withoutShootingFromGun; }
     void recordRobotDeath() { _sessionData.withoutRobotDeath = false; }

@@ -8,6 +8,7 @@
 
 #include "engine/app/Debug.h"
 #include "engine/core/Resources.h"
+#include "engine/math/Mathf.h"
 #include "engine/text/Strings.h"
 #include "game/combat/SkillLinks.h"
 #include "game/core/DrovanLevels.h"
@@ -15,6 +16,7 @@
 #include "game/core/PlayerLevelsCoinValues.h"
 #include "game/core/RarityConfig.h"
 #include "game/core/RaritySpecs.h"
+#include "game/objectives/Mission.h"
 #include "game/progression/campaign/GalaxyCampaign.h"
 #include "game/services/AppsFlyerIntegration.h"
 #include "game/services/SWRVE.h"
@@ -317,6 +319,14 @@ int GameData::getAllowedItemLevel(const std::string& name) const {
 }
 
 int GameData::getTotalMissionNo() const { return _playerData ? _playerData->totalMissionNo : 0; }
+
+int GameData::GetMissionHunterPointsReward(const Mission* mission, int difficulty) const {
+    if (!mission) return 0;
+    const GalaxyCampaign* campaign = getCampaign();
+    const float factor =
+        campaign ? campaign->EasyModeMultipliers.HunterPointsMultiplier.evaluate(static_cast<float>(difficulty)) : 1.0f;
+    return Mathf::roundToInt(static_cast<float>(mission->hunterPoints) * factor);
+}
 
 void GameData::setTotalMissionNo() {
     if (_playerData) _playerData->totalMissionNo += 1;

@@ -183,6 +183,20 @@ int GameData::GetEventTrophies() const { return _playerData ? _playerData->event
 int GameData::getUsableRevives() const { return _playerData ? _playerData->revivesToUse : 0; }
 int GameData::getTotalCollectedCoins() const { return _playerData ? _playerData->totalCoins : 0; }
 
+void GameData::AddHunterPoints(int hunterPoints, const std::string& sourceWhere) {
+    if (!_playerData) return;
+    PlayerData& p = *_playerData;
+    if (gainOverflows(p.hunterPoints, hunterPoints)) {
+        Debug::logWarning("GameData.AddHunterPoints: " + std::to_string(hunterPoints) + " from " + sourceWhere +
+                          " would overflow the balance; ignored");
+        return;
+    }
+    p.hunterPoints = wrappedSum(p.hunterPoints, hunterPoints);
+    _sessionData.hunterPoints += hunterPoints;
+}
+
+int GameData::GetHunterPoints() const { return _playerData ? _playerData->hunterPoints : 0; }
+
 int GameData::getKeys(GameCurrency keysType) const {
     if (!isKeyCurrency(keysType)) {
         Debug::logError("GameData.getKeys: argument out of range (keysType = " + currencyText(keysType) +

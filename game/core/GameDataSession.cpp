@@ -213,6 +213,7 @@ void GameData::sessionStarted() {
     s.enemyXpAmount = 0;
     s.enemyCoinsAmount = 0;
     s.revives = 0;
+    s.hunterPoints = 0;
     s.earnedStars = 0;
     s.mandatoryObjectivesXpAmount = 0;
     s.optionalObjectivesXpAmount = 0;

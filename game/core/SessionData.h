@@ -62,6 +62,7 @@ public:
     bool withoutShootingFromGun = true;
     bool withoutRobotDeath = true;
     int revives = 0;
+    int hunterPoints = 0;
     int earnedStars = 0;
     bool artifactCollected = false;
     LevelEndState levelReturnState = LevelEndState::STATE_NONE;

@@ -131,6 +131,7 @@ void MenuStateManager::update() {
     watchBackEnd();
 }
 
+
 // ---------------------------------------------------------------------------------------------
 // The start-up chain
 
@@ -308,7 +309,8 @@ Coroutine MenuStateManager::popupsQueue() {
 void MenuStateManager::handleBackKey() {
     if (!Input::getKeyDown(KeyCode::Escape)) return;
     PopupHandler* dialog = PopupScreen.get();
-    if (dialog && dialog->gameObject()->activeSelf()) return;
+    // The key that closed the dialog in this frame is spent, whichever of the two saw it first.
+    if (dialog && (dialog->gameObject()->activeSelf() || dialog->closedInFrame() == Time::frameCount())) return;
     if (contextTutorialRunning) return;
     GameData* data = GameData::Instance();
     if (!data || data->executeAndroidBackButtonAction()) return;

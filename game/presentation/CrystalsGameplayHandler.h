@@ -2,47 +2,49 @@
 
 #include <array>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Text.h"
+#include "engine/math/Vector3.h"
+#include "engine/time/Coroutine.h"
+#include "engine/ui/Image.h"
+#include "game/presentation/CurrencyGameplayHandler.h"
 
 namespace hm::game {
 
-// The crystal counter of the heads-up display. A mission hides four crystals; each one picked up in
-// this run is marked here and credited when the mission is won.
-class CrystalsGameplayHandler : public Behaviour {
+// The crystals counter of the mission's heads-up display. A mission hides up to four crystal
+// pick-ups; each one picked up flies from where it lay into the counter, which slides in, counts it
+// and slides away again. They are held here for the mission and granted only when it is won.
+class CrystalsGameplayHandler : public CurrencyGameplayHandler {
     HM_COMPONENT(CrystalsGameplayHandler)
 
 public:
     static constexpr int kCrystalsPerMission = 4;
-    // The ledger source of the crystals a won mission credits.
+    // The ledger source of the crystals a won mission grants.
     static constexpr const char* kSource = "Gameplay";
 
-    Ref<Text> label;
+    // The crystal that flies into the counter.
+    Ref<Image> crystalsTween;
 
-    // How many crystals this mission's map hides (0 to 4): the label counts out of that many, and
-    // its counter (the label's parent) is hidden when there are none.
-    void setCrystalsInMission(int count);
-    int crystalsInMission() const { return _inMission; }
-
-    // A pick-up of crystal `index` (0..3; others are refused and logged).
-    void collectCrystal(int index);
-    bool isCollected(int index) const;
-    int collectedCount() const;
-    // Credits each crystal collected in this run once (and books it as collected for the level or
-    // the mission); a second call credits nothing.
-    // Returns how many were credited.
+    // Crystal pick-up `crystalsId` (0..3) worth `crystalsAmount` was collected at the world point
+    // `position`. Another id is refused and logged.
+    void tweenCrystals(Vector3 position, int crystalsAmount, int crystalsId);
+    // Grants the crystals collected in this run and books each pick-up as collected; a second call
+    // grants nothing more. Returns how many crystals it granted.
     int AddCrystalsIfCollected();
 
+    int getCrystalsCount() const { return crystalsCount; }
+    int collectedAmount(int crystalsId) const;
+
 protected:
-    void start() override { refresh(); }
-    bool usesFrameUpdates() const override { return false; }
+    void start() override;
 
 private:
-    void refresh();
-    int _inMission = kCrystalsPerMission;
-    std::array<bool, kCrystalsPerMission> _collected{};
-    std::array<bool, kCrystalsPerMission> _credited{};
+    void onCrystalArrived();
+
+    int crystalsCount = 0;
+    CoroutineHandle crystalsTweenRoutine;
+    std::array<int, kCrystalsPerMission> crystalsCollected{};
+    std::array<bool, kCrystalsPerMission> _granted{};
+    Vector3 destination{0, 0, 0};
 };
 
 } // namespace hm::game

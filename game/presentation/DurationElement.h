@@ -3,32 +3,42 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/math/Vector3.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace hm::game {
 
-// A heads-up element that follows an owner object and shows how much of a timed effect is left
-// (the freezing bullet's hold) as the fill of an image.
+// A countdown fill that follows an owner on screen and destroys itself when its time is up (the
+// freezing projectile's hold on the hero). It counts game time, so it stands still while paused.
 class DurationElement : public Behaviour {
     HM_COMPONENT(DurationElement)
 
 public:
-    Ref<Image> fillImage;
-    Vector3 worldOffset{0, 2.6f, 0};
+    Ref<Image> TimerFill;
+    float OffsetY = 0.0f;
 
-    void setOwner(GameObject* owner) { _owner = owner; }
-    GameObject* owner() const { return _owner.get(); }
-    // Fraction left, clamped to 0..1.
-    void setFraction(float fraction);
-    float fraction() const { return _fraction; }
+    void SetDuration(float seconds) { duration = seconds; }
+    float getDuration() const { return duration; }
+    void StartCounting();
+    // Counts again from now (a second freeze while frozen).
+    void refreshStartTimestamp();
+    void assignOwner(GameObject* object) { owner = object; }
+    GameObject* getOwner() const { return owner.get(); }
+    bool isCounting() const { return counting; }
 
 protected:
+    void start() override;
+    void update() override;
     void lateUpdate() override;
 
 private:
-    Ref<GameObject> _owner;
-    float _fraction = 1.0f;
+    Ref<GameObject> owner;
+    Ref<Canvas> parentCanvas;
+    Ref<RectTransform> rect;
+    float duration = 0.0f;
+    float startTimestamp = 0.0f;
+    bool counting = false;
 };
 
 } // namespace hm::game

@@ -2,25 +2,58 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "engine/app/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/NumberToStringPool.h"
 
 namespace hm::game {
 
+namespace {
+
+float widthOf(const Image* image) {
+    if (!image) return 0.0f;
+    const auto* rect = dynamic_cast<const RectTransform*>(image->transform());
+    return rect ? rect->rect().width : 0.0f;
+}
+
+void setWidth(Image* image, float width) {
+    if (!image) return;
+    if (auto* rect = dynamic_cast<RectTransform*>(image->transform()))
+        rect->setSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, std::max(0.0f, width));
+}
+
+} // namespace
+
 void HealthBar::awake() {
-    if (!_widthsMeasured) InitializeStartWidths();
-    _actualHealth = maxHealth;
+    InitializeStartWidths();
+    if (fillImage) onHealthChange.add(this, &HealthBar::animateFill);
+    if (decreasedHealthImage) onHealthChange.add(this, &HealthBar::animateDecrease);
+    if (healthText) onHealthChange.add(this, &HealthBar::animateText);
 }
 
 void HealthBar::InitializeStartWidths() {
-    _fillStartWidth = fillImage ? fillImage->fillAmount() : 1.0f;
-    _decreaseStartWidth = decreaseImage ? decreaseImage->fillAmount() : 1.0f;
-    // A bar authored empty would never show anything: measure it as full.
-    if (!(_fillStartWidth > 0.0f)) _fillStartWidth = 1.0f;
-    if (!(_decreaseStartWidth > 0.0f)) _decreaseStartWidth = 1.0f;
-    _widthsMeasured = true;
+    if (decreasedHealthImage) decreasedHealthImageWidth = widthOf(decreasedHealthImage.get());
+    if (fillImage) fillImageWidth = widthOf(fillImage.get());
+}
+
+void HealthBar::setFillAmount(float f) {
+    fillAmountValue = f;
+    setWidth(fillImage.get(), f * fillImageWidth);
+}
+
+void HealthBar::setDecreasedAmount(float f) {
+    decreasedAmountValue = f;
+    setWidth(decreasedHealthImage.get(), f * decreasedHealthImageWidth);
+}
+
+float HealthBar::fillFraction() const {
+    if (!(maxHealth > 0.0f)) return 0.0f;
+    return std::clamp(actualHealth / maxHealth, 0.0f, 1.0f);
 }
 
 void HealthBar::SetMaxHealth(float value) {
@@ -30,31 +63,76 @@ void HealthBar::SetMaxHealth(float value) {
         return;
     }
     maxHealth = value;
-    _actualHealth = std::clamp(_actualHealth, 0.0f, maxHealth);
-    applyFill(false);
-    UpdateHealthText(_actualHealth);
 }
 
 void HealthBar::SetActualHealth(float value) {
+    actualHealth = std::isfinite(value) ? value : 0.0f;
     tween::Tweens::kill(this);
-    _actualHealth = std::isfinite(value) ? std::clamp(value, 0.0f, maxHealth) : 0.0f;
-    applyFill(false);
-    UpdateHealthText(_actualHealth);
+    const float f = fillFraction();
+    setFillAmount(f);
+    setDecreasedAmount(f);
+    UpdateHealthText(actualHealth);
 }
 
 void HealthBar::ChangeHealth(float delta) {
     if (!std::isfinite(delta)) return;
-    _actualHealth = std::clamp(_actualHealth - delta, 0.0f, maxHealth);
-    applyFill(delta > 0.0f);
-    UpdateHealthText(_actualHealth);
-    onHealthChanged.invoke(delta, fillFraction());
+    actualHealth = std::clamp(actualHealth - delta, 0.0f, std::max(0.0f, maxHealth));
+    onHealthChange.invoke(delta, fillFraction());
 }
 
 void HealthBar::UpdateHealthText(float value) {
-    if (!healthText) return;
+    if (healthText) showNumber(value);
+}
+
+void HealthBar::showNumber(float value) {
     const float shown = std::ceil(displayedHealthValueMultiplier * value);
-    const long long number = std::isfinite(shown) ? static_cast<long long>(std::max(0.0f, shown)) : 0;
-    healthText->setText(std::to_string(number));
+    // Far beyond any health: the text stays readable instead of overflowing an int.
+    _shownNumber = std::isfinite(shown) ? static_cast<int>(std::clamp(shown, 0.0f, 2.0e9f)) : 0;
+    if (Text* text = healthText.get()) text->setText(NumberToStringPool::Get()[_shownNumber]);
+}
+
+void HealthBar::replaceOnStart(const tween::TweenPtr& next, tween::TweenPtr& last) {
+    std::weak_ptr<tween::Tween> previous = last;
+    std::weak_ptr<tween::Tween> self = next;
+    next->OnStart([previous, self] {
+        auto p = previous.lock();
+        if (p && p != self.lock()) p->Kill();
+    });
+    last = next;
+}
+
+void HealthBar::animateFill(float /*delta*/, float fraction) {
+    Ref<HealthBar> bar(this);
+    auto t = tween::Tweens::to<float>([bar] { return bar ? bar->fillAmount() : 0.0f; },
+                                      [bar](const float& v) {
+                                          if (bar) bar->setFillAmount(v);
+                                      },
+                                      fraction, fillTweenDuration);
+    t->SetEase(fillTweenEase)->SetTarget(this)->SetAutoKill(false);
+    replaceOnStart(t, _lastFillTween);
+}
+
+void HealthBar::animateDecrease(float /*delta*/, float fraction) {
+    Ref<HealthBar> bar(this);
+    auto t = tween::Tweens::to<float>([bar] { return bar ? bar->decreasedAmount() : 0.0f; },
+                                      [bar](const float& v) {
+                                          if (bar) bar->setDecreasedAmount(v);
+                                      },
+                                      fraction, decreaseTweenDuration);
+    t->SetEase(decreaseTweenEase)->SetDelay(decreaseTweenDelay)->SetTarget(this)->SetAutoKill(false);
+    replaceOnStart(t, _lastDecreaseTween);
+}
+
+void HealthBar::animateText(float /*delta*/, float /*fraction*/) {
+    Ref<HealthBar> bar(this);
+    const float multiplier = displayedHealthValueMultiplier != 0.0f ? displayedHealthValueMultiplier : 1.0f;
+    const float from = static_cast<float>(_shownNumber) / multiplier;
+    auto t = tween::Tweens::to<float>([bar](const float& v) {
+                                          if (bar) bar->showNumber(v);
+                                      },
+                                      from, actualHealth, textTweenDuration);
+    t->SetEase(textTweenEase)->SetTarget(this)->SetAutoKill(false);
+    replaceOnStart(t, _lastTextTween);
 }
 
 Color HealthBar::GetFillColor() const { return fillImage ? fillImage->color() : Color(1, 1, 1, 1); }
@@ -68,27 +146,5 @@ void HealthBar::SetTextColor(Color textColor) {
 }
 
 Transform* HealthBar::GetTextTransform() const { return healthText ? healthText->transform() : nullptr; }
-
-float HealthBar::fillFraction() const { return maxHealth > 0.0f ? std::clamp(_actualHealth / maxHealth, 0.0f, 1.0f) : 0.0f; }
-
-void HealthBar::applyFill(bool animateDecrease) {
-    const float f = fillFraction();
-    if (fillImage) fillImage->setFillAmount(f * _fillStartWidth);
-    if (!decreaseImage) return;
-    const float target = f * _decreaseStartWidth;
-    if (!animateDecrease || decreaseImage->fillAmount() <= target) {
-        decreaseImage->setFillAmount(target);
-        return;
-    }
-    // The trail catches up with the fill so the size of the hit stays readable for a moment.
-    tween::Tweens::kill(this);
-    Ref<Image> image = decreaseImage;
-    tween::Tweens::to<float>([image] { return image ? image->fillAmount() : 0.0f; },
-                              [image](const float& v) {
-                                  if (image) image->setFillAmount(v);
-                              },
-                              target, decreaseDuration)
-        ->SetTarget(this);
-}
 
 } // namespace hm::game

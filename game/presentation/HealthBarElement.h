@@ -3,29 +3,46 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/math/Vector3.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/presentation/HealthBar.h"
 
 namespace hm::game {
 
-// A heads-up element that follows an owner object: its rect is placed every late update at the
-// owner's position (raised by `worldOffset`) seen through the mission camera. Copies are made from
-// the scene's template by LevelController::requestHealthElement.
+// The heads-up element that carries one actor's bars (health, reload, gear timer) and a text box,
+// kept at the actor's screen position, `offsetY` canvas units above it. It switches itself off
+// once its owner is gone or inactive. Copies come from the scene's template through
+// LevelController::requestHealthElement; HealthBarAssigner wires them to the actor.
 class HealthBarElement : public Behaviour {
     HM_COMPONENT(HealthBarElement)
 
 public:
+    Ref<GameObject> healthBase;
+    Ref<Image> healthFill;
+    Ref<GameObject> reloadBase;
+    Ref<Image> reloadFill;
+    Ref<GameObject> timerBase;
+    Ref<Image> timerFill;
+    Ref<RectTransform> textBase;
+    Ref<Text> text;
+    float offsetY = 75.0f;
+    // The bar under healthBase (the scene builder sets it with the template).
     Ref<HealthBar> healthBar;
-    Vector3 worldOffset{0, 2.2f, 0};
 
-    void setOwner(GameObject* owner) { _owner = owner; }
+    void assignOwner(GameObject* owner) { _owner = owner; }
     GameObject* owner() const { return _owner.get(); }
 
 protected:
+    void start() override;
     void lateUpdate() override;
 
 private:
     Ref<GameObject> _owner;
+    Ref<RectTransform> _textRect;
+    Ref<RectTransform> _rect;
+    Ref<Canvas> _parentCanvas;
 };
 
 } // namespace hm::game

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Behaviour.h"
 #include "engine/text/Fields.h"
 
 namespace hm::game::TWAppsFlyer {
@@ -32,20 +33,57 @@ struct ConversionData {
               adset, adset_id, ad_id, af_dp)
 };
 
-// The door to the install-attribution SDK. Its start-up, launch event and deep-link rewards arrive
-// with the attribution service; what exists now is the consent-gated event call the analytics
-// facade uses and the conversion data the user properties read (none until the SDK reports it).
-class AppsFlyerIntegration {
+// What the SDK reports when the app was opened through an attribution link.
+struct AttributionData {
+    std::string host = "empty";
+
+    HM_FIELDS(host)
+};
+
+// The door to the install-attribution SDK: it starts the SDK once per run, sends the launch event,
+// forwards the game's attribution events (only with the player's analytics consent), keeps the
+// install's conversion data for the analytics user properties, and turns an attribution deep link
+// ("hollowmarch://" followed by a campaign-reward id) into a reward the main menu offers to claim.
+//
+// The component sits on the loading scene's object "AppsFlyerIntegration", which survives scene
+// loads once it started; the SDK calls back by that object's name.
+class AppsFlyerIntegration : public Behaviour {
+    HM_COMPONENT(AppsFlyerIntegration)
+
 public:
-    AppsFlyerIntegration() = delete;
+    static constexpr const char* kObjectName = "AppsFlyerIntegration";
+    static constexpr const char* kDeepLinkScheme = "hollowmarch://";
+
+    // Set on the object template (the game's account and application id).
+    std::string DevKey;
+    std::string AndroidPackageName;
+    std::string IOSAppID;
 
     static inline bool IsInitialized = false;
 
     // Without the player's analytics consent does nothing.
     static void TrackEvent(const std::string& eventName,
                            const std::optional<std::map<std::string, std::string>>& eventPayload = std::nullopt);
+    static void TrackPurchase(const std::string& contentID, const std::string& contentType, double revenue,
+                              const std::string& currency);
 
     static std::optional<ConversionData>& conversionData();
+
+    void TrackAppLaunch();
+
+    // SDK notifications.
+    void didReceiveConversionData(const std::string& json);
+    void didReceiveConversionDataWithError(const std::string& error);
+    void onAppOpenAttribution(const std::string& json);
+    void onAppOpenAttributionFailure(const std::string& error);
+
+    // A new run as far as attribution goes (tests).
+    static void resetForTests();
+
+protected:
+    void awake() override;
+    void start() override;
+    bool usesFrameUpdates() const override { return false; }
 };
 
 } // namespace hm::game::TWAppsFlyer

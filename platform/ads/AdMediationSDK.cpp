@@ -131,7 +131,7 @@ void AdMediationSDK::queue(std::string name, std::function<void()> deliver,
 void AdMediationSDK::init(const std::string& appKey, const std::vector<AdUnit>& units) {
     std::string unitText;
     for (AdUnit u : units) unitText += (unitText.empty() ? "" : ",") + std::string(unitName(u));
-    record("call", "init", {{"appKey", appKey}, {"units", unitText}});
+    record("call", "init", {{"appKeyLength", std::to_string(appKey.size())}, {"units", unitText}});
     if (appKey.empty()) throw std::invalid_argument("AdMediationSDK: no application key");
     if (g_instance) {
         Debug::logWarning("AdMediationSDK: init called again; the SDK is already running");

@@ -32,7 +32,7 @@ namespace hm::platform {
 // who skipped it, so a rewarded video grants nothing).
 //
 // Calls and notifications are appended, one JSON line each, to <data folder>/ads.jsonl:
-//   {"seq":1,"kind":"call","name":"init","appKey":"...","units":["rewardedVideo",...]}
+//   {"seq":1,"kind":"call","name":"init","appKeyLength":"8","units":"rewardedVideo,..."}
 //   {"seq":7,"kind":"notify","name":"rewardedVideoRewarded","placement":"doublecoins","reward":"Coins","amount":2}
 //
 // Rewards per placement come from content/resources/Platform/AdPlacements.json, standing for the

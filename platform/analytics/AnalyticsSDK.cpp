@@ -205,6 +205,18 @@ void AnalyticsSDK::registerForPush() {
     appendLine(Json::dump(line));
 }
 
+void AnalyticsSDK::setPushRegistrationEvents(const std::vector<std::string>& events) {
+    pushRegistrationEvents_ = events;
+    if (shutDown_) return;
+    JsonValue line = JsonValue::object();
+    line["seq"] = nextSequence();
+    line["kind"] = "pushRegistrationEvents";
+    JsonValue list = JsonValue::array();
+    for (const auto& e : events) list.push_back(e);
+    line["events"] = list;
+    appendLine(Json::dump(line));
+}
+
 const AnalyticsSDK::Attributes* AnalyticsSDK::resource(const std::string& name) const {
     if (!loaded_ || shutDown_) return nullptr;
     auto it = resources_.find(name);

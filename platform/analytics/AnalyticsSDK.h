@@ -22,6 +22,7 @@ namespace hm::platform {
 //   {"seq":5,"kind":"iap","product":"...","price":0.99,"currency":"USD",...}
 //   {"seq":6,"kind":"userUpdate","attributes":{"currentSC":"100"}}
 //   {"seq":7,"kind":"push","enabled":true} / {"kind":"pushRegistration"} / {"kind":"flush"} /
+//   {"kind":"pushRegistrationEvents","events":["custom_event"]} /
 //   {"kind":"shutdown"}
 // "seq" is the SDK's event sequence number; persistEventSequence() keeps it in
 // <data folder>/analytics-seqnum.txt so that it goes on across runs.
@@ -92,6 +93,9 @@ public:
     void setPushEnabled(bool enabled);
     bool pushEnabled() const { return pushEnabled_; }
     void registerForPush();
+    // The events after which the SDK asks the player for remote-push permission.
+    void setPushRegistrationEvents(const std::vector<std::string>& events);
+    const std::vector<std::string>& pushRegistrationEvents() const { return pushRegistrationEvents_; }
 
     // Remote configuration.
     bool resourcesArrived() const { return loaded_; }
@@ -140,6 +144,7 @@ private:
     std::string userId_;
     std::map<std::string, Attributes> resources_;
     std::shared_ptr<MessageListener> messageListener_;
+    std::vector<std::string> pushRegistrationEvents_;
 };
 
 } // namespace hm::platform

@@ -109,7 +109,7 @@ TEST_F(AdSdkStandIn, InterstitialsLoadOnRequestAndShowOnce) {
     start();
     EXPECT_FALSE(SDK::isInterstitialReady());
     SDK::loadInterstitial();
-    stepSeconds(1.9f);
+    stepSeconds(SDK::settings().interstitialLoadSeconds - 0.1f);
     EXPECT_FALSE(SDK::isInterstitialReady());
     stepSeconds(0.2f);
     EXPECT_TRUE(SDK::isInterstitialReady());
@@ -119,10 +119,14 @@ TEST_F(AdSdkStandIn, InterstitialsLoadOnRequestAndShowOnce) {
     stepSeconds(5.1f);
     SDK::closeAd();
     stepFrames(1);
-    EXPECT_EQ(seen, (std::vector<std::string>{"available", "interstitialReady", "interstitialOpened", "interstitialClosed"}));
+    std::vector<std::string> interstitial;
+    for (const auto& s : seen)
+        if (s.rfind("interstitial", 0) == 0) interstitial.push_back(s);
+    EXPECT_EQ(interstitial, (std::vector<std::string>{"interstitialReady", "interstitialOpened", "interstitialClosed"}));
 }
 
 struct ModeCase {
+    const char* name;
     SDK::TestMode mode;
     bool rewardedFills;
     std::vector<std::string> afterShowAndFiveSeconds;
@@ -144,12 +148,13 @@ TEST_P(AdSdkTestModes, BehaveAsTheirNameSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, AdSdkTestModes,
-    ::testing::Values(ModeCase{SDK::TestMode::NoFill, false, {"showFailed"}},
-                      ModeCase{SDK::TestMode::LoadFailure, false, {"showFailed"}},
-                      ModeCase{SDK::TestMode::ShowFailure, true, {"showFailed"}},
-                      ModeCase{SDK::TestMode::EarlyClose, true, {"unavailable", "opened", "started", "closed", "available"}},
-                      ModeCase{SDK::TestMode::Normal, true,
-                               {"unavailable", "opened", "started", "ended", "rewarded freeGems Gems 1"}}));
+    ::testing::Values(ModeCase{"NoFill", SDK::TestMode::NoFill, false, {"showFailed"}},
+                      ModeCase{"LoadFailure", SDK::TestMode::LoadFailure, false, {"showFailed"}},
+                      ModeCase{"ShowFailure", SDK::TestMode::ShowFailure, true, {"showFailed"}},
+                      ModeCase{"EarlyClose", SDK::TestMode::EarlyClose, true, {"unavailable", "opened", "started", "closed", "available"}},
+                      ModeCase{"Normal", SDK::TestMode::Normal, true,
+                               {"unavailable", "opened", "started", "ended", "rewarded freeGems Gems 1"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdSdkStandIn, FailedInterstitialLoadsSayWhy) {
     start(SDK::TestMode::NoFill);

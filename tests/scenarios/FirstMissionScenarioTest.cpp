@@ -355,8 +355,12 @@ TEST_F(FirstMission, ANewPlayerWalksDefeatsTheDummyAndEndsTheMissionFromTheConso
     EXPECT_EQ(field(end, "skillNr2Name"), "TURRET");
     EXPECT_EQ(field(end, "fps"), "0");
 
-    // ---- continue: the menu now (a level is completed) ----
+    // ---- the victory panel, a tap, then continue: the menu now (a level is completed) ----
     runFor(0.5f);
+    ASSERT_TRUE(level->resultsScreen->victoryPanel->activeSelf());
+    level->resultsScreen->victoryPanel->getComponent<Button>()->click();
+    frame();
+    ASSERT_TRUE(level->resultsScreen->successScreen->activeInHierarchy()) << "the tap shows the details";
     level->resultsScreen->continueButton->click();
     ASSERT_TRUE(runUntil([] { return activeScene() == content::kMainMenuScene && !transitioning(); }, 5));
     EXPECT_FALSE(ConsoleCommandManager::IsConsoleCommandRegistered("debugendgame")) << "left with the mission";
@@ -475,10 +479,17 @@ TEST_F(FirstMission, ThePauseAndResultsScreensEachOfferOneWayToTheMenu) {
     level->pauseScreen->resumeButton->click();
     frame();
     ASSERT_FALSE(level->pauseScreen->isPaused());
+    ASSERT_TRUE(runUntil([&] { return !level->pauseScreen->gameObject()->activeSelf() && level->gameRunning; }, 1))
+        << "the overlay goes once the resume is over";
     ConsoleCommandManager::CallConsoleCommand("debugendgame true");
     ASSERT_TRUE(runUntil([&] { return level->resultsScreen->isShown(); }, 2));
     frame();
-    EXPECT_EQ(mainMenuButtonsShown(), 1) << "the results screen's own";
+    EXPECT_EQ(mainMenuButtonsShown(), 0) << "the victory panel covers the shortcuts";
+    ASSERT_TRUE(runUntil([&] { return level->resultsScreen->successScreen->activeInHierarchy(); }, 6))
+        << "the details follow on their own";
+    frame();
+    EXPECT_EQ(mainMenuButtonsShown(), 0);
+    EXPECT_TRUE(level->resultsScreen->continueButton->gameObject()->activeInHierarchy()) << "its continue leads there";
 }
 
 // The canvas draws in hierarchy order: the bars that follow actors (the hero's and a target's) come
@@ -498,8 +509,8 @@ TEST_F(FirstMission, BarsThatFollowActorsDrawOverTheHudAndUnderTheScreens) {
     EXPECT_NE(canvas->transform()->find("WorldBars/PlayerHealthBar"), nullptr);
     EXPECT_NE(canvas->transform()->find("WorldBars/DummyHealthBar"), nullptr);
     for (const char* below : {"Hud", "ObjectivePanels", "JoystickPlacer"}) EXPECT_LT(index(below), bars) << below;
-    for (const char* above : {"PauseScreen", "FailureScreen", "ResultsScreen", "MissionPopup"})
-        EXPECT_GT(index(above), bars) << above;
+    for (const char* above : {"PauseScreen", "ResultsScreen", "MissionPopup"}) EXPECT_GT(index(above), bars) << above;
+    EXPECT_NE(canvas->transform()->find("ResultsScreen/FailureScreen"), nullptr) << "the failure half of the end screen";
 }
 
 // Every campaign mission's day-time asset, played on the mission scene: the scene has every object

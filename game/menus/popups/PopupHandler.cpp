@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/text/Strings.h"
 #include "engine/text/Utf8.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -144,6 +145,7 @@ void PopupHandler::ClosePopup() {
     AutoCloseOnButtonClick = true;
     gameObject()->setName(kClosedName);
     gameObject()->setActive(false);
+    _closedInFrame = Time::frameCount();
 }
 
 void PopupHandler::runButton(const Action& action) {

@@ -80,6 +80,8 @@ public:
     void OnBackButton();
     void DisableAndroidBackButton() { AndroidBackButtonDisabled = true; }
     bool IsOpened() const;
+    // The frame in which the dialog last closed (-1 before it ever did).
+    int closedInFrame() const { return _closedInFrame; }
 
     void SetOnOkAction(Action a) { OnOk = std::move(a); }
     void SetOnBackAction(Action a) { OnBack = std::move(a); }
@@ -106,6 +108,7 @@ protected:
 
 private:
     void runButton(const Action& action);
+    int _closedInFrame = -1;
     static void run(const Action& action, const char* what);
 };
 

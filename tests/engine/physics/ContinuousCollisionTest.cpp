@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
 #include "engine/time/Time.h"
 #include "tests/engine/physics/PhysicsTestScene.h"
 
@@ -36,6 +37,17 @@ class Flyer : public Behaviour {
  public:
   Vector3 velocity;
   void fixedUpdate() override { transform()->setPosition(transform()->position() + velocity * Time::fixedDeltaTime()); }
+};
+
+// Moves its kinematic body with movePosition in every fixed step.
+class BodyFlyer : public Behaviour {
+  HM_COMPONENT(BodyFlyer)
+ public:
+  Vector3 velocity;
+  void fixedUpdate() override {
+    auto* body = getComponent<Rigidbody>();
+    body->movePosition(body->position() + velocity * Time::fixedDeltaTime());
+  }
 };
 
 class ContinuousContacts : public PhysicsFixture {
@@ -143,6 +155,54 @@ TEST_F(ContinuousContacts, ASolidShotSweepsIntoADynamicBodyAsACollision) {
   const Log shot = shotMessages();
   ASSERT_FALSE(shot.empty());
   EXPECT_EQ(shot.front(), "Shot:CollisionEnter:Crate");
+}
+
+TEST_F(ContinuousContacts, OnItsWayAShotMeetsDynamicBodiesAndOtherShotsNearestFirst) {
+  // A crate with a body of its own, a resting shot and a plain wall, all between two step
+  // positions; created far to near.
+  box("Wall", {1.6f, 0, 0}, {0.2f, 1, 1});
+  GameObject* resting = projectile({1.2f, 0, 0}, 0.0f, CollisionDetectionMode::Continuous);
+  resting->setName("Resting");
+  GameObject* crate = box("Crate", {0.8f, 0, 0}, {0.2f, 1, 1});
+  crate->addComponent<Rigidbody>()->setUseGravity(false);
+  GameObject* shot = projectile({0.2f, 0, 0}, 0.0f, CollisionDetectionMode::Continuous);
+  stepFrames(1);
+  heard.clear();
+  shot->getComponent<Flyer>()->velocity = {90.0f, 0, 0};  // 1.8 units in one step
+  stepFrames(1);
+  EXPECT_EQ(shotMessages(), (Log{"Shot:TriggerEnter:Crate", "Shot:TriggerEnter:Resting", "Shot:TriggerEnter:Wall"}));
+}
+
+TEST_F(ContinuousContacts, AShotMovedByItsBodyIsSweptAlongTheMove) {
+  box("Target", {3.0f, 0, 0}, {0.4f, 1, 1});
+  GameObject* shot = sphere("Shot", {0.0f, 0, 0}, 0.1f, 0, true);
+  auto* body = shot->addComponent<Rigidbody>();
+  body->setIsKinematic(true);
+  body->setUseGravity(false);
+  body->setCollisionDetectionMode(CollisionDetectionMode::Continuous);
+  shot->addComponent<BodyFlyer>()->velocity = {60.0f, 0, 0};
+  listen(shot);
+  stepFrames(10);
+  EXPECT_EQ(shotMessages(), (Log{"Shot:TriggerEnter:Target", "Shot:TriggerExit:Target"}));
+}
+
+TEST_F(ContinuousContacts, BetweenStepsQueriesFindAShotOnlyWhereItIs) {
+  GameObject* shot = projectile({0.0f, 0, 0}, 60.0f, CollisionDetectionMode::Continuous);
+  stepFrames(3);
+  const Vector3 at = shot->transform()->position();
+  const Vector3 passed = at - Vector3(0.6f, 0, 0);  // halfway along its last step
+  auto found = [](const std::vector<Collider*>& hits, GameObject* go) {
+    for (Collider* c : hits)
+      if (c->gameObject() == go) return true;
+    return false;
+  };
+  EXPECT_TRUE(found(Physics::overlapSphere(at, 0.05f), shot));
+  EXPECT_FALSE(found(Physics::overlapSphere(passed, 0.05f), shot));
+  RaycastHit hit;
+  EXPECT_FALSE(Physics::raycast(passed + Vector3(0, 0, -2), {0, 0, 1}, hit, 4.0f) && hit.collider() &&
+               hit.collider()->gameObject() == shot);
+  ASSERT_TRUE(Physics::raycast(at + Vector3(0, 0, -2), {0, 0, 1}, hit, 4.0f));
+  EXPECT_EQ(hit.collider()->gameObject(), shot);
 }
 
 }  // namespace

@@ -291,5 +291,44 @@ TEST_F(PhysicsMessages, DisabledBehavioursStillHearPhysicsMessages) {
   EXPECT_EQ(take(), (Log{"Zone:TriggerEnter:Ball"}));
 }
 
+// Notes its own number; the first one heard also adds a late listener and destroys one ahead.
+class Numbered : public Behaviour {
+  HM_COMPONENT(Numbered)
+ public:
+  int number = 0;
+  std::vector<std::string>* out = nullptr;
+  bool meddle = false;
+  void onTriggerEnter(Collider&) override {
+    out->push_back(std::to_string(number));
+    if (!meddle) return;
+    gameObject()->addComponent<Numbered>()->out = out;  // number 0: must not hear this message
+    for (auto& c : gameObject()->components())
+      if (auto* n = dynamic_cast<Numbered*>(c.get()); n && n->number == 3) destroyImmediate(n);
+  }
+  bool usesFrameUpdates() const override { return false; }
+};
+
+// A plain component among the behaviours, which hears nothing.
+class Marker : public Component {
+  HM_COMPONENT(Marker)
+};
+
+TEST_F(PhysicsMessages, EveryBehaviourOfAnObjectHearsInOrderEvenWhenHandlersChangeIt) {
+  GameObject* zone = box("Zone", {0, 0, 0}, {2, 2, 2}, 0, true);
+  for (int i = 1; i <= 16; ++i) {
+    if (i % 5 == 0) zone->addComponent<Marker>();
+    auto* n = zone->addComponent<Numbered>();
+    n->number = i;
+    n->out = &heard;
+    n->meddle = i == 1;
+  }
+  mover("Ball", {0, 0, 0});
+  stepFrames(1);
+  Log expected;
+  for (int i = 1; i <= 16; ++i)
+    if (i != 3) expected.push_back(std::to_string(i));
+  EXPECT_EQ(take(), expected);
+}
+
 }  // namespace
 }  // namespace hm::test

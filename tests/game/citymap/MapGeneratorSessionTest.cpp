@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <vector>
+
 #include "content/templates/Templates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -7,6 +10,7 @@
 #include "game/citymap/MapGenerator.h"
 #include "game/mission/LevelController.h"
 #include "tests/game/core/SessionTestSupport.h"
+#include "tests/support/MissionStage.h"
 
 namespace hm::game {
 namespace {
@@ -83,6 +87,36 @@ TEST_F(CityOfARun, TheHeroLandsOnAFreeCellAwayFromTheEdgesWithItsSurroundingsRes
             EXPECT_NE(g->mapData(cx, cy), 2) << "no water around the start";
         }
     EXPECT_FALSE(g->blockedTiles(x + 2, y));
+}
+
+TEST_F(CityOfARun, TheMissionsObjectivesAreMadeAndStandOnCellsOfTheirOwn) {
+    hm::test::MissionStage stage;
+    GameObject* tpl = GameObject::create("AreaTemplate");
+    tpl->setActive(false);
+    tpl->addComponent<hm::test::ScriptedObjective>();
+    stage.addFromTemplate(tpl);
+    stage.addFromTemplate(tpl);
+    stage.play();
+    GameObject* hero = GameObject::create("Hero");
+    auto* level = GameObject::create("LevelController")->addComponent<LevelController>();
+    level->player = hero;
+    MapGenerator* g = city();
+    std::vector<Vector2Int> cells{{static_cast<int>(hero->transform()->position().x / 5.0f),
+                                   static_cast<int>(hero->transform()->position().z / 5.0f)}};
+    for (const ObjectiveData& entry : stage.mission->ObjectivesData) {
+        ASSERT_NE(entry.ObjectiveObject.get(), nullptr) << "made by the city";
+        const Vector3 p = entry.ObjectiveObject->transform()->position();
+        const Vector2Int c(static_cast<int>(p.x / 5.0f), static_cast<int>(p.z / 5.0f));
+        EXPECT_EQ(p, Vector3(5.0f * static_cast<float>(c.x), 0, 5.0f * static_cast<float>(c.y)));
+        EXPECT_TRUE(g->blockedTiles(c.x, c.y));
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) {
+                EXPECT_NE(g->mapData(c.x + dx, c.y + dy), 2) << "no water";
+                EXPECT_NE(g->mapData(c.x + dx, c.y + dy), 4) << "no road";
+            }
+        for (const Vector2Int other : cells) EXPECT_TRUE(std::abs(other.x - c.x) >= 5 || std::abs(other.y - c.y) >= 5);
+        cells.push_back(c);
+    }
 }
 
 } // namespace

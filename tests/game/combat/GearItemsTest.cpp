@@ -6,6 +6,7 @@
 
 #include "content/templates/Templates.h"
 #include "engine/core/Engine.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Resources.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/time/Time.h"
@@ -18,6 +19,7 @@
 #include "game/combat/ShootingHandler.h"
 #include "game/combat/SkillSlot.h"
 #include "game/combat/StimpackSkill.h"
+#include "game/combat/WeaponEffectHandler.h"
 #include "game/core/CoreServices.h"
 #include "game/core/GameData.h"
 #include "game/core/PoolConfig.h"
@@ -339,6 +341,26 @@ TEST_F(DropBeacon, AShortDropNarrowsTheBeamFromTheStart) {
     stepFrames(2);
     EXPECT_LT(beacon->lineRenderer()->startWidth, 0.08f);
     EXPECT_GT(beacon->lineRenderer()->startWidth, 0.07f);
+}
+
+class WeaponStream : public hm::test::EngineFixture {};
+
+TEST_F(WeaponStream, WithoutAFiringGunTheStreamIsHiddenAndItsCastSkipsThePlayer) {
+    GameObject* go = GameObject::create("Stream");
+    go->setActive(false);
+    auto* stream = go->addComponent<WeaponEffectHandler>();
+    GameObject* fx = GameObject::create("Fx", go->transform());
+    stream->shootingEffect = fx;
+    go->setActive(true);
+    stream->setRange(8.0f);
+    EXPECT_FLOAT_EQ(stream->clipDistance(), 8.0f);
+    stepFrames(1);
+    EXPECT_FALSE(fx->activeSelf());
+    const int mask = stream->raycastMask();
+    EXPECT_EQ(mask & (1 << 4), 0);
+    EXPECT_EQ(mask & (1 << LayerMask::kIgnoreRaycast), 0);
+    EXPECT_EQ(mask & (1 << LayerMask::nameToLayer("Player")), 0);
+    EXPECT_NE(mask & 1, 0) << "the default layer blocks the stream";
 }
 
 } // namespace

@@ -188,7 +188,7 @@ TEST_F(HealthHandlerTest, HealingStopsAtMaximumWithoutTouchingTheBar) {
     h->healthBar = bar;
     h->setMaxHealth(100);
     std::vector<float> deltas;
-    bar->onHealthChanged.add([&](float delta, float) { deltas.push_back(delta); });
+    bar->onHealthChange.add([&](float delta, float) { deltas.push_back(delta); });
 
     hit(h, -20, DT::TYPE_HEAL);
     EXPECT_FLOAT_EQ(h->getHealth(), 100.0f);
@@ -561,13 +561,13 @@ TEST_F(HealthHandlerTest, TheHealthBarFollowsHitsAndHidesAtDeath) {
     hit(h, 40);
     stepFrames(1);
     EXPECT_TRUE(root->activeSelf());
-    EXPECT_FLOAT_EQ(bar->actualHealth(), 60.0f);
+    EXPECT_FLOAT_EQ(bar->actualHealth, 60.0f);
     hit(h, 100);
     EXPECT_FALSE(root->activeSelf()) << "hidden at death";
     h->gameObject()->setActive(true);
     h->reset();
     EXPECT_TRUE(root->activeSelf()) << "shown again by the reset; the end of the frame decides";
-    EXPECT_FLOAT_EQ(bar->actualHealth(), 100.0f);
+    EXPECT_FLOAT_EQ(bar->actualHealth, 100.0f);
 }
 
 } // namespace

@@ -71,6 +71,17 @@ TEST_F(MenuController, BackOnTheHomePanelAsksToQuitAndBackAgainClosesTheQuestion
     EXPECT_TRUE(dialogOpen()) << "and the next back asks again";
 }
 
+TEST_F(MenuController, TheBackThatClosesTheQuitQuestionNeverOpensItAgainWhateverRunsFirst) {
+    build();
+    backKey();
+    ASSERT_TRUE(dialogOpen());
+    // Re-enabled, the controller now runs its frame after the dialog's.
+    menu->setEnabled(false);
+    menu->setEnabled(true);
+    backKey();
+    EXPECT_FALSE(dialogOpen());
+}
+
 TEST_F(MenuController, TheQuitPopupsBackButtonClosesItAndItsOkButtonQuits) {
     build();
     backKey();
@@ -354,6 +365,22 @@ TEST(CampaignRewards, EntriesAreReadWithoutRegardToCaseOrBlanks) {
             EXPECT_EQ(reward.id, c.id);
         }
     }
+}
+
+TEST_F(MenuController, AnOutdatedGameAsksForTheUpdateOnceTheTutorialIsDone) {
+    const std::string remote = R"({"Lifecycle": {"CurrentGameVersionAndroid": "999.0.0"}})";
+    build([](PlayerData& p) { p.tutorialFirstGameplayCompleted = true; }, remote);
+    EXPECT_FALSE(menu->UpdateGamePopup->activeSelf()) << "not before the tutorial";
+    allTutorialsDone(*GameData::Instance()->getPlayerData());
+    GameData::Instance()->TutorialCompleted.invoke();
+    ASSERT_TRUE(menu->UpdateGamePopup->activeSelf());
+    std::string opened;
+    Application::setOpenURLHandler([&](const std::string& url) { opened = url; });
+    menu->OnUpdateGameClick();
+    Application::setOpenURLHandler(nullptr);
+    EXPECT_EQ(opened, GameData::GetStoreGameURL());
+    EXPECT_EQ(eventCount("menu.gotoGameUpdate"), 1);
+    EXPECT_TRUE(Application::isQuitRequested());
 }
 
 // ---- back from a live event --------------------------------------------------------------------

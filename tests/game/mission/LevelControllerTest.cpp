@@ -74,14 +74,12 @@ protected:
         auto* resultsScreen = resultsGo->addComponent<ResultsScreenHandler>();
         GameObject* victory = GameObject::create("Victory", resultsGo->transform());
         resultsScreen->victoryPanel = victory;
-        GameObject* failureGo = GameObject::create("FailureScreen", screens->transform());
+        GameObject* failureGo = GameObject::create("FailureScreen", resultsGo->transform());
         auto* failure = failureGo->addComponent<FailureScreenHandler>();
         resultsScreen->failureScreen = failure;
         failureGo->setActive(false);
         GameObject* pauseGo = GameObject::create("PauseScreen", screens->transform());
         auto* pause = pauseGo->addComponent<PauseScreenHandler>();
-        GameObject* pauseRoot = GameObject::create("PausePanel", pauseGo->transform());
-        pause->screenRoot = pauseRoot;
 
         GameObject* missionsGo = GameObject::create("MissionController");
         missionsGo->addComponent<MissionController>();
@@ -96,6 +94,7 @@ protected:
         lc->player = hero;
         lc->resultsScreen = resultsScreen;
         lc->pauseScreen = pause;
+        pause->controller = lc;
     }
 
     static std::unique_ptr<test::MissionStage>& stage() {
@@ -300,6 +299,8 @@ TEST_F(LevelControllerTest, GoingToTheBackgroundPausesAndComingBackLeavesItPause
     EXPECT_EQ(Time::timeScale(), 0.0f);
     pause->togglePause();
     EXPECT_FALSE(pause->isPaused());
+    EXPECT_FALSE(level->gameRunning) << "the resume waits 300 ms of real time";
+    stepSeconds(0.35f);
     EXPECT_TRUE(level->gameRunning);
 }
 

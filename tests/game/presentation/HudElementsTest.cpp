@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameData.h"
 #include "game/presentation/CrystalsGameplayHandler.h"
@@ -34,24 +35,31 @@ protected:
         EngineFixture::TearDown();
     }
 
-    // A bar with fill, trail and number, made before it wakes.
+    // A bar with fill, trail and number, made before it wakes; fill and trail are 100 wide.
     HealthBar* makeBar(float maxHealth) {
         GameObject* go = GameObject::create("Bar");
         go->setActive(false);
         auto* bar = go->addComponent<HealthBar>();
-        bar->fillImage = GameObject::create("Fill", go->transform())->addComponent<Image>();
-        bar->decreaseImage = GameObject::create("Trail", go->transform())->addComponent<Image>();
+        for (const char* name : {"Trail", "Fill"}) {
+            RectTransform* rect = RectTransform::create(name, go->transform());
+            rect->setPivot(Vector2(0, 0.5f));
+            rect->setSizeDelta(Vector2(100, 10));
+            (std::string(name) == "Fill" ? bar->fillImage : bar->decreasedHealthImage) =
+                rect->gameObject()->addComponent<Image>();
+        }
         bar->healthText = GameObject::create("Value", go->transform())->addComponent<Text>();
-        bar->maxHealth = maxHealth;
         go->setActive(true);
+        bar->SetMaxHealth(maxHealth);
+        bar->SetActualHealth(maxHealth);
         return bar;
     }
+    static float width(const Image* image) { return dynamic_cast<const RectTransform*>(image->transform())->rect().width; }
 };
 
 TEST_F(HudElements, AHealthBarClampsItsChangesAndTellsItsListeners) {
     HealthBar* bar = makeBar(100);
     std::vector<std::pair<float, float>> heard;
-    bar->onHealthChanged.add([&](float delta, float fraction) { heard.emplace_back(delta, fraction); });
+    bar->onHealthChange.add([&](float delta, float fraction) { heard.emplace_back(delta, fraction); });
 
     struct Step {
         float delta;
@@ -59,11 +67,14 @@ TEST_F(HudElements, AHealthBarClampsItsChangesAndTellsItsListeners) {
     };
     for (const Step& s : {Step{30, 70}, Step{-10, 80}, Step{500, 0}, Step{-1000, 100}}) {
         bar->ChangeHealth(s.delta);
-        EXPECT_FLOAT_EQ(bar->actualHealth(), s.health) << "delta " << s.delta;
-        EXPECT_FLOAT_EQ(bar->fillImage->fillAmount(), s.health / 100.0f);
+        EXPECT_FLOAT_EQ(bar->actualHealth, s.health) << "delta " << s.delta;
         ASSERT_FALSE(heard.empty());
         EXPECT_FLOAT_EQ(heard.back().first, s.delta);
         EXPECT_FLOAT_EQ(heard.back().second, s.health / 100.0f);
+        stepSeconds(0.8f);
+        EXPECT_FLOAT_EQ(bar->fillAmount(), s.health / 100.0f);
+        EXPECT_FLOAT_EQ(bar->decreasedAmount(), s.health / 100.0f);
+        EXPECT_NEAR(width(bar->fillImage.get()), s.health, 1e-3f) << "the fill is sized by width";
     }
     EXPECT_EQ(heard.size(), 4u);
 }
@@ -75,7 +86,8 @@ TEST_F(HudElements, AHealthBarShowsTheCeilingOfTheScaledHealthAndNeverANegativeN
         float value;
         const char* shown;
     };
-    for (const Case& c : {Case{1, 4.2f, "5"}, Case{10, 0.31f, "4"}, Case{1, -3, "0"}, Case{1, 0, "0"}}) {
+    for (const Case& c : {Case{1, 4.2f, "5"}, Case{10, 0.31f, "4"}, Case{1, -3, "0"}, Case{10, 0, "0"},
+                          Case{10, 0.05f, "1"}, Case{10, 0.1f, "1"}, Case{10, 6.75f, "68"}}) {
         bar->displayedHealthValueMultiplier = c.multiplier;
         bar->UpdateHealthText(c.value);
         EXPECT_EQ(bar->healthText->text(), c.shown) << c.value << " x " << c.multiplier;
@@ -92,22 +104,60 @@ TEST_F(HudElements, AHealthBarRefusesAMaximumThatIsNotPositive) {
     }
     EXPECT_TRUE(log->containsError("HealthBar.SetMaxHealth"));
     bar->SetMaxHealth(10);
-    EXPECT_FLOAT_EQ(bar->actualHealth(), 10) << "clamped into the new range";
-    EXPECT_EQ(bar->healthText->text(), "10");
+    bar->SetActualHealth(20);
+    EXPECT_FLOAT_EQ(bar->fillAmount(), 1.0f) << "a fill never grows past its full width";
+    EXPECT_EQ(bar->healthText->text(), "200");
 }
 
-TEST_F(HudElements, TheTrailOfAHitCatchesUpWhileSetActualHealthJumps) {
+TEST_F(HudElements, AHitOfAThirdOfTheBarShowsItsNumberAndFillAndTheTrailFollowsHalfASecondLater) {
+    HealthBar* bar = makeBar(10);
+    bar->ChangeHealth(3.25f);
+    EXPECT_EQ(bar->healthText->text(), "100") << "the number animates from what it showed";
+    stepSeconds(0.26f);
+    EXPECT_EQ(bar->healthText->text(), "68");
+    EXPECT_FLOAT_EQ(bar->fillAmount(), 0.675f);
+    EXPECT_FLOAT_EQ(bar->decreasedAmount(), 1.0f) << "the trail still shows the size of the hit";
+    stepSeconds(0.2f);
+    EXPECT_FLOAT_EQ(bar->decreasedAmount(), 1.0f);
+    stepSeconds(0.1f);
+    EXPECT_LT(bar->decreasedAmount(), 1.0f) << "half a second after the hit the trail moves";
+    stepSeconds(0.25f);
+    EXPECT_FLOAT_EQ(bar->decreasedAmount(), 0.675f);
+    EXPECT_NEAR(width(bar->decreasedHealthImage.get()), 67.5f, 1e-3f);
+}
+
+TEST_F(HudElements, TwoHitsInQuickSuccessionTrailToEachValueHalfASecondAfterEach) {
+    HealthBar* bar = makeBar(10);
+    bar->ChangeHealth(2);  // 0.8
+    stepSeconds(0.1f);
+    const float midway = bar->fillAmount();
+    EXPECT_LT(midway, 1.0f);
+    EXPECT_GT(midway, 0.8f);
+    stepSeconds(0.2f);
+    bar->ChangeHealth(2);  // 0.6, 0.3 s after the first
+    stepSeconds(0.26f);
+    EXPECT_FLOAT_EQ(bar->fillAmount(), 0.6f);
+    // 0.56 s after the first hit: its trail has started toward 0.8, the second's waits.
+    EXPECT_LT(bar->decreasedAmount(), 1.0f);
+    EXPECT_GE(bar->decreasedAmount(), 0.8f);
+    stepSeconds(0.2f);
+    EXPECT_FLOAT_EQ(bar->decreasedAmount(), 0.8f) << "the first trail ends on the first value";
+    stepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(bar->decreasedAmount(), 0.6f) << "the second takes over once its delay is over";
+}
+
+TEST_F(HudElements, SetActualHealthStopsRunningAnimationsAndShowsTheValueAtOnce) {
     HealthBar* bar = makeBar(100);
     bar->ChangeHealth(50);
-    EXPECT_FLOAT_EQ(bar->fillImage->fillAmount(), 0.5f);
-    EXPECT_GT(bar->decreaseImage->fillAmount(), 0.5f) << "the trail shows the size of the hit";
-    stepSeconds(bar->decreaseDuration + 0.1f);
-    EXPECT_NEAR(bar->decreaseImage->fillAmount(), 0.5f, 1e-4f);
-    bar->ChangeHealth(40);
+    stepFrames(2);
     bar->SetActualHealth(90);
-    EXPECT_FLOAT_EQ(bar->decreaseImage->fillAmount(), 0.9f);
-    stepSeconds(bar->decreaseDuration + 0.1f);
-    EXPECT_FLOAT_EQ(bar->decreaseImage->fillAmount(), 0.9f) << "the stopped trail does not come back";
+    EXPECT_FLOAT_EQ(bar->fillAmount(), 0.9f);
+    EXPECT_FLOAT_EQ(bar->decreasedAmount(), 0.9f);
+    EXPECT_EQ(bar->healthText->text(), "900");
+    stepSeconds(1.0f);
+    EXPECT_FLOAT_EQ(bar->fillAmount(), 0.9f) << "the stopped animations do not come back";
+    EXPECT_FLOAT_EQ(bar->decreasedAmount(), 0.9f);
+    EXPECT_EQ(bar->healthText->text(), "900");
 }
 
 TEST_F(HudElements, AFloatingTextHoldsUntilItFloatsThenFadesAndGoesBackToItsPool) {
@@ -154,44 +204,27 @@ TEST_F(HudElements, ThePauseToggleIsRefusedWhileTimeIsSlowedAndPaused) {
     EXPECT_FALSE(pause->isPaused());
 }
 
-TEST_F(HudElements, CollectedCrystalsAreCreditedOnceEach) {
+TEST_F(HudElements, CollectedCrystalsAreGrantedOnceEachAndAnEmptyPickUpIsNot) {
     GameData* gd = test::flow::coreServices();
     ASSERT_NE(gd, nullptr);
     const int before = gd->getCrystals();
     auto* crystals = GameObject::create("Crystals")->addComponent<CrystalsGameplayHandler>();
-    crystals->collectCrystal(1);
-    crystals->collectCrystal(3);
-    crystals->collectCrystal(3);
-    crystals->collectCrystal(4);  // no such crystal
-    crystals->collectCrystal(-1);
+    stepFrames(1);
+    crystals->tweenCrystals(Vector3::zero(), 2, 1);
+    crystals->tweenCrystals(Vector3::zero(), 3, 3);
+    crystals->tweenCrystals(Vector3::zero(), 0, 0);  // an empty pick-up is recorded, not granted
+    crystals->tweenCrystals(Vector3::zero(), 5, 4);  // no such crystal
+    crystals->tweenCrystals(Vector3::zero(), 5, -1);
     EXPECT_TRUE(log->containsError("no crystal 4"));
-    EXPECT_EQ(crystals->collectedCount(), 2);
-    EXPECT_EQ(crystals->AddCrystalsIfCollected(), 2);
-    EXPECT_EQ(gd->getCrystals(), before + 2);
+    EXPECT_EQ(crystals->getCrystalsCount(), 5);
+    EXPECT_EQ(crystals->shownAmount(), 5) << "without a flying crystal the count shows at once";
+    EXPECT_EQ(crystals->AddCrystalsIfCollected(), 5);
+    EXPECT_EQ(gd->getCrystals(), before + 5);
     EXPECT_TRUE(gd->isCrystalsCollected(gd->getSessionLevel(), 1));
     EXPECT_TRUE(gd->isCrystalsCollected(gd->getSessionLevel(), 3));
     EXPECT_FALSE(gd->isCrystalsCollected(gd->getSessionLevel(), 0));
-    EXPECT_EQ(crystals->AddCrystalsIfCollected(), 0) << "a second booking credits nothing";
-    EXPECT_EQ(gd->getCrystals(), before + 2);
-}
-
-TEST_F(HudElements, TheCrystalCounterCountsOutOfWhatTheMissionHidesAndHidesWithoutAny) {
-    GameObject* counter = GameObject::create("CrystalsCounter");
-    GameObject* amount = GameObject::create("Amount", counter->transform());
-    auto* crystals = GameObject::create("Crystals")->addComponent<CrystalsGameplayHandler>();
-    crystals->label = amount->addComponent<Text>();
-    stepFrames(1);
-    EXPECT_EQ(crystals->label->text(), "0/4") << "four unless the map says otherwise";
-    crystals->setCrystalsInMission(2);
-    crystals->collectCrystal(0);
-    EXPECT_EQ(crystals->label->text(), "1/2");
-    EXPECT_TRUE(counter->activeSelf());
-    crystals->setCrystalsInMission(0);
-    EXPECT_FALSE(counter->activeSelf()) << "no crystals, no counter";
-    crystals->setCrystalsInMission(7);
-    EXPECT_TRUE(log->containsError("not 7"));
-    EXPECT_EQ(crystals->crystalsInMission(), CrystalsGameplayHandler::kCrystalsPerMission);
-    EXPECT_TRUE(counter->activeSelf());
+    EXPECT_EQ(crystals->AddCrystalsIfCollected(), 0) << "a second booking grants nothing";
+    EXPECT_EQ(gd->getCrystals(), before + 5);
 }
 
 } // namespace

@@ -172,7 +172,8 @@ TEST_P(AdControllerScenes, FreezeTheMissionButNotTheMenuAndPauseAudioInBoth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, AdControllerScenes,
-                         ::testing::Values(SceneCase{"MainMenu", 0.5f}, SceneCase{"Game", 0.0f}));
+                         ::testing::Values(SceneCase{"MainMenu", 0.5f}, SceneCase{"Game", 0.0f}),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 TEST_F(AdController, TwoSuspendsSaveTheStateOnce) {
     Time::setTimeScale(0.7f);

@@ -152,6 +152,15 @@ TEST_F(Deeplinks, CommandsBeforeTheBundleRunAtOnceAndAgainWhenItIsPaid) {
     EXPECT_EQ(gd->getCoins(), 30 - 5 + 10);
 }
 
+TEST_F(Deeplinks, APriceBelowZeroPaysThePlayerNothing) {
+    gd->getPlayerData()->coins = 20;
+    const int gems = gd->getGems();
+    run("bundle; coinsprice -50; addgems 1");
+    stepFrames(1);
+    EXPECT_EQ(gd->getCoins(), 20);
+    EXPECT_EQ(gd->getGems(), gems + 1);
+}
+
 TEST_F(Deeplinks, ExperienceOfABundleIsGrantedOnceAndAStoreBundleIsRefused) {
     gd->getPlayerData()->coins = 20;
     const auto xp = [&] { return gd->getPlayerData()->xpRest; };

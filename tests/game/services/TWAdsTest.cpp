@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/Scenes.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "game/services/IAdsController.h"
 #include "game/services/TWAds.h"
 #include "game/services/TWIronSourceImplementation.h"
@@ -220,5 +223,21 @@ TEST_F(MediationImplementation, ReportsItsInitialisationByItsFullTypeName) {
     EXPECT_TRUE(SDK::isInitialized());
 }
 
+TEST_F(MediationImplementation, TheAdsTestSceneDrivesTheFrameworkDirectly) {
+    content::registerScenes();
+    SceneManager::loadScene(content::kAdsTestScene);
+    stepFrames(2);
+    ASSERT_TRUE(SDK::isInitialized());
+    stepSeconds(SDK::settings().interstitialLoadSeconds + 0.1f);
+    EXPECT_TRUE(TWAds::IsInterstitialLoaded()) << "an interstitial loads once the framework reports its start";
+    stepSeconds(1.1f);
+    GameObject* rewarded = GameObject::find("rewarded");
+    ASSERT_NE(rewarded, nullptr);
+    rewarded->getComponent<Button>()->onClick.invoke();
+    EXPECT_TRUE(SDK::isAdShowing());
+    EXPECT_EQ(SDK::showingKind(), "rewardedVideo");
+}
+
 } // namespace
 } // namespace hm::game::TWPlugins::TWFramework::Ads
+
