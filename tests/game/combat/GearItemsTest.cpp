@@ -22,6 +22,7 @@
 #include "game/combat/WeaponEffectHandler.h"
 #include "game/core/CoreServices.h"
 #include "game/core/GameData.h"
+#include "game/core/GameLayers.h"
 #include "game/core/PoolConfig.h"
 #include "game/mission/TapToMove.h"
 #include "tests/game/combat/HealthTestSupport.h"
@@ -359,8 +360,14 @@ TEST_F(WeaponStream, WithoutAFiringGunTheStreamIsHiddenAndItsCastSkipsThePlayer)
     const int mask = stream->raycastMask();
     EXPECT_EQ(mask & (1 << 4), 0);
     EXPECT_EQ(mask & (1 << LayerMask::kIgnoreRaycast), 0);
-    EXPECT_EQ(mask & (1 << LayerMask::nameToLayer("Player")), 0);
+    game::GameLayers::registerNames();
+    go->setActive(false);
+    go->setActive(true);
+    const int player = LayerMask::nameToLayer("Player");
+    ASSERT_GE(player, 0);
     EXPECT_NE(mask & 1, 0) << "the default layer blocks the stream";
+    auto* fresh = GameObject::create("Stream2")->addComponent<WeaponEffectHandler>();
+    EXPECT_EQ(fresh->raycastMask() & (1 << player), 0);
 }
 
 } // namespace
