@@ -20,6 +20,7 @@
 #include "game/core/GameData.h"
 #include "game/core/PoolConfig.h"
 #include "game/liveevents/Tournament.h"
+#include "game/objectives/MissionController.h"
 #include "tests/game/combat/HealthTestSupport.h"
 
 namespace hm::game::test {
@@ -227,6 +228,28 @@ TEST_F(Drops, NoDropsInALiveEventRun) {
     EXPECT_FALSE(enemy->getComponent<CollectibleSource>()->enabled());
     kill(enemy);
     EXPECT_TRUE(livePickups().empty());
+}
+
+TEST_F(Drops, OnceTheMandatoryObjectivesAreDoneEnemiesDropNothingAndCoinsComeFromTenUnits) {
+    makePickupPools();
+    CollectibleSource* source = makeSource(CoinsSources::SOURCE_ENEMY, 1);
+    GameObject* go = source->spawnCollectible(nullptr, {40, 1, 0}, PoolIds::POOLED_COLLECTIBLE_COIN_SMALL);
+    ASSERT_NE(go, nullptr);
+    auto* coin = go->getComponent<CollectibleHandler>();
+    hero->transform()->setPosition({0, 0, 900});
+    stepSeconds(1.1f);
+    // A run without objectives left to do counts as all done.
+    auto* missions = GameObject::create("MissionController")->addComponent<MissionController>();
+    stepFrames(1);
+    ASSERT_EQ(MissionController::Instance(), missions);
+    ASSERT_TRUE(missions->AreAllMandatoryObjectivesCompleted());
+    missions->ObjectivesStatusChanged.invoke();
+    EXPECT_FLOAT_EQ(coin->attractionSqrDistance, 100.0f);
+
+    HealthHandler* enemy = makeDroppingEnemy(3, {6, 0, 0});
+    const std::size_t before = livePickups().size();
+    kill(enemy);
+    EXPECT_EQ(livePickups().size(), before);
 }
 
 TEST_F(Drops, TheCoinBoostRaisesEachChanceWithoutCompounding) {
