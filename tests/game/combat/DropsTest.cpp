@@ -232,17 +232,17 @@ TEST_F(Drops, NoDropsInALiveEventRun) {
 
 TEST_F(Drops, OnceTheMandatoryObjectivesAreDoneEnemiesDropNothingAndCoinsComeFromTenUnits) {
     makePickupPools();
+    // A run without objectives left to do counts as all done.
+    auto* missions = GameObject::create("MissionController")->addComponent<MissionController>();
+    stepFrames(1);
+    ASSERT_EQ(MissionController::Instance(), missions);
+    ASSERT_TRUE(missions->AreAllMandatoryObjectivesCompleted());
     CollectibleSource* source = makeSource(CoinsSources::SOURCE_ENEMY, 1);
     GameObject* go = source->spawnCollectible(nullptr, {40, 1, 0}, PoolIds::POOLED_COLLECTIBLE_COIN_SMALL);
     ASSERT_NE(go, nullptr);
     auto* coin = go->getComponent<CollectibleHandler>();
     hero->transform()->setPosition({0, 0, 900});
     stepSeconds(1.1f);
-    // A run without objectives left to do counts as all done.
-    auto* missions = GameObject::create("MissionController")->addComponent<MissionController>();
-    stepFrames(1);
-    ASSERT_EQ(MissionController::Instance(), missions);
-    ASSERT_TRUE(missions->AreAllMandatoryObjectivesCompleted());
     missions->ObjectivesStatusChanged.invoke();
     EXPECT_FLOAT_EQ(coin->attractionSqrDistance, 100.0f);
 
