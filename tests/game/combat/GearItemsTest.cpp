@@ -243,14 +243,15 @@ TEST_F(HeroGear, TheMeleeSuperAttackMakesItsBlowAtOneSecondAndEndsAtTwo) {
     EXPECT_TRUE(health->getGodMode() || health->isGodModeActive());
     melee->ChangeTimeScale(0.5f);
 
-    stepSeconds(0.9f * 0.5f);
+    // The test steps real time; at half speed a game second takes two.
+    stepSeconds(0.9f / 0.5f);
     EXPECT_EQ(liveObjectsNamed(blow), 0);
-    stepSeconds(0.2f * 0.5f);
+    stepSeconds(0.2f / 0.5f);
     EXPECT_EQ(liveObjectsNamed(blow), 1) << "the end template at 1 s";
     EXPECT_TRUE(ref);
-    stepSeconds(0.8f * 0.5f);
+    stepSeconds(0.8f / 0.5f);
     EXPECT_TRUE(ref) << "still running before 2 s";
-    stepSeconds(0.2f * 0.5f + 0.02f);
+    stepSeconds(0.2f / 0.5f + 0.04f);
     EXPECT_FALSE(ref) << "destroyed at 2 s";
     EXPECT_FALSE(SkillSlot::isAnyItemActive);
     EXPECT_FALSE(attack->preventAttacks);
