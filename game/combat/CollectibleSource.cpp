@@ -160,6 +160,16 @@ void CollectibleSource::spawnCollectibles(Transform* container, Vector3 center) 
     for (int i = 0; i < largeCoins; ++i) spawnCollectible(container, center, PoolIds::POOLED_COLLECTIBLE_COIN_LARGE);
 }
 
+int CollectibleSource::pickupWorth(PoolIds id) {
+    switch (id) {
+    case PoolIds::POOLED_COLLECTIBLE_COIN_MEDIUM: return mediumCoinsValue;
+    case PoolIds::POOLED_COLLECTIBLE_COIN_LARGE: return largeCoinsValue;
+    case PoolIds::POOLED_COLLECTIBLE_COIN_SMALL:
+    case PoolIds::POOLED_COLLECTIBLE_GEM: return smallCoinsValue;
+    default: return 0;
+    }
+}
+
 GameObject* CollectibleSource::spawnOneCollectible(Transform* container, Vector3 center) {
     PoolIds id = PoolIds::POOLED_COLLECTIBLE_COIN_SMALL;
     if (currencyType == GameCurrency::GEMS) {
@@ -184,7 +194,11 @@ GameObject* CollectibleSource::spawnCollectible(Transform* container, Vector3 ce
         const char* path = CollectibleSourcesPoolHandler::templatePath(id);
         GameObject* tpl = path ? Resources::load<GameObject>(path) : nullptr;
         if (!tpl) {
-            Debug::logError("CollectibleSource: no pick-up template for pool " + std::to_string(static_cast<int>(id)));
+            // Without anything to show, the pick-up's worth is booked where it springs from, so
+            // no coin is lost.
+            Debug::logError("CollectibleSource: no pick-up template for pool " + std::to_string(static_cast<int>(id)) +
+                            "; its worth is credited at once");
+            if (GameData* gd = GameData::Instance()) gd->recordCollectible(currencyType, pickupWorth(id), coinSource);
             return nullptr;
         }
         pickup = instantiate(tpl, center, rotation);

@@ -57,6 +57,8 @@ public:
     void countCoins(int n);
     // Adjusts the coins so that their worth is scaled by the source's remote multiplier.
     void countCoinsWithMultiplier();
+    // What one pick-up of a pool id is worth when it is credited without being shown.
+    static int pickupWorth(PoolIds id);
     // The chance that a death drops anything, boosted for coins (never stored back).
     float effectiveDropChance() const;
 
