@@ -155,8 +155,13 @@ GameObject* buildAirstrike() {
         slot->transform()->setLocalPosition({0, 0, -5.0f + 2.0f * static_cast<float>(i)});
         GameObject* bomb = GameObject::create("Bomb", slot->transform());
         bomb->setActive(false);
-        addShape(bomb, PrimitiveType::Sphere, Color(1.0f, 0.6f, 0.15f, 0.85f), {3.0f, 1.8f, 3.0f}, {0, 0.6f, 0},
-                 Quaternion::identity(), "Fireball");
+        GameObject* fireball = GameObject::create("Fireball", bomb->transform());
+        addShape(fireball, PrimitiveType::Sphere, Color(1.0f, 0.38f, 0.08f, 0.55f), {2.6f, 1.7f, 2.6f}, {0, 0.6f, 0},
+                 Quaternion::identity(), "Outer");
+        addShape(fireball, PrimitiveType::Sphere, Color(1.0f, 0.9f, 0.45f, 0.9f), {1.2f, 1.0f, 1.2f}, {0, 0.6f, 0},
+                 Quaternion::identity(), "Core");
+        addShape(bomb, PrimitiveType::Cylinder, Color(0.12f, 0.1f, 0.08f, 0.6f), {2.4f, 0.02f, 2.4f}, {0, 0.04f, 0},
+                 Quaternion::identity(), "Scorch");
         addBurstParticles(bomb, "Sparks", colorFromHex("#FFB347"), 30, 0.0f, false, 0.35f, 6.0f, 1.5f, true);
         addBurstParticles(bomb, "Smoke", colorFromHex("#4A423C"), 14, 0.0f, false, 1.0f, 1.2f, -0.3f, true);
         auto* blast = bomb->addComponent<game::AirstrikeBombExplosion>();
@@ -166,9 +171,11 @@ GameObject* buildAirstrike() {
         strike->airStrikeBombExplosions.push_back(blast);
         const float at = 0.9f + 0.16f * static_cast<float>(i);
         run.setCurve("Bombs/" + slotName + "/Bomb", AnimatedProperty::Active, switchOnAt(at, kLength));
-        // The fireball sinks away again before the strike ends.
-        run.setCurve("Bombs/" + slotName + "/Bomb/Fireball", AnimatedProperty::LocalScaleY,
-                     AnimationCurve({Keyframe(at, 1.8f), Keyframe(at + 0.5f, 0.0f), Keyframe(kLength, 0.0f)}));
+        // The fireball swells, then burns away; the scorch mark stays until the strike ends.
+        const AnimationCurve burst({Keyframe(0.0f, 0.3f), Keyframe(at, 0.3f), Keyframe(at + 0.08f, 1.15f),
+                                    Keyframe(at + 0.4f, 0.0f), Keyframe(kLength, 0.0f)});
+        for (AnimatedProperty axis : {AnimatedProperty::LocalScaleX, AnimatedProperty::LocalScaleY, AnimatedProperty::LocalScaleZ})
+            run.setCurve("Bombs/" + slotName + "/Bomb/Fireball", axis, burst);
     }
     auto* animation = root->addComponent<Animation>();
     animation->addClip(run);
