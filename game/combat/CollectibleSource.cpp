@@ -47,7 +47,7 @@ int CollectibleSource::drawCount() const {
 float CollectibleSource::effectiveDropChance() const {
     float chance = dropChance;
     if (currencyType == GameCurrency::COINS)
-        if (GameData* gd = GameData::Instance(); gd && gd->CoinsDropRateBoost > 0.0f) chance *= 1.0f + gd->CoinsDropRateBoost;
+        if (CoinsDropRateBoost > 0.0f) chance *= 1.0f + CoinsDropRateBoost;
     return chance;
 }
 

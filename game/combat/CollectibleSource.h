@@ -40,6 +40,10 @@ public:
 
     Ref<CollectibleSourcesPoolHandler> CollectiblePooler;
 
+    // A tuning factor on the coin drop chance (1 + boost when above 0); nothing changes it at run
+    // time.
+    static inline float CoinsDropRateBoost = 0.0f;
+
     // Builds one drop and spawns its pick-ups at center, parented to container.
     void spawnCollectibles(Transform* container, Vector3 center);
     // Builds one drop and credits it without pick-ups.

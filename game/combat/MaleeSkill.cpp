@@ -53,7 +53,7 @@ void MaleeSkill::start() {
         move->setInputEnabled(false);
         move->stop(true);
     }
-    if (level) level->SetAllSkillsInteractable(false);
+    SkillSlot::SetAllSkillsInteractable(false);
 
     Transform* hand = nullptr;
     if (AttackFrom == MaleeHand::Left) hand = RuntimeDrovanLeftHand.get();
@@ -119,7 +119,7 @@ void MaleeSkill::EndAnimation() {
     if (AttackHandler* attack = attackHandler.get()) attack->preventAttacks = false;
     if (HealthHandler* health = healthHandler.get()) health->SetGodMode(false, kGodModeId);
     if (TapToMove* move = tapToMoveHandler.get()) move->setInputEnabled(true);
-    if (LevelController* level = LevelController::Instance()) level->SetAllSkillsInteractable(true);
+    SkillSlot::SetAllSkillsInteractable(true);
     restoreTimeScale();
     if (AnimationLengthSeconds >= SpawnEndPrefabAfterSeconds) finishSequence();
 }

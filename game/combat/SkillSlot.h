@@ -18,6 +18,8 @@ public:
     // used; the item clears it when it ends.
     static bool isAnyItemActive;
 
+    // Makes every skill slot of the mission (under the coordinator's skillSlotsBase) usable or not.
+    static void SetAllSkillsInteractable(bool active);
     // The slot's own wish to be usable (the button also needs a free use).
     void setButtonInteractable(bool interactable) { _buttonInteractable = interactable; }
     bool isButtonInteractable() const { return _buttonInteractable; }

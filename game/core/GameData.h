@@ -30,6 +30,7 @@
 #include "game/core/CoinsSources.h"
 #include "game/core/EnemyIds.h"
 #include "game/core/MultiplierType.h"
+#include "game/core/NamesFetcher.h"
 #include "game/liveevents/Tournament.h"
 
 namespace hm::game {
@@ -211,6 +212,9 @@ public:
     // Nothing when the name is the stored one; otherwise the crash reporter's user name, the
     // profile, the back end and PlayerNameChanged learn it. No save.
     void setPlayerName(const std::string& name);
+    // The build's list of names (text asset playerNamesFile), read when the hub wakes.
+    const std::vector<std::string>& getPlayerNames() const { return _namesFetcher.getList(); }
+    std::string playerNamesFile = "Config/PlayerNames";
     std::string GetPlayerFaceBookID() const;
     void SetPlayerFaceBookID(const std::string& id);  // saves
     int GetLastValidQUORAccountID() const;
@@ -407,9 +411,6 @@ public:
     // ---- skill levels, cards, characters and equipped gear (none of these saves) ----
     // A tuning factor on the hero's maximum health (1 + boost); nothing changes it at run time.
     float playerHPBoost = 0.0f;
-    // A tuning factor on the coin drop chance of enemies (1 + boost when above 0); nothing changes
-    // it at run time.
-    float CoinsDropRateBoost = 0.0f;
     // The skills registry, loaded on first use (null, logged, when missing).
     DrovanSkills* getSkills();
     // Points the hub at a registry built elsewhere (tests, tools).
@@ -607,6 +608,10 @@ public:
     std::int64_t getLiveEventEndTimestamp() const;
     void setLiveEventNotificationTimestamp(std::int64_t notificationTimestamp);
     std::int64_t getLiveEventNotificationTimestamp() const;
+    // The live event's key-chest level (0 for a new profile); no save.
+    int getLiveEventChestLevel() const;
+    void increaseLiveEventChestLevel();
+    void resetLiveEventChestLevel();
     // Progress entries: one per tournament id; reads answer -1 without an entry.
     void setTournamentProgress(int tournamentId, int progress);
     int getTournamentProgress(int tournamentId) const;
@@ -747,6 +752,7 @@ protected:
     void onDestroy() override;
 
 private:
+    NamesFetcher _namesFetcher;
     void registerConsoleCommands();
     void updateVariables(Scene oldScene, Scene newScene);
     void SceneManagerOnActiveSceneChanged(Scene oldScene, Scene newScene);

@@ -21,7 +21,6 @@
 #include "game/backend/QUORManager.h"
 #include "game/backend/SocialSDK.h"
 #include "game/combat/AttackTarget.h"
-#include "game/combat/SkillSlot.h"
 #include "game/core/CharacterConfig.h"
 #include "game/core/EnemyConfig.h"
 #include "game/core/EquipmentConfig.h"
@@ -172,11 +171,6 @@ void LevelController::populatePlayerSkills() {
     if (gd)
         for (EquipmentIds id : gd->getActiveSkills()) any = any || id != EquipmentIds::NONE;
     skillSlotsBase->setActive(any);
-}
-
-void LevelController::SetAllSkillsInteractable(bool active) {
-    if (GameObject* base = skillSlotsBase.get())
-        for (SkillSlot* slot : base->getComponentsInChildren<SkillSlot>(true)) slot->setButtonInteractable(active);
 }
 
 void LevelController::adjustMissionLightning() {

@@ -137,8 +137,6 @@ public:
     TargetAimJoystickHandler* GetTargetAimJoystickHandler() const;
     // Forwarded to the shake of the camera rig's active virtual camera (nothing without one).
     void SetCameraShake(float amplitude, float frequency, float time, bool fading);
-    // Makes every skill slot under skillSlotsBase usable or not.
-    void SetAllSkillsInteractable(bool active);
     void StopCameraShake();
 
     void ScalableMaterialsOnTriggerEnter();

@@ -255,12 +255,12 @@ TEST_F(Drops, OnceTheMandatoryObjectivesAreDoneEnemiesDropNothingAndCoinsComeFro
 TEST_F(Drops, TheCoinBoostRaisesEachChanceWithoutCompounding) {
     CollectibleSource* source = makeSource(CoinsSources::SOURCE_ENEMY, 1);
     source->dropChance = 0.2f;
-    gd->CoinsDropRateBoost = 0.5f;
+    CollectibleSource::CoinsDropRateBoost = 0.5f;
     for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(source->effectiveDropChance(), 0.3f);
     EXPECT_FLOAT_EQ(source->dropChance, 0.2f);
     source->currencyType = GameCurrency::GEMS;
     EXPECT_FLOAT_EQ(source->effectiveDropChance(), 0.2f) << "the boost is for coins";
-    gd->CoinsDropRateBoost = 0.0f;
+    CollectibleSource::CoinsDropRateBoost = 0.0f;
 }
 
 TEST_F(Drops, ImmediateCreditBooksTheWholeDropAtOnce) {
