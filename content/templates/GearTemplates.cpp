@@ -114,7 +114,7 @@ AnimationCurve switchOnAt(float at, float length) {
     return AnimationCurve({Keyframe(0.0f, 0.0f), Keyframe(at - 0.001f, 0.0f), Keyframe(at, 1.0f), Keyframe(length, 1.0f)});
 }
 
-// The plane crosses the target from behind at 14 units; six bombs go off one after another along
+// The plane crosses the target from behind at 8 units; six bombs go off one after another along
 // its path, 2 units apart, centred on the target.
 GameObject* buildAirstrike() {
     constexpr int kBombs = 6;
@@ -128,7 +128,7 @@ GameObject* buildAirstrike() {
     root->addComponent<game::AISoundSource>()->soundDistance = 15.0f;
 
     GameObject* plane = GameObject::create("Plane", root->transform());
-    plane->transform()->setLocalPosition({0, 14, -40});
+    plane->transform()->setLocalPosition({0, 8, -40});
     const Color hull = colorFromHex("#56606B");
     addShape(plane, PrimitiveType::Capsule, hull, {0.9f, 2.6f, 0.9f}, {}, Quaternion::euler(90, 0, 0), "Fuselage");
     addShape(plane, PrimitiveType::Cube, hull, {7.0f, 0.12f, 1.3f}, {0, 0, 0.2f}, Quaternion::identity(), "Wings");

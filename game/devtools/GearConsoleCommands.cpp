@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
 #include "game/combat/Activatable.h"
+#include "game/combat/CollectibleSource.h"
 #include "game/combat/SkillSlot.h"
 #include "game/devtools/ConsoleCommandManager.h"
 #include "game/mission/LevelController.h"
@@ -32,6 +33,28 @@ void GearConsoleCommands::registerCommands() {
     ConsoleCommandManager::RegisterConsoleCommand(
         "areaattack", [](const std::string& args) { (void)placeAreaAttack(args); },
         "[Name] drops Prefabs/Name (default AreaAttackIndicator) three units ahead of the hero");
+    ConsoleCommandManager::RegisterConsoleCommand(
+        "dropcoins", [](const std::string& args) { (void)dropCoins(args); },
+        "[n] spills an enemy's drop of n coins (default 5) four units ahead of the hero");
+}
+
+int GearConsoleCommands::dropCoins(const std::string& args) {
+    std::istringstream in(args);
+    int n = 5;
+    in >> n;
+    GameObject* hero = heroObject();
+    if (!hero || n <= 0) return 0;
+    Vector3 at = hero->transform()->position() + hero->transform()->forward() * 4.0f;
+    at.y = 0.0f;
+    GameObject* spot = GameObject::create("ConsoleCoinDrop");
+    spot->transform()->setPosition(at);
+    auto* source = spot->addComponent<CollectibleSource>();
+    source->coinSource = CoinsSources::SOURCE_ENEMY;
+    source->minSpawnCount = source->maxSpawnCount = n;
+    source->spawnCollectibles(nullptr, at + Vector3(0, 1, 0));
+    const int spilled = source->smallCoins + source->mediumCoins + source->largeCoins;
+    destroy(spot);
+    return spilled;
 }
 
 std::string GearConsoleCommands::useGear(const std::string& args) {
