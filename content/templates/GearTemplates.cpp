@@ -76,8 +76,15 @@ GameObject* buildWeaponSwap() {
 // hostiles ahead, pushes back those around and flashes a wide arc.
 GameObject* buildMeleeBlow() {
     GameObject* root = GameObject::create("MeleeSuperAttackBlow");
-    addShape(root, PrimitiveType::Cylinder, Color(0.65f, 0.9f, 1.0f, 0.45f), {4.5f, 0.02f, 4.5f}, {0, 0.1f, 0},
-             Quaternion::identity(), "Arc");
+    // A ring of short bright strokes: the blow is made facing the world, not the hero, so its look
+    // has no front.
+    constexpr int kStrokes = 12;
+    for (int i = 0; i < kStrokes; ++i) {
+        const float yaw = 360.0f * static_cast<float>(i) / static_cast<float>(kStrokes);
+        const Quaternion turn = Quaternion::euler(0, yaw, 0);
+        addShape(root, PrimitiveType::Cube, colorFromHex("#BFEFFF"), {0.6f, 0.05f, 0.1f}, turn * Vector3(0, 0.6f, 1.4f),
+                 turn, "Stroke" + std::to_string(i));
+    }
     addBurstParticles(root, "Sparks", colorFromHex("#BFEFFF"), 40, 0.0f, false, 0.3f, 7.0f, 0.5f, true);
     auto* hit = root->addComponent<game::SwordHit>();
     hit->SwordSkillReference.setPath("Config/Skills/Melee/SpaceSword");
