@@ -18,6 +18,8 @@ void registerTemplates() {
     registerBuildingMaterials();
     registerWeaponTemplates();
     registerGearTemplates();
+    registerDropTemplates();
+    registerAreaAttackTemplates();
     registerCharacterTemplates();
     registerHeroTemplates();
     registerSoundResources();

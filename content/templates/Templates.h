@@ -37,6 +37,10 @@ void registerWeaponTemplates();
 // The hero's guns and melee weapons (part of registerWeaponTemplates).
 void registerHeroWeaponModels();
 void registerGearTemplates();
+// Coin and gem pick-ups, supply crates.
+void registerDropTemplates();
+// Area-attack warnings, hazards and the scalable explosion.
+void registerAreaAttackTemplates();
 void registerCharacterTemplates();
 void registerHeroTemplates();
 void registerSoundResources();
