@@ -175,7 +175,8 @@ void ResultsScreenHandler::displayResults() {
 
     if (!gd) return;
     const int xpReward = xp ? xp->GetTotalXp() : 0;
-    const int hunterPoints = gd->GetMissionHunterPointsReward(gd->GetCurrentMission(), gd->GetSessionDifficulty());
+    const int hunterPoints = gd->GetMissionHunterPointsReward(
+        gd->GetCurrentMission() ? gd->GetCurrentMission()->hunterPoints : 0, gd->GetSessionDifficulty());
     gd->addXp(xpReward);
     gd->addGems(gd->getSessionGemCount(), "Gameplay", true);
     gd->AddHunterPoints(hunterPoints, "Gameplay");
