@@ -19,7 +19,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "game/combat/Airstrike.h"
+#include "engine/render/SpriteAtlas.h"
 #include "game/objectives/CaptureArea.h"
+#include "game/objectives/CarriedItemIndicator.h"
 #include "game/objectives/DefendArea.h"
 #include "game/objectives/HatchCloser.h"
 #include "game/objectives/SurviveGivenTime.h"
@@ -188,21 +190,22 @@ game::Airstrike* addEvacuationStrike(GameObject* root) {
 }
 
 // The supply crate in the middle of a supply drop: an open wooden box whose items appear while the
-// area is held (three, then two), a lid and a front hatch that swing shut, straps and a cargo
-// balloon that lift it away.
+// area is held (three, then two), a lid and a hatch that swing shut, straps and a cargo balloon
+// that lift it away.
 void addSupplyCrate(game::CaptureAreaPackStuff& area, GameObject* root) {
     const Color wood = colorFromHex("#8D6E4A");
     const Color darkWood = colorFromHex("#5D4631");
     GameObject* box = GameObject::create("Box", root->transform());
     addShape(box, PrimitiveType::Cube, darkWood, {1.6f, 0.1f, 1.2f}, {0, 0.05f, 0}, Quaternion::identity(), "Floor");
-    addShape(box, PrimitiveType::Cube, wood, {1.6f, 0.8f, 0.1f}, {0, 0.45f, -0.55f}, Quaternion::identity(), "Back");
+    addShape(box, PrimitiveType::Cube, wood, {1.6f, 0.8f, 0.1f}, {0, 0.45f, 0.55f}, Quaternion::identity(), "Front");
     addShape(box, PrimitiveType::Cube, wood, {0.1f, 0.8f, 1.2f}, {-0.75f, 0.45f, 0}, Quaternion::identity(), "Left");
     addShape(box, PrimitiveType::Cube, wood, {0.1f, 0.8f, 1.2f}, {0.75f, 0.45f, 0}, Quaternion::identity(), "Right");
-    // The front hatch hinges at the bottom and lies open toward the hero until the drop is secured.
+    // The back hatch (the side the mission camera looks in from) hinges at the bottom and lies open
+    // on the ground until the drop is secured, so the items can be seen going in.
     GameObject* hatch = GameObject::create("Hatch", box->transform());
-    hatch->transform()->setLocalPosition({0, 0.05f, 0.55f});
+    hatch->transform()->setLocalPosition({0, 0.05f, -0.55f});
     addShape(hatch, PrimitiveType::Cube, wood, {1.6f, 0.8f, 0.1f}, {0, 0.4f, 0}, Quaternion::identity(), "Panel");
-    hatch->transform()->setLocalRotation(Quaternion::euler(80, 0, 0));
+    hatch->transform()->setLocalRotation(Quaternion::euler(-80, 0, 0));
     hatch->addComponent<game::HatchCloser>()->objective = &area;
     // The lid hinges at the back edge, open past upright; closing turns it by 110 degrees.
     GameObject* lid = GameObject::create("Lid", box->transform());
@@ -392,9 +395,28 @@ GameObject* buildEvacuationHelicopter() {
     return root;
 }
 
+// The icon over an enemy that carries an item: a small world-space picture, hidden until shown.
+GameObject* buildCarriedItemIndicator() {
+    RectTransform* root = RectTransform::create("CarriedItemIndicator", nullptr);
+    root->setSizeDelta(Vector2(80, 80));
+    root->setLocalPosition(Vector3(0, 2.8f, 0));
+    root->setLocalScale(Vector3(0.01f, 0.01f, 0.01f));
+    root->gameObject()->addComponent<Canvas>()->setRenderMode(RenderMode::WorldSpace);
+    root->gameObject()->addComponent<FaceMainCamera>();
+    RectTransform* iconRect = RectTransform::create("Icon", root);
+    iconRect->setSizeDelta(Vector2(64, 64));
+    auto* icon = iconRect->gameObject()->addComponent<Image>();
+    icon->setSprite(SpriteAtlas::get("CarriedItem"));
+    icon->raycastTarget = false;
+    icon->setEnabled(false);
+    root->gameObject()->addComponent<game::CarriedItemIndicator>()->CarriedItemImageRef = icon;
+    return root->gameObject();
+}
+
 } // namespace
 
 void registerObjectiveTemplates() {
+    Resources::registerTemplate("Objectives/CarriedItemIndicator", [] { return buildCarriedItemIndicator(); });
     Resources::registerTemplate("Pooled/HelicopterEvacuate", [] { return buildEvacuationHelicopter(); });
     for (const AreaTemplate& t : kAreas) Resources::registerTemplate(t.path, [&t] { return buildArea(t); });
     for (const SurviveTemplate& t : kSurvivals) Resources::registerTemplate(t.path, [&t] { return buildSurvive(t); });

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/app/Debug.h"
+#include "engine/camerarig/VirtualCamera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -52,6 +53,13 @@ void HelicopterEvacuationAnimationHandler::start() {
         const Vector3 p = t->position();
         Transform* camera = shot->transform();
         camera->setPosition(Vector3(p.x - kActionShotOffset, camera->position().y, p.z - kActionShotOffset));
+        // A rig camera that follows would leave the place it was put; this shot stands still and
+        // watches the pick-up.
+        if (auto* rig = shot->getComponent<VirtualCamera>()) {
+            rig->follow = nullptr;
+            rig->lookAt = t;
+            rig->snapToTarget();
+        }
         shot->setActive(true);
     }
     if (auto* body = go->getComponent<Rigidbody>()) body->setConstraints(RigidbodyConstraints::FreezeAll);
