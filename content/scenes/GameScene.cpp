@@ -382,7 +382,7 @@ void buildGameScene() {
     placer->hero = hero;
     placer->dummy = dummy;
     placer->generator = city;
-    game_scene::buildStartingEnemies(level, hero);
+    game_scene::buildCityEnemies(level, city);
 
     // Developer shortcuts kept on screen until the debug panel has them; a player never sees them
     // (their "Main menu" would lead a new player straight back into this mission).

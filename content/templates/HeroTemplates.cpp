@@ -23,6 +23,7 @@
 #include "game/core/GameLayers.h"
 #include "game/enemies/AISoundSource.h"
 #include "game/mission/AimIndicator.h"
+#include "game/enemies/PlayerEnemySpawner.h"
 #include "game/mission/PlayerController.h"
 #include "game/mission/TapToMove.h"
 #include "game/mission/ThirdPersonCharacter.h"
@@ -188,6 +189,12 @@ GameObject* buildHero() {
         {game::WeaponIds::SCRAP_SWORD, {0, 0, 0}, {0, 0, -45}},
         {game::WeaponIds::BASEBALL_BAT, {0, 0, 0}, {0, 0, -45}},
     };
+
+    // Waves of wanderers around the hero, off the screen's edge, once the player has finished a
+    // mission; they give up and go when he leaves them behind.
+    auto* waves = root->addComponent<game::PlayerEnemySpawner>();
+    waves->spawnRadius = 22.0f;
+    waves->spawnerSettings = game::EnemySpawnerSettings{6, 3, 25.0f};
 
     mover->movementIndicatorPrefab = Resources::load<GameObject>(kMovementIndicatorPath);
     if (GameObject* skillIndicator = Resources::load<GameObject>(kSkillAimIndicatorPath)) {

@@ -1,6 +1,7 @@
 #include "game/enemies/PlayerEnemySpawner.h"
 
 #include "engine/time/Time.h"
+#include "game/mission/LevelController.h"
 
 namespace hm::game {
 
@@ -10,6 +11,9 @@ void PlayerEnemySpawner::ownStartUp() {
 }
 
 void PlayerEnemySpawner::update() {
+    // A copy of the hero (a ghost ally) carries the component too, but only the hero sends waves.
+    LevelController* level = LevelController::Instance();
+    if (level && level->player.get() != gameObject()) return;
     if (isWaveDue()) startWave(spawnNewWave(EnemyMode::Normal, true, false));
 }
 

@@ -179,21 +179,18 @@ bool SpawnerUtils::CanSpawnAtGivenPosition(Vector3 position, float radius) {
 }
 
 float SpawnerUtils::measure(EnemyIds enemyId) {
-    GameObject* enemy = EnemyConfig::getFromPool(enemyId);
-    if (!enemy) return -1.0f;
-    Collider* collider = enemy->getComponent<Collider>();
-    if (!collider) collider = enemy->getComponentInChildren<Collider>(true);
-    float radius = 1.0f;
-    if (collider) {
-        GameObject* holder = collider->gameObject();
-        if (!holder->activeSelf()) holder->setActive(true);
-        const Bounds b = collider->bounds();
-        radius = std::max({1.0f, b.extents.x, b.extents.z});
-        holder->setActive(false);
-    }
-    // Back to the pool: a pooled object is free while it is inactive.
-    if (enemy->activeSelf()) enemy->setActive(false);
-    return radius;
+    // Only an enemy the mission pooled is measured, but from its template: taking a pooled body to
+    // look at it would grow a pool whose bodies are all out, in the middle of a fight.
+    EnemyConfig* table = EnemyConfig::hasInstance() ? EnemyConfig::getInstance() : nullptr;
+    if (!table || !table->pool || !table->pool->count(static_cast<int>(enemyId))) return -1.0f;
+    const EnemySpecs* row = EnemyConfig::getSpecs(enemyId);
+    GameObject* tpl = row ? Resources::load<GameObject>(row->resourcePath) : nullptr;
+    if (!tpl) return -1.0f;
+    const Collider* collider = tpl->getComponent<Collider>();
+    if (!collider) collider = tpl->getComponentInChildren<Collider>(true);
+    if (!collider) return 1.0f;
+    const Bounds b = collider->bounds();
+    return std::max({1.0f, b.extents.x, b.extents.z});
 }
 
 float SpawnerUtils::GetCheckRadiusForEnemy(EnemyIds enemyId) {

@@ -49,7 +49,7 @@ public:
     static bool CanSpawnAtGivenPosition(Vector3 position, float radius);
 
     // The clearance an enemy of that id needs: at least 1, else half the larger ground extent of
-    // its collider. 1 when its pool has none to measure.
+    // its collider. 1 when the mission has no pool of it.
     static float GetCheckRadiusForEnemy(EnemyIds enemyId);
     static float GetCheckRadiusForEnemySpecs(const std::vector<EnemyIds>& enemyIds);
 
@@ -58,7 +58,7 @@ public:
 
 private:
     static std::vector<Vector3>& positions();
-    // The clearance of one pooled enemy, or a negative value when none could be taken.
+    // The clearance of an enemy the mission pooled, or a negative value when it has no pool.
     static float measure(EnemyIds enemyId);
 };
 

@@ -537,7 +537,10 @@ TEST_F(FirstMission, EveryMissionsLightingLightsTheHeroAndStaysInTheMission) {
         const DayTimeConfig* look = mission->DayTimeConfig.get();
         ASSERT_NE(look, nullptr) << mission->name();
         SCOPED_TRACE(mission->name());
-        gd->setSessionDataForLevel(campaign->GetMissionIndex(mission), mission);
+        // Played in order: every mission before this one is won, so it starts as a player meets it.
+        const int index = campaign->GetMissionIndex(mission);
+        if (PlayerData* profile = gd->getPlayerData()) profile->highestCompletedLevelIndex = index - 1;
+        gd->setSessionDataForLevel(index, mission);
         SceneManager::loadScene(content::kGameScene);
         LevelController* level = nullptr;
         ASSERT_TRUE(runUntil([&] {

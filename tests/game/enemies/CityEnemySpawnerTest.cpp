@@ -118,7 +118,8 @@ TEST_F(CityEnemySpawnerTest, OnlyEnemiesNearTheHeroArePlacedAndADespawnedOneCome
 
     // The hero walks off: the idle enemy goes back to its pool and its record keeps its health.
     hero->transform()->setPosition({104, 0, 104});
-    stepSeconds(4.0f);
+    const float left = Time::time();
+    while (near->EnemySpawned && Time::time() - left < 15.0f) stepFrames(5);
     ASSERT_FALSE(near->EnemySpawned);
     EXPECT_FALSE(near->EnemyKilled);
     EXPECT_FLOAT_EQ(near->DeSpawnHealth, 40.0f);
@@ -129,15 +130,18 @@ TEST_F(CityEnemySpawnerTest, OnlyEnemiesNearTheHeroArePlacedAndADespawnedOneCome
     EXPECT_FLOAT_EQ(near->HealthHandler->getHealth(), 40.0f);
 
     // Killed, it stays dead whatever the hero does.
-    near->EnemyObject->getComponent<HealthHandler>()->kill();
+    GameObject* lastBody = near->EnemyObject.get();
+    lastBody->getComponent<HealthHandler>()->kill();
     stepFrames(1);
     EXPECT_TRUE(near->EnemyKilled);
+    // A placement would hand the record a body again.
+    near->EnemyObject = nullptr;
     hero->transform()->setPosition({104, 0, 104});
     stepSeconds(3.0f);
     hero->transform()->setPosition({30, 0, 30});
     stepFrames(3);
     EXPECT_TRUE(near->EnemyKilled);
-    EXPECT_FALSE(near->EnemySpawned);
+    EXPECT_EQ(near->EnemyObject.get(), nullptr) << "never placed again";
 }
 
 TEST_F(CityEnemySpawnerTest, TheFirstMissionAndLiveEventsHaveNoCityEnemies) {

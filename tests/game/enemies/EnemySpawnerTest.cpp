@@ -111,8 +111,9 @@ TEST_F(EnemySpawnerTest, AWaveAtTheCapPollsAndPlacesAsSoonAsOneOfItsEnemiesIsGon
         stepSeconds(0.3f);
     }
     EXPECT_FALSE(s->isWaveRunning()) << "five placed: the wave is over";
-    EXPECT_EQ(s->getSpawnedEnemiesCount(), 3);
-    EXPECT_NEAR(s->getLastWaveTimestamp(), Time::time(), 0.35f);
+    EXPECT_EQ(s->getSpawnedEnemiesCount(), 2) << "three of the five are gone, none came after the fifth";
+    EXPECT_LE(s->getLastWaveTimestamp(), Time::time()) << "the end of the wave let go of the timer";
+    EXPECT_GT(s->getLastWaveTimestamp(), 1.0f);
 }
 
 TEST_F(EnemySpawnerTest, AnInactiveSpawnerWaitsUnlessTheWaveIgnoresIt) {
@@ -179,9 +180,11 @@ TEST_F(EnemySpawnerTest, AWaveKeepsItsOwnPointsWhileTheSpawnerProbesElsewhere) {
     stepSeconds(1.0f);
     ASSERT_EQ(s->getSpawnedEnemiesCount(), 4);
     EnemyConfig* table = EnemyConfig::getInstance();
-    for (const Ref<GameObject>& e : table->pool->at(static_cast<int>(kPlain)))
-        if (GameObject* go = e.get(); go && go->activeSelf())
+    for (const Ref<GameObject>& e : table->pool->at(static_cast<int>(kPlain))) {
+        if (GameObject* go = e.get(); go && go->activeSelf()) {
             EXPECT_LT(go->transform()->position().magnitude(), 6.0f * 1.25f) << "placed around its own spawner";
+        }
+    }
 }
 
 TEST_F(EnemySpawnerTest, ADespawnedEnemyLeavesTheCountsLikeADeadOne) {

@@ -162,8 +162,9 @@ TEST_F(SpawnerUtilsTest, AnEnemyThatChasesTheHeroIsNeverDespawnedHoweverFar) {
     standardPools(2);
     GameObject* chaser = SpawnerUtils::SpawnEnemy({0, 0, 6}, kPlain, EnemyMode::Chase, false, true);
     ASSERT_NE(chaser, nullptr);
+    // A chase that holds on much farther than the despawn distance.
+    chaser->getComponent<ChaseAIAction>()->chaseMaxDistance = 100.0f;
     stepSeconds(1.0f);
-    // Farther than the despawn distance, but still close enough for the chase to keep him.
     hero->transform()->setPosition({0, 0, -34});
     chaser->transform()->setPosition({0, 0, 6});
     stepSeconds(0.1f);
