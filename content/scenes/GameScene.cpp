@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/scenes/GameSceneParts.h"
+#include "game/combat/AmmoDropOnDeathHandler.h"
 #include "content/scenes/SceneUi.h"
 #include "content/scenes/Scenes.h"
 #include "engine/audio/AudioListener.h"
@@ -347,6 +348,9 @@ void buildGameScene() {
     missions->MandatoryObjectivesColors = {Color(1.0f, 0.55f, 0.2f, 1), Color(0.3f, 0.85f, 0.45f, 1),
                                            Color(0.35f, 0.65f, 1.0f, 1), Color(0.95f, 0.35f, 0.55f, 1)};
     missions->OptionalObjectivesColor = Color(0.75f, 0.55f, 1.0f, 1);
+
+    // Killed enemies leave ammunition now and then.
+    GameObject::create("AmmoDrops")->addComponent<game::AmmoDropOnDeathHandler>();
 
     auto* level = GameObject::create("LevelController")->addComponent<LevelController>();
     level->player = hero;

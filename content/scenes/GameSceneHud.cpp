@@ -8,7 +8,12 @@
 #include "engine/ui/Text.h"
 #include "game/combat/AmmoHandler.h"
 #include "game/combat/HealthHandler.h"
+#include "game/combat/PlayerMeleeHandler.h"
 #include "game/combat/PlayerShootingHandler.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "game/mission/TargetAimJoystickHandler.h"
+#include "game/mission/WeaponSwitchHandler.h"
 #include "game/mission/LevelController.h"
 #include "game/presentation/CrystalsGameplayHandler.h"
 #include "game/presentation/CoinsGameplayDisplayer.h"
@@ -93,6 +98,32 @@ void ammunitionBars(Transform* hud, GameObject* hero) {
         spin->gameObject()->setActive(false);
         gun->machineGunWarmUpBar = warmUp;
     }
+}
+
+// The weapon switch: a round button beside the aim stick showing the weapon it switches to; the
+// stick's knob shows the weapon in hand.
+void weaponSwitch(Transform* hud, GameObject* hero) {
+    if (!hero || !hero->getComponent<game::PlayerMeleeHandler>()) return;
+    RectTransform* rect = ui::place("WeaponSwitchButton", hud, Vector2(1, 0), Vector2(-375, 95), Vector2(120, 120));
+    Button* button = ui::button(rect, "", false, Color::white());
+    Image* icon = rect->gameObject()->getComponent<Image>();
+    auto* handler = rect->gameObject()->addComponent<game::WeaponSwitchHandler>();
+    handler->switchButton = button;
+    handler->switchButtonImage = icon;
+    handler->shootingWeaponSwitchIcon = SpriteAtlas::get("SwitchToGun");
+    handler->meleeWeaponSwitchIcon = SpriteAtlas::get("SwitchToMelee");
+    if (game::TargetAimJoystickHandler* stick = game::TargetAimJoystickHandler::Instance()) {
+        handler->aimJoystickHandler = stick;
+        handler->attackButtonImage = stick->InnerElement.get();
+    }
+    handler->shootingWeaponAttackIcon = SpriteAtlas::get("TargetCircle");
+    handler->meleeWeaponAttackIcon = SpriteAtlas::get("AttackMelee");
+    auto* source = rect->gameObject()->addComponent<AudioSource>();
+    source->playOnAwake = false;
+    source->setSpatialBlend(0.0f);
+    handler->WeaponSwitchAudioSource = source;
+    button->onClick.addListener(handler, &game::WeaponSwitchHandler::SwitchWeapon);
+    if (icon) icon->setSprite(handler->meleeWeaponSwitchIcon);
 }
 
 } // namespace
@@ -233,6 +264,7 @@ void buildMissionHud(game::LevelController* level, Transform* canvas, GameObject
             health->healthBarRoot = element->healthBase;
         }
         ammunitionBars(hud, hero);
+        weaponSwitch(hud, hero);
     }
 
     // The big count-down numbers, driven by interface and animation events: a shadowed outline

@@ -16,6 +16,7 @@
 #include "engine/audio/AudioSource.h"
 #include "game/combat/AmmoHandler.h"
 #include "game/combat/PlayerHealthHandler.h"
+#include "game/combat/PlayerMeleeHandler.h"
 #include "game/combat/PlayerShootingHandler.h"
 #include "game/combat/AttackTarget.h"
 #include "game/combat/HealthHandler.h"
@@ -23,7 +24,12 @@
 #include "game/core/GameLayers.h"
 #include "game/enemies/AISoundSource.h"
 #include "game/mission/AimIndicator.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "game/enemies/PlayerEnemySpawner.h"
+#include "game/mission/CharacterLoader.h"
+#include "game/mission/DecoHandler.h"
 #include "game/mission/PlayerController.h"
 #include "game/mission/TapToMove.h"
 #include "game/mission/ThirdPersonCharacter.h"
@@ -85,7 +91,6 @@ GameObject* buildHero() {
     GameObject* model = GameObject::create("Model", root->transform());
     GameObject* torso = addShape(model, PrimitiveType::Capsule, kSuit, {0.55f, 0.4f, 0.4f}, {0, 1.15f, 0},
                                  Quaternion::identity(), "Body");
-    (void)torso;
     GameObject* head = addShape(model, PrimitiveType::Sphere, kSkin, {0.4f, 0.4f, 0.4f}, {0, 1.65f, 0},
                                 Quaternion::identity(), "Head");
     addShape(head, PrimitiveType::Cube, kVisor, {0.8f, 0.25f, 0.3f}, {0, 0.1f, 0.4f}, Quaternion::identity(), "Visor");
@@ -103,6 +108,9 @@ GameObject* buildHero() {
     GameObject* meleeHand = GameObject::create("MeleeHand", model->transform());
     meleeHand->transform()->setLocalPosition({0.36f, 1.05f, 0.2f});
     meleeHand->transform()->setLocalRotation(Quaternion::euler(-20, 0, 0));
+    // Where a character's backpack and vest hang.
+    GameObject* spine = GameObject::create("Spine", model->transform());
+    spine->transform()->setLocalPosition({0, 1.15f, 0});
     GameObject* back = GameObject::create("PlayerBack", model->transform());
     back->transform()->setLocalPosition({0, 1.2f, -0.3f});
 
@@ -151,6 +159,16 @@ GameObject* buildHero() {
     attack->MachineGunGattlingLoopAudioClip = AudioClip::load("Audio/Sounds/SOUND_EXP_LOOP");
     attack->MachineGunGattlingStopAudioClip = AudioClip::load("Audio/Sounds/SOUND_EXP_LOOP_END");
 
+    // The melee weapon: in the hand only when the weapon switch takes it (it starts switched off).
+    auto* melee = root->addComponent<game::PlayerMeleeHandler>();
+    melee->weaponId = game::WeaponIds::SCRAP_SWORD;
+    melee->damageBase = 1.0f;
+    melee->attackSound = game::SoundIds::SOUND_NONE;
+    melee->weaponSpawnTransform = meleeHand->transform();
+    melee->targetingIndicatorPrefab = Resources::load<GameObject>("Weapons/TargetMarker");
+    melee->MeleeWeaponSwingAudioSource = soundSource(root, "MeleeSwingSound");
+    melee->setEnabled(false);
+
     // The segmented magazine; its bar is put on the HUD by the mission's scene builder.
     auto* ammo = root->addComponent<game::AmmoHandler>();
     ammo->healthHandler = health;
@@ -175,6 +193,30 @@ GameObject* buildHero() {
     mover->maxTrackedTouches = 5;
     mover->sprintDragDelay = 0.25f;
     mover->shootingMovementModifier = 0.6f;
+
+    // Seasonal head pieces, chosen by remote configuration or the "deco" command.
+    auto* deco = root->addComponent<game::DecoHandler>();
+    deco->HeadBone = head->transform();
+    {
+        game::DecoHandler::Decoration halloween;
+        halloween.Type = game::DecoHandler::DecoType::DecoHaloween;
+        halloween.HeadPiece = Resources::load<GameObject>("Characters/Decorations/Pumpkin");
+        halloween.ParticleEffect = Resources::load<GameObject>("Characters/Decorations/Embers");
+        halloween.HeadPivotOffset = {0, 0.35f, 0};
+        deco->Decorations.push_back(halloween);
+        game::DecoHandler::Decoration christmas;
+        christmas.Type = game::DecoHandler::DecoType::DecoChristmas;
+        christmas.HeadPiece = Resources::load<GameObject>("Characters/Decorations/SantaHat");
+        christmas.ParticleEffect = Resources::load<GameObject>("Characters/Decorations/Snow");
+        christmas.HeadPivotOffset = {0, 0.45f, 0};
+        christmas.HeadAdditionalRotation = {0, 0, -10};
+        deco->Decorations.push_back(christmas);
+    }
+
+    // Dressed as the selected character when the hero is made.
+    auto* dresser = root->addComponent<game::CharacterLoader>();
+    dresser->mainSkinnedMeshRenderer = torso->getComponent<MeshFilter>();
+    dresser->transformForAttachments = model->transform();
 
     auto* controller = root->addComponent<game::PlayerController>();
     controller->_ragdollBodyParts.push_back(ragdoll);
@@ -218,6 +260,41 @@ void registerHeroTemplates() {
         return marker;
     });
     Resources::registerTemplate("Characters/BerserkAura", [] { return buildBerserkAura(); });
+    Resources::registerTemplate("Characters/Decorations/Pumpkin", [] {
+        GameObject* piece = GameObject::create("Pumpkin");
+        addShape(piece, PrimitiveType::Sphere, colorFromHex("#E8792B"), {1.3f, 1.05f, 1.3f}, {}, Quaternion::identity(),
+                 "Gourd");
+        addShape(piece, PrimitiveType::Cylinder, colorFromHex("#3F6B2E"), {0.15f, 0.2f, 0.15f}, {0, 0.6f, 0},
+                 Quaternion::identity(), "Stem");
+        piece->addComponent<SphereCollider>()->setRadius(0.6f);
+        return piece;
+    });
+    Resources::registerTemplate("Characters/Decorations/SantaHat", [] {
+        GameObject* piece = GameObject::create("SantaHat");
+        addShape(piece, PrimitiveType::Cylinder, Color::white(), {1.1f, 0.12f, 1.1f}, {}, Quaternion::identity(), "Fur");
+        addShape(piece, PrimitiveType::Capsule, colorFromHex("#C62828"), {0.7f, 0.45f, 0.7f}, {0, 0.4f, 0},
+                 Quaternion::identity(), "Cap");
+        addShape(piece, PrimitiveType::Sphere, Color::white(), {0.25f, 0.25f, 0.25f}, {0, 0.9f, 0},
+                 Quaternion::identity(), "Bobble");
+        piece->addComponent<BoxCollider>()->setSize({1.1f, 1.0f, 1.1f});
+        return piece;
+    });
+    Resources::registerTemplate("Characters/Decorations/Embers", [] {
+        GameObject* root = GameObject::create("Embers");
+        ParticleSystem* ps = addBurstParticles(root, "Sparks", colorFromHex("#FF9A3C"), 0, 6.0f, true, 0.08f, 0.6f,
+                                               -0.2f, true);
+        ps->main.playOnAwake = true;
+        ps->transform()->setLocalPosition({0, 1.0f, 0});
+        return root;
+    });
+    Resources::registerTemplate("Characters/Decorations/Snow", [] {
+        GameObject* root = GameObject::create("Snow");
+        ParticleSystem* ps = addBurstParticles(root, "Flakes", Color(1, 1, 1, 0.9f), 0, 8.0f, true, 0.07f, 0.3f, 0.1f,
+                                               true);
+        ps->main.playOnAwake = true;
+        ps->transform()->setLocalPosition({0, 2.4f, 0});
+        return root;
+    });
     Resources::registerTemplate(kHeroTemplatePath, [] { return buildHero(); });
 }
 

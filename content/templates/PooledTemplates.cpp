@@ -12,6 +12,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/physics/SphereCollider.h"
+#include "game/combat/AmmoPickupHandler.h"
+#include "game/objectives/CollectHandler.h"
 #include "game/presentation/FloatingTextDisplayer.h"
 
 namespace hm::content {
@@ -87,7 +90,6 @@ const PooledLook kPooled[] = {
     {"Pooled/BloodFxGreen", Look::Sphere, "#3FA02A", {0.4f, 0.4f, 0.4f}},
     // The zombie death blasts (BodyPartTemplates.cpp), the orbital strike and the lightning
     // (EffectTemplates.cpp) have templates of their own.
-    {"Pooled/AmmoPickup", Look::Cube, "#7A8B3A", {0.5f, 0.35f, 0.35f}},
     {"Pooled/HousewifeKnifeBullet2", Look::Cube, "#F2F4F6", {0.08f, 0.04f, 0.5f}},
     {"Pooled/FirefighterAxebullet", Look::Cube, "#C0392B", {0.36f, 0.08f, 0.3f}},
     {"Pooled/ToxicBullet", Look::Sphere, "#8FE03B", {0.34f, 0.34f, 0.34f}},
@@ -139,6 +141,22 @@ GameObject* buildPooled(const PooledLook& look) {
 
 } // namespace
 
+// An ammunition crate: olive with a brass band, and a trigger the hero collects it by.
+GameObject* buildAmmoPickup() {
+    GameObject* root = GameObject::create("AmmoPickup");
+    addShape(root, PrimitiveType::Cube, colorFromHex("#5E6B2E"), {0.6f, 0.38f, 0.4f}, {0, 0.19f, 0},
+             Quaternion::identity(), "Crate");
+    addShape(root, PrimitiveType::Cube, colorFromHex("#D9A93A"), {0.62f, 0.08f, 0.42f}, {0, 0.3f, 0},
+             Quaternion::identity(), "Band");
+    auto* trigger = root->addComponent<SphereCollider>();
+    trigger->setRadius(0.9f);
+    trigger->setCenter({0, 0.5f, 0});
+    trigger->setIsTrigger(true);
+    root->addComponent<game::CollectHandler>();
+    root->addComponent<game::AmmoPickupHandler>()->AmmoCount = 2;
+    return root;
+}
+
 // A damage number: a small world-space canvas with one label, turned to the camera when shown.
 GameObject* buildFloatingText() {
     RectTransform* root = RectTransform::create("FloatingTextDisplayer", nullptr);
@@ -161,6 +179,7 @@ GameObject* buildFloatingText() {
 
 void registerPooledTemplates() {
     for (const PooledLook& look : kPooled) Resources::registerTemplate(look.path, [&look] { return buildPooled(look); });
+    Resources::registerTemplate("Pooled/AmmoPickup", [] { return buildAmmoPickup(); });
     Resources::registerTemplate("Pooled/FloatingTextDisplayer", [] { return buildFloatingText(); });
 }
 

@@ -215,7 +215,9 @@ Coroutine PlayerMeleeHandler::delayedAttack() {
             for (const ObjectInfo& o : hits) {
                 HealthHandler* health = o.healthHandler.get();
                 if (!health || health->type != HealthType::TYPE_HOSTILE) continue;
-                HitTarget(health, o.colliderRadius, knockbackForce > 0.0f && o.aiController);
+                // Asked of the object itself: the registry's record may predate its AI.
+                HitTarget(health, o.colliderRadius,
+                          knockbackForce > 0.0f && health->getComponent<AIController>() != nullptr);
             }
         }
     } else if (GameObject* target = _attackTarget.get()) {
@@ -243,10 +245,13 @@ void PlayerMeleeHandler::HitTarget(HealthHandler* targetHealthHandler, float tar
     if (row && row->meleeHitFx != PoolIds::POOLED_UNNASSIGNED) ShowHitFx(at + Vector3(0, targetColliderRadius, 0));
     if (HealthHandler* h = target.get()) {
         h->playMeleeHitSound();
-        if (knockback)
-            if (LevelController* level = LevelController::Instance())
-                level->startCoroutine(
-                    KnockbackTarget(Ref<GameObject>(h->gameObject()), transform()->forward(), row->meleeKnockbackForce));
+        if (knockback) {
+            // On the coordinator, so that the push outlives the strike (and a switch of weapons).
+            LevelController* level = LevelController::Instance();
+            Behaviour* host = level && level->isActiveAndEnabled() ? static_cast<Behaviour*>(level) : this;
+            host->startCoroutine(
+                KnockbackTarget(Ref<GameObject>(h->gameObject()), transform()->forward(), row->meleeKnockbackForce));
+        }
     }
 }
 

@@ -26,8 +26,12 @@ struct CharacterSpecs : IListItem<CharacterIds> {
     AssetRef<::hm::game::Skill> CharacterSkill;
     std::vector<CharacterAttachment> CharacterAttachments;
     ::hm::game::WeaponIds WeaponIds = ::hm::game::WeaponIds::NOT_SET;
+    // The character's melee weapon (none: the character fights with its gun only).
+    ::hm::game::WeaponIds MeleeWeaponIds = ::hm::game::WeaponIds::NOT_SET;
+    // Resource path of the body mesh the hero models take (empty: the model's own).
+    std::string Mesh;
 
-    HM_FIELDS(HM_LIST_ITEM_FIELDS, CharacterSkill, WeaponIds)
+    HM_FIELDS(HM_LIST_ITEM_FIELDS, CharacterSkill, WeaponIds, MeleeWeaponIds, Mesh)
 
     // "CharacterAttachments": [{"Attachment": "<template path>", "AttachTransformName": "..."}]
     void readResources(const JsonValue& row, const std::string& where);

@@ -433,7 +433,8 @@ public:
     Skill* getSelectedCharacterSkill() const;
     // The weapon row of the selected character (null without one).
     const WeaponSpecs* getActiveWeapon() const;
-    const WeaponSpecs* getActiveMeleeWeapon() const { return getActiveWeapon(); }
+    // The selected character's melee weapon row; a character without one falls back to its gun's.
+    const WeaponSpecs* getActiveMeleeWeapon() const;
 
     // ---- mission run state and difficulty multipliers ----
     // Planet-map set-up (also live events, with level 0 and the tournament): seeds the engine's

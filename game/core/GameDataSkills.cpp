@@ -147,6 +147,14 @@ const WeaponSpecs* GameData::getActiveWeapon() const {
     return row ? WeaponConfig::getSpecs(row->WeaponIds) : nullptr;
 }
 
+const WeaponSpecs* GameData::getActiveMeleeWeapon() const {
+    const CharacterSpecs* row = CharacterConfig::getSpecs(getSelectedCharacterId());
+    if (!row) return nullptr;
+    if (row->MeleeWeaponIds != WeaponIds::NOT_SET)
+        if (const WeaponSpecs* melee = WeaponConfig::getSpecs(row->MeleeWeaponIds)) return melee;
+    return WeaponConfig::getSpecs(row->WeaponIds);
+}
+
 std::string GameData::getCharacterSkillId(CharacterIds id) {
     if (id == CharacterIds::CHARACTER_NONE) return {};
     auto name = enumToName(id);

@@ -16,7 +16,21 @@
 #include "game/core/CoreServices.h"
 #include "game/core/GameData.h"
 #include "game/core/WeaponConfig.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Image.h"
+#include "game/combat/PlayerMeleeHandler.h"
+#include "game/core/CharacterConfig.h"
+#include "game/devtools/ConsoleCommandManager.h"
+#include "game/mission/DecoHandler.h"
 #include "game/mission/PlayerController.h"
+#include "game/mission/WeaponSwitchHandler.h"
 #include "game/objectives/Mission.h"
 #include "tests/game/combat/HealthTestSupport.h"
 
@@ -248,6 +262,133 @@ TEST_F(HeroWeapons, AHitOnTheDisabledHeroIsIgnoredEntirely) {
     health->setEnabled(true);
     health->getHit(Vector3::zero(), 30, DamageType::TYPE_DEFAULT, nullptr);
     EXPECT_FLOAT_EQ(health->getHealth(), full - 30);
+}
+
+
+// ---- weapon switching and appearance ----
+
+class HeroSwitching : public HeroWeapons {
+protected:
+    WeaponSwitchHandler* makeSwitch() {
+        GameObject* go = GameObject::create("WeaponSwitchButton");
+        go->setActive(false);
+        auto* handler = go->addComponent<WeaponSwitchHandler>();
+        attackImage = GameObject::create("AttackIcon")->addComponent<Image>();
+        switchImage = GameObject::create("SwitchIcon")->addComponent<Image>();
+        handler->attackButtonImage = attackImage;
+        handler->switchButtonImage = switchImage;
+        gunIcon = SpriteAtlas::get("TargetCircle");
+        meleeIcon = SpriteAtlas::get("AttackMelee");
+        toGun = SpriteAtlas::get("SwitchToGun");
+        toMelee = SpriteAtlas::get("SwitchToMelee");
+        handler->shootingWeaponAttackIcon = gunIcon;
+        handler->meleeWeaponAttackIcon = meleeIcon;
+        handler->shootingWeaponSwitchIcon = toGun;
+        handler->meleeWeaponSwitchIcon = toMelee;
+        source = go->addComponent<AudioSource>();
+        source->playOnAwake = false;
+        handler->WeaponSwitchAudioSource = source;
+        go->setActive(true);
+        stepFrames(1);
+        return handler;
+    }
+    Image* attackImage = nullptr;
+    Image* switchImage = nullptr;
+    AudioSource* source = nullptr;
+    std::shared_ptr<Sprite> gunIcon, meleeIcon, toGun, toMelee;
+};
+
+TEST_F(HeroSwitching, SwitchingTwiceReturnsToTheGunWithItsIconItsBarAndItsAnimatorId) {
+    GameObject* hero = spawnHero(CharacterIds::CHARACTER_ASSAULT_RIFLE);
+    WeaponSwitchHandler* handler = makeSwitch();
+    auto* gun = hero->getComponent<PlayerShootingHandler>();
+    auto* melee = hero->getComponent<PlayerMeleeHandler>();
+    auto* ammo = hero->getComponent<AmmoHandler>();
+    auto* animator = hero->getComponent<Animator>();
+    ASSERT_NE(melee, nullptr);
+    EXPECT_FALSE(WeaponSwitchHandler::IsMeleeWeaponEquiped()) << "every mission begins with the gun";
+    EXPECT_FALSE(source->isPlaying()) << "the first selection is silent";
+    EXPECT_EQ(melee->GetSpecs()->id, gd->getActiveMeleeWeapon()->id);
+    EXPECT_TRUE(melee->GetSpecs()->isMeleeAttack) << "the character's melee weapon is a melee row";
+
+    handler->SwitchWeapon();
+    stepFrames(1);
+    EXPECT_TRUE(WeaponSwitchHandler::IsMeleeWeaponEquiped());
+    EXPECT_TRUE(melee->enabled());
+    EXPECT_FALSE(gun->enabled());
+    EXPECT_EQ(attackImage->sprite(), meleeIcon);
+    EXPECT_EQ(switchImage->sprite(), toGun);
+    EXPECT_EQ(hero->getComponent<PlayerController>()->attackHandler(), melee);
+    EXPECT_EQ(handler->GetAttackHandler(), melee);
+    EXPECT_FALSE(ammo->enabled()) << "the bar goes with the gun";
+    EXPECT_EQ(animator->getInteger("WeaponType"), static_cast<int>(melee->GetSpecs()->id));
+    EXPECT_TRUE(melee->getWeaponModel()->activeSelf());
+    EXPECT_FALSE(gun->getWeaponModel()->activeSelf());
+
+    handler->SwitchWeapon();
+    stepSeconds(0.3f);
+    EXPECT_FALSE(WeaponSwitchHandler::IsMeleeWeaponEquiped());
+    EXPECT_EQ(attackImage->sprite(), gunIcon);
+    EXPECT_EQ(switchImage->sprite(), toMelee);
+    EXPECT_TRUE(ammo->enabled());
+    EXPECT_EQ(animator->getInteger("WeaponType"), static_cast<int>(gun->GetSpecs()->id));
+    EXPECT_EQ(handler->weaponSwitchesCount, 2);
+    EXPECT_NEAR(gun->getWeaponModel()->transform()->localScale().x, gun->getWeaponModelScale(), 1e-3f)
+        << "the gun grows back to its own scale";
+}
+
+TEST_F(HeroSwitching, NoSwitchWhileTheHeroIsDead) {
+    GameObject* hero = spawnHero(CharacterIds::CHARACTER_SHOTGUN);
+    WeaponSwitchHandler* handler = makeSwitch();
+    auto* health = hero->getComponent<PlayerHealthHandler>();
+    health->getHit(Vector3::zero(), health->fatalDamage, DamageType::TYPE_DEFAULT, nullptr);
+    ASSERT_TRUE(health->isDead());
+    handler->SwitchWeapon();
+    EXPECT_FALSE(WeaponSwitchHandler::IsMeleeWeaponEquiped());
+    EXPECT_EQ(handler->weaponSwitchesCount, 0);
+}
+
+TEST_F(HeroSwitching, EachCharacterIsDressedInItsOwnAttachmentsAndACloneIsNotDressedTwice) {
+    GameObject* hero = spawnHero(CharacterIds::CHARACTER_MACHINE_GUN);
+    const CharacterSpecs* row = CharacterConfig::getSpecs(CharacterIds::CHARACTER_MACHINE_GUN);
+    ASSERT_NE(row, nullptr);
+    ASSERT_FALSE(row->CharacterAttachments.empty());
+    auto count = [](GameObject* root, const std::string& name) {
+        int n = 0;
+        for (Transform* t : root->getComponentsInChildren<Transform>(true))
+            if (t->gameObject()->name() == name) ++n;
+        return n;
+    };
+    for (const CharacterAttachment& a : row->CharacterAttachments)
+        EXPECT_EQ(count(hero, "Attachment_" + a.Attachment->name()), 1) << a.Attachment->name();
+    GameObject* ghost = instantiate(hero);
+    ghost->setName("PlayerGhost_A");
+    stepFrames(1);
+    for (const CharacterAttachment& a : row->CharacterAttachments)
+        EXPECT_EQ(count(ghost, "Attachment_" + a.Attachment->name()), 1) << a.Attachment->name();
+    auto* filter = hero->transform()->find("Model/Body")->gameObject()->getComponent<MeshFilter>();
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(filter->sharedMesh().get(), Resources::load<Mesh>(row->Mesh));
+}
+
+TEST_F(HeroSwitching, TheChristmasDecorationSitsOnTheHeadAndFallsOffWhenTheHeroDies) {
+    GameObject* hero = spawnHero(CharacterIds::CHARACTER_ASSAULT_RIFLE);
+    auto* deco = hero->getComponent<DecoHandler>();
+    ASSERT_NE(deco, nullptr);
+    ConsoleCommandManager::CallConsoleCommand("deco 2");
+    ASSERT_NE(deco->headPiece(), nullptr);
+    EXPECT_EQ(DecoHandler::GetCurrentDecorationType(), DecoHandler::DecoType::DecoChristmas);
+    EXPECT_EQ(deco->headPiece()->transform()->parent(), deco->HeadBone.get());
+    ConsoleCommandManager::CallConsoleCommand("deco lots");
+    EXPECT_EQ(DecoHandler::GetCurrentDecorationType(), DecoHandler::DecoType::DecoChristmas) << "not a number";
+    auto* health = hero->getComponent<PlayerHealthHandler>();
+    health->getHit(Vector3::zero(), health->fatalDamage, DamageType::TYPE_DEFAULT, nullptr);
+    stepFrames(2);
+    EXPECT_TRUE(deco->headPieceDropped());
+    EXPECT_EQ(deco->headPiece()->transform()->parent(), nullptr);
+    EXPECT_NE(deco->headPiece()->getComponent<Rigidbody>(), nullptr);
+    EXPECT_NE(deco->headPiece()->getComponent<Collider>(), nullptr);
+    ConsoleCommandManager::CallConsoleCommand("deco 0");
 }
 
 } // namespace

@@ -206,7 +206,8 @@ TEST_F(SkillStateTest, TheSelectedCharactersSkillAndWeapon) {
     const WeaponSpecs* weapon = gd->getActiveWeapon();
     ASSERT_NE(weapon, nullptr);
     EXPECT_EQ(weapon->id, WeaponIds::ASSAULT_RIFLE);
-    EXPECT_EQ(gd->getActiveMeleeWeapon(), weapon);
+    ASSERT_NE(gd->getActiveMeleeWeapon(), nullptr);
+    EXPECT_TRUE(gd->getActiveMeleeWeapon()->isMeleeAttack) << "the character's own melee weapon, not its gun";
     gd->setSelectedCharacterId(CharacterIds::CHARACTER_SHOTGUN);
     ASSERT_NE(gd->getActiveWeapon(), nullptr);
     EXPECT_EQ(gd->getActiveWeapon()->id, WeaponIds::SHOTGUN);
