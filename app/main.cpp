@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/AppRunner.h"
+#include "game/liveevents/LeaderboardController.h"
 #include "platform/ads/AdMediationSDK.h"
 #include "platform/attribution/AttributionSDK.h"
 
@@ -27,6 +28,9 @@ int main(int argc, char** argv) {
   float adSeconds = -1;
   cli.add_option("--ad-mode", adMode, "Ad SDK stand-in: normal, nofill, showfail, loadfail or earlyclose");
   cli.add_option("--ad-seconds", adSeconds, "Seconds of real time an ad plays before it can be closed (default 5)");
+  bool offlineBoards = false;
+  cli.add_flag("--offline-boards", offlineBoards,
+               "Live-event tournaments and boards from generated offline data instead of the back end");
   std::string installLink;
   cli.add_option("--install-link", installLink,
                  "Attribution stand-in: the link this install came from (e.g. hollowmarch://campaignA); read on the first launch");
@@ -36,6 +40,7 @@ int main(int argc, char** argv) {
     return cli.exit(e);
   }
   opts.hasSeed = seedOpt->count() > 0;
+  hm::game::LeaderboardController::useFakeData = offlineBoards;
   if (!adMode.empty() && !hm::platform::AdMediationSDK::parseTestMode(adMode, hm::platform::AdMediationSDK::settings().testMode)) {
     std::cerr << "hollowmarch: bad --ad-mode \"" << adMode << "\": normal, nofill, showfail, loadfail or earlyclose\n";
     return 2;

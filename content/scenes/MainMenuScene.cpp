@@ -3,7 +3,9 @@
 
 #include "content/scenes/SceneUi.h"
 #include "content/scenes/Scenes.h"
+#include "engine/app/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteAtlas.h"
@@ -11,6 +13,9 @@
 #include "game/core/TransitionManager.h"
 #include "game/devtools/ConsoleCommandManager.h"
 #include "game/devtools/ConsoleManager.h"
+#include "game/liveevents/LeaderboardController.h"
+#include "game/liveevents/LiveEventConfig.h"
+#include "game/liveevents/LiveEventsController.h"
 #include "game/menus/MenuStateManager.h"
 #include "game/menus/navigation/LiveEventsNavigationButtonHandler.h"
 #include "game/menus/navigation/MenuNavigationBar.h"
@@ -247,6 +252,16 @@ GameObject* updatePopup(Transform* dialogs, game::MenuStateManager* menu) {
     return root->gameObject();
 }
 
+// The boards and the live-event schedule; both keep their first copy across menu loads.
+void liveEventServices() {
+    GameObject::create("LeaderboardController")->addComponent<game::LeaderboardController>();
+    auto* live = GameObject::create("LiveEventsController")->addComponent<game::LiveEventsController>();
+    if (const auto* settings = Resources::load<game::LiveEventsSettings>(game::LiveEventsSettings::kResourcePath))
+        live->applySettings(*settings);
+    else
+        Debug::logError(std::string("Missing asset '") + game::LiveEventsSettings::kResourcePath + "'");
+}
+
 } // namespace
 
 void buildMainMenuScene() {
@@ -311,6 +326,7 @@ void buildMainMenuScene() {
     deeplink->liveEventsPanel = menu.panels[6];
     deeplink->liveEventsButton = menu.buttons[6];
 
+    liveEventServices();
     ui::fadeOverlays();
 }
 

@@ -67,6 +67,7 @@ void GameData::awake() {
         // The missions' music where the content provides it (builds without content have none).
         if (!calmMusic && Resources::isRegistered(kCalmMusicPath)) calmMusic = AudioClip::load(kCalmMusicPath);
         if (!combatMusic && Resources::isRegistered(kCombatMusicPath)) combatMusic = AudioClip::load(kCombatMusicPath);
+        _namesFetcher = NamesFetcher(Resources::loadText(playerNamesFile));
         // The back-end client shows texts and dates through the localiser and the game's date text.
         SocialSDKLinks::localizedText = [](const std::string& id) { return Localizer::text(id); };
         SocialSDKLinks::dateTimeText = [](std::int64_t seconds) { return Utils::dateTimeText(seconds); };

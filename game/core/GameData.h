@@ -30,6 +30,7 @@
 #include "game/core/CoinsSources.h"
 #include "game/core/EnemyIds.h"
 #include "game/core/MultiplierType.h"
+#include "game/core/NamesFetcher.h"
 #include "game/liveevents/Tournament.h"
 
 namespace hm::game {
@@ -211,6 +212,9 @@ public:
     // Nothing when the name is the stored one; otherwise the crash reporter's user name, the
     // profile, the back end and PlayerNameChanged learn it. No save.
     void setPlayerName(const std::string& name);
+    // The build's list of names (text asset playerNamesFile), read when the hub wakes.
+    const std::vector<std::string>& getPlayerNames() const { return _namesFetcher.getList(); }
+    std::string playerNamesFile = "Config/PlayerNames";
     std::string GetPlayerFaceBookID() const;
     void SetPlayerFaceBookID(const std::string& id);  // saves
     int GetLastValidQUORAccountID() const;
@@ -604,6 +608,10 @@ public:
     std::int64_t getLiveEventEndTimestamp() const;
     void setLiveEventNotificationTimestamp(std::int64_t notificationTimestamp);
     std::int64_t getLiveEventNotificationTimestamp() const;
+    // The live event's key-chest level (0 for a new profile); no save.
+    int getLiveEventChestLevel() const;
+    void increaseLiveEventChestLevel();
+    void resetLiveEventChestLevel();
     // Progress entries: one per tournament id; reads answer -1 without an entry.
     void setTournamentProgress(int tournamentId, int progress);
     int getTournamentProgress(int tournamentId) const;
@@ -744,6 +752,7 @@ protected:
     void onDestroy() override;
 
 private:
+    NamesFetcher _namesFetcher;
     void registerConsoleCommands();
     void updateVariables(Scene oldScene, Scene newScene);
     void SceneManagerOnActiveSceneChanged(Scene oldScene, Scene newScene);

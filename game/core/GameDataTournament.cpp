@@ -38,6 +38,14 @@ std::int64_t GameData::getLiveEventNotificationTimestamp() const {
     return _playerData ? _playerData->liveEventNotificationTimestamp : 0;
 }
 
+int GameData::getLiveEventChestLevel() const { return _playerData ? _playerData->liveEventChestLevel : 0; }
+void GameData::increaseLiveEventChestLevel() {
+    if (_playerData) ++_playerData->liveEventChestLevel;
+}
+void GameData::resetLiveEventChestLevel() {
+    if (_playerData) _playerData->liveEventChestLevel = 0;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Progress per tournament: at most one entry per id, made by the first write of any field.
 

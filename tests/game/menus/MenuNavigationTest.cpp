@@ -1,6 +1,8 @@
 // The main menu's panels and navigation bar, the locked live-events button and its help bubble.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/input/ScriptedInput.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
@@ -51,9 +53,12 @@ TEST_F(MenuNavigation, EachButtonShowsItsOwnPanelAloneAndLightsOnlyItself) {
         }
         EXPECT_NEAR(ribbonY(), navButton(button)->transform()->localPosition().y, 1e-3f) << button;
         EXPECT_EQ(platform::CrashReporter::keyValue("Active_Panel"), panelName);
+        // Other services of the menu (the live-event schedule) leave breadcrumbs of their own.
         const auto lines = platform::CrashReporter::recentLogLines();
-        ASSERT_FALSE(lines.empty());
-        EXPECT_EQ(lines.back(), std::string("Player navigates to ") + panelName);
+        auto navigation = std::find_if(lines.rbegin(), lines.rend(),
+                                       [](const std::string& l) { return l.rfind("Player navigates to ", 0) == 0; });
+        ASSERT_NE(navigation, lines.rend());
+        EXPECT_EQ(*navigation, std::string("Player navigates to ") + panelName);
     }
 }
 
