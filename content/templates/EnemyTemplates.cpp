@@ -4,6 +4,7 @@
 
 #include "content/templates/FaceMainCamera.h"
 #include "content/templates/ProceduralShapes.h"
+#include "content/templates/StatusEffectSlots.h"
 #include "content/templates/Templates.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
@@ -321,7 +322,11 @@ GameObject* buildEnemy(const EnemyKind& kind) {
     health->useGenericDeath = true;
     health->PooledZombieExplosion = kind.explosion;
     root->addComponent<game::AttackTarget>();
-    root->addComponent<game::StatusEffectHandler>();
+    // Brutes shrug off stuns and staggers a little; spitters, full of poison, resist it.
+    StatusResistances resist;
+    if (kind.build == Build::Brute) resist.stunned = resist.staggered = 0.3f;
+    if (kind.build == Build::Spitter) resist.poisoned = 0.6f;
+    addStatusEffectSlots(root, 1.9f * s, resist);
 
     auto* animator = root->addComponent<Animator>();
     animator->controllerPath = "Animators/Enemy";

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "content/templates/ProceduralShapes.h"
+#include "content/templates/StatusEffectSlots.h"
 #include "content/templates/Templates.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
@@ -184,7 +185,7 @@ GameObject* buildHero() {
     }
     root->addComponent<game::AISoundSource>();
     root->addComponent<game::AttackTarget>()->defaultPriority = 8;
-    root->addComponent<game::StatusEffectHandler>();
+    addStatusEffectSlots(root, 1.8f);
 
     root->addComponent<game::ThirdPersonCharacter>();
     auto* mover = root->addComponent<game::TapToMove>();

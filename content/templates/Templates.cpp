@@ -1,6 +1,7 @@
 #include "content/templates/Templates.h"
 
 #include "content/templates/BuildingTemplates.h"
+#include "content/templates/StatusEffectSlots.h"
 #include "game/core/GameLayers.h"
 
 namespace hm::content {
@@ -8,8 +9,10 @@ namespace hm::content {
 void registerTemplates() {
     // Templates put objects on the game's named layers: name them before any is built.
     game::GameLayers::registerNames();
+    registerStatusEffectVisuals();
     registerEnemyTemplates();
     registerPooledTemplates();
+    registerSpecialEnemyTemplates();
     registerBodyPartTemplates();
     registerEffectTemplates();
     registerBuildingMaterials();

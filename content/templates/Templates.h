@@ -29,6 +29,8 @@ inline constexpr const char* kSkillAimIndicatorPath = "Weapons/AimIndicators/Ski
 // The per-kind registrars registerTemplates calls.
 void registerEnemyTemplates();
 void registerPooledTemplates();
+// The handler-AI enemies, the deployable turret and their explosions.
+void registerSpecialEnemyTemplates();
 void registerBodyPartTemplates();
 void registerEffectTemplates();
 void registerWeaponTemplates();

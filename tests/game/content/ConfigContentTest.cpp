@@ -113,14 +113,20 @@ TEST_F(ConfigContentTest, EveryRowWithObjectsPointsAtAVisibleTemplate) {
 
 TEST_F(ConfigContentTest, EveryGunFiresASweptProjectileWithItsOwnLookSpreadAndFlash) {
     std::set<std::string> looks;
+    std::size_t guns = 0;
     for (const auto& row : WeaponConfig::getSpecsList()) {
         if (row.isMeleeAttack) continue;
+        ++guns;
         GameObject* tpl = Resources::loadTemplate(row.resourcePath);
         ASSERT_NE(tpl, nullptr) << row.name;
         const auto* bullet = tpl->getComponent<BulletHandler>();
         ASSERT_NE(bullet, nullptr) << row.name << ": no projectile component";
-        EXPECT_EQ(bullet->type, HealthType::TYPE_FRIENDLY) << row.name;
-        EXPECT_NE(bullet->hitFxPrefab.get(), nullptr) << row.name << ": no hit effect";
+        // The special enemies' guns shoot at the hero's side; every other gun is the hero's or his turret's.
+        const bool enemyGun = std::string_view(row.name).starts_with("ENEMY_");
+        EXPECT_EQ(bullet->type, enemyGun ? HealthType::TYPE_HOSTILE : HealthType::TYPE_FRIENDLY) << row.name;
+        if (!enemyGun) {
+            EXPECT_NE(bullet->hitFxPrefab.get(), nullptr) << row.name << ": no hit effect";
+        }
         EXPECT_NE(tpl->getComponent<LinearMovementHandler>(), nullptr) << row.name << ": no mover";
         const auto* collider = tpl->getComponent<Collider>();
         ASSERT_NE(collider, nullptr) << row.name;
@@ -137,7 +143,8 @@ TEST_F(ConfigContentTest, EveryGunFiresASweptProjectileWithItsOwnLookSpreadAndFl
         }
         looks.insert(row.resourcePath);
     }
-    EXPECT_EQ(looks.size(), 6u) << "a projectile template of its own per gun";
+    EXPECT_EQ(looks.size(), guns) << "a projectile template of its own per gun";
+    EXPECT_GE(guns, 6u);
 }
 
 TEST_F(ConfigContentTest, EverySoundHasSourcesAndAClipRoutedThroughTheMixer) {
