@@ -25,6 +25,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/combat/AttackTarget.h"
+#include "game/combat/CollectibleSourcesPoolHandler.h"
 #include "game/citymap/MapGenerator.h"
 #include "game/devtools/ConsoleManager.h"
 #include "game/combat/HealthHandler.h"
@@ -64,6 +65,8 @@ constexpr const char* kHeroTemplate = "Characters/Hero";
 // start.
 const Vector3 kHeroStart{0, 0, 0};
 const Vector3 kDummyOffset{6, 0, 4};
+// A supply crate to break on the other side of the start.
+const Vector3 kCrateOffset{-5, 0, 3};
 // Puts the training dummy beside the hero once the city has placed him (the city also makes the
 // mission's objectives and puts them on their cells). Without the profile service the city
 // places nobody, and the hero starts at the middle of the map.
@@ -73,6 +76,7 @@ class TestMapBuilder : public Behaviour {
 public:
     Ref<GameObject> hero;
     Ref<GameObject> dummy;
+    Ref<GameObject> crate;
     Ref<game::MapGenerator> generator;
 
 protected:
@@ -83,6 +87,7 @@ protected:
             hero->setActive(true);
         }
         if (dummy) dummy->transform()->setPosition(walkable(hero->transform()->position() + kDummyOffset) + Vector3(0, 1, 0));
+        if (crate) crate->transform()->setPosition(walkable(hero->transform()->position() + kCrateOffset));
     }
     bool usesFrameUpdates() const override { return false; }
 
@@ -356,6 +361,8 @@ void buildGameScene() {
     level->player = hero;
     level->mainCamera = camera;
     level->directionalLightObject = sun;
+    // The coin and gem pick-up pools, made after the coordinator's own mission start.
+    level->gameObject()->addComponent<game::CollectibleSourcesPoolHandler>();
     // The mission's music follows the coordinator's running state and the fighting around the hero.
     auto* music = level->gameObject()->addComponent<game::LevelMusic>();
     if (AudioMixer* mixer = game::GameData::LoadAudioMixer()) {
@@ -385,6 +392,8 @@ void buildGameScene() {
     auto* placer = GameObject::create("TestMapBuilder")->addComponent<TestMapBuilder>();
     placer->hero = hero;
     placer->dummy = dummy;
+    if (GameObject* crateTemplate = Resources::load<GameObject>("Prefabs/SupplyCrate"))
+        placer->crate = instantiate(crateTemplate, kCrateOffset, Quaternion::identity());
     placer->generator = city;
     game_scene::buildCityEnemies(level, city);
 

@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/MainMenuPanels.h"
+#include "content/scenes/MainMenuScenery.h"
 #include "content/scenes/SceneUi.h"
 #include "content/scenes/Scenes.h"
 #include "engine/app/Debug.h"
@@ -266,9 +268,6 @@ void liveEventServices() {
 
 void buildMainMenuScene() {
     game::ConsoleManager::registerCommands();
-    ui::cameraAndLight("MainMenu", Color(0.12f, 0.16f, 0.22f, 1));
-    ui::coloredPrimitive(PrimitiveType::Plane, "Ground", {0, 0, 0}, {3, 1, 3}, Color(0.25f, 0.28f, 0.3f, 1));
-    ui::coloredPrimitive(PrimitiveType::Cube, "Base", {0, 1, 0}, {2, 2, 2}, Color(0.3f, 0.45f, 0.65f, 1));
     ui::eventSystem();
 
     Menu menu;
@@ -283,6 +282,9 @@ void buildMainMenuScene() {
         menu.panelsManager->MenuPanels.push_back(panel);
     }
     buildHome(menu.panels[0]);
+    buildMainMenuScenery(canvas, menu.panels[0]->transform());
+    addTitleLabels(menu.panels[0]->transform());
+    addSkillSelection(menu.panels[2]->transform());
     menu.panelsManager->InitialMenuPanel = menu.panels[0];
     buildNavigation(menu, canvas);
     lockLiveEvents(menu, menu.buttons[6]);

@@ -38,6 +38,7 @@
 #include "game/enemies/SwarmEnemyHandler.h"
 #include "game/enemies/WanderingAIAction.h"
 #include "game/presentation/HealthBar.h"
+#include "game/combat/CollectibleSource.h"
 #include "game/combat/HealthHandler.h"
 #include "game/presentation/HealthBarAssigner.h"
 #include "engine/audio/AudioSource.h"
@@ -290,6 +291,46 @@ void buildBody(GameObject* root, const EnemyKind& kind) {
 
 void addVoice(GameObject* root, const std::string& path);
 
+// What each enemy drops when it dies: a few coins (their sizes follow the player's level), and
+// now and then a gem from the tougher kinds. Paths not listed drop one coin at even odds.
+struct EnemyDrops {
+    const char* path;
+    int minCoins;
+    int maxCoins;
+    float coinChance;
+    float gemChance;
+};
+
+constexpr EnemyDrops kEnemyDrops[] = {
+    {"Enemies/ZombiePlain", 1, 2, 0.6f, 0.0f},       {"Enemies/ZombieAnarchist", 1, 2, 0.7f, 0.0f},
+    {"Enemies/ZombieHousewife", 1, 2, 0.7f, 0.0f},   {"Enemies/ZombieToxic", 1, 3, 0.7f, 0.0f},
+    {"Enemies/ZombieFirefighter", 2, 3, 0.8f, 0.02f}, {"Enemies/ZombieBomber", 1, 2, 0.7f, 0.0f},
+    {"Enemies/ZombiePunk", 1, 2, 0.6f, 0.0f},        {"Enemies/ZombieFootballer", 2, 4, 0.9f, 0.03f},
+    {"Enemies/ZombieRunner", 1, 1, 0.6f, 0.0f},      {"Enemies/ZombiePlain2", 1, 3, 0.8f, 0.01f},
+    {"Enemies/ZombieAnarchist2", 2, 3, 0.8f, 0.02f}, {"Enemies/ZombieHousewife2", 2, 3, 0.8f, 0.02f},
+    {"Enemies/ZombieToxic2", 2, 3, 0.8f, 0.02f},     {"Enemies/ZombieFirefighter2", 2, 4, 0.9f, 0.04f},
+    {"Enemies/ZombieBomber2", 2, 3, 0.8f, 0.02f},    {"Enemies/ZombiePunk2", 2, 3, 0.8f, 0.02f},
+    {"Enemies/ZombieFootballer2", 3, 5, 1.0f, 0.05f}, {"Enemies/ZombieRunner2", 1, 2, 0.8f, 0.01f},
+};
+
+void addDrops(GameObject* root, const std::string& path) {
+    EnemyDrops drops{"", 1, 1, 0.5f, 0.0f};
+    for (const EnemyDrops& d : kEnemyDrops)
+        if (path == d.path) drops = d;
+    auto* coins = root->addComponent<game::CollectibleSource>();
+    coins->coinSource = game::CoinsSources::SOURCE_ENEMY;
+    coins->currencyType = game::GameCurrency::COINS;
+    coins->minSpawnCount = drops.minCoins;
+    coins->maxSpawnCount = drops.maxCoins;
+    coins->dropChance = drops.coinChance;
+    if (drops.gemChance <= 0.0f) return;
+    auto* gems = root->addComponent<game::CollectibleSource>();
+    gems->coinSource = game::CoinsSources::SOURCE_ENEMY;
+    gems->currencyType = game::GameCurrency::GEMS;
+    gems->minSpawnCount = gems->maxSpawnCount = 1;
+    gems->dropChance = drops.gemChance;
+}
+
 GameObject* buildEnemy(const EnemyKind& kind) {
     const std::string path = kind.path;
     GameObject* root = GameObject::create(path.substr(path.find('/') + 1));
@@ -327,6 +368,7 @@ GameObject* buildEnemy(const EnemyKind& kind) {
     if (kind.build == Build::Brute) resist.stunned = resist.staggered = 0.3f;
     if (kind.build == Build::Spitter) resist.poisoned = 0.6f;
     addStatusEffectSlots(root, 1.9f * s, resist);
+    addDrops(root, kind.path);
 
     auto* animator = root->addComponent<Animator>();
     animator->controllerPath = "Animators/Enemy";

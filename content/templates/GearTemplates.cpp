@@ -1,8 +1,29 @@
 #include <string>
 
+#include "content/templates/EffectTemplates.h"
 #include "content/templates/ProceduralShapes.h"
 #include "content/templates/Templates.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Resources.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/combat/Airstrike.h"
+#include "game/combat/AirstrikeBombExplosion.h"
+#include "game/combat/EquipWeapon.h"
+#include "game/combat/ItemBeacon.h"
+#include "game/combat/MaleeSkill.h"
+#include "game/combat/SwordHit.h"
+#include "game/combat/MissileLauncher.h"
+#include "game/combat/StimpackSkill.h"
+#include "game/core/WaitAndDestroy.h"
+#include "game/enemies/AISoundSource.h"
 #include "game/mission/RandomMovement.h"
 #include "game/mission/TargetChaseHandler.h"
 
@@ -30,13 +51,205 @@ const GearLook kGear[] = {
     {"Gear/Decoy", "Decoy", PrimitiveType::Capsule, "#D1C15A", {0.6f, 0.9f, 0.6f}, {0, 0.9f, 0}},
 };
 
+// Green sparks streaming up round the hero while the stimpack runs.
+void makeStimpack(GameObject* root) {
+    ParticleSystem* fx = addBurstParticles(root, "StimpackFx", colorFromHex("#4CFF6A"), 0, 30.0f, true, 0.25f, 1.6f, -0.6f, true);
+    fx->transform()->setLocalPosition({0, 0.8f, 0});
+    auto* stim = root->addComponent<game::StimpackSkill>();
+    stim->stimpackFx = fx;
+    stim->activationEffect = game::PoolIds::POOLED_UNNASSIGNED;
+    stim->activatedSound = game::SoundIds::SOUND_STIMPACK_USE;
+}
+
+// The swap hands the hero the heavy machine gun for the slot's duration.
+GameObject* buildWeaponSwap() {
+    GameObject* root = GameObject::create("WeaponSwap");
+    addShape(root, PrimitiveType::Cube, colorFromHex("#3A4A5A"), {0.6f, 0.25f, 0.3f}, {0, 0.15f, 0});
+    auto* swap = root->addComponent<game::EquipWeapon>();
+    swap->weaponId = game::WeaponIds::MACHINE_GUN;
+    swap->activationEffect = game::PoolIds::POOLED_UNNASSIGNED;
+    swap->activatedSound = game::SoundIds::SOUND_ITEM_COLLECT;
+    return root;
+}
+
+// The sweep of the melee super-attack: made in front of the hero at the swing's end, it cuts the
+// hostiles ahead, pushes back those around and flashes a wide arc.
+GameObject* buildMeleeBlow() {
+    GameObject* root = GameObject::create("MeleeSuperAttackBlow");
+    // A ring of short bright strokes: the blow is made facing the world, not the hero, so its look
+    // has no front.
+    constexpr int kStrokes = 12;
+    for (int i = 0; i < kStrokes; ++i) {
+        const float yaw = 360.0f * static_cast<float>(i) / static_cast<float>(kStrokes);
+        const Quaternion turn = Quaternion::euler(0, yaw, 0);
+        addShape(root, PrimitiveType::Cube, colorFromHex("#BFEFFF"), {0.6f, 0.05f, 0.1f}, turn * Vector3(0, 0.6f, 1.4f),
+                 turn, "Stroke" + std::to_string(i));
+    }
+    addBurstParticles(root, "Sparks", colorFromHex("#BFEFFF"), 40, 0.0f, false, 0.3f, 7.0f, 0.5f, true);
+    auto* hit = root->addComponent<game::SwordHit>();
+    hit->SwordSkillReference.setPath("Config/Skills/Melee/SpaceSword");
+    hit->RadiusBase = 0.2f;
+    hit->AngleDegrees = 140.0f;
+    root->addComponent<game::WaitAndDestroy>()->WaitTime = 0.6f;
+    return root;
+}
+
+// The melee super-attack: a glowing blade in the hero's sword hand for a two-second swing; the
+// blow lands at one second.
+GameObject* buildMeleeSuperAttack() {
+    GameObject* root = GameObject::create("MeleeSuperAttack");
+    addShape(root, PrimitiveType::Cube, colorFromHex("#9FE3FF"), {0.08f, 0.05f, 1.3f}, {0, 0, 0.75f},
+             Quaternion::identity(), "Blade");
+    addShape(root, PrimitiveType::Cube, colorFromHex("#3A3A3A"), {0.3f, 0.06f, 0.08f}, {0, 0, 0.08f},
+             Quaternion::identity(), "Guard");
+    auto* melee = root->addComponent<game::MaleeSkill>();
+    melee->activationEffect = game::PoolIds::POOLED_UNNASSIGNED;
+    melee->activatedSound = game::SoundIds::SOUND_NONE;
+    melee->DrovanRightHandPivotName = "MeleeHand";
+    melee->AttackFrom = game::MaleeHand::Right;
+    melee->AttackAnimationTriggerName = "Equip";
+    melee->AnimationLengthSeconds = 2.0f;
+    melee->SpawnEndPrefabAfterSeconds = 1.0f;
+    melee->WeaponScale = 1.0f;
+    melee->PrefabSpawnedOnEnd = Resources::load<GameObject>("Gear/MeleeSuperAttackBlow");
+    melee->PrefabSpawnedOnEndFrontOffset = 1.2f;
+    return root;
+}
+
+// A step from off to on at `at` seconds, for the strike's clip.
+AnimationCurve switchOnAt(float at, float length) {
+    return AnimationCurve({Keyframe(0.0f, 0.0f), Keyframe(at - 0.001f, 0.0f), Keyframe(at, 1.0f), Keyframe(length, 1.0f)});
+}
+
+// The plane crosses the target from behind at 8 units; six bombs go off one after another along
+// its path, 2 units apart, centred on the target.
+GameObject* buildAirstrike() {
+    constexpr int kBombs = 6;
+    constexpr float kLength = 2.6f;
+    GameObject* root = GameObject::create("Airstrike");
+    auto* strike = root->addComponent<game::Airstrike>();
+    strike->activationEffect = game::PoolIds::POOLED_UNNASSIGNED;
+    strike->activatedSound = game::SoundIds::SOUND_NONE;
+    strike->singleExplosionRadius = 3.5f;
+    strike->singlExplosionDamge = 150.0f;
+    root->addComponent<game::AISoundSource>()->soundDistance = 15.0f;
+
+    GameObject* plane = GameObject::create("Plane", root->transform());
+    plane->transform()->setLocalPosition({0, 8, -40});
+    const Color hull = colorFromHex("#56606B");
+    addShape(plane, PrimitiveType::Capsule, hull, {0.9f, 2.6f, 0.9f}, {}, Quaternion::euler(90, 0, 0), "Fuselage");
+    addShape(plane, PrimitiveType::Cube, hull, {7.0f, 0.12f, 1.3f}, {0, 0, 0.2f}, Quaternion::identity(), "Wings");
+    addShape(plane, PrimitiveType::Cube, hull, {2.4f, 0.1f, 0.7f}, {0, 0.2f, -2.2f}, Quaternion::identity(), "Tail");
+    addShape(plane, PrimitiveType::Cube, colorFromHex("#FF8A2A"), {0.1f, 0.9f, 0.7f}, {0, 0.6f, -2.3f},
+             Quaternion::identity(), "Fin");
+    auto* engine = plane->addComponent<AudioSource>();
+    engine->playOnAwake = false;
+    engine->setClip(Resources::load<AudioClip>("Audio/Sounds/SOUND_ORBITAL_STRIKE_INCOMING"));
+    strike->PlaneAudioSource = engine;
+    strike->Plane = plane;
+
+    for (const char* clip : {"Audio/Sounds/SOUND_EXPLOSION", "Audio/Sounds/SOUND_ORBITAL_STRIKE_EXPLOSION"})
+        if (AudioClip* c = Resources::load<AudioClip>(clip)) strike->BombExplosionSoundClips.push_back(c);
+
+    AnimationClip run("Strike");
+    run.wrapMode = WrapMode::Once;
+    run.setLength(kLength);
+    run.setCurve("Plane", AnimatedProperty::LocalPositionZ, AnimationCurve::linear(0.0f, -40.0f, kLength, 40.0f));
+    GameObject* bombs = GameObject::create("Bombs", root->transform());
+    for (int i = 0; i < kBombs; ++i) {
+        const std::string slotName = "BombSlot" + std::to_string(i);
+        GameObject* slot = GameObject::create(slotName, bombs->transform());
+        slot->transform()->setLocalPosition({0, 0, -5.0f + 2.0f * static_cast<float>(i)});
+        GameObject* bomb = GameObject::create("Bomb", slot->transform());
+        bomb->setActive(false);
+        GameObject* fireball = GameObject::create("Fireball", bomb->transform());
+        addShape(fireball, PrimitiveType::Sphere, Color(1.0f, 0.38f, 0.08f, 0.55f), {2.6f, 1.7f, 2.6f}, {0, 0.6f, 0},
+                 Quaternion::identity(), "Outer");
+        addShape(fireball, PrimitiveType::Sphere, Color(1.0f, 0.9f, 0.45f, 0.9f), {1.2f, 1.0f, 1.2f}, {0, 0.6f, 0},
+                 Quaternion::identity(), "Core");
+        addShape(bomb, PrimitiveType::Cylinder, Color(0.12f, 0.1f, 0.08f, 0.6f), {2.4f, 0.02f, 2.4f}, {0, 0.04f, 0},
+                 Quaternion::identity(), "Scorch");
+        addBurstParticles(bomb, "Sparks", colorFromHex("#FFB347"), 30, 0.0f, false, 0.35f, 6.0f, 1.5f, true);
+        addBurstParticles(bomb, "Smoke", colorFromHex("#4A423C"), 14, 0.0f, false, 1.0f, 1.2f, -0.3f, true);
+        auto* blast = bomb->addComponent<game::AirstrikeBombExplosion>();
+        auto* voice = bomb->addComponent<AudioSource>();
+        voice->playOnAwake = false;
+        blast->BombExplosionAudioSource = voice;
+        strike->airStrikeBombExplosions.push_back(blast);
+        const float at = 0.9f + 0.16f * static_cast<float>(i);
+        run.setCurve("Bombs/" + slotName + "/Bomb", AnimatedProperty::Active, switchOnAt(at, kLength));
+        // The fireball swells, then burns away; the scorch mark stays until the strike ends.
+        const AnimationCurve burst({Keyframe(0.0f, 0.3f), Keyframe(at, 0.3f), Keyframe(at + 0.08f, 1.15f),
+                                    Keyframe(at + 0.4f, 0.0f), Keyframe(kLength, 0.0f)});
+        for (AnimatedProperty axis : {AnimatedProperty::LocalScaleX, AnimatedProperty::LocalScaleY, AnimatedProperty::LocalScaleZ})
+            run.setCurve("Bombs/" + slotName + "/Bomb/Fireball", axis, burst);
+    }
+    auto* animation = root->addComponent<Animation>();
+    animation->addClip(run);
+    animation->setClip("Strike");
+    animation->playAutomatically = true;
+    return root;
+}
+
+// One missile of a volley: a slim grey body with an orange tail flame.
+GameObject* buildMissile() {
+    GameObject* root = GameObject::create("Missile");
+    addShape(root, PrimitiveType::Capsule, colorFromHex("#C9CED4"), {0.18f, 0.35f, 0.18f}, {}, Quaternion::euler(90, 0, 0), "Body");
+    addBurstParticles(root, "Flame", colorFromHex("#FF8A2A"), 0, 40.0f, true, 0.2f, 0.5f, 0.0f, true);
+    auto* mover = root->addComponent<game::MissileLauncher>();
+    mover->maxDistance = 18.0f;
+    mover->amplitude = 1.2f;
+    mover->speed = 1.0f;
+    return root;
+}
+
+// Marks where gear will drop from orbit: a filling ring on the ground and a rising blue beam.
+GameObject* buildItemBeacon() {
+    GameObject* root = GameObject::create("ItemBeacon");
+    RectTransform* canvas = RectTransform::create("RingCanvas", root->transform());
+    canvas->setSizeDelta(Vector2(100, 100));
+    canvas->setLocalPosition({0, 0.05f, 0});
+    canvas->setLocalRotation(Quaternion::euler(90, 0, 0));
+    canvas->setLocalScale(Vector3::one() * 0.02f);
+    canvas->gameObject()->addComponent<Canvas>()->setRenderMode(RenderMode::WorldSpace);
+    RectTransform* fillRect = RectTransform::create("Fill", canvas);
+    fillRect->setAnchors({0, 0}, {1, 1});
+    fillRect->setSizeDelta({0, 0});
+    auto* fill = fillRect->gameObject()->addComponent<Image>();
+    fill->setSprite(SpriteAtlas::get("Ring"));
+    fill->setColor(colorFromHex("#66CCFFE0"));
+    fill->setType(Image::Type::Filled);
+    fill->setFillMethod(Image::FillMethod::Radial360);
+    fill->raycastTarget = false;
+    GameObject* beam = GameObject::create("Beam", root->transform());
+    auto* line = beam->addComponent<LineRenderer>();
+    line->useWorldSpace = false;
+    line->setPositionCount(2);
+    line->setPosition(0, Vector3::zero());
+    line->setPosition(1, Vector3::zero());
+    line->startColor = colorFromHex("#9FE3FFE0");
+    line->endColor = colorFromHex("#66CCFF00");
+    auto* beacon = root->addComponent<game::ItemBeacon>();
+    beacon->fill = fill;
+    beacon->destroyEffect = game::PoolIds::POOLED_GROUND_EXPLOSION;
+    beacon->DestroyEffectScale = 0.6f;
+    return root;
+}
+
 } // namespace
 
 void registerGearTemplates() {
+    Resources::registerTemplate("Gear/WeaponSwap", [] { return buildWeaponSwap(); });
+    Resources::registerTemplate("Gear/MeleeSuperAttackBlow", [] { return buildMeleeBlow(); });
+    Resources::registerTemplate("Gear/MeleeSuperAttack", [] { return buildMeleeSuperAttack(); });
+    Resources::registerTemplate("Gear/Airstrike", [] { return buildAirstrike(); });
+    Resources::registerTemplate("Prefabs/Missile", [] { return buildMissile(); });
+    Resources::registerTemplate("Pooled/ItemBeacon", [] { return buildItemBeacon(); });
     for (const GearLook& g : kGear)
         Resources::registerTemplate(g.path, [&g] {
             GameObject* root = GameObject::create(g.name);
             addShape(root, g.shape, colorFromHex(g.color), g.scale, g.offset);
+            if (std::string(g.name) == "Stimpack") makeStimpack(root);
             // The turret's gun sits on its base.
             if (g.shape == PrimitiveType::Cylinder && std::string(g.name) == "Turret")
                 addShape(root, PrimitiveType::Cube, colorFromHex("#2B2B2B"), {0.15f, 0.15f, 0.7f}, {0, 0.9f, 0.3f},

@@ -18,6 +18,8 @@ void registerTemplates() {
     registerBuildingMaterials();
     registerWeaponTemplates();
     registerGearTemplates();
+    registerDropTemplates();
+    registerAreaAttackTemplates();
     registerCharacterTemplates();
     registerHeroTemplates();
     registerSoundResources();
@@ -25,6 +27,7 @@ void registerTemplates() {
     registerCityTemplates();
     registerObjectiveTemplates();
     registerHudTemplates();
+    registerOfferTemplates();
 }
 
 } // namespace hm::content

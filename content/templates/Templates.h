@@ -37,12 +37,18 @@ void registerWeaponTemplates();
 // The hero's guns and melee weapons (part of registerWeaponTemplates).
 void registerHeroWeaponModels();
 void registerGearTemplates();
+// Coin and gem pick-ups, supply crates.
+void registerDropTemplates();
+// Area-attack warnings, hazards and the scalable explosion.
+void registerAreaAttackTemplates();
 void registerCharacterTemplates();
 void registerHeroTemplates();
 void registerSoundResources();
 void registerConfigTableTemplates();
 void registerCityTemplates();
 void registerObjectiveTemplates();
+// The offer models the menu previews show.
+void registerOfferTemplates();
 void registerHudTemplates();
 
 } // namespace hm::content

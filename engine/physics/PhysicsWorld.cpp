@@ -866,6 +866,18 @@ Collider* PhysicsWorld::colliderOf(const btCollisionObject* o, int childIndex) c
   return nullptr;
 }
 
+void PhysicsWorld::openPair(PairState& ps, Collider* a, Collider* b, bool trigger) {
+  ps.a = a;
+  ps.b = b;
+  ps.kind = trigger ? PairKind::Trigger : PairKind::Collision;
+  ps.forA.other_ = b;
+  ps.forB.other_ = a;
+  const Vector3 va = a->attached_ ? a->attached_->preStepVelocity_ : Vector3::zero();
+  const Vector3 vb = b->attached_ ? b->attached_->preStepVelocity_ : Vector3::zero();
+  ps.forA.relativeVelocity_ = va - vb;
+  ps.forB.relativeVelocity_ = vb - va;
+}
+
 void PhysicsWorld::collectContacts() {
   std::map<PairKey, PairState> now;
   const int manifolds = dispatcher_->getNumManifolds();
@@ -888,17 +900,7 @@ void PhysicsWorld::collectContacts() {
       Collider* b = swap ? c0 : c1;
       auto [it, inserted] = now.try_emplace(PairKey{-a->getInstanceID(), -b->getInstanceID()});
       PairState& ps = it->second;
-      if (inserted) {
-        ps.a = a;
-        ps.b = b;
-        ps.kind = trigger ? PairKind::Trigger : PairKind::Collision;
-        ps.forA.other_ = b;
-        ps.forB.other_ = a;
-        const Vector3 va = a->attached_ ? a->attached_->preStepVelocity_ : Vector3::zero();
-        const Vector3 vb = b->attached_ ? b->attached_->preStepVelocity_ : Vector3::zero();
-        ps.forA.relativeVelocity_ = va - vb;
-        ps.forB.relativeVelocity_ = vb - va;
-      }
+      if (inserted) openPair(ps, a, b, trigger);
       if (trigger) continue;
       // Bullet's normal points from body 1 to body 0.
       const Vector3 normalTo0 = fromBt(p.m_normalWorldOnB);
@@ -1060,15 +1062,7 @@ void PhysicsWorld::sweepContinuous(std::map<PairKey, PairState>& now, std::map<P
         auto [it, inserted] = now.try_emplace(key);
         PairState& ps = it->second;
         if (inserted) {
-          ps.a = a;
-          ps.b = bc;
-          ps.kind = trigger ? PairKind::Trigger : PairKind::Collision;
-          ps.forA.other_ = bc;
-          ps.forB.other_ = a;
-          const Vector3 va = a->attached_ ? a->attached_->preStepVelocity_ : Vector3::zero();
-          const Vector3 vb = bc->attached_ ? bc->attached_->preStepVelocity_ : Vector3::zero();
-          ps.forA.relativeVelocity_ = va - vb;
-          ps.forB.relativeVelocity_ = vb - va;
+          openPair(ps, a, bc, trigger);
           if (!trigger) {
             // The normal points out of the collider that was hit; `a` gets it toward itself.
             const Vector3 normalToSelf = h.normal;

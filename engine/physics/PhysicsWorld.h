@@ -124,6 +124,9 @@ class PhysicsWorld : public EngineService {
     Collision forA, forB;
   };
   using PairKey = std::pair<int, int>;
+  // A pair first seen this step: `a` the older collider, each side told the other and their
+  // velocities before the step.
+  static void openPair(PairState& ps, Collider* a, Collider* b, bool trigger);
 
   void processStructure();
   void attach(Collider* c);

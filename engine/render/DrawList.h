@@ -87,6 +87,7 @@ struct FrameInfo {
 struct RenderStats {
   uint64_t frames = 0;
   int views = 0;         // last frame
+  int textureViews = 0;  // last frame: views drawn into a render texture
   int drawCalls = 0;     // last frame
   int triangles = 0;     // last frame
   int shadowDrawCalls = 0;

@@ -813,6 +813,7 @@ void GLRenderBackend::beginFrame(const FrameInfo& frame) {
   m.resetStateCache();
   ++stats_.frames;
   stats_.views = stats_.drawCalls = stats_.triangles = stats_.shadowDrawCalls = stats_.blits = 0;
+  stats_.textureViews = 0;
   m.ensureFrame(std::max(1, frame.width), std::max(1, frame.height));
   glBindFramebuffer(GL_FRAMEBUFFER, m.frame.fbo);
   glViewport(0, 0, m.frame.width, m.frame.height);
@@ -833,7 +834,11 @@ void GLRenderBackend::renderView(const ViewDrawList& view) {
   ++m.viewSerial;
   m.shadowPass(view);
   GpuTarget* target = &m.frame;
-  if (view.target) target = m.targetFor(*view.target);
+  if (view.target) {
+    target = m.targetFor(*view.target);
+    view.target->markRendered();
+    ++stats_.textureViews;
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, target->fbo);
   const GLint x = static_cast<GLint>(std::lround(view.pixelRect.x));
   const GLint y = static_cast<GLint>(std::lround(view.pixelRect.y));

@@ -15,11 +15,15 @@ void NullRenderBackend::beginFrame(const FrameInfo&) {
   stats_.triangles = 0;
   stats_.shadowDrawCalls = 0;
   stats_.blits = 0;
+  stats_.textureViews = 0;
 }
 
 void NullRenderBackend::renderView(const ViewDrawList& view) {
   ++stats_.views;
-  if (view.target) view.target->markCreated();
+  if (view.target) {
+    view.target->markRendered();
+    ++stats_.textureViews;
+  }
   for (auto& item : view.items) {
     ++stats_.drawCalls;
     if (item.mesh && item.mesh->getTopology(item.subMesh) == MeshTopology::Triangles)

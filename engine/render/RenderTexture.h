@@ -33,14 +33,23 @@ class RenderTexture : public Texture {
   // Bumped by release(); a back end seeing a new generation frees and re-creates its buffers.
   unsigned generation() const { return generation_; }
 
+  // How many times a camera has drawn into it (every back end counts, the null one too, so
+  // headless code can tell a preview is being rendered).
+  unsigned renderCount() const { return renders_; }
+
   // Back-end side.
   void markCreated() { created_ = true; }
+  void markRendered() {
+    created_ = true;
+    ++renders_;
+  }
 
  private:
   int depth_;
   RenderTextureFormat format_;
   bool created_ = false;
   unsigned generation_ = 0;
+  unsigned renders_ = 0;
 };
 
 }  // namespace hm

@@ -1,18 +1,21 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
+#include "game/combat/CollectibleSourcesPoolHandler.h"
+#include "game/combat/HealthHandler.h"
 #include "game/core/CoinsSources.h"
 #include "game/core/GameCurrency.h"
+#include "game/core/PoolIds.h"
 
 namespace hm::game {
 
-// The drop table of one object: how many pick-ups, of which currency, from which source. The
-// mission controller adds one for a moment to pay out an objective's coins.
-//
-// So far a drop is built (count, coin sizes, the remote multiplier of its source) and booked in
-// the run at once; the pick-ups that spring out and fly to the hero come with the drops.
+// The drop table of one object: how many pick-ups, of which currency, from which source. Enemy
+// templates carry it and drop when they die; the mission controller adds one for a moment to pay
+// out an objective's coins, as pick-ups or straight into the run. A live-event run drops nothing:
+// every source switches itself off there.
 class CollectibleSource : public Behaviour {
     HM_COMPONENT(CollectibleSource)
 
@@ -35,8 +38,22 @@ public:
     int largeCoins = 0;
     int gems = 0;
 
+    Ref<CollectibleSourcesPoolHandler> CollectiblePooler;
+
+    // A tuning factor on the coin drop chance (1 + boost when above 0); nothing changes it at run
+    // time.
+    static inline float CoinsDropRateBoost = 0.0f;
+
+    // Builds one drop and spawns its pick-ups at center, parented to container.
     void spawnCollectibles(Transform* container, Vector3 center);
+    // Builds one drop and credits it without pick-ups.
     void collectCollectiblesImmidietaly();
+    // One pick-up of that pool (its template when no pool can give one).
+    GameObject* spawnCollectible(Transform* container, Vector3 center, PoolIds id);
+    // One pick-up of the source's currency, its coin size drawn as for a drop.
+    GameObject* spawnOneCollectible(Transform* container, Vector3 center);
+    // The death callback.
+    void onDeath(GameObject* go);
 
     // The worth of the drop being built.
     int dropValue() const { return smallCoins * smallCoinsValue + mediumCoins * mediumCoinsValue + largeCoins * largeCoinsValue; }
@@ -44,14 +61,22 @@ public:
     void countCoins(int n);
     // Adjusts the coins so that their worth is scaled by the source's remote multiplier.
     void countCoinsWithMultiplier();
+    // What one pick-up of a pool id is worth when it is credited without being shown.
+    static int pickupWorth(PoolIds id);
+    // The chance that a death drops anything, boosted for coins (never stored back).
+    float effectiveDropChance() const;
 
 protected:
     void awake() override;
+    void onEnable() override;
     bool usesFrameUpdates() const override { return false; }
 
 private:
     int drawCount() const;
-    void buildDrop();
+    void lowerCoins(int d);
+    void changeInto(int value);
+
+    Ref<HealthHandler> _healthHandler;
 };
 
 } // namespace hm::game

@@ -44,7 +44,7 @@ void PlayerMeleeHandler::onDestroy() {
     if (_evacuationSubscribed)
         if (MissionController* missions = MissionController::Instance())
             missions->EvacuationStartedAction.remove(this, &PlayerMeleeHandler::OnEvacuationStartedAction);
-    if (GameObject* marker = _targetingIndicator.get()) destroy(marker);
+    _targetingIndicator.destroyMarker();
 }
 
 void PlayerMeleeHandler::start() {
@@ -57,11 +57,7 @@ void PlayerMeleeHandler::start() {
     if (Animator* own = getComponent<Animator>()) _animator = own;
     const WeaponSpecs* row = GetSpecs();
     if (row && !row->isMeleeAttack) Debug::logError("Assigned a ranged attack for a melee attack handler!");
-    if (GameObject* prefab = targetingIndicatorPrefab.get())
-        if (GameObject* marker = instantiate(prefab)) {
-            marker->setActive(false);
-            _targetingIndicator = marker;
-        }
+    _targetingIndicator.create(targetingIndicatorPrefab.get());
     if (row && row->meleeHitFx != PoolIds::POOLED_UNNASSIGNED && PoolConfig::hasInstance())
         if (PoolSpecs* pool = PoolConfig::getSpecs(row->meleeHitFx); pool && !PoolConfig::PoolExists(*pool)) {
             pool->poolSize = pool->initialPoolSize;
@@ -111,7 +107,7 @@ void PlayerMeleeHandler::equipWeapon(const WeaponSpecs& weaponSpecs) {
 void PlayerMeleeHandler::setTarget(GameObject* target) {
     AttackHandler::setTarget(target);
     _targetCollider = target ? target->getComponent<Collider>() : nullptr;
-    if (!target) hideIndicator();
+    if (!target) _targetingIndicator.hide();
 }
 
 bool PlayerMeleeHandler::isAllowedAttackAngle() { return _currentAttackAngle >= 0.0f && _currentAttackAngle < kStrikeAngle; }
@@ -189,13 +185,11 @@ void PlayerMeleeHandler::update() {
 
     if (_targetingIndicator) {
         if (!_evacuationHasStarted && _attackTarget) {
-            setTargetingIndicator(_attackTarget.get(), _targetCollider.get());
+            _targetingIndicator.show(_attackTarget.get(), _targetCollider.get());
             return;
         }
-        if (!_attackTarget)
-            if (GameObject* previous = _previousTarget.get(); previous && !previous->activeInHierarchy())
-                _previousTarget = nullptr;
-        hideIndicator();
+        if (!_attackTarget) _targetingIndicator.forgetInactiveTarget();
+        _targetingIndicator.hide();
     }
 }
 
@@ -280,31 +274,6 @@ Coroutine PlayerMeleeHandler::KnockbackTarget(Ref<GameObject> target, Vector3 di
     body->addForce(dir * force, ForceMode::Impulse);
     co_await waitForSeconds(kKnockbackBodyLife);
     if (Rigidbody* lent = added.get()) destroy(lent);
-}
-
-// ---- the marker ----
-
-void PlayerMeleeHandler::hideIndicator() {
-    if (GameObject* marker = _targetingIndicator.get(); marker && marker->activeSelf()) marker->setActive(false);
-}
-
-void PlayerMeleeHandler::setTargetingIndicator(GameObject* target, Collider* targetCollider) {
-    GameObject* marker = _targetingIndicator.get();
-    if (!marker || !target) return;
-    marker->setActive(true);
-    Vector3 at = target->transform()->position();
-    float size = 0.2f;
-    if (targetCollider) {
-        const Bounds b = targetCollider->bounds();
-        at = b.center - Vector3(0.0f, b.size().y * 0.5f, 0.0f);
-        size = std::min(b.size().x, b.size().y) / 7.5f;
-    }
-    marker->transform()->setPosition(at);
-    if (_previousTarget.get() != target) {
-        _previousTarget = target;
-        marker->transform()->setLocalScale(Vector3::one() * (2.0f * size));
-        tween::DOScale(marker->transform(), Vector3::one() * size, 0.5f)->SetEase(tween::Ease::OutExpo);
-    }
 }
 
 } // namespace hm::game

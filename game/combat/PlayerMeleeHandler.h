@@ -12,6 +12,7 @@
 #include "engine/time/Coroutine.h"
 #include "game/combat/AttackHandler.h"
 #include "game/combat/PlayerHealthHandler.h"
+#include "game/combat/TargetingMarker.h"
 #include "game/mission/MovementHandler.h"
 #include "game/mission/PlayerController.h"
 #include "game/mission/ThirdPersonCharacter.h"
@@ -59,14 +60,16 @@ public:
     void ShowHitFx(Vector3 targetPosition);
     // A routine on the mission coordinator, so that it outlives the strike.
     static Coroutine KnockbackTarget(Ref<GameObject> target, Vector3 dir, float force);
-    void setTargetingIndicator(GameObject* target, Collider* targetCollider);
+    void setTargetingIndicator(GameObject* target, Collider* targetCollider) {
+        _targetingIndicator.show(target, targetCollider);
+    }
     GameObject* getWeaponModel() const { return _weaponModel.get(); }
     void OnEvacuationStartedAction() { _evacuationHasStarted = true; }
 
     // ---- read-outs ----
     bool meleeLayerEnabled() const { return _meleeAnimatorLayerEnabled; }
     float meleeLayerWeight() const { return _meleeAnimatorLayerWeight; }
-    GameObject* targetingIndicator() const { return _targetingIndicator.get(); }
+    GameObject* targetingIndicator() const { return _targetingIndicator.marker(); }
     TrailRenderer* trail() const { return _trailRender.get(); }
     int strikesStarted() const { return _strikes; }
 
@@ -78,7 +81,6 @@ protected:
     void onDestroy() override;
 
 private:
-    void hideIndicator();
     void setMoverEnabled(bool enabled);
     Animator* heroAnimator() const { return _animator.get(); }
 
@@ -88,8 +90,7 @@ private:
     Ref<ThirdPersonCharacter> _character;
     Ref<PlayerController> _playerController;
     Ref<PlayerHealthHandler> _playerHealthHandler;
-    Ref<GameObject> _targetingIndicator;
-    Ref<GameObject> _previousTarget;
+    TargetingMarker _targetingIndicator;
     Ref<Collider> _targetCollider;
     int _animatorFullBodyAnimsLayerIndex = -1;
     bool _meleeAnimatorLayerEnabled = false;

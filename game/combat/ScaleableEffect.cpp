@@ -16,7 +16,14 @@ void ScaleableEffect::captureInitialScale() {
 void ScaleableEffect::setScale(float scale) {
     // A pooled effect may be scaled before it ever woke; its authored scale is the base either way.
     captureInitialScale();
+    _scale = scale;
     transform()->setLocalScale(_initialScale * scale);
+}
+
+void ScaleableEffect::onEnable() { setScale(_scale); }
+
+void ScaleableEffect::onDisable() {
+    if (_captured) transform()->setLocalScale(_initialScale);
 }
 
 } // namespace hm::game

@@ -41,7 +41,7 @@ void ShootingHandler::onDestroy() {
     if (_evacuationSubscribed)
         if (MissionController* missions = MissionController::Instance())
             missions->EvacuationStartedAction.remove(this, &ShootingHandler::OnEvacuationStartedAction);
-    if (GameObject* marker = _targetingIndicator.get()) destroy(marker);
+    _targetingIndicator.destroyMarker();
 }
 
 void ShootingHandler::start() {
@@ -51,12 +51,7 @@ void ShootingHandler::start() {
     AttackHandler::start();
     if (const WeaponSpecs* row = GetSpecs(); row && row->isMeleeAttack)
         Debug::logError("Assigned a melee attack for a ranged attack handler!");
-    if (GameObject* prefab = targetingIndicatorPrefab.get()) {
-        if (GameObject* marker = instantiate(prefab)) {
-            marker->setActive(false);
-            _targetingIndicator = marker;
-        }
-    }
+    _targetingIndicator.create(targetingIndicatorPrefab.get());
     _bulletSpawnIndex = 0;
 }
 
@@ -132,41 +127,17 @@ void ShootingHandler::update() {
     }
     if (_targetingIndicator) {
         if (_evacuationHasStarted) {
-            hideTargetingIndicator();
+            _targetingIndicator.hide();
         } else if (GameObject* target = _attackTarget.get()) {
-            setTargetingIndicator(target, _targetCollider.get());
+            _targetingIndicator.show(target, _targetCollider.get());
         } else {
-            if (GameObject* previous = _previousTarget.get(); previous && !previous->activeInHierarchy())
-                _previousTarget = nullptr;
-            hideTargetingIndicator();
+            _targetingIndicator.forgetInactiveTarget();
+            _targetingIndicator.hide();
         }
     }
     if (!_isReloading && autoReloadAfterSeconds > 0.0f && _attackStamp > 0.0f &&
         now - _attackStamp > autoReloadAfterSeconds && row && _ammo < row->clipSize / 2)
         startReload(false);
-}
-
-void ShootingHandler::setTargetingIndicator(GameObject* target, Collider* targetCollider) {
-    GameObject* marker = _targetingIndicator.get();
-    if (!marker || !target) return;
-    marker->setActive(true);
-    Vector3 at = target->transform()->position();
-    float size = 0.2f;
-    if (targetCollider) {
-        const Bounds b = targetCollider->bounds();
-        at = b.center - Vector3(0.0f, b.size().y * 0.5f, 0.0f);
-        size = std::min(b.size().x, b.size().y) / 7.5f;
-    }
-    marker->transform()->setPosition(at);
-    if (_previousTarget.get() != target) {
-        _previousTarget = target;
-        marker->transform()->setLocalScale(Vector3::one() * (2.0f * size));
-        tween::DOScale(marker->transform(), Vector3::one() * size, 0.5f)->SetEase(tween::Ease::OutExpo);
-    }
-}
-
-void ShootingHandler::hideTargetingIndicator() {
-    if (GameObject* marker = _targetingIndicator.get(); marker && marker->activeSelf()) marker->setActive(false);
 }
 
 // ---- targets ----
@@ -176,7 +147,7 @@ void ShootingHandler::setTarget(GameObject* target) {
     _forwardTarget = false;
     AttackHandler::setTarget(target);
     _targetCollider = target ? target->getComponent<Collider>() : nullptr;
-    if (!target) hideTargetingIndicator();
+    if (!target) _targetingIndicator.hide();
 }
 
 void ShootingHandler::setTarget(Vector3 point) {

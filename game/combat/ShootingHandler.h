@@ -11,6 +11,7 @@
 #include "game/combat/AmmoHandler.h"
 #include "game/combat/AttackHandler.h"
 #include "game/combat/BulletHandler.h"
+#include "game/combat/TargetingMarker.h"
 #include "game/combat/WeaponsAttributes.h"
 #include "game/enemies/AISoundSource.h"
 
@@ -94,7 +95,7 @@ public:
     int bulletSpawnIndex() const { return _bulletSpawnIndex; }
     Vector3 attackTargetPosition() const { return _attackTargetPosition; }
     GameObject* weaponMuzzleFlash() const { return _weaponMuzzleFlash.get(); }
-    GameObject* targetingIndicator() const { return _targetingIndicator.get(); }
+    GameObject* targetingIndicator() const { return _targetingIndicator.marker(); }
     float nextSoundSourceTimeStamp() const { return _nextSoundSourceTimeStamp; }
     game::AmmoHandler* getAmmoHandler() const { return _ammoHandler.get(); }
 
@@ -111,8 +112,6 @@ protected:
     void setSpawnPositionToBullet(float distance, GameObject* projectile);
     void aim(BulletHandler* bh, int i);
     Vector3 spreadOffset(float degrees) const;
-    void setTargetingIndicator(GameObject* target, Collider* targetCollider);
-    void hideTargetingIndicator();
     void copyRowValues(const WeaponSpecs& specs);
 
     bool _isWeaponWithMuzzleFlash = false;
@@ -128,9 +127,8 @@ protected:
     int _bulletSpawnIndex = 0;
     int _nrOfBullets = 1;
     CoroutineHandle _clipInRoutine;
-    Ref<GameObject> _targetingIndicator;
+    TargetingMarker _targetingIndicator;
     Ref<Collider> _targetCollider;
-    Ref<GameObject> _previousTarget;
     Vector3 _attackTargetPosition;
     Ref<AISoundSource> _aiSoundSource;
     float _nextSoundSourceTimeStamp = 0.0f;

@@ -357,7 +357,8 @@ public:
     int getTotalMissionNo() const;
     // The mission's hunter points scaled by the campaign's hunter-points curve at the difficulty,
     // rounded (0 without a mission).
-    int GetMissionHunterPointsReward(const Mission* mission, int difficulty) const;
+    // The mission's own hunter points (its `hunterPoints`) scaled by the difficulty.
+    int GetMissionHunterPointsReward(int missionHunterPoints, int difficulty) const;
     // Extra share of experience a mission pays (0.25: a quarter more); not saved.
     float playerXPBoost = 0.0f;
     // Adds one mission started.

@@ -16,7 +16,6 @@
 #include "game/core/PlayerLevelsCoinValues.h"
 #include "game/core/RarityConfig.h"
 #include "game/core/RaritySpecs.h"
-#include "game/objectives/Mission.h"
 #include "game/progression/campaign/GalaxyCampaign.h"
 #include "game/services/AppsFlyerIntegration.h"
 #include "game/services/SWRVE.h"
@@ -320,12 +319,12 @@ int GameData::getAllowedItemLevel(const std::string& name) const {
 
 int GameData::getTotalMissionNo() const { return _playerData ? _playerData->totalMissionNo : 0; }
 
-int GameData::GetMissionHunterPointsReward(const Mission* mission, int difficulty) const {
-    if (!mission) return 0;
+int GameData::GetMissionHunterPointsReward(int missionHunterPoints, int difficulty) const {
+    if (missionHunterPoints <= 0) return 0;
     const GalaxyCampaign* campaign = getCampaign();
     const float factor =
         campaign ? campaign->EasyModeMultipliers.HunterPointsMultiplier.evaluate(static_cast<float>(difficulty)) : 1.0f;
-    return Mathf::roundToInt(static_cast<float>(mission->hunterPoints) * factor);
+    return Mathf::roundToInt(static_cast<float>(missionHunterPoints) * factor);
 }
 
 void GameData::setTotalMissionNo() {

@@ -31,6 +31,7 @@
 #include "game/core/Utils.h"
 #include "game/core/WeaponConfig.h"
 #include "game/devtools/ConsoleCommandManager.h"
+#include "game/devtools/GearConsoleCommands.h"
 #include "game/mission/LevelInfo.h"
 #include "game/mission/MovementHandler.h"
 #include "game/mission/PlayerController.h"
@@ -140,6 +141,7 @@ void LevelController::missionStart() {
 void LevelController::registerMissionCommands() {
     Ref<LevelController> self(this);
     g_commandOwner = this;
+    GearConsoleCommands::registerCommands();
     ConsoleCommandManager::RegisterConsoleCommand(
         "debugendgame",
         [self](const std::string& args) {

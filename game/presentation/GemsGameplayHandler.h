@@ -1,30 +1,17 @@
 #pragma once
 
-#include "engine/animation/ParticleSystem.h"
-#include "engine/core/Ref.h"
-#include "game/presentation/CurrencyGameplayHandler.h"
+#include "game/presentation/ProfileCurrencyGameplayHandler.h"
 
 namespace hm::game {
 
 // The gems counter of the mission's heads-up display: it follows the profile's gems; a rise
 // shows at once, a fall bursts a few particles and counts down from the old number in a second.
-class GemsGameplayHandler : public CurrencyGameplayHandler {
+class GemsGameplayHandler : public ProfileCurrencyGameplayHandler {
     HM_COMPONENT(GemsGameplayHandler)
 
-public:
-    Ref<ParticleSystem> CurrencySpentParticles;
-    // The value the count-down starts from.
-    int currentDisplayedCurrencyAmount = 0;
-
 protected:
-    void onEnable() override;
-    void onDisable() override;
-    void start() override;
-    virtual void updateCurrencyAnimation(float value);
-
-private:
-    void currencyAmountChanged(int delta);
-    bool _subscribed = false;
+    Event<int>& amountChanged(GameData& gd) const override { return gd.GemsAmountChanged; }
+    int profileAmount(const GameData& gd) const override { return gd.getGems(); }
 };
 
 } // namespace hm::game

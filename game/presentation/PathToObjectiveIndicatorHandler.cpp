@@ -43,17 +43,7 @@ void PathToObjectiveIndicatorHandler::start() {
                 }
             }
     }
-    if (MissionController* missions = MissionController::Instance()) {
-        missions->ObjectivesStatusChanged.add(this, &PathToObjectiveIndicatorHandler::objectivesStatusChanged);
-        _subscribedTo = missions;
-    }
-    objectivesStatusChanged();
-}
-
-void PathToObjectiveIndicatorHandler::onDestroy() {
-    if (MissionController* missions = _subscribedTo.get())
-        missions->ObjectivesStatusChanged.remove(this, &PathToObjectiveIndicatorHandler::objectivesStatusChanged);
-    _subscribedTo = nullptr;
+    followObjectives();
 }
 
 std::vector<GameObject*> PathToObjectiveIndicatorHandler::trail(int t) const {
@@ -68,14 +58,7 @@ int PathToObjectiveIndicatorHandler::laidCount(int t) const {
     return t >= 0 && static_cast<std::size_t>(t) < _laid.size() ? _laid[static_cast<std::size_t>(t)] : 0;
 }
 
-void PathToObjectiveIndicatorHandler::objectivesStatusChanged() {
-    currentObjectives.clear();
-    GameData* gd = GameData::Instance();
-    const Mission* mission = gd ? gd->GetCurrentMission() : nullptr;
-    if (mission)
-        for (const ObjectiveData& entry : mission->ObjectivesData)
-            if (Objective* objective = entry.Objective.get(); objective && objective->IsObjectiveActive())
-                currentObjectives.emplace_back(objective);
+void PathToObjectiveIndicatorHandler::activeObjectivesChanged() {
     const int count = static_cast<int>(currentObjectives.size());
     for (int t = 0; t < poolContainersCount; ++t)
         for (GameObject* print : trail(t))

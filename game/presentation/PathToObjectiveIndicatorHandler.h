@@ -5,28 +5,24 @@
 
 #include "engine/animation/ParticleSystem.h"
 #include "engine/animation/ParticleSystemRenderer.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/navigation/NavMeshPath.h"
 #include "engine/time/Coroutine.h"
-#include "game/objectives/Objective.h"
+#include "game/presentation/ObjectiveGuidanceHandler.h"
 
 namespace hm::game {
-
-class MissionController;
 
 // Guidance by footprints: along the first stretch of the walkable route to each of the first three
 // active objectives it lays a trail of at most ten footprints, left and right in turn, one after
 // another, and lays it again once the trail has faded. Used when the remote "Gameplay" /
 // "ArrowIndicating" is false; otherwise it switches itself off and the arrows guide.
-class PathToObjectiveIndicatorHandler : public Behaviour {
+class PathToObjectiveIndicatorHandler : public ObjectiveGuidanceHandler {
     HM_COMPONENT(PathToObjectiveIndicatorHandler)
 
 public:
     // One footprint: a particle system with its renderer.
     Ref<GameObject> footParticle;
-    Ref<GameObject> playerObject;
     int maxParticlesCount = 10;
     float distanceBetweenParticles = 1.75f;
     float particleYOffset = 0.1f;
@@ -40,7 +36,6 @@ public:
     std::vector<GameObject*> trail(int t) const;
     // How many footprints the last laying put on trail t.
     int laidCount(int t) const;
-    const std::vector<Ref<Objective>>& activeObjectives() const { return currentObjectives; }
     float getRefreshTime() const { return refreshTime; }
 
     // Lays trail t along `corners`; returns how many footprints it placed.
@@ -50,21 +45,17 @@ protected:
     void awake() override;
     void start() override;
     void update() override;
-    void onDestroy() override;
+    void activeObjectivesChanged() override;
 
 private:
-    void objectivesStatusChanged();
     Coroutine emitRoutine(int t, int count);
     std::size_t at(int t, int k) const { return static_cast<std::size_t>(t * maxParticlesCount + k); }
 
-    float refreshTimer = 0.0f;
-    std::vector<Ref<Objective>> currentObjectives;
     std::shared_ptr<NavMeshPath> navMeshPath;
     std::vector<Ref<GameObject>> particlesPool;
     std::vector<Ref<ParticleSystem>> particleSystems;
     std::vector<Ref<ParticleSystemRenderer>> particleSystemRenderers;
     std::vector<int> _laid;
-    Ref<MissionController> _subscribedTo;
 };
 
 } // namespace hm::game

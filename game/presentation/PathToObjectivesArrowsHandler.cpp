@@ -32,27 +32,10 @@ void PathToObjectivesArrowsHandler::start() {
         arrow->SetNavMeshPath(navMeshPathPool.back());
         indicateArrowsPool.emplace_back(arrow);
     }
-    if (MissionController* missions = MissionController::Instance()) {
-        missions->ObjectivesStatusChanged.add(this, &PathToObjectivesArrowsHandler::objectivesStatusChanged);
-        _subscribedTo = missions;
-    }
-    objectivesStatusChanged();
+    followObjectives();
 }
 
-void PathToObjectivesArrowsHandler::onDestroy() {
-    if (MissionController* missions = _subscribedTo.get())
-        missions->ObjectivesStatusChanged.remove(this, &PathToObjectivesArrowsHandler::objectivesStatusChanged);
-    _subscribedTo = nullptr;
-}
-
-void PathToObjectivesArrowsHandler::objectivesStatusChanged() {
-    currentObjectives.clear();
-    GameData* gd = GameData::Instance();
-    const Mission* mission = gd ? gd->GetCurrentMission() : nullptr;
-    if (mission)
-        for (const ObjectiveData& entry : mission->ObjectivesData)
-            if (Objective* objective = entry.Objective.get(); objective && objective->IsObjectiveActive())
-                currentObjectives.emplace_back(objective);
+void PathToObjectivesArrowsHandler::activeObjectivesChanged() {
     for (std::size_t i = 0; i < indicateArrowsPool.size(); ++i) {
         IndicatePosition* arrow = indicateArrowsPool[i].get();
         if (!arrow) continue;

@@ -28,14 +28,6 @@ namespace hm::game {
 
 namespace {
 
-AudioSource* takeLoopingSource(SoundIds id) {
-    SoundSpecs* specs = SoundConfig::getSpecs(id);
-    if (!specs || specs->sounds.empty()) return nullptr;
-    AudioSource* source = specs->getSource(specs->sounds.front().get());
-    if (source) source->loop = true;
-    return source;
-}
-
 void playSound(SoundIds id) {
     if (AudioManager* audio = AudioManager::Instance()) audio->playSound(id);
 }
@@ -77,7 +69,7 @@ Button* ResultsScreenHandler::victoryButton() const {
 
 void ResultsScreenHandler::start() {
     if (!_isShown) gameObject()->setActive(false);
-    _expLoopSound = takeLoopingSource(SoundIds::SOUND_EXP_LOOP);
+    _expLoopSound.take();
     if (GameObject* panel = victoryPanel.get()) {
         _victoryGroup = panel->getComponent<CanvasGroup>();
         _victoryParticles = panel->getComponentInChildren<ParticleSystem>(true);
@@ -183,7 +175,8 @@ void ResultsScreenHandler::displayResults() {
 
     if (!gd) return;
     const int xpReward = xp ? xp->GetTotalXp() : 0;
-    const int hunterPoints = gd->GetMissionHunterPointsReward(gd->GetCurrentMission(), gd->GetSessionDifficulty());
+    const int hunterPoints = gd->GetMissionHunterPointsReward(
+        gd->GetCurrentMission() ? gd->GetCurrentMission()->hunterPoints : 0, gd->GetSessionDifficulty());
     gd->addXp(xpReward);
     gd->addGems(gd->getSessionGemCount(), "Gameplay", true);
     gd->AddHunterPoints(hunterPoints, "Gameplay");
@@ -466,25 +459,6 @@ bool ResultsScreenHandler::multiplyPlayerCoins(int m) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Counting sound
-
-Coroutine ResultsScreenHandler::startCountingSound(float delay) {
-    co_await waitForSecondsRealtime(delay);
-    AudioSource* loop = _expLoopSound.get();
-    AudioManager* audio = AudioManager::Instance();
-    if (!loop || !audio) co_return;
-    loop->stop();
-    audio->playSound(loop, 1.0f, 1.0f, 1.0f, nullptr, false);
-}
-
-Coroutine ResultsScreenHandler::endCountingSound(float delay, bool stopLoopingSound) {
-    co_await waitForSecondsRealtime(delay);
-    if (stopLoopingSound)
-        if (AudioSource* loop = _expLoopSound.get()) loop->stop();
-    playSound(SoundIds::SOUND_EXP_LOOP_END);
-}
-
-// ---------------------------------------------------------------------------------------------
 // Leaving
 
 void ResultsScreenHandler::continuePressed() {
@@ -492,10 +466,7 @@ void ResultsScreenHandler::continuePressed() {
     GameData* gd = GameData::Instance();
     if (gd) gd->disableAndroidBackButton();
     stopAllCoroutines();
-    if (AudioSource* loop = _expLoopSound.get()) {
-        loop->stop();
-        loop->loop = false;
-    }
+    _expLoopSound.release();
     gameObject()->setActive(false);
     HideContinueButtonTutorialHand();
     // The reward chest's panel is not in the game yet: the mission's rewards are all credited, so

@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/menus/widgets/DisableableButton.h"
+#include "game/presentation/ExpCountingSound.h"
 #include "game/presentation/FailureScreenHandler.h"
 #include "game/presentation/StarContainer.h"
 #include "game/presentation/XpLevelProgressHandler.h"
@@ -112,8 +113,10 @@ public:
     int displayResultsCount() const { return _displayResultsCount; }
 
     Coroutine delayedShowResults();
-    Coroutine startCountingSound(float delay);
-    Coroutine endCountingSound(float delay, bool stopLoopingSound);
+    Coroutine startCountingSound(float delay) { return _expLoopSound.startCountingSound(delay); }
+    Coroutine endCountingSound(float delay, bool stopLoopingSound) {
+        return _expLoopSound.endCountingSound(delay, stopLoopingSound);
+    }
 
 protected:
     void awake() override;
@@ -140,7 +143,7 @@ private:
     CoroutineHandle _autoContinueRoutine;
     Ref<CanvasGroup> _victoryGroup;
     Ref<ParticleSystem> _victoryParticles;
-    Ref<AudioSource> _expLoopSound;
+    ExpCountingSound _expLoopSound;
     bool _isShown = false;
     bool _remoteRead = false;
     int _totalDisplayedCoins = 0;

@@ -18,19 +18,6 @@
 
 namespace hm::game {
 
-namespace {
-
-// The counting loop: the first clip of its row on the row's next source, looping.
-AudioSource* takeLoopingSource(SoundIds id) {
-    SoundSpecs* specs = SoundConfig::getSpecs(id);
-    if (!specs || specs->sounds.empty()) return nullptr;
-    AudioSource* source = specs->getSource(specs->sounds.front().get());
-    if (source) source->loop = true;
-    return source;
-}
-
-} // namespace
-
 void XpLevelProgressHandler::awake() {
     // Tournament runs pay their experience by their own rules.
     const GameData* gd = GameData::Instance();
@@ -59,7 +46,7 @@ void XpLevelProgressHandler::SetLevelInformationBeforeAddXP(int level, int xpRes
 }
 
 void XpLevelProgressHandler::onEnable() {
-    _expLoopSound = takeLoopingSource(SoundIds::SOUND_EXP_LOOP);
+    _expLoopSound.take();
     _visualXpCounter = 0;
     _visualXpTarget = 0;
     _levelUpsShown = 0;
@@ -87,10 +74,7 @@ void XpLevelProgressHandler::onEnable() {
 
 void XpLevelProgressHandler::onDisable() {
     tween::Tweens::kill(gameObject());
-    if (AudioSource* loop = _expLoopSound.get()) {
-        loop->stop();
-        loop->loop = false;
-    }
+    _expLoopSound.release();
 }
 
 Coroutine XpLevelProgressHandler::increaseVisualXp(float delay, int amount) {
@@ -194,22 +178,6 @@ Coroutine XpLevelProgressHandler::scaleInItem(float delay, Ref<Text> label, Vect
         t->setPosition(position + movementOffset);
         tween::DOMove(t, position, 0.2f)->SetUpdate(true);
     }
-}
-
-Coroutine XpLevelProgressHandler::startCountingSound(float delay) {
-    co_await waitForSecondsRealtime(delay);
-    AudioSource* loop = _expLoopSound.get();
-    AudioManager* audio = AudioManager::Instance();
-    if (!loop || !audio) co_return;
-    loop->stop();
-    audio->playSound(loop, 1.0f, 1.0f, 1.0f, nullptr, false);
-}
-
-Coroutine XpLevelProgressHandler::endCountingSound(float delay, bool stopLoopingSound) {
-    co_await waitForSecondsRealtime(delay);
-    if (stopLoopingSound)
-        if (AudioSource* loop = _expLoopSound.get()) loop->stop();
-    if (AudioManager* audio = AudioManager::Instance()) audio->playSound(SoundIds::SOUND_EXP_LOOP_END);
 }
 
 } // namespace hm::game

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/presentation/ExpCountingSound.h"
 
 namespace hm::game {
 
@@ -64,8 +65,10 @@ public:
     int levelUpsShown() const { return _levelUpsShown; }
 
     Coroutine increaseVisualXp(float delay, int amount);
-    Coroutine startCountingSound(float delay);
-    Coroutine endCountingSound(float delay, bool stopLoopingSound);
+    Coroutine startCountingSound(float delay) { return _expLoopSound.startCountingSound(delay); }
+    Coroutine endCountingSound(float delay, bool stopLoopingSound) {
+        return _expLoopSound.endCountingSound(delay, stopLoopingSound);
+    }
     Coroutine scaleInItem(float delay, Ref<Text> label, Vector3 movementOffset);
     // Stops the routine behind `handle` when it runs, then starts scaleInItem and keeps its handle.
     void setToScaleIn(float delay, Text* label, Vector3 movementOffset, CoroutineHandle& handle);
@@ -77,7 +80,7 @@ protected:
     void update() override;
 
 private:
-    Ref<AudioSource> _expLoopSound;
+    ExpCountingSound _expLoopSound;
     int _visualLevel = 0;
     float _visualXpCounter = 0;
     float _visualXpTarget = 0;

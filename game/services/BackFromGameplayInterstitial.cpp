@@ -1,30 +1,14 @@
 #include "game/services/BackFromGameplayInterstitial.h"
 
 #include <algorithm>
-#include <map>
 
 #include "engine/time/Time.h"
-#include "game/backend/QUORManager.h"
 #include "game/core/GameData.h"
 #include "game/core/Utils.h"
 #include "game/services/AdvertisementManager.h"
-#include "game/services/AppsFlyerIntegration.h"
 #include "game/services/SWRVE.h"
 
 namespace hm::game {
-
-bool BackFromGameplayInterstitial::countryCodeAvailable() {
-    return CountryCodeCheck ? CountryCodeCheck() : QUORManager::IsRuntimeCountryCodeAvailable();
-}
-
-void BackFromGameplayInterstitial::start() {
-    _sceneLoadedId = SceneManager::sceneLoaded().add(this, &BackFromGameplayInterstitial::OnSceneLoaded);
-}
-
-void BackFromGameplayInterstitial::onDestroy() {
-    if (_sceneLoadedId) SceneManager::sceneLoaded().removeById(_sceneLoadedId);
-    _sceneLoadedId = 0;
-}
 
 void BackFromGameplayInterstitial::OnSceneLoaded(Scene scene, LoadSceneMode) {
     scriptTimeSinceLevelLoad = 0;
@@ -54,14 +38,7 @@ void BackFromGameplayInterstitial::update() {
                 const auto now = Utils::getDateTimeFromTimestamp(Utils::getSystemTimestamp());
                 const auto firstOpen = Utils::getDateTimeFromTimestamp(gd->GetFirstGameOpenTimestamp());
                 if (now >= firstOpen + std::chrono::days(days)) {
-                    ads->ShowInterstitial([](bool watched) {
-                        SWRVE::EventBuilder payload;
-                        payload.AddParam("type", "interstitial").AddParam("success", watched ? 1 : 0);
-                        SWRVE::SendEvent("ads.watch", payload);
-                    });
-                    const std::map<std::string, std::string> where{{"where", "aftergameplay"}};
-                    TWAppsFlyer::AppsFlyerIntegration::TrackEvent("ad_interstitial", where);
-                    TWAppsFlyer::AppsFlyerIntegration::TrackEvent("ad_show", where);
+                    showInterstitial(*ads, "aftergameplay");
                 }
             }
         } else if (ads && !ads->HasInterstitial() && !RequestLoadInterstitial) {
@@ -73,9 +50,7 @@ void BackFromGameplayInterstitial::update() {
 }
 
 void BackFromGameplayInterstitial::LoadResources() {
-    if (wasResourcesLoaded || !countryCodeAvailable() ||
-        !Utils::isSwrveInitializedAndDownloadedResources())
-        return;
+    if (!canLoadResources()) return;
     const char* r = "AdsInterstitial";
     afterGameplayActive = SWRVE::GetPlatformSpecificResourceAttribute<bool>(r, "AfterGameplayActive", true);
     afterGameplayFreqCap = SWRVE::GetPlatformSpecificResourceAttribute<int>(r, "AfterGameplayFreqCap", 5);

@@ -1,11 +1,6 @@
 #pragma once
 
-#include <functional>
-#include <string>
-
-#include "engine/core/Behaviour.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
+#include "game/services/MenuInterstitialRule.h"
 
 namespace hm::game {
 
@@ -14,7 +9,7 @@ namespace hm::game {
 // opening of the game have passed. Payers and players before the end of the tutorial never get it.
 // Remote rules: resource "AdsInterstitial". It lives on a persistent object and hears every scene
 // load, switching itself on in the menu and off elsewhere.
-class BackFromGameplayInterstitial : public Behaviour {
+class BackFromGameplayInterstitial : public MenuInterstitialRule {
     HM_COMPONENT(BackFromGameplayInterstitial)
 
 public:
@@ -23,13 +18,6 @@ public:
     // "MainMenu" loads in this run of the application.
     static inline int tryCount = 0;
 
-    // Whether the back end knows the player's country yet; the back-end manager's answer unless a
-    // test sets its own.
-    static inline std::function<bool()> CountryCodeCheck;
-
-    float MaximumTimeToShow = 1;
-    std::string SceneToShowIn = "MainMenu";
-
     bool afterGameplayActive = true;
     int afterGameplayFreqCap = 10;
     int afterGameplayActiveAfterSessions = 1;
@@ -37,7 +25,6 @@ public:
     int afterGameplayFirstSessionActivateAfter = 0;
     float scriptTimeSinceLevelLoad = 0;
     bool RequestLoadInterstitial = false;
-    bool wasResourcesLoaded = false;
 
     static void resetForTests() {
         CountryCodeCheck = nullptr;
@@ -46,16 +33,11 @@ public:
     }
 
 protected:
-    void start() override;
     void update() override;
-    void onDestroy() override;
+    void OnSceneLoaded(Scene scene, LoadSceneMode mode) override;
 
 private:
-    void OnSceneLoaded(Scene scene, LoadSceneMode mode);
     void LoadResources();
-    static bool countryCodeAvailable();
-
-    int _sceneLoadedId = 0;
 };
 
 } // namespace hm::game

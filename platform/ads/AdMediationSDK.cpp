@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -63,6 +64,15 @@ constexpr int kNoFillCode = 509;
 constexpr int kLoadFailedCode = 510;
 constexpr int kShowFailedCode = 520;
 constexpr int kNotReadyCode = 524;
+
+// The failure every load meets while a test mode makes loads fail; none otherwise.
+std::optional<AdMediationSDK::Error> testModeLoadFailure() {
+    const AdMediationSDK::TestMode mode = settingsStore().testMode;
+    if (mode != AdMediationSDK::TestMode::NoFill && mode != AdMediationSDK::TestMode::LoadFailure) return std::nullopt;
+    return AdMediationSDK::Error{mode == AdMediationSDK::TestMode::NoFill ? kNoFillCode : kLoadFailedCode,
+                                 mode == AdMediationSDK::TestMode::NoFill ? "No ads to show"
+                                                                          : "Load failed: the ad network did not answer"};
+}
 
 RectTransform* rect(const std::string& name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
                     Vector2 position = {}, Vector2 size = {}) {
@@ -206,10 +216,8 @@ void AdMediationSDK::loadInterstitial() {
     record("call", "loadInterstitial");
     AdMediationSDK* sdk = g_instance;
     if (!sdk) return;
-    const TestMode mode = settings().testMode;
-    if (mode == TestMode::NoFill || mode == TestMode::LoadFailure) {
-        Error error{mode == TestMode::NoFill ? kNoFillCode : kLoadFailedCode,
-                    mode == TestMode::NoFill ? "No ads to show" : "Load failed: the ad network did not answer"};
+    if (const std::optional<Error> failure = testModeLoadFailure()) {
+        const Error error = *failure;
         sdk->queue("interstitialLoadFailed", [error] { notifications().interstitialLoadFailed.invoke(error); },
                    {{"error", error.description}});
         return;
@@ -255,10 +263,8 @@ void AdMediationSDK::loadBanner(BannerSize size, BannerPosition position, const 
             {"placement", placementName}});
     AdMediationSDK* sdk = g_instance;
     if (!sdk) return;
-    const TestMode mode = settings().testMode;
-    if (mode == TestMode::NoFill || mode == TestMode::LoadFailure) {
-        Error error{mode == TestMode::NoFill ? kNoFillCode : kLoadFailedCode,
-                    mode == TestMode::NoFill ? "No ads to show" : "Load failed: the ad network did not answer"};
+    if (const std::optional<Error> failure = testModeLoadFailure()) {
+        const Error error = *failure;
         sdk->queue("bannerLoadFailed", [error] { notifications().bannerLoadFailed.invoke(error); },
                    {{"error", error.description}});
         return;

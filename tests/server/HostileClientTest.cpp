@@ -52,9 +52,13 @@ protected:
         thread = std::thread([this] { server->run(stop); });
     }
     void stopServing() {
+        pauseServing();
+        server.reset();
+    }
+    // The server thread stops; the server keeps its connections and the test serves its turns.
+    void pauseServing() {
         stop = true;
         if (thread.joinable()) thread.join();
-        server.reset();
     }
     void removeStorage() {
         for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path.string() + suffix);
@@ -206,9 +210,17 @@ TEST_F(HostileClients, HeavyFetchesFromOneClientDoNotHoldUpAnother) {
         }
         tx.commit();
     }
-    serve();
+    // One line a turn, and the test drives the turns itself, so the order in which the two
+    // clients are served shows in their replies however fast the machine is.
+    TcpServer::Limits limits = patient();
+    limits.turnBudgetMs = 0;
+    serve(limits);
     LoopbackClient heavy(port());
     ASSERT_TRUE(playThrough(heavy, 'h'));
+    LoopbackClient other(port());
+    ASSERT_TRUE(playThrough(other, 'o'));
+    pauseServing();
+
     JsonValue subs = JsonValue::array();
     for (std::size_t i = 0; i < Protocol::kMaxScoreSubRequests; ++i)
         subs.push_back({{"id", i}, {"kind", "range"}, {"from", "19999"}, {"count", "1"}, {"boards", {1}}});
@@ -216,18 +228,35 @@ TEST_F(HostileClients, HeavyFetchesFromOneClientDoNotHoldUpAnother) {
     std::string lines;
     for (int i = 0; i < kFetches; ++i)
         lines += Json::dump(JsonValue{{"id", 100 + i}, {"op", "get_scores"}, {"requests", subs}}) + "\n";
-    ASSERT_TRUE(heavy.send(lines));
+    // More than the socket holds: the rest goes in as the server reads.
+    std::thread sender([&] { heavy.send(lines); });
+    // However the test ends, the sender is let go (a closed side fails its send) and joined.
+    struct Joined {
+        std::thread& t;
+        LoopbackClient& c;
+        ~Joined() {
+            c.endInput();
+            if (t.joinable()) t.join();
+        }
+    } joined{sender, heavy};
 
-    LoopbackClient other(port());
-    ASSERT_TRUE(playThrough(other, 'o'));
-    other.send("{\"id\":9,\"op\":\"ping\"}\n");
-    ASSERT_TRUE(okReply(other.line(30), 9));
     int answered = 0;
-    while (heavy.line(0)) ++answered;
-    EXPECT_LT(answered, kFetches / 2) << "the other client was served between the heavy fetches, not after them";
+    auto turnsUntil = [&](auto&& done) {
+        for (int turn = 0; turn < 10 * kFetches && !done(); ++turn) {
+            server->serveOnce(50);
+            while (heavy.line(0)) ++answered;
+        }
+        return done();
+    };
+    ASSERT_TRUE(turnsUntil([&] { return answered > 0; })) << "the heavy fetches are being served";
+    const int before = answered;
+    ASSERT_TRUE(other.send("{\"id\":9,\"op\":\"ping\"}\n"));
+    std::optional<std::string> pong;
+    ASSERT_TRUE(turnsUntil([&] { return (pong = pong ? pong : other.line(0)).has_value(); }));
+    EXPECT_TRUE(okReply(pong, 9));
+    EXPECT_LE(answered - before, 2) << "the other client was served between the heavy fetches, not after them";
     // And the heavy client gets every answer in the end.
-    while (answered < kFetches && heavy.line(30)) ++answered;
-    EXPECT_EQ(answered, kFetches);
+    EXPECT_TRUE(turnsUntil([&] { return answered == kFetches; })) << answered << " of " << kFetches;
 }
 
 TEST_F(HostileClients, ARequestFollowedByTheEndOfInputStillGetsItsReply) {

@@ -21,6 +21,9 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/window/Window.h"
 #include "tests/support/EngineFixture.h"
 
@@ -146,6 +149,42 @@ TEST_F(OffscreenRender, CameraDrawsIntoItsRenderTexture) {
   PixelImage frame;
   ASSERT_TRUE(engine->service<RenderSystem>().readFrame(frame));
   EXPECT_EQ(frame.pixel(160, 90), Color32(0, 0, 0, 255));
+}
+
+// A menu preview: a camera films a model in a staging area far away into a render texture, and a
+// raw image in the middle of the screen shows it over a scene that has nothing red in it.
+TEST_F(OffscreenRender, ARawImageShowsWhatAStagingCameraFilms) {
+  auto* main = GameObject::create("Main Camera");
+  main->setTag("MainCamera");
+  auto* cam = main->addComponent<Camera>();
+  cam->clearFlags = CameraClearFlags::SolidColor;
+  cam->backgroundColor = Color(0.5f, 0.5f, 0.5f, 1);
+  GameObject::create("Sun")->addComponent<Light>()->transform()->setRotation(Quaternion::euler(20, 10, 0));
+  auto* model = GameObject::createPrimitive(PrimitiveType::Cube);
+  model->transform()->setPosition({1000, 0, 0});
+  model->getComponent<MeshRenderer>()->material()->setColor(Color::red());
+  auto* filmGo = GameObject::create("OfferCamera");
+  filmGo->transform()->setPosition({1000, 0, -3});
+  auto* film = filmGo->addComponent<Camera>();
+  film->clearFlags = CameraClearFlags::SolidColor;
+  film->backgroundColor = Color(0, 0, 1, 1);
+  auto rt = RenderTexture::create(64, 64, 16);
+  film->setTargetTexture(rt);
+
+  GameObject::create("Canvas")->addComponent<Canvas>();
+  RectTransform* slot = RectTransform::create("OfferImage", GameObject::find("Canvas")->transform());
+  slot->setSizeDelta(Vector2(100, 100));
+  slot->gameObject()->addComponent<RawImage>()->setTexture(rt);
+  stepFrames(2);
+  PixelImage img;
+  ASSERT_TRUE(engine->service<RenderSystem>().readFrame(img));
+  EXPECT_TRUE(isRed(img.pixel(160, 90))) << int(img.pixel(160, 90).r) << "," << int(img.pixel(160, 90).g) << ","
+                                         << int(img.pixel(160, 90).b);
+  const Color32 edge = img.pixel(160 - 45, 90);  // inside the image, beside the model: its backdrop
+  EXPECT_GT(edge.b, 200);
+  EXPECT_LT(edge.r, 40);
+  EXPECT_TRUE(isGrey(img.pixel(5, 5))) << "the menu's own camera sees nothing of the staging area";
+  EXPECT_GE(rt->renderCount(), 2u);
 }
 
 // The same scene through an OpenGL ES 3.0 context, as a phone runs it.

@@ -1,34 +1,36 @@
-#include "game/presentation/GemsGameplayHandler.h"
+#include "game/presentation/ProfileCurrencyGameplayHandler.h"
 
 #include "engine/tween/Tweens.h"
-#include "game/core/GameData.h"
 
 namespace hm::game {
 
-void GemsGameplayHandler::onEnable() {
+void ProfileCurrencyGameplayHandler::onEnable() {
     GameData* gd = GameData::Instance();
     if (!gd || _subscribed) return;
-    gd->GemsAmountChanged.add(this, &GemsGameplayHandler::currencyAmountChanged);
+    amountChanged(*gd).add(this, &ProfileCurrencyGameplayHandler::currencyAmountChanged);
     _subscribed = true;
 }
 
-void GemsGameplayHandler::onDisable() {
+void ProfileCurrencyGameplayHandler::onDisable() {
     if (GameData* gd = GameData::Instance(); gd && _subscribed)
-        gd->GemsAmountChanged.remove(this, &GemsGameplayHandler::currencyAmountChanged);
+        amountChanged(*gd).remove(this, &ProfileCurrencyGameplayHandler::currencyAmountChanged);
     _subscribed = false;
 }
 
-void GemsGameplayHandler::start() {
+void ProfileCurrencyGameplayHandler::start() {
     Init();
-    GameData* gd = GameData::Instance();
-    const int amount = gd ? gd->getGems() : 0;
+    const int amount = currentProfileAmount();
     currentDisplayedCurrencyAmount = amount;
     showNumber(amount);
 }
 
-void GemsGameplayHandler::currencyAmountChanged(int delta) {
-    GameData* gd = GameData::Instance();
-    const int amount = gd ? gd->getGems() : 0;
+int ProfileCurrencyGameplayHandler::currentProfileAmount() const {
+    const GameData* gd = GameData::Instance();
+    return gd ? profileAmount(*gd) : 0;
+}
+
+void ProfileCurrencyGameplayHandler::currencyAmountChanged(int delta) {
+    const int amount = currentProfileAmount();
     showNumber(amount);
     Image* image = counter.get();
     if (delta >= 0) {
@@ -39,7 +41,7 @@ void GemsGameplayHandler::currencyAmountChanged(int delta) {
     }
     if (ParticleSystem* particles = CurrencySpentParticles.get()) particles->emit(5);
     if (image) tween::Tweens::kill(image);
-    Ref<GemsGameplayHandler> self(this);
+    Ref<ProfileCurrencyGameplayHandler> self(this);
     auto t = tween::Tweens::to<float>([self](const float& v) {
                                           if (self) self->updateCurrencyAnimation(v);
                                       },
@@ -48,7 +50,7 @@ void GemsGameplayHandler::currencyAmountChanged(int delta) {
     if (image) t->SetTarget(image);
 }
 
-void GemsGameplayHandler::updateCurrencyAnimation(float value) {
+void ProfileCurrencyGameplayHandler::updateCurrencyAnimation(float value) {
     currentDisplayedCurrencyAmount = static_cast<int>(value);
     showNumber(currentDisplayedCurrencyAmount);
 }
