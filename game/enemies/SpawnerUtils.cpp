@@ -30,10 +30,6 @@ namespace hm::game {
 
 namespace {
 
-std::string idText(EnemyIds id) {
-    auto name = enumToName(id);
-    return name ? std::string(*name) : std::to_string(static_cast<int>(id));
-}
 
 // The live far-despawn component of this placement, if any (one removed earlier in the same
 // frame still sits on the object until the frame ends).
@@ -92,9 +88,11 @@ GameObject* SpawnerUtils::SpawnEnemy(Vector3 spawnPosition, EnemyIds enemyId, En
 
     SpawnedEnemyHandler* despawner = liveDespawner(*enemy);
     if (killIfFarFromPlayer) {
+        // Enemies without a wandering action (turrets, bosses, the special kinds) hold their
+        // ground: they are never far from where the fight is, so they stay.
         if (!SpawnedEnemyHandler::canWatch(*enemy)) {
-            Debug::logError("SpawnerUtils.SpawnEnemy: " + idText(enemyId) +
-                            " has no wandering action and cannot be despawned when far from the hero");
+            if (despawner) despawner->setEnabled(false);
+            despawner = nullptr;
         } else if (!despawner) {
             despawner = enemy->addComponent<SpawnedEnemyHandler>();
         } else {
