@@ -174,7 +174,7 @@ TEST_F(SpawnerUtilsTest, AnEnemyThatChasesTheHeroIsNeverDespawnedHoweverFar) {
     EXPECT_EQ(chaser->getComponent<ChaseAIAction>()->GetTarget(), hero);
 }
 
-TEST_F(SpawnerUtilsTest, FarDespawnOnAnEnemyWithoutAWanderingActionIsRefused) {
+TEST_F(SpawnerUtilsTest, AnEnemyWithoutAWanderingActionIsNeverFarDespawned) {
     ground(60);
     makeHero({0, 0, 0});
     Resources::registerTemplate("Tests/Spawner/Statue", [] {
@@ -187,7 +187,7 @@ TEST_F(SpawnerUtilsTest, FarDespawnOnAnEnemyWithoutAWanderingActionIsRefused) {
     GameObject* statue = SpawnerUtils::SpawnEnemy({3, 0, 3}, kPlain, EnemyMode::Normal, false, true);
     ASSERT_NE(statue, nullptr);
     EXPECT_EQ(statue->getComponent<SpawnedEnemyHandler>(), nullptr);
-    EXPECT_TRUE(log->containsError("no wandering action"));
+    EXPECT_FALSE(log->containsError("no wandering action")) << "enemies that hold their ground are no fault";
 
     // Added by hand, the component refuses itself too.
     log->clear();
