@@ -177,6 +177,13 @@ TEST_F(SurvivalObjectivesTest, APoisonedSurvivalInASceneWithoutALightStillPoison
     EXPECT_LT(heroHealth->getHealth(), 100.0f);
 }
 
+TEST_F(SurvivalObjectivesTest, AGonePoisonedSurvivalNoLongerHearsOfSpawnedEnemies) {
+    auto* o = survive<SurviveGivenTimePoisoned>(60.0f);
+    EXPECT_EQ(spawnedEnemy()->deathCallbackCount(), 1u) << "every spawned enemy heals on death";
+    destroyImmediate(o->gameObject());
+    EXPECT_EQ(spawnedEnemy()->deathCallbackCount(), 0u);
+}
+
 TEST_F(SurvivalObjectivesTest, DefendingCountsFromTheFirstEntryWhereverTheHeroGoesAfter) {
     GameObject* go = GameObject::create("Defend", missionsObject->transform());
     go->setActive(false);
