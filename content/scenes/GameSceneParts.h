@@ -34,6 +34,10 @@ GameObject* buildStormEffects();
 // its enemies).
 GameObject* buildStartingEnemies(game::LevelController* level, GameObject* hero);
 
+// The hero's three skill slots around the aim stick (each a SkillSlot with its aimed button),
+// under a base stretched over the canvas; the coordinator fills them from the equipped gear.
+GameObject* buildSkillSlots(Transform* canvas, GameObject* hero);
+
 // The training dummy: a standing target with its own health, a world health bar and damage numbers.
 GameObject* buildTestDummy(Transform* hudRoot);
 
