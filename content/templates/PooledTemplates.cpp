@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/audio/AudioSource.h"
 #include "game/combat/AmmoPickupHandler.h"
 #include "game/objectives/CollectHandler.h"
 #include "game/presentation/FloatingTextDisplayer.h"
@@ -136,18 +137,22 @@ GameObject* buildPooled(const PooledLook& look) {
 
 } // namespace
 
-// An ammunition crate: olive with a brass band, and a trigger the hero collects it by.
+// An ammunition crate: olive with a brass band; the hero takes it by walking up to it, with the
+// selected gun's clip-in sound.
 GameObject* buildAmmoPickup() {
     GameObject* root = GameObject::create("AmmoPickup");
     addShape(root, PrimitiveType::Cube, colorFromHex("#5E6B2E"), {0.6f, 0.38f, 0.4f}, {0, 0.19f, 0},
              Quaternion::identity(), "Crate");
     addShape(root, PrimitiveType::Cube, colorFromHex("#D9A93A"), {0.62f, 0.08f, 0.42f}, {0, 0.3f, 0},
              Quaternion::identity(), "Band");
-    auto* trigger = root->addComponent<SphereCollider>();
-    trigger->setRadius(0.9f);
-    trigger->setCenter({0, 0.5f, 0});
-    trigger->setIsTrigger(true);
-    root->addComponent<game::CollectHandler>();
+    auto* collect = root->addComponent<game::CollectHandler>();
+    collect->IsAmmoClip = true;
+    auto* clipIn = GameObject::create("ClipInSound", root->transform())->addComponent<AudioSource>();
+    clipIn->playOnAwake = false;
+    clipIn->setSpatialBlend(0.0f);
+    collect->AmmoClipAudioSource = clipIn;
+    // Pooled: it goes back to its pool when taken.
+    collect->ShouldDestroyOnCollect = false;
     root->addComponent<game::AmmoPickupHandler>()->AmmoCount = 2;
     return root;
 }
