@@ -378,7 +378,8 @@ void buildGameScene() {
             if (Transform* t = controls.movementStick->transform()->find("Joystick")) stick = t->gameObject();
         mover->joystick = stick;
     }
-    level->skillSlotsBase = game_scene::buildSkillSlots(canvas, hero);
+    level->skillSlotsBase = game_scene::buildSkillSlots(
+        canvas, hero, controls.movementStick ? controls.movementStick->gameObject() : nullptr);
     game_scene::buildMissionHud(level, canvas, hero, worldBars);
     level->popupScreen = ui::popup(canvas, "MissionPopup");
 

@@ -34,9 +34,11 @@ GameObject* buildStormEffects();
 // its enemies).
 GameObject* buildStartingEnemies(game::LevelController* level, GameObject* hero);
 
-// The hero's three skill slots around the aim stick (each a SkillSlot with its aimed button),
-// under a base stretched over the canvas; the coordinator fills them from the equipped gear.
-GameObject* buildSkillSlots(Transform* canvas, GameObject* hero);
+// The hero's three skill slots (each a SkillSlot with its aimed button) under one base, and the
+// action panel that lays them and the aim stick out for the control scheme from its three
+// layouts (the movement stick shows in the stick schemes only); the coordinator fills the slots
+// from the equipped gear. Build after the sticks.
+GameObject* buildSkillSlots(Transform* canvas, GameObject* hero, GameObject* movementStick);
 
 // The training dummy: a standing target with its own health, a world health bar and damage numbers.
 GameObject* buildTestDummy(Transform* hudRoot);

@@ -4,12 +4,14 @@
 #include "content/scenes/SceneUi.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/combat/HealthHandler.h"
 #include "game/combat/SkillSlot.h"
 #include "game/combat/SkillSlotAimedButton.h"
+#include "game/mission/IngameActionPanel.h"
 #include "game/mission/LevelController.h"
 #include "game/mission/TargetAimJoystickHandler.h"
 
@@ -88,13 +90,44 @@ game::SkillSlot* buildSlot(Transform* base, int index, game::HealthHandler* hero
     return slot;
 }
 
+// One scheme's layout: the panel's rectangle and five children, the three slots' places, the
+// weapon switch's and the aim stick's (a layout with four would put the stick off screen).
+void layoutTemplate(Transform* panel, const char* name, bool row) {
+    RectTransform* layout = row ? ui::place(name, panel, Vector2(1, 0), Vector2(0, 0), Vector2(400, 116))
+                                : ui::stretch(name, panel);
+    if (row) {
+        // The tap scheme: the slots in a row along the bottom, left of the weapon switch.
+        layout->setPivot(Vector2(1, 0));
+        layout->setAnchoredPosition(Vector2(-445, 24));
+    }
+    for (int i = 0; i < 3; ++i) ui::place("Slot" + std::to_string(i), layout, Vector2(1, 0), kSlotPositions[i], Vector2(kSlotSize, kSlotSize));
+    ui::place("WeaponSwitch", layout, Vector2(1, 0), Vector2(-375, 95), Vector2(120, 120));
+    // The aim stick's centre, from the canvas's lower right.
+    RectTransform* stick = ui::place("AimStick", panel, Vector2(1, 0), Vector2(-204, 204), Vector2(10, 10));
+    stick->transform()->setParent(layout, true);
+    layout->gameObject()->setActive(false);
+}
+
 } // namespace
 
-GameObject* buildSkillSlots(Transform* canvas, GameObject* hero) {
+GameObject* buildSkillSlots(Transform* canvas, GameObject* hero, GameObject* movementStick) {
     RectTransform* base = ui::stretch("SkillSlots", canvas);
     game::HealthHandler* health = hero ? hero->getComponent<game::HealthHandler>() : nullptr;
     game::TargetAimJoystickHandler* stick = game::TargetAimJoystickHandler::Instance();
     for (int i = 0; i < 3; ++i) buildSlot(base, i, health, stick);
+    // In the tap scheme the slots follow the base's own row; the stick schemes place each one.
+    auto* row = base->gameObject()->addComponent<HorizontalLayoutGroup>();
+    row->spacing = 14.0f;
+    row->childAlignment = TextAnchor::LowerRight;
+    row->childControlWidth = row->childControlHeight = false;
+    row->childForceExpandWidth = row->childForceExpandHeight = false;
+
+    RectTransform* panelRect = ui::stretch("IngameActionPanel", canvas);
+    for (const char* name : {"LayoutStickAttackButton", "LayoutStickAutoAttack"}) layoutTemplate(panelRect, name, false);
+    layoutTemplate(panelRect, "LayoutTapToMove", true);
+    auto* panel = panelRect->gameObject()->addComponent<game::IngameActionPanel>();
+    panel->actionButtons = base->gameObject();
+    panel->joystickPlacer = movementStick;
     return base->gameObject();
 }
 

@@ -18,6 +18,7 @@ void registerTemplates() {
     registerBuildingMaterials();
     registerWeaponTemplates();
     registerGearTemplates();
+    registerArrivalTemplates();
     registerDropTemplates();
     registerAreaAttackTemplates();
     registerCharacterTemplates();

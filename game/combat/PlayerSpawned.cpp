@@ -112,7 +112,9 @@ void PlayerSpawned::activate(float end) {
     auto* mover = getComponent<MovementHandler>();
     if (!gun || !mover) return;
     if (manualTargeting) {
-        mover->setTarget(_manualTargetPosition);
+        // Placed by the ring search (no aimed point): it stays on its spot rather than flying to
+        // the world's origin.
+        if (_manualTargetPosition != Vector3::zero()) mover->setTarget(_manualTargetPosition);
     } else if (GameObject* current = gun->getTarget()) {
         mover->setTarget(current);
     } else if (GameObject* t = _target.get()) {
