@@ -4,6 +4,7 @@
 
 #include "content/templates/FaceMainCamera.h"
 #include "content/templates/ProceduralShapes.h"
+#include "content/templates/SpecialActionTemplates.h"
 #include "content/templates/StatusEffectSlots.h"
 #include "content/templates/Templates.h"
 #include "engine/core/Resources.h"
@@ -34,6 +35,7 @@
 #include "game/enemies/EliteEnemyHandler.h"
 #include "game/enemies/ListenAIAction.h"
 #include "game/enemies/RetreatAIAction.h"
+#include "game/enemies/SpawnerUtils.h"
 #include "game/enemies/SwarmEnemyHandler.h"
 #include "game/enemies/WanderingAIAction.h"
 #include "game/presentation/HealthBar.h"
@@ -106,7 +108,7 @@ constexpr EnemyKind kEnemies[] = {
     {"Enemies/ZombiePunk", "#E04AC8", 1.0f, PoolIds::POOLED_PUNK_ZOMBIE_EXPLOSION, false, Build::Runner, 35, 3.6f,
      AttackType::MELEE, 7, 1.0f, false, true, kNoBullet, 0, 0, 1, 0, false, true},
     {"Enemies/ZombieFootballer", "#2A6FD1", 1.2f, PoolIds::POOLED_FOOTBALLER_ZOMBIE_EXPLOSION, false, Build::Brute, 120,
-     2.3f, AttackType::MELEE, 14, 1.2f, true, false, kNoBullet, 0, 0, 1, 0, false, true},
+     2.3f, AttackType::MELEE, 14, 1.2f, true, false, kNoBullet, 0, 0, 1, 0, false, false},
     {"Enemies/ZombieRunner", "#9A9A5A", 0.9f, PoolIds::POOLED_PLAIN_ZOMBIE_EXPLOSION, false, Build::Runner, 28, 4.2f,
      AttackType::MELEE, 6, 1.0f, false, true, kNoBullet, 0, 0, 1, 0, false, true},
     {"Enemies/ZombiePlain2", "#6F8F5A", 1.1f, PoolIds::POOLED_PLAIN_ZOMBIE_EXPLOSION, true, Build::Walker, 70, 2.6f,
@@ -127,7 +129,7 @@ constexpr EnemyKind kEnemies[] = {
     {"Enemies/ZombiePunk2", "#E04AC8", 1.1f, PoolIds::POOLED_PUNK_ZOMBIE_EXPLOSION, true, Build::Runner, 60, 3.9f,
      AttackType::MELEE, 10, 1.0f, true, true, kNoBullet, 0, 0, 1, 0, false, true},
     {"Enemies/ZombieFootballer2", "#2A6FD1", 1.32f, PoolIds::POOLED_FOOTBALLER_ZOMBIE_EXPLOSION, true, Build::Brute, 200,
-     2.5f, AttackType::MELEE, 20, 1.3f, true, false, kNoBullet, 0, 0, 1, 0, false, true},
+     2.5f, AttackType::MELEE, 20, 1.3f, true, false, kNoBullet, 0, 0, 1, 0, false, false},
     {"Enemies/ZombieRunner2", "#9A9A5A", 0.99f, PoolIds::POOLED_PLAIN_ZOMBIE_EXPLOSION, true, Build::Runner, 45, 4.5f,
      AttackType::MELEE, 9, 1.0f, false, true, kNoBullet, 0, 0, 1, 0, false, true},
 };
@@ -290,6 +292,17 @@ void buildBody(GameObject* root, const EnemyKind& kind) {
 
 void addVoice(GameObject* root, const std::string& path);
 
+// Footballers tackle: they charge the hero from mid range. The tougher punks, firefighters and
+// anarchists spin: the punk as a whirling dervish that hurts on contact, the firefighter swinging
+// its axe round in a tornado, the anarchist hurling bricks out of its spin.
+void addSpecialMoves(GameObject* root, const std::string& path, float s) {
+    if (path == "Enemies/ZombieFootballer" || path == "Enemies/ZombieFootballer2") addChargeMove(root, s);
+    if (path == "Enemies/ZombiePunk2") addWhirlwindMove(root, 0, -1, s);
+    if (path == "Enemies/ZombieFirefighter2") addWhirlwindMove(root, 1, -1, s);
+    if (path == "Enemies/ZombieAnarchist2")
+        addWhirlwindMove(root, 2, static_cast<int>(PoolIds::POOLED_BRICK_BULLET_FRACTURED), s);
+}
+
 // What each enemy drops when it dies: a few coins (their sizes follow the player's level), and
 // now and then a gem from the tougher kinds. Paths not listed drop one coin at even odds.
 struct EnemyDrops {
@@ -396,6 +409,7 @@ GameObject* buildEnemy(const EnemyKind& kind) {
         GameObject* hand = GameObject::create("BulletSpawnPoint", root->transform());
         hand->transform()->setLocalPosition({0.3f * s, 1.35f * s, 0.45f * s});
         attack->bulletSpawnPoint = hand->transform();
+        if (kind.build == Build::Spitter) addToxicMoves(root, hand->transform(), s);
     }
     // The longest attack animation lasts 1.2 s: an attack cut short ends by this bound at the latest.
     attack->maxAttackDuration = 2.0f;
@@ -434,6 +448,7 @@ GameObject* buildEnemy(const EnemyKind& kind) {
         r->setSharedMaterial(seeThrough(Color(0, 0, 0, 0.35f)));
         r->shadowCastingMode = ShadowCastingMode::Off;
     }
+    addSpecialMoves(root, path, s);
     addVoice(root, path);
     if (const int layer = LayerMask::nameToLayer("Enemy"); layer >= 0) root->setLayer(layer);
     return root;
@@ -556,21 +571,28 @@ GameObject* eliteAura() {
     return root;
 }
 
-// Over a swarm member's head: a small white skull with dark eyes, turned to the camera.
-GameObject* swarmSkull() {
-    GameObject* root = GameObject::create("SwarmSkullSprite");
+// Over a marked enemy's head: a small skull with coloured eyes, turned to the camera. A swarm
+// member's has dark eyes; the skull of an enemy a spawner marks for the player glows red.
+GameObject* skullMarker(const char* name, Color eyes, float size) {
+    GameObject* root = GameObject::create(name);
     root->transform()->setLocalPosition({0, 2.7f, 0});
     root->addComponent<FaceMainCamera>();
     const Color bone(0.93f, 0.93f, 0.88f, 1);
-    addShape(root, PrimitiveType::Sphere, bone, {0.42f, 0.38f, 0.36f}, {0, 0.05f, 0}, Quaternion::identity(), "Cranium");
-    addShape(root, PrimitiveType::Cube, bone, {0.24f, 0.12f, 0.2f}, {0, -0.16f, 0}, Quaternion::identity(), "Jaw");
+    addShape(root, PrimitiveType::Sphere, bone, Vector3(0.42f, 0.38f, 0.36f) * size, Vector3(0, 0.05f, 0) * size,
+             Quaternion::identity(), "Cranium");
+    addShape(root, PrimitiveType::Cube, bone, Vector3(0.24f, 0.12f, 0.2f) * size, Vector3(0, -0.16f, 0) * size,
+             Quaternion::identity(), "Jaw");
     // The panel faces along the camera, so the face points back at it (-z).
     for (float side : {-1.0f, 1.0f})
-        addShape(root, PrimitiveType::Sphere, Color(0.1f, 0.05f, 0.08f, 1), {0.11f, 0.12f, 0.05f},
-                 {side * 0.09f, 0.04f, -0.17f}, Quaternion::identity(), "Eye");
+        addShape(root, PrimitiveType::Sphere, eyes, Vector3(0.11f, 0.12f, 0.05f) * size,
+                 Vector3(side * 0.09f, 0.04f, -0.17f) * size, Quaternion::identity(), "Eye");
     for (MeshRenderer* r : root->getComponentsInChildren<MeshRenderer>(true)) r->shadowCastingMode = ShadowCastingMode::Off;
     return root;
 }
+
+GameObject* swarmSkull() { return skullMarker("SwarmSkullSprite", Color(0.1f, 0.05f, 0.08f, 1), 1.0f); }
+
+GameObject* eliteSkull() { return skullMarker("EliteSkullSprite", Color(0.95f, 0.12f, 0.08f, 1), 1.25f); }
 
 } // namespace
 
@@ -578,6 +600,7 @@ void registerEnemyTemplates() {
     Resources::registerAsset(game::EliteEnemyHandler::kEliteMaterialPath, [] { return eliteMaterial(); });
     Resources::registerTemplate(game::EliteEnemyHandler::kEliteEffectPath, [] { return eliteAura(); });
     Resources::registerTemplate(game::SwarmEnemyHandler::kSkullPath, [] { return swarmSkull(); });
+    Resources::registerTemplate(game::SpawnerUtils::kSkullPath, [] { return eliteSkull(); });
     for (const EnemyKind& kind : kEnemies) Resources::registerTemplate(kind.path, [&kind] { return buildEnemy(kind); });
 }
 

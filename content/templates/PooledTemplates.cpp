@@ -77,15 +77,14 @@ const PooledLook kPooled[] = {
     {"Pooled/BrickBullet", Look::Cube, "#A0522D", {0.3f, 0.16f, 0.18f}},
     {"Pooled/HousewifeKnifeBullet", Look::Cube, "#E0E4E8", {0.07f, 0.04f, 0.42f}},
     {"Pooled/BrickBulletFractured", Look::Cube, "#8B4513", {0.22f, 0.14f, 0.16f}},
-    {"Pooled/ToxicAura", Look::Sphere, "#9BE04A", {2.5f, 1.0f, 2.5f}},
     {"Pooled/HelicopterEvacuate", Look::Helicopter, "#4B5A3C", {3.0f, 1.5f, 6.0f}},
     {"Pooled/BomberBomb", Look::Sphere, "#2F3B2F", {0.35f, 0.35f, 0.35f}},
     {"Pooled/MolotovBottle", Look::Capsule, "#C8742A", {0.15f, 0.2f, 0.15f}},
     {"Pooled/BurningArea", Look::Cone, "#FF6A1A", {2.5f, 0.6f, 2.5f}},
     {"Pooled/BurningTarget", Look::Cone, "#FF6A1A", {0.8f, 1.2f, 0.8f}},
     {"Pooled/BloodFxGreen", Look::Sphere, "#3FA02A", {0.4f, 0.4f, 0.4f}},
-    // The zombie death blasts (BodyPartTemplates.cpp), the orbital strike and the lightning
-    // (EffectTemplates.cpp) have templates of their own.
+    // The poison cloud (SpecialActionTemplates.cpp), the zombie death blasts (BodyPartTemplates.cpp),
+    // the orbital strike and the lightning (EffectTemplates.cpp) have templates of their own.
     {"Pooled/HousewifeKnifeBullet2", Look::Cube, "#F2F4F6", {0.08f, 0.04f, 0.5f}},
     {"Pooled/FirefighterAxebullet", Look::Cube, "#C0392B", {0.36f, 0.08f, 0.3f}},
     {"Pooled/ToxicBullet", Look::Sphere, "#8FE03B", {0.34f, 0.34f, 0.34f}},
