@@ -287,12 +287,6 @@ GameObject* actionShotCamera(GameObject* hero) {
     return go;
 }
 
-// Where the in-mission skill slots go (bottom right, beside the aim stick); empty until the
-// slots arrive, shown by the coordinator when the hero has gear equipped.
-GameObject* skillSlotsBase(Transform* canvas) {
-    return ui::place("SkillSlots", canvas, Vector2(1, 0), Vector2(-420, 90), Vector2(200, 120))->gameObject();
-}
-
 } // namespace
 
 namespace game_scene {
@@ -395,7 +389,8 @@ void buildGameScene() {
             if (Transform* t = controls.movementStick->transform()->find("Joystick")) stick = t->gameObject();
         mover->joystick = stick;
     }
-    level->skillSlotsBase = skillSlotsBase(canvas);
+    level->skillSlotsBase = game_scene::buildSkillSlots(
+        canvas, hero, controls.movementStick ? controls.movementStick->gameObject() : nullptr);
     game_scene::buildMissionHud(level, canvas, hero, worldBars);
     level->popupScreen = ui::popup(canvas, "MissionPopup");
 

@@ -67,7 +67,7 @@ void ammunitionBars(Transform* hud, GameObject* hero) {
     auto* ammo = hero ? hero->getComponent<game::AmmoHandler>() : nullptr;
     if (!ammo) return;
     // Over the aim stick, where the thumb that fires is.
-    RectTransform* root = ui::place("AmmoBarRoot", hud, Vector2(1, 0), Vector2(-215, 335), Vector2(360, 34));
+    RectTransform* root = ui::place("AmmoBarRoot", hud, Vector2(1, 0), Vector2(-215, 505), Vector2(360, 34));
     RectTransform* bar = ui::place("AmmoBar", root, Vector2(0.5f, 0.5f), Vector2(-30, 0), Vector2(300, 26));
     ui::panel(bar, Color(0.05f, 0.06f, 0.07f, 0.75f))->raycastTarget = false;
     Image* fill = filled(ui::stretch("Fill", bar, 3), Color(0.98f, 0.76f, 0.25f, 1));
@@ -84,7 +84,7 @@ void ammunitionBars(Transform* hud, GameObject* hero) {
     ammo->ammoText = count;
 
     if (auto* gun = hero->getComponent<game::PlayerShootingHandler>()) {
-        RectTransform* spin = ui::place("MachineGunWarmUpBar", hud, Vector2(1, 0), Vector2(-245, 335), Vector2(300, 26));
+        RectTransform* spin = ui::place("MachineGunWarmUpBar", hud, Vector2(1, 0), Vector2(-245, 505), Vector2(300, 26));
         ui::panel(spin, Color(0.05f, 0.06f, 0.07f, 0.75f))->raycastTarget = false;
         auto* warmUp = spin->gameObject()->addComponent<game::HealthBar>();
         // The bar sizes its fill by width, from the left end.

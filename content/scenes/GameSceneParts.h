@@ -34,6 +34,12 @@ GameObject* buildStormEffects();
 // near; referenced by the coordinator, whose pool sizing counts them.
 GameObject* buildCityEnemies(game::LevelController* level, game::MapGenerator* city);
 
+// The hero's three skill slots (each a SkillSlot with its aimed button) under one base, and the
+// action panel that lays them and the aim stick out for the control scheme from its three
+// layouts (the movement stick shows in the stick schemes only); the coordinator fills the slots
+// from the equipped gear. Build after the sticks.
+GameObject* buildSkillSlots(Transform* canvas, GameObject* hero, GameObject* movementStick);
+
 // The training dummy: a standing target with its own health, a world health bar and damage numbers.
 GameObject* buildTestDummy(Transform* hudRoot);
 

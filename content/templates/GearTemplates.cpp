@@ -8,13 +8,28 @@
 #include "engine/animation/ParticleSystem.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "game/combat/Airstrike.h"
+#include "game/combat/AttackTarget.h"
+#include "game/combat/Decoy.h"
+#include "game/combat/HealthHandler.h"
+#include "game/combat/HomingNeedleAI.h"
+#include "game/combat/OrbitalStriker.h"
+#include "game/combat/ProximityExploder.h"
+#include "game/combat/SpawnItems.h"
+#include "game/combat/PhysicsLauncher.h"
+#include "game/combat/PlayerSpawned.h"
+#include "game/combat/SelfExploder.h"
+#include "game/combat/SkillHealthPack.h"
 #include "game/combat/AirstrikeBombExplosion.h"
 #include "game/combat/EquipWeapon.h"
 #include "game/combat/ItemBeacon.h"
@@ -40,16 +55,209 @@ struct GearLook {
     Vector3 offset;
 };
 
-// The objects a skill slot places (each gear row's resourcePath).
+// The objects a skill slot places that are still only their look (each gear row's resourcePath).
 const GearLook kGear[] = {
-    {"Gear/Grenade", "Grenade", PrimitiveType::Sphere, "#3F4F2F", {0.3f, 0.3f, 0.3f}, {0, 0.15f, 0}},
-    {"Gear/Turret", "Turret", PrimitiveType::Cylinder, "#5C6B73", {0.8f, 0.4f, 0.8f}, {0, 0.4f, 0}},
-    {"Gear/HealthPack", "HealthPack", PrimitiveType::Cube, "#E8F5E9", {0.5f, 0.3f, 0.4f}, {0, 0.15f, 0}},
-    {"Gear/Minefield", "Minefield", PrimitiveType::Cylinder, "#4A4A2A", {0.5f, 0.06f, 0.5f}, {0, 0.06f, 0}},
-    {"Gear/OrbitalStrike", "OrbitalStrike", PrimitiveType::Cylinder, "#FFD27F", {0.6f, 6, 0.6f}, {0, 6, 0}},
     {"Gear/Stimpack", "Stimpack", PrimitiveType::Capsule, "#4CFF6A", {0.12f, 0.2f, 0.12f}, {0, 0.2f, 0}},
-    {"Gear/Decoy", "Decoy", PrimitiveType::Capsule, "#D1C15A", {0.6f, 0.9f, 0.6f}, {0, 0.9f, 0}},
 };
+
+// The grenade: thrown from the hero's gun in an arc to the aimed point (or the nearest hostile
+// in range), it bursts on its first contact or 1.5 s after the throw, whichever comes first.
+GameObject* buildGrenade() {
+    GameObject* root = GameObject::create("Grenade");
+    addShape(root, PrimitiveType::Sphere, colorFromHex("#3F4F2F"), {0.3f, 0.3f, 0.3f});
+    addShape(root, PrimitiveType::Cube, colorFromHex("#9E9E5A"), {0.08f, 0.1f, 0.08f}, {0, 0.17f, 0}, Quaternion::identity(), "Pin");
+    root->addComponent<SphereCollider>()->setRadius(0.15f);
+    root->addComponent<Rigidbody>()->setConstraints(RigidbodyConstraints::FreezeRotation);
+    auto* arc = root->addComponent<game::PhysicsLauncher>();
+    arc->maxDistance = 12.0f;
+    arc->maxArcHeight = 3.0f;
+    arc->minArcHeight = 1.0f;
+    auto* blast = root->addComponent<game::SelfExploder>();
+    blast->explodeOnCollision = true;
+    blast->lifeTime = 1.5f;
+    blast->damageBase = 60.0f;
+    blast->dmgRadius = 4.0f;
+    blast->damageSkill.setPath("Config/Skills/Gear/Grenade");
+    blast->radiusSkill.setPath("Config/Skills/Gear/Grenade");
+    blast->isDamageFromGear = true;
+    blast->targetTypes = {game::HealthType::TYPE_HOSTILE, game::HealthType::TYPE_NEUTRAL};
+    blast->friendlyFireReduction = 100.0f;
+    blast->explodeEffect = game::PoolIds::POOLED_GROUND_EXPLOSION;
+    blast->scaleExplodeEffect = true;
+    blast->cameraShakeStrength = 0.6f;
+    blast->soundEffect = game::SoundIds::SOUND_EXPLOSION;
+    auto* item = root->addComponent<game::PlayerSpawned>();
+    item->manualTargeting = true;
+    item->activationEffect = game::PoolIds::POOLED_UNNASSIGNED;
+    item->activatedSound = game::SoundIds::SOUND_MINE_THROW;
+    return root;
+}
+
+// A flat ring of line points on the ground, drawn by its owner each frame.
+LineRenderer* groundRing(GameObject* parent, const std::string& name, Color color, float width) {
+    auto* line = GameObject::create(name, parent->transform())->addComponent<LineRenderer>();
+    line->useWorldSpace = true;
+    line->startWidth = line->endWidth = width;
+    line->startColor = line->endColor = color;
+    line->alignment = LineAlignment::TransformZ;
+    line->transform()->setLocalEulerAngles({90, 0, 0});
+    line->setEnabled(false);
+    return line;
+}
+
+// The turret: the deployable gun set down beside the hero; it shoots the hostiles around it for
+// the gear's duration and, when its time is up or it is shot down, bursts into homing needles.
+GameObject* buildTurret() {
+    GameObject* base = Resources::load<GameObject>("Gear/DeployableTurret");
+    GameObject* root = base ? instantiate(base) : GameObject::create("Turret");
+    root->setName("Turret");
+    root->setActive(false);
+    auto* needles = root->addComponent<game::SpawnItems>();
+    needles->spawnIds = {game::PoolIds::POOLED_HOMING_NEEDLE};
+    needles->count = 3;
+    needles->chance = 1.0f;
+    needles->onDeath = true;
+    needles->onTimer = 1.0e6f;
+    auto* item = root->addComponent<game::PlayerSpawned>();
+    item->activationEffect = game::PoolIds::POOLED_UNNASSIGNED;
+    item->activatedSound = game::SoundIds::SOUND_TURRET_ACTIVATE;
+    root->setActive(true);
+    return root;
+}
+
+// A homing needle: a thin glowing sliver that skims the street and stings what it passes.
+GameObject* buildHomingNeedle() {
+    GameObject* root = GameObject::create("HomingNeedle");
+    root->setActive(false);
+    addShape(root, PrimitiveType::Capsule, colorFromHex("#9FE3FF"), {0.08f, 0.3f, 0.08f}, {}, Quaternion::euler(90, 0, 0), "Body");
+    addBurstParticles(root, "Trail", colorFromHex("#66CCFF"), 0, 30.0f, true, 0.25f, 0.2f, 0.0f, true);
+    auto* trigger = root->addComponent<SphereCollider>();
+    trigger->setRadius(0.35f);
+    trigger->setIsTrigger(true);
+    root->addComponent<Rigidbody>()->setIsKinematic(true);
+    root->setLayer(2);
+    auto* needle = root->addComponent<game::HomingNeedleAI>();
+    needle->DamageUpgrade.setPath("Config/Skills/Gear/Turret");
+    needle->lifeTime = 8.0f;
+    root->setActive(true);
+    return root;
+}
+
+// The mine: thrown to its spot, it arms a second after it lands and bursts when a hostile comes
+// within three units, its yellow ring showing how near is too near.
+GameObject* buildMine() {
+    GameObject* root = GameObject::create("Minefield");
+    root->setActive(false);
+    addShape(root, PrimitiveType::Cylinder, colorFromHex("#4A4A2A"), {0.5f, 0.06f, 0.5f}, {0, 0.06f, 0});
+    addShape(root, PrimitiveType::Sphere, colorFromHex("#FF3B1F"), {0.12f, 0.12f, 0.12f}, {0, 0.12f, 0}, Quaternion::identity(), "Light");
+    root->addComponent<SphereCollider>()->setRadius(0.25f);
+    root->addComponent<Rigidbody>()->setConstraints(RigidbodyConstraints::FreezeRotation);
+    auto* arc = root->addComponent<game::PhysicsLauncher>();
+    arc->maxDistance = 10.0f;
+    arc->maxArcHeight = 2.5f;
+    arc->minArcHeight = 0.8f;
+    auto* mine = root->addComponent<game::ProximityExploder>();
+    mine->lifeTime = -1.0f;
+    mine->detectionRange = 3.0f;
+    mine->detectionType = game::HealthType::TYPE_HOSTILE;
+    mine->detectionLineRenderer = groundRing(root, "DetectionRing", Color(1.0f, 0.85f, 0.2f, 0.7f), 0.06f);
+    mine->damageBase = 50.0f;
+    mine->dmgRadius = 3.0f;
+    mine->damageSkill.setPath("Config/Skills/Gear/Minefield");
+    mine->radiusSkill.setPath("Config/Skills/Gear/Minefield");
+    mine->isDamageFromGear = true;
+    mine->targetTypes = {game::HealthType::TYPE_HOSTILE, game::HealthType::TYPE_NEUTRAL};
+    mine->friendlyFireReduction = 100.0f;
+    mine->explodeEffect = game::PoolIds::POOLED_GROUND_EXPLOSION;
+    mine->scaleExplodeEffect = true;
+    mine->cameraShakeStrength = 0.5f;
+    mine->soundEffect = game::SoundIds::SOUND_EXPLOSION;
+    auto* item = root->addComponent<game::PlayerSpawned>();
+    item->manualTargeting = true;
+    item->activationEffect = game::PoolIds::POOLED_UNNASSIGNED;
+    item->activatedSound = game::SoundIds::SOUND_MINE_THROW;
+    root->setActive(true);
+    return root;
+}
+
+// The orbital strike: dropped from the sky onto a free spot, a pylon marks it while a ring grows
+// to the strike's size; then a beam comes down on the nearest hostile every three seconds.
+GameObject* buildOrbitalStrike() {
+    GameObject* root = GameObject::create("OrbitalStrike");
+    root->setActive(false);
+    addShape(root, PrimitiveType::Cylinder, colorFromHex("#FFD27F"), {0.35f, 0.5f, 0.35f}, {0, 0.5f, 0});
+    addShape(root, PrimitiveType::Sphere, colorFromHex("#FFF3C4"), {0.3f, 0.3f, 0.3f}, {0, 1.1f, 0}, Quaternion::identity(), "Lamp");
+    auto* striker = root->addComponent<game::OrbitalStriker>();
+    striker->count = 3;
+    striker->explosionDmg = 120.0f;
+    striker->explosionRadius = 3.5f;
+    striker->interval = 3.0f;
+    striker->strikeDelay = 1.0f;
+    striker->startCooldown = 1.0f;
+    striker->movementSpeed = 2.5f;
+    striker->explosionEffect = game::PoolIds::POOLED_ORBITAL_EFFECT;
+    striker->dmgAreaLine = groundRing(root, "DamageArea", Color(1.0f, 0.8f, 0.35f, 0.55f), 0.08f);
+    striker->strikeLine = groundRing(root, "StrikeWarning", Color(1.0f, 0.3f, 0.15f, 0.85f), 0.1f);
+    striker->targetType = game::HealthType::TYPE_HOSTILE;
+    striker->damagesTypes = {game::HealthType::TYPE_HOSTILE, game::HealthType::TYPE_NEUTRAL};
+    striker->IncomingStrikeSound = game::SoundIds::SOUND_ORBITAL_STRIKE_INCOMING;
+    striker->damageIncreaseSkill.setPath("Config/Skills/Gear/OrbitalStrike");
+    striker->strikesIncreaseSkill.setPath("Config/Skills/Gear/OrbitalStrike");
+    auto* item = root->addComponent<game::PlayerSpawned>();
+    item->dropFromOrbit = true;
+    item->activationEffect = game::PoolIds::POOLED_UNNASSIGNED;
+    item->activatedSound = game::SoundIds::SOUND_NONE;
+    root->setActive(true);
+    return root;
+}
+
+// The health pack: a white case with a red cross above the hero's head while it heals him.
+GameObject* buildHealthPack() {
+    GameObject* root = GameObject::create("HealthPack");
+    addShape(root, PrimitiveType::Cube, colorFromHex("#E8F5E9"), {0.4f, 0.25f, 0.3f});
+    addShape(root, PrimitiveType::Cube, colorFromHex("#E53935"), {0.26f, 0.06f, 0.08f}, {0, 0.13f, 0}, Quaternion::identity(), "CrossA");
+    addShape(root, PrimitiveType::Cube, colorFromHex("#E53935"), {0.08f, 0.06f, 0.26f}, {0, 0.13f, 0}, Quaternion::identity(), "CrossB");
+    ParticleSystem* glow = addBurstParticles(root, "HealGlow", colorFromHex("#7CFF8A"), 0, 18.0f, true, 0.6f, 0.8f, -0.4f, true);
+    glow->transform()->setLocalPosition({0, -0.6f, 0});
+    auto* pack = root->addComponent<game::SkillHealthPack>();
+    pack->activationEffect = game::PoolIds::POOLED_UNNASSIGNED;
+    pack->activatedSound = game::SoundIds::SOUND_STIMPACK_USE;
+    return root;
+}
+
+// The decoy: a yellow dummy that shuffles about where it was put and calls the enemies in
+// earshot to it every second; they attack it instead of the hero.
+GameObject* buildDecoy() {
+    GameObject* root = GameObject::create("Decoy");
+    root->setActive(false);
+    addShape(root, PrimitiveType::Capsule, colorFromHex("#D1C15A"), {0.6f, 0.9f, 0.6f}, {0, 0.9f, 0});
+    addShape(root, PrimitiveType::Sphere, colorFromHex("#F2E27A"), {0.35f, 0.35f, 0.35f}, {0, 1.95f, 0}, Quaternion::identity(), "Head");
+    auto* body = root->addComponent<CapsuleCollider>();
+    body->setRadius(0.3f);
+    body->setHeight(1.8f);
+    body->setCenter({0, 0.9f, 0});
+    auto* health = root->addComponent<game::HealthHandler>();
+    health->type = game::HealthType::TYPE_FRIENDLY;
+    health->healthBase = 150.0f;
+    health->useGenericDeath = true;
+    root->addComponent<game::AttackTarget>()->defaultPriority = 5;
+    root->addComponent<game::AISoundSource>()->soundDistance = 15.0f;
+    auto* legs = root->addComponent<game::TargetChaseHandler>();
+    legs->speed = 1.5f;
+    legs->maxAngleDelta = 270.0f;
+    root->addComponent<game::RandomMovement>();
+    auto* start = root->addComponent<AudioSource>();
+    start->playOnAwake = false;
+    start->setClip(Resources::load<AudioClip>("Audio/Sounds/SOUND_TURRET_ACTIVATE"));
+    auto* decoy = root->addComponent<game::Decoy>();
+    decoy->StartAudioSourceRef = start;
+    decoy->LoopStartDelay = 1.0f;
+    auto* item = root->addComponent<game::PlayerSpawned>();
+    item->activationEffect = game::PoolIds::POOLED_UNNASSIGNED;
+    item->activatedSound = game::SoundIds::SOUND_NONE;
+    root->setActive(true);
+    return root;
+}
 
 // Green sparks streaming up round the hero while the stimpack runs.
 void makeStimpack(GameObject* root) {
@@ -245,23 +453,18 @@ void registerGearTemplates() {
     Resources::registerTemplate("Gear/Airstrike", [] { return buildAirstrike(); });
     Resources::registerTemplate("Prefabs/Missile", [] { return buildMissile(); });
     Resources::registerTemplate("Pooled/ItemBeacon", [] { return buildItemBeacon(); });
+    Resources::registerTemplate("Gear/Grenade", [] { return buildGrenade(); });
+    Resources::registerTemplate("Gear/Turret", [] { return buildTurret(); });
+    Resources::registerTemplate("Gear/HealthPack", [] { return buildHealthPack(); });
+    Resources::registerTemplate("Gear/Decoy", [] { return buildDecoy(); });
+    Resources::registerTemplate("Gear/Minefield", [] { return buildMine(); });
+    Resources::registerTemplate("Gear/OrbitalStrike", [] { return buildOrbitalStrike(); });
+    Resources::registerTemplate("Pooled/HomingNeedle", [] { return buildHomingNeedle(); });
     for (const GearLook& g : kGear)
         Resources::registerTemplate(g.path, [&g] {
             GameObject* root = GameObject::create(g.name);
             addShape(root, g.shape, colorFromHex(g.color), g.scale, g.offset);
             if (std::string(g.name) == "Stimpack") makeStimpack(root);
-            // The turret's gun sits on its base.
-            if (g.shape == PrimitiveType::Cylinder && std::string(g.name) == "Turret")
-                addShape(root, PrimitiveType::Cube, colorFromHex("#2B2B2B"), {0.15f, 0.15f, 0.7f}, {0, 0.9f, 0.3f},
-                         Quaternion::identity(), "Gun");
-            // The decoy shuffles about where it was thrown, so it reads as someone there rather
-            // than a prop.
-            if (std::string(g.name) == "Decoy") {
-                auto* legs = root->addComponent<game::TargetChaseHandler>();
-                legs->speed = 1.5f;
-                legs->maxAngleDelta = 270.0f;
-                root->addComponent<game::RandomMovement>();
-            }
             return root;
         });
 }

@@ -4,6 +4,7 @@
 #include "content/templates/StatusEffectSlots.h"
 #include "content/templates/Templates.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Resources.h"
@@ -31,6 +32,7 @@
 #include "game/combat/StatusEffectHandler.h"
 #include "game/core/GameLayers.h"
 #include "game/enemies/AISoundSource.h"
+#include "game/mission/PlayerMovementAudioHandler.h"
 #include "game/mission/AimIndicator.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/physics/BoxCollider.h"
@@ -119,6 +121,8 @@ GameObject* buildHero() {
     // Where a character's backpack and vest hang.
     GameObject* spine = GameObject::create("Spine", model->transform());
     spine->transform()->setLocalPosition({0, 1.15f, 0});
+    // The upper spine bone the parachute hangs from.
+    GameObject::create("Spine_03", spine->transform())->transform()->setLocalPosition({0, 0.25f, 0});
     GameObject* back = GameObject::create("PlayerBack", model->transform());
     back->transform()->setLocalPosition({0, 1.2f, -0.3f});
 
@@ -193,6 +197,17 @@ GameObject* buildHero() {
     root->addComponent<game::AISoundSource>();
     root->addComponent<game::AttackTarget>()->defaultPriority = 8;
     addStatusEffectSlots(root, 1.8f);
+
+    // Footsteps from the run animation's "FOOTSTEP" events.
+    auto* steps = root->addComponent<game::PlayerMovementAudioHandler>();
+    steps->FootstepsAudioSourceAndClips.AudioSourceRef = soundSource(root, "FootstepsSound");
+    for (int i = 1; i <= 4; ++i)
+        if (AudioClip* clip = Resources::load<AudioClip>("Audio/Footsteps/Step" + std::to_string(i)))
+            steps->FootstepsAudioSourceAndClips.AudioClipsRef.push_back(clip);
+    steps->FootstepsAudioSourceAndClips.MinVolumeRange = 0.6f;
+    steps->FootstepsAudioSourceAndClips.MaxVolumeRange = 0.8f;
+    steps->FootstepsAudioSourceAndClips.MinPitchRange = 0.9f;
+    steps->FootstepsAudioSourceAndClips.MaxPitchRange = 1.1f;
 
     root->addComponent<game::ThirdPersonCharacter>();
     auto* mover = root->addComponent<game::TapToMove>();

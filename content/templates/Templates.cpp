@@ -19,6 +19,7 @@ void registerTemplates() {
     registerBuildingMaterials();
     registerWeaponTemplates();
     registerGearTemplates();
+    registerArrivalTemplates();
     registerDropTemplates();
     registerAreaAttackTemplates();
     registerCharacterTemplates();

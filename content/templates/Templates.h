@@ -39,6 +39,8 @@ void registerWeaponTemplates();
 // The hero's guns and melee weapons (part of registerWeaponTemplates).
 void registerHeroWeaponModels();
 void registerGearTemplates();
+// The hero's parachute arrival and his footstep sounds.
+void registerArrivalTemplates();
 // Coin and gem pick-ups, supply crates.
 void registerDropTemplates();
 // Area-attack warnings, hazards and the scalable explosion.

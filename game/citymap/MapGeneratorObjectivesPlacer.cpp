@@ -11,6 +11,7 @@
 #include "game/citymap/MapGeneratorSettings.h"
 #include "game/core/GameData.h"
 #include "game/mission/LevelController.h"
+#include "game/mission/ParachuteLandingAnimationHandler.h"
 #include "game/objectives/Mission.h"
 #include "game/objectives/Objective.h"
 
@@ -152,6 +153,8 @@ void MapGeneratorObjectivesPlacer::PlaceTiles(const MapGeneratorSettings& settin
     if (GameObject* player = level ? level->player.get() : nullptr) {
         player->transform()->setPosition(worldOf(keyPoints.front()));
         player->setActive(true);
+        // He drops in: the arrival locks his aim and gear for its three seconds.
+        if (!player->getComponent<ParachuteLandingAnimationHandler>()) player->addComponent<ParachuteLandingAnimationHandler>();
     } else {
         Debug::logWarning("MapGeneratorObjectivesPlacer: no hero to place");
     }

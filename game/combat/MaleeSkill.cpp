@@ -127,7 +127,9 @@ void MaleeSkill::EndAnimation() {
 void MaleeSkill::finishSequence() {
     if (_finished) return;
     _finished = true;
-    SkillSlot::isAnyItemActive = false;
+    // The block was set for the slot's owner (the hero when the slot named none).
+    SkillSlot::setAnyItemActive(_owner.get(), false);
+    SkillSlot::setAnyItemActive(_playerObject.get(), false);
     destroy(gameObject());
 }
 

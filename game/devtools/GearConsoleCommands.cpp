@@ -12,6 +12,8 @@
 #include "game/combat/Activatable.h"
 #include "game/combat/CollectibleSource.h"
 #include "game/combat/SkillSlot.h"
+#include "game/core/EquipmentConfig.h"
+#include "game/core/GameData.h"
 #include "game/devtools/ConsoleCommandManager.h"
 #include "game/mission/LevelController.h"
 
@@ -31,11 +33,43 @@ void GearConsoleCommands::registerCommands() {
         "usegear", [](const std::string& args) { (void)useGear(args); },
         "[Name] [seconds] uses the gear template Gear/Name at the hero (Stimpack, Airstrike, MeleeSuperAttack, WeaponSwap)");
     ConsoleCommandManager::RegisterConsoleCommand(
+        "equipgear", [](const std::string& args) { (void)equipGear(args); },
+        "[slot 0-2] [GEAR_ID] equips the gear (GRENADE, TURRET, HEALTH_PACK, MINEFIELD, ORBITAL_STRIKE, STIMPACK, DECOY; NONE "
+        "empties the slot) and refills the mission's slot at once");
+    ConsoleCommandManager::RegisterConsoleCommand(
         "areaattack", [](const std::string& args) { (void)placeAreaAttack(args); },
         "[Name] drops Prefabs/Name (default AreaAttackIndicator) three units ahead of the hero");
     ConsoleCommandManager::RegisterConsoleCommand(
         "dropcoins", [](const std::string& args) { (void)dropCoins(args); },
         "[n] spills an enemy's drop of n coins (default 5) four units ahead of the hero");
+}
+
+bool GearConsoleCommands::equipGear(const std::string& args) {
+    std::istringstream in(args);
+    int slotIndex = -1;
+    std::string name;
+    in >> slotIndex >> name;
+    GameData* gd = GameData::Instance();
+    if (!gd || slotIndex < 0 || slotIndex >= PlayerData::NUMBER_OF_SKILL_SLOTS || name.empty()) {
+        Debug::logWarning("equipgear: usage \"equipgear <0-2> <GEAR_ID>\"");
+        return false;
+    }
+    const std::optional<EquipmentIds> id = enumFromName<EquipmentIds>(name);
+    if (!id) {
+        Debug::logWarning("equipgear: no gear \"" + name + "\"");
+        return false;
+    }
+    gd->setActiveSkill(slotIndex, *id);
+    const EquipmentSpecs* specs = *id != EquipmentIds::NONE && EquipmentConfig::hasInstance() ? EquipmentConfig::getSpecs(*id) : nullptr;
+    if (specs && !EquipmentConfig::PoolExists(*specs)) EquipmentConfig::AddNewElementsToPool(*specs);
+    LevelController* level = LevelController::Instance();
+    for (SkillSlot* slot : SkillSlot::heroSlots()) {
+        if (slot->skillIndex != slotIndex) continue;
+        slot->init(specs, level ? level->player.get() : nullptr);
+        slot->gameObject()->setActive(specs != nullptr);
+        if (specs && level && level->skillSlotsBase) level->skillSlotsBase->setActive(true);
+    }
+    return true;
 }
 
 int GearConsoleCommands::dropCoins(const std::string& args) {
@@ -77,7 +111,7 @@ std::string GearConsoleCommands::useGear(const std::string& args) {
     }
     item->setActive(false);
     gear->setOwner(hero);
-    if (gear->isBlockingOtherActivations()) SkillSlot::isAnyItemActive = true;
+    if (gear->isBlockingOtherActivations()) SkillSlot::setAnyItemActive(hero, true);
     const Vector3 aim = hero->transform()->position() + hero->transform()->forward() * 6.0f;
     const std::vector<Vector3> spots = gear->getSpawnPosition(Vector3::zero(), aim);
     // Items that act on the hero answer the zero vector: they stay where he stands.

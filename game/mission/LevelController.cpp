@@ -21,6 +21,7 @@
 #include "game/backend/QUORManager.h"
 #include "game/backend/SocialSDK.h"
 #include "game/combat/AttackTarget.h"
+#include "game/combat/SkillSlot.h"
 #include "game/core/CharacterConfig.h"
 #include "game/core/EnemyConfig.h"
 #include "game/core/EquipmentConfig.h"
@@ -164,12 +165,28 @@ void LevelController::registerMissionCommands() {
 }
 
 void LevelController::populatePlayerSkills() {
-    // The in-mission skill slots arrive with the skill-slot buttons; until then the base only
-    // shows whether the profile has gear equipped.
+    // Each slot takes the gear equipped at its index; an empty one hides. The base hides when no
+    // gear is equipped at all.
     if (!skillSlotsBase) return;
     GameData* gd = GameData::Instance();
+    GameObject* hero = player.get();
+    SkillSlot::clearAnyItemActive();
     bool any = false;
-    if (gd)
+    const std::vector<SkillSlot*> slots = SkillSlot::heroSlots();
+    for (SkillSlot* slot : slots) {
+        EquipmentIds id = EquipmentIds::NONE;
+        if (gd && slot->skillIndex >= 0 && slot->skillIndex < static_cast<int>(gd->getActiveSkills().size()))
+            id = gd->getActiveSkills()[static_cast<std::size_t>(slot->skillIndex)];
+        const EquipmentSpecs* specs =
+            id != EquipmentIds::NONE && EquipmentConfig::hasInstance() ? EquipmentConfig::getSpecs(id) : nullptr;
+        if (id != EquipmentIds::NONE && !specs)
+            Debug::logError("LevelController: the equipped gear " + std::string(enumToName(id).value_or("?")) +
+                            " has no row; its slot stays empty");
+        slot->init(specs, hero);
+        slot->gameObject()->setActive(specs != nullptr);
+        any = any || specs != nullptr;
+    }
+    if (slots.empty() && gd)
         for (EquipmentIds id : gd->getActiveSkills()) any = any || id != EquipmentIds::NONE;
     skillSlotsBase->setActive(any);
 }

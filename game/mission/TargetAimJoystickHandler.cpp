@@ -8,6 +8,7 @@
 #include "engine/text/Strings.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "game/combat/SkillSlot.h"
 #include "game/core/GameData.h"
 #include "game/devtools/ConsoleCommandManager.h"
 #include "game/mission/LevelController.h"
@@ -332,6 +333,11 @@ void TargetAimJoystickHandler::CancelAiming() {
     _isAiming = false;
     _wasAiming = false;
     HideBoundaries();
+}
+
+void TargetAimJoystickHandler::ResetSkillslotAimedButtons() {
+    for (SkillSlot* slot : SkillSlot::heroSlots())
+        if (SkillSlotAimedButton* button = slot->button()) button->ResetState();
 }
 
 void TargetAimJoystickHandler::ResetFiringState() {

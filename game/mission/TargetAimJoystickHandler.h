@@ -66,8 +66,8 @@ public:
     void ResetFiringState();
     void CancelFiring() { StopFire(); }
     void CancelAiming();
-    // Skill slots do not exist yet: nothing to reset.
-    void ResetSkillslotAimedButtons() {}
+    // Cancels the aiming of every hero skill slot's button.
+    void ResetSkillslotAimedButtons();
     bool GetIsHolding();
     bool ShouldFireBeStopped() const;
     int GetClickCount() const { return _clickCount; }

@@ -143,7 +143,7 @@ protected:
         mover = heroObject->getComponentInChildren<TapToMove>(true);
         ASSERT_NE(health, nullptr);
         ASSERT_NE(mover, nullptr);
-        SkillSlot::isAnyItemActive = false;
+        SkillSlot::clearAnyItemActive();
     }
 
     template <class T>
@@ -231,7 +231,7 @@ TEST_F(HeroGear, TheMeleeSuperAttackMakesItsBlowAtOneSecondAndEndsAtTwo) {
     ASSERT_TRUE(melee->PrefabSpawnedOnEnd);
     const std::string blow = melee->PrefabSpawnedOnEnd->name() + "(Clone)";
     EXPECT_TRUE(melee->isBlockingOtherActivations());
-    SkillSlot::isAnyItemActive = true;
+    SkillSlot::setAnyItemActive(heroObject, true);
     Ref<MaleeSkill> ref(melee);
     auto* attack = heroObject->getComponentInChildren<AttackHandler>(true);
     ASSERT_NE(attack, nullptr);
@@ -253,7 +253,7 @@ TEST_F(HeroGear, TheMeleeSuperAttackMakesItsBlowAtOneSecondAndEndsAtTwo) {
     EXPECT_TRUE(ref) << "still running before 2 s";
     stepSeconds(0.2f / 0.5f + 0.04f);
     EXPECT_FALSE(ref) << "destroyed at 2 s";
-    EXPECT_FALSE(SkillSlot::isAnyItemActive);
+    EXPECT_FALSE(SkillSlot::isAnyItemActiveFor(heroObject));
     EXPECT_FALSE(attack->preventAttacks);
     EXPECT_TRUE(mover->isInputEnabled());
     EXPECT_EQ(godModeEntries(MaleeSkill::kGodModeId), 0);
