@@ -34,6 +34,10 @@ GameObject* buildStormEffects();
 // its enemies).
 GameObject* buildStartingEnemies(game::LevelController* level, GameObject* hero);
 
+// The allied ghosts' controller with its weapon, skill and armour tables; in some missions a
+// beacon calls an ally in soon after the hero lands (the console's "ghost" does it anywhere).
+GameObject* buildGhostAllies();
+
 // The training dummy: a standing target with its own health, a world health bar and damage numbers.
 GameObject* buildTestDummy(Transform* hudRoot);
 

@@ -17,6 +17,14 @@ void FrogTongueHandler::start() {
     }
 }
 
+void FrogTongueHandler::onDisable() {
+    // A frog that goes back to its pool mid-shot lets go and keeps its tongue in.
+    currentTarget = nullptr;
+    playerDrag = false;
+    currentTongueEject = 0.0f;
+    if (Transform* bone = TongueBone.get(); bone && _startKnown) bone->setLocalPosition(tongueStart);
+}
+
 void FrogTongueHandler::CalculateClampedTarget() {
     Transform* target = currentTarget.get();
     Transform* bone = TongueBone.get();

@@ -38,6 +38,7 @@ public:
 
 protected:
     void start() override;
+    void onDisable() override;
     void lateUpdate() override;
 
 private:

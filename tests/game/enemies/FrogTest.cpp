@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "engine/math/Quaternion.h"
+#include "content/templates/Templates.h"
+#include "engine/core/Resources.h"
+#include "game/enemies/FrogAI.h"
 #include "game/enemies/FrogBehaviourHelper.h"
 #include "game/enemies/FrogTongueHandler.h"
 #include "tests/game/enemies/EnemyTestSupport.h"
@@ -126,6 +129,23 @@ TEST_F(FrogTest, TurningStopsOnceTheTargetIsInFront) {
     stepSeconds(0.6f);
     EXPECT_FALSE(turning.isRunning());
     EXPECT_GT(Vector3::dot(frogObject->transform()->forward(), Vector3(-1, 0, 0)), 0.98f);
+}
+
+TEST_F(FrogTest, TheFrogPicksItsMoveByHowFarTheHeroIs) {
+    content::registerTemplates();
+    GameObject* tpl = Resources::load<GameObject>("Enemies/Special/Frog");
+    ASSERT_NE(tpl, nullptr);
+    auto* ai = tpl->getComponent<FrogAI>();
+    ASSERT_NE(ai, nullptr);
+    ASSERT_NE(ai->tongue.get(), nullptr);
+    EXPECT_NE(ai->tongue->TongueBone.get(), nullptr) << "its tongue has a tip to shoot";
+    EXPECT_NE(ai->breathFlames.get(), nullptr);
+    const struct {
+        float distance;
+        FrogAI::Move move;
+    } cases[] = {{2.0f, FrogAI::Move::SMASH},   {5.0f, FrogAI::Move::SMASH},  {6.0f, FrogAI::Move::BREATH},
+                 {12.0f, FrogAI::Move::TONGUE}, {18.0f, FrogAI::Move::TONGUE}, {19.0f, FrogAI::Move::NONE}};
+    for (const auto& c : cases) EXPECT_EQ(ai->moveFor(c.distance), c.move) << c.distance;
 }
 
 } // namespace
