@@ -395,7 +395,7 @@ void buildGameScene() {
     if (GameObject* crateTemplate = Resources::load<GameObject>("Prefabs/SupplyCrate"))
         placer->crate = instantiate(crateTemplate, kCrateOffset, Quaternion::identity());
     placer->generator = city;
-    game_scene::buildStartingEnemies(level, hero);
+    game_scene::buildCityEnemies(level, city);
     game_scene::buildGhostAllies();
 
     // Developer shortcuts kept on screen until the debug panel has them; a player never sees them
