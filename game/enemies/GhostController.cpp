@@ -9,6 +9,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/combat/HealthHandler.h"
 #include "game/combat/PlayerShootingHandler.h"
 #include "game/core/Utils.h"
@@ -197,6 +198,9 @@ GameObject* GhostController::makeGhost(const std::string& ghostTag, Vector3 spot
     for (TapToMove* move : ghost->getComponents<TapToMove>())
         if (!dynamic_cast<GhostMovementHandler*>(move)) destroyImmediate(move);
     ghost->setName("PlayerGhost_" + ghostName);
+    // A spectral tint tells the ally from the hero at a glance.
+    for (MeshRenderer* r : ghost->getComponentsInChildren<MeshRenderer>(true))
+        if (auto m = r->material()) m->setColor(Color::lerp(m->color(), Color(0.55f, 0.8f, 1.0f, 1.0f), 0.55f));
     ghost->transform()->setPosition(spot);
     if (!ghost->activeSelf()) ghost->setActive(true);
     auto* driver = ghost->addComponent<GhostMovementHandler>();
