@@ -403,6 +403,7 @@ void buildGameScene() {
         placer->crate = instantiate(crateTemplate, kCrateOffset, Quaternion::identity());
     placer->generator = city;
     game_scene::buildCityEnemies(level, city);
+    game_scene::buildGhostAllies();
 
     // Developer shortcuts kept on screen until the debug panel has them; a player never sees them
     // (their "Main menu" would lead a new player straight back into this mission).

@@ -40,6 +40,10 @@ GameObject* buildCityEnemies(game::LevelController* level, game::MapGenerator* c
 // from the equipped gear. Build after the sticks.
 GameObject* buildSkillSlots(Transform* canvas, GameObject* hero, GameObject* movementStick);
 
+// The allied ghosts' controller with its weapon, skill and armour tables; in some missions a
+// beacon calls an ally in soon after the hero lands (the console's "ghost" does it anywhere).
+GameObject* buildGhostAllies();
+
 // The training dummy: a standing target with its own health, a world health bar and damage numbers.
 GameObject* buildTestDummy(Transform* hudRoot);
 

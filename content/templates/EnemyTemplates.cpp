@@ -88,7 +88,8 @@ constexpr PoolIds kNoBullet = PoolIds::POOLED_UNNASSIGNED;
 
 // One entry per enemy row of Config/Tables/EnemyConfig.json. Walkers shamble and claw; runners
 // are thin, fast and strike on the run; brutes are wide, slow and hit twice; throwers keep their
-// distance and throw bricks, knives or axes; the spitter lobs toxic spit.
+// distance and throw bricks, knives (frozen ones, from the tougher housewife) or axes; the spitter
+// lobs toxic spit.
 constexpr EnemyKind kEnemies[] = {
     {"Enemies/ZombiePlain", "#6F8F5A", 1.0f, PoolIds::POOLED_PLAIN_ZOMBIE_EXPLOSION, false, Build::Walker, 40, 2.4f,
      AttackType::MELEE, 8, 1.0f, false, false, kNoBullet, 0, 0, 1, 0, false, false},
@@ -117,7 +118,7 @@ constexpr EnemyKind kEnemies[] = {
      2.8f, AttackType::MELEE_AND_RANGED, 9, 1.0f, false, false, PoolIds::POOLED_BRICK_BULLET_FRACTURED, 10, 7.5f, 2,
      9.5f, true, false},
     {"Enemies/ZombieHousewife2", "#C77DA8", 1.045f, PoolIds::POOLED_HOUSEWIFE_ZOMBIE_EXPLOSION, true, Build::Thrower, 60,
-     2.7f, AttackType::RANGED, 0, 1.0f, false, false, PoolIds::POOLED_HOUSEWIFE_KNIFE_BULLET_2, 8, 8.0f, 3, 11.0f, true,
+     2.7f, AttackType::RANGED, 0, 1.0f, false, false, PoolIds::POOLED_FREEZING_BULLET, 8, 8.0f, 3, 11.0f, true,
      false},
     {"Enemies/ZombieToxic2", "#8FE03B", 1.155f, PoolIds::POOLED_PLAIN_ZOMBIE_EXPLOSION, true, Build::Spitter, 80, 2.2f,
      AttackType::RANGED, 0, 1.0f, false, false, PoolIds::POOLED_TOXIC_BULLET, 11, 7.0f, 3, 7.5f, true, false},

@@ -58,7 +58,6 @@ const PooledLook kPooled[] = {
     {"Pooled/HomingBullet", Look::Sphere, "#FFD23B", {0.25f, 0.25f, 0.25f}},
     {"Pooled/AuraBullet", Look::Sphere, "#FFD23B", {0.25f, 0.25f, 0.25f}},
     {"Pooled/SineBullet", Look::Sphere, "#FFD23B", {0.25f, 0.25f, 0.25f}},
-    {"Pooled/FreezingBullet", Look::Sphere, "#9FE3FF", {0.25f, 0.25f, 0.25f}},
     {"Pooled/TeslaBeam", Look::Cylinder, "#8FD8FF", {0.15f, 2.0f, 0.15f}},
     {"Pooled/ElectricityEffect", Look::Cylinder, "#8FD8FF", {1.0f, 0.3f, 1.0f}},
     {"Pooled/Hook", Look::Capsule, "#9A9A9A", {0.15f, 0.4f, 0.15f}},
@@ -82,7 +81,7 @@ const PooledLook kPooled[] = {
     {"Pooled/BurningArea", Look::Cone, "#FF6A1A", {2.5f, 0.6f, 2.5f}},
     {"Pooled/BurningTarget", Look::Cone, "#FF6A1A", {0.8f, 1.2f, 0.8f}},
     {"Pooled/BloodFxGreen", Look::Sphere, "#3FA02A", {0.4f, 0.4f, 0.4f}},
-    // The poison cloud (SpecialActionTemplates.cpp), the zombie death blasts (BodyPartTemplates.cpp),
+    // The poison cloud and the freezing knife (SpecialActionTemplates.cpp), the zombie death blasts (BodyPartTemplates.cpp),
     // the orbital strike and the lightning (EffectTemplates.cpp) have templates of their own.
     {"Pooled/HousewifeKnifeBullet2", Look::Cube, "#F2F4F6", {0.08f, 0.04f, 0.5f}},
     {"Pooled/FirefighterAxebullet", Look::Cube, "#C0392B", {0.36f, 0.08f, 0.3f}},

@@ -15,6 +15,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/LayerMask.h"
+#include "engine/render/TrailRenderer.h"
+#include "game/combat/FreezingBulletHandler.h"
+#include "game/combat/LinearMovementHandler.h"
 #include "game/core/PoolIds.h"
 #include "game/enemies/ChargeAIAction.h"
 #include "game/enemies/ChargeIndicatorArrows.h"
@@ -89,6 +93,48 @@ GameObject* chargeArrows(GameObject* parent) {
     auto* shower = root->addComponent<ChargeWarningArrows>();
     shower->arrows = arrows;
     root->setActive(false);
+    return root;
+}
+
+// The block of ice round a frozen hero.
+GameObject* iceBlock() {
+    GameObject* root = GameObject::create("FreezeIce");
+    flatShape(root, PrimitiveType::Cube, Color(0.65f, 0.9f, 1.0f, 0.45f), {1.1f, 2.0f, 1.1f}, {0, 1.0f, 0},
+              Quaternion::euler(0, 20, 0), "Block");
+    flatShape(root, PrimitiveType::Cube, Color(0.85f, 0.97f, 1.0f, 0.5f), {0.5f, 0.7f, 0.5f}, {0.45f, 0.35f, 0.3f},
+              Quaternion::euler(10, 45, 15), "Shard");
+    return root;
+}
+
+// A frozen knife: pale blue, trailing frost; a hit on the hero freezes his controls.
+GameObject* freezingBullet() {
+    GameObject* root = GameObject::create("FreezingBullet");
+    root->setTag("Bullet");
+    addShape(root, PrimitiveType::Cube, colorFromHex("#BFEFFF"), {0.08f, 0.05f, 0.5f}, {}, Quaternion::identity(), "Blade");
+    addShape(root, PrimitiveType::Sphere, colorFromHex("#7FD8FF"), {0.18f, 0.18f, 0.18f}, {0, 0, -0.2f},
+             Quaternion::identity(), "Frost");
+    auto* trail = root->addComponent<TrailRenderer>();
+    trail->time = 0.3f;
+    trail->startWidth = 0.25f;
+    trail->endWidth = 0.0f;
+    trail->startColor = Color(0.7f, 0.95f, 1.0f, 0.8f);
+    trail->endColor = Color(0.7f, 0.95f, 1.0f, 0.0f);
+    auto* collider = root->addComponent<SphereCollider>();
+    collider->setRadius(0.22f);
+    collider->setIsTrigger(true);
+    auto* rigid = root->addComponent<Rigidbody>();
+    rigid->setIsKinematic(true);
+    rigid->setUseGravity(false);
+    rigid->setCollisionDetectionMode(CollisionDetectionMode::Continuous);
+    auto* bullet = root->addComponent<game::FreezingBulletHandler>();
+    bullet->type = game::HealthType::TYPE_HOSTILE;
+    bullet->removeOnHit = true;
+    bullet->maxLife = 3.0f;
+    bullet->hitSound = game::SoundIds::SOUND_NONE;
+    bullet->effectAfterBulletOnGround = game::PoolIds::POOLED_UNNASSIGNED;
+    bullet->FreezeEffect = Resources::load<GameObject>("Effects/FreezeIce");
+    root->addComponent<game::LinearMovementHandler>();
+    root->setLayerRecursively(LayerMask::nameToLayer("Ignore Raycast"));
     return root;
 }
 
@@ -184,6 +230,8 @@ void addWhirlwindMove(GameObject* root, int kind, int projectile, float scale) {
 
 void registerSpecialActionTemplates() {
     Resources::registerTemplate("Pooled/ToxicAura", [] { return toxicAura(); });
+    Resources::registerTemplate("Effects/FreezeIce", [] { return iceBlock(); });
+    Resources::registerTemplate("Pooled/FreezingBullet", [] { return freezingBullet(); });
 }
 
 } // namespace hm::content

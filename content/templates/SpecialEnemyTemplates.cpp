@@ -5,6 +5,9 @@
 
 #include "content/templates/EffectFlash.h"
 #include "content/templates/FxPulse.h"
+#include "content/templates/TongueSegments.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/animation/ParticleSystemRenderer.h"
 #include "content/templates/ProceduralShapes.h"
 #include "content/templates/StatusEffectSlots.h"
 #include "content/templates/Templates.h"
@@ -41,6 +44,8 @@
 #include "game/enemies/GorillaAI.h"
 #include "game/enemies/HealingDroneAI.h"
 #include "game/enemies/HealingDroneEscort.h"
+#include "game/enemies/FrogAI.h"
+#include "game/enemies/FrogTongueHandler.h"
 #include "game/enemies/LavaGolemAI.h"
 #include "game/enemies/PilotedMechAI.h"
 #include "game/enemies/PlantAI.h"
@@ -521,6 +526,80 @@ GameObject* mechPilot() {
     return f.root;
 }
 
+// The frog: squat and wide, a big mouth with a long pink tongue, hopping after the hero.
+GameObject* frog() {
+    FrameSpec s{"Frog", 1.6f, 1.5f, 340};
+    s.speed = 2.8f;
+    s.weapon = WeaponIds::ENEMY_BITE;
+    s.keepMin = 2.5f;
+    s.keepMax = 4.0f;
+    s.resist.poisoned = 0.7f;
+    s.resist.frozen = -0.3f;
+    Frame f = frame(s);
+    const Color skin = colorFromHex("#5FA33A");
+    const Color belly = colorFromHex("#D9E27A");
+    addShape(f.model, PrimitiveType::Sphere, skin, {1.7f, 1.0f, 1.6f}, {0, 0.65f, 0}, Quaternion::identity(), "Body");
+    addShape(f.model, PrimitiveType::Sphere, belly, {1.3f, 0.55f, 1.1f}, {0, 0.45f, 0.3f}, Quaternion::identity(), "Belly");
+    GameObject* head = GameObject::create("Head", f.model->transform());
+    head->transform()->setLocalPosition({0, 1.05f, 0.55f});
+    addShape(head, PrimitiveType::Sphere, skin, {1.2f, 0.55f, 0.9f}, {}, Quaternion::identity(), "Skull");
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject* bulge = addShape(head, PrimitiveType::Sphere, skin, {0.38f, 0.38f, 0.38f}, {side * 0.38f, 0.3f, 0.1f},
+                                     Quaternion::identity(), "EyeBulge");
+        addShape(bulge, PrimitiveType::Sphere, colorFromHex("#FFE23B"), {0.6f, 0.6f, 0.6f}, {0, 0.1f, 0.3f},
+                 Quaternion::identity(), "Eye");
+        addShape(f.model, PrimitiveType::Capsule, skin, {0.45f, 0.35f, 0.7f}, {side * 0.8f, 0.25f, -0.2f},
+                 Quaternion::euler(70, 0, 0), "Leg");
+    }
+    addShape(head, PrimitiveType::Cube, colorFromHex("#8A2E3A"), {0.8f, 0.06f, 0.1f}, {0, -0.12f, 0.44f},
+             Quaternion::identity(), "Mouth");
+    // The tongue: a tip the handler shoots out, and the pieces strung from the mouth to it.
+    GameObject* mouth = GameObject::create("MouthPoint", head->transform());
+    mouth->transform()->setLocalPosition({0, -0.12f, 0.45f});
+    GameObject* tip = GameObject::create("TongueTip", head->transform());
+    tip->transform()->setLocalPosition({0, -0.12f, 0.5f});
+    const Color pink = colorFromHex("#FF6F9A");
+    addShape(tip, PrimitiveType::Sphere, pink, {0.4f, 0.3f, 0.4f}, {}, Quaternion::identity(), "Tip");
+    auto* strung = f.root->addComponent<TongueSegments>();
+    strung->mouth = mouth->transform();
+    strung->tip = tip->transform();
+    for (int i = 0; i < 14; ++i) {
+        GameObject* piece = addShape(f.root, PrimitiveType::Sphere, pink, {0.22f, 0.16f, 0.22f}, {}, Quaternion::identity(),
+                                     "TongueSegment");
+        piece->setActive(false);
+        strung->segments.emplace_back(piece->transform());
+    }
+    auto* tongue = f.root->addComponent<game::FrogTongueHandler>();
+    tongue->TongueBone = tip->transform();
+    // The breath: a cone of green flames from the mouth.
+    GameObject* flamesAt = GameObject::create("Breath", head->transform());
+    flamesAt->transform()->setLocalPosition({0, -0.1f, 0.5f});
+    auto* flames = flamesAt->addComponent<ParticleSystem>();
+    flames->main.loop = true;
+    flames->main.playOnAwake = false;
+    flames->main.startLifetime = 0.55f;
+    flames->main.startSpeed = 12.0f;
+    flames->main.startSize = 0.7f;
+    flames->main.startColor = MinMaxGradient(Color(0.6f, 1.0f, 0.25f, 0.9f));
+    flames->main.maxParticles = 120;
+    flames->main.simulationSpace = ParticleSystemSimulationSpace::World;
+    flames->emission.rateOverTime = 90;
+    flames->shape.shapeType = ParticleSystemShapeType::Cone;
+    flames->shape.angle = 18.0f;
+    flames->shape.radius = 0.2f;
+    flames->sizeOverLifetime.enabled = true;
+    flames->sizeOverLifetime.size = AnimationCurve::linear(0, 0.5f, 1, 1.6f);
+    auto* look = flamesAt->addComponent<ParticleSystemRenderer>();
+    auto m = Material::create("Particles/Additive");
+    m->setColor("_TintColor", Color(0.35f, 0.5f, 0.12f, 0.5f));
+    look->setSharedMaterial(m);
+    auto* ai = brain<game::FrogAI>(f, PoolIds::POOLED_JUNGLE_SPAWN, SoundIds::SOUND_ORGANIC_BLOWUP,
+                                   SoundIds::SOUND_ORGANIC_BLOWUP, game::EnemyIds::ENEMY_FROG);
+    ai->tongue = tongue;
+    ai->breathFlames = flames;
+    return f.root;
+}
+
 GameObject* lavaGolem() {
     FrameSpec s{"LavaGolem", 1.6f, 2.8f, 420};
     s.speed = 2.4f;
@@ -770,6 +849,7 @@ void registerSpecialEnemyTemplates() {
     Resources::registerTemplate("Enemies/Special/BigMech", [] { return bigMech(); });
     Resources::registerTemplate("Enemies/Special/HealingDrone", [] { return healingDrone(); });
     Resources::registerTemplate("Enemies/Special/LavaGolem", [] { return lavaGolem(); });
+    Resources::registerTemplate("Enemies/Special/Frog", [] { return frog(); });
     Resources::registerTemplate("Enemies/Special/MechPilot", [] { return mechPilot(); });
     // The pilot a dying mech lets out comes from the generic pool of its own.
     Resources::registerTemplate("Pooled/MechPilot", [] { return mechPilot(); });

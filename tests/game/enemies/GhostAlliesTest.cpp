@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "content/templates/Templates.h"
+#include "engine/core/Resources.h"
+#include "game/core/Utils.h"
+#include "game/enemies/GhostBeacon.h"
+#include "game/enemies/GhostController.h"
+#include "game/mission/GhostMovementHandler.h"
+#include "game/mission/TapToMove.h"
+#include "tests/game/enemies/EnemyTestSupport.h"
+
+namespace hm::game::test {
+namespace {
+
+class GhostAllies : public EnemyFixture {
+protected:
+    void SetUp() override {
+        EnemyFixture::SetUp();
+        Utils::setRandomSeed(7);
+        content::registerTemplates();
+        content::createConfigTables();
+        bakeGround(60);
+        if (GameObject* ground = GameObject::find("Ground")) ground->setLayer(LayerMask::nameToLayer("TerrainPlane"));
+        GameObject* prefab = Resources::load<GameObject>("Characters/Hero");
+        ASSERT_NE(prefab, nullptr);
+        hero = instantiate(prefab);
+        hero->transform()->setPosition({0, 0, 0});
+        lc->player = hero;
+        ghosts = GameObject::create("GhostController")->addComponent<GhostController>();
+        ghosts->weapons = {{WeaponIds::SHOTGUN, 1, 1.0f}, {WeaponIds::MACHINE_GUN, 3, 1.0f}};
+        ghosts->skills = {{EquipmentIds::GRENADE, 1, 1.0f},
+                          {EquipmentIds::HEALTH_PACK, 1, 2.0f},
+                          {EquipmentIds::TURRET, 2, 1.0f},
+                          {EquipmentIds::ORBITAL_STRIKE, 5, 1.0f}};
+        ghosts->armorTiers = {{1, 1, 1.0f}, {2, 4, 1.0f}};
+        stepFrames(1);
+    }
+
+    GameObject* arrive(const std::string& tag, Vector3 at, int level = 1) {
+        ghosts->spawnGhost(tag, at, 0.0f, 0.0f, tag, level);
+        stepSeconds(1.1f);
+        const std::vector<GameObject*> mine = ghosts->getSpawnedGhosts(tag);
+        return mine.empty() ? nullptr : mine.front();
+    }
+
+    GameObject* hero = nullptr;
+    GhostController* ghosts = nullptr;
+};
+
+TEST_F(GhostAllies, SkillDrawsNeverRepeatAndKeepToTheGhostsLevel) {
+    const struct {
+        int level;
+        int asked;
+        std::size_t expected;
+    } cases[] = {{1, 3, 2}, {2, 2, 2}, {2, 5, 3}, {9, 9, 4}, {0, 3, 0}};
+    for (const auto& c : cases)
+        for (int run = 0; run < 20; ++run) {
+            const std::vector<EquipmentIds> picked = ghosts->pickRandomSkills(c.level, c.asked);
+            ASSERT_EQ(picked.size(), c.expected) << "level " << c.level << " asked " << c.asked;
+            std::vector<EquipmentIds> sorted = picked;
+            std::sort(sorted.begin(), sorted.end());
+            EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "no repeats";
+            if (c.level < 5) {
+                EXPECT_EQ(std::count(picked.begin(), picked.end(), EquipmentIds::ORBITAL_STRIKE), 0);
+            }
+        }
+}
+
+TEST_F(GhostAllies, WeightlessRowsComeInTableOrderAndNoRowGivesTheDefaults) {
+    ghosts->skills = {{EquipmentIds::MINEFIELD, 1, 0.0f}, {EquipmentIds::GRENADE, 1, 0.0f}, {EquipmentIds::TURRET, 1, 0.0f}};
+    EXPECT_EQ(ghosts->pickRandomSkills(1, 2), (std::vector<EquipmentIds>{EquipmentIds::MINEFIELD, EquipmentIds::GRENADE}));
+    ghosts->skills = {{EquipmentIds::GRENADE, 1, 1.0f}, {EquipmentIds::TURRET, 1, 0.0f}};
+    EXPECT_EQ(ghosts->pickRandomSkills(1, 2).size(), 2u) << "a weightless row still comes once the others are gone";
+    EXPECT_EQ(ghosts->pickRandomWeapon(0), WeaponIds::ASSAULT_RIFLE);
+    EXPECT_EQ(ghosts->pickRandomArmorTier(0), 0);
+    EXPECT_EQ(ghosts->pickRandomWeapon(1), WeaponIds::SHOTGUN) << "the only row of level 1";
+    EXPECT_EQ(ghosts->pickRandomArmorTier(1), 1);
+}
+
+TEST_F(GhostAllies, AGhostWarpsInOnTheGroundUnderItsSpotASecondAfterTheRequest) {
+    ghosts->spawnGhost("Ally", {4, 3, 2}, 0.0f, 0.0f, "Kira", 2);
+    stepSeconds(0.9f);
+    EXPECT_TRUE(ghosts->getSpawnedGhosts().empty());
+    stepSeconds(0.2f);
+    const std::vector<GameObject*> mine = ghosts->getSpawnedGhosts("Ally");
+    ASSERT_EQ(mine.size(), 1u);
+    GameObject* ghost = mine.front();
+    EXPECT_EQ(ghost->name(), "PlayerGhost_Kira");
+    EXPECT_NEAR(ghost->transform()->position().x, 4.0f, 0.05f);
+    EXPECT_NEAR(ghost->transform()->position().z, 2.0f, 0.05f);
+    EXPECT_NEAR(ghost->transform()->position().y, 0.0f, 0.3f) << "on the terrain under the spot";
+    auto* driver = ghost->getComponent<GhostMovementHandler>();
+    ASSERT_NE(driver, nullptr);
+    EXPECT_EQ(driver->ghostLevel(), 2);
+    EXPECT_EQ(driver->player(), hero);
+    for (TapToMove* move : ghost->getComponents<TapToMove>()) EXPECT_EQ(move, driver) << "no tap-to-move of its own";
+    EXPECT_EQ(ghosts->getGhostActiveWeapon().id, WeaponIds::SHOTGUN);
+    EXPECT_NE(lc->player.get(), ghost) << "the hero stays the hero";
+}
+
+TEST_F(GhostAllies, WithoutTerrainAroundItTheSearchGivesUp) {
+    ghosts->spawnGhost("Lost", {500, 0, 500}, 5.0f, 0.0f, "Lost", 1);
+    stepSeconds(1.0f);
+    EXPECT_GT(ghosts->coroutineCount, 0) << "still looking";
+    stepSeconds(4.0f);
+    EXPECT_TRUE(ghosts->getSpawnedGhosts().empty());
+    EXPECT_EQ(ghosts->coroutineCount, 0) << "no search left running";
+}
+
+TEST_F(GhostAllies, AWithdrawnGhostIsGoneFromTagQueriesAtOnceAndRemovedSoonAfter) {
+    const std::size_t listeners = lc->onEnemyDeath.count();
+    GameObject* ghost = arrive("Ally", {3, 0, 3});
+    ASSERT_NE(ghost, nullptr);
+    Ref<GameObject> ref(ghost);
+    ghosts->withdrawGhost("Ally", false);
+    EXPECT_TRUE(ghosts->getSpawnedGhosts("Ally").empty());
+    EXPECT_EQ(ghosts->getSpawnedGhosts().size(), 1u) << "still in the list until removed";
+    EXPECT_FALSE(ghost->getComponent<GhostMovementHandler>()->isActive());
+    ghosts->withdrawGhost("Ally", false);
+    stepSeconds(0.8f);
+    EXPECT_TRUE(ghosts->getSpawnedGhosts().empty());
+    stepFrames(1);
+    EXPECT_FALSE(ref) << "destroyed";
+    EXPECT_EQ(lc->onEnemyDeath.count(), listeners) << "nothing of it listens any more";
+}
+
+TEST_F(GhostAllies, ABeaconCallsInItsNamedGhostWhereItLands) {
+    GameObject* silent = GameObject::create("SilentBeacon");
+    silent->transform()->setPosition({-5, 2, 0});
+    silent->addComponent<GhostBeacon>();
+    GameObject* named = GameObject::create("Beacon");
+    named->transform()->setPosition({5, 2, 0});
+    auto* beacon = named->addComponent<GhostBeacon>();
+    beacon->setGhostInfo("Rook", 3);
+    stepSeconds(0.2f);
+    EXPECT_TRUE(beacon->spawned()) << "fell 2 units at 25 units a second";
+    EXPECT_FLOAT_EQ(named->transform()->position().y, 0.0f);
+    stepSeconds(1.0f);
+    const std::vector<GameObject*> all = ghosts->getSpawnedGhosts();
+    ASSERT_EQ(all.size(), 1u) << "the beacon nobody named calls in nobody";
+    EXPECT_EQ(all.front()->name(), "PlayerGhost_Rook");
+    stepFrames(1);
+    EXPECT_EQ(beacon->ghost(), all.front());
+    EXPECT_EQ(all.front()->getComponent<GhostMovementHandler>()->beacon(), named);
+}
+
+TEST_F(GhostAllies, AGhostFarFromTheHeroRunsBackUnlessItHasAGoal) {
+    for (bool withGoal : {false, true}) {
+        SCOPED_TRACE(withGoal ? "with a goal" : "without");
+        GameObject* ghost = arrive(withGoal ? "B" : "A", {2, 0, 2});
+        ASSERT_NE(ghost, nullptr);
+        auto* driver = ghost->getComponent<GhostMovementHandler>();
+        stepSeconds(1.6f);
+        driver->setDistances(3.0f, 6.0f);
+        GameObject* goal = GameObject::create("Goal");
+        if (withGoal) driver->setGoalObjective(goal);
+        // Standing about (a recon or an objective would be finished first).
+        driver->setStandAction(5.0f, 5.0f);
+        hero->transform()->setPosition({0, 0, 14});
+        stepFrames(2);
+        const float before = Vector3::distance(ghost->transform()->position(), hero->transform()->position());
+        if (withGoal) {
+            EXPECT_NE(driver->currentAction(), GhostMovementHandler::AIAction::AI_ACTION_MOVE_TOWARDS_PLAYER);
+        } else {
+            EXPECT_EQ(driver->currentAction(), GhostMovementHandler::AIAction::AI_ACTION_MOVE_TOWARDS_PLAYER);
+            stepSeconds(1.5f);
+            EXPECT_LT(Vector3::distance(ghost->transform()->position(), hero->transform()->position()), before - 3.0f);
+        }
+        ghosts->withdrawGhost(withGoal ? "B" : "A", true);
+        stepSeconds(0.8f);
+        hero->transform()->setPosition({0, 0, 0});
+    }
+}
+
+} // namespace
+} // namespace hm::game::test
