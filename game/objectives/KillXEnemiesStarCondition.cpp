@@ -1,6 +1,7 @@
 #include "game/objectives/KillXEnemiesStarCondition.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/text/Format.h"
 #include "engine/text/Json.h"
 #include "game/combat/HealthHandler.h"
@@ -15,7 +16,11 @@ void KillXEnemiesStarCondition::init(Image* starIcon, Image* progressFill, Text*
     StarConditionScript::init(starIcon, progressFill, description);
     _enemiesKilled = 0;
     if (_spawnSubscription) SpawnerUtils::EnemySpawned.removeById(_spawnSubscription);
-    _spawnSubscription = SpawnerUtils::EnemySpawned.add([this](GameObject* enemy) { onEnemySpawned(enemy); });
+    // Held weakly: the notification outlives a condition made for one run (a test's, a tool's).
+    Ref<KillXEnemiesStarCondition> self(this);
+    _spawnSubscription = SpawnerUtils::EnemySpawned.add([self](GameObject* enemy) {
+        if (KillXEnemiesStarCondition* condition = self.get()) condition->onEnemySpawned(enemy);
+    });
 }
 
 void KillXEnemiesStarCondition::onEnemySpawned(GameObject* enemy) {

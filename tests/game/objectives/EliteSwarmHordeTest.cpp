@@ -6,6 +6,9 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/objectives/MissionController.h"
 #include "game/enemies/ObjectiveEnemySpawner.h"
 #include "game/objectives/DestroySwarm.h"
 #include "game/objectives/GatherHorde.h"
@@ -142,6 +145,10 @@ TEST_F(EliteSwarmHordeTest, TheSwarmRingStaysDarkUntilTheFirstSwarmDeathAndAllDe
     EXPECT_FALSE(swarm->isCircleActive()) << "the hero inside is not enough";
     EXPECT_FALSE(swarm->HasObjectiveStarted());
     EXPECT_TRUE(swarm->ShouldShowIndicator);
+    ASSERT_NE(spawner->GetAnyEnemy(), nullptr);
+    const Vector3 lead = swarm->GetIndicatorDestinationPosition();
+    EXPECT_LT((lead - spawner->GetAnyEnemy()->transform()->position()).sqrMagnitude(), 1e-6f)
+        << "guidance leads to a living swarm enemy";
 
     placements[0].enemy->getComponent<HealthHandler>()->kill();
     stepFrames(2);
@@ -213,6 +220,19 @@ TEST_F(GatherHordeTest, TheCountFollowsTheLiveHostilesInsideAndTwelveGiveTenOfTe
     stepFrames(1);
     EXPECT_EQ(o->enemiesInRange(), 10) << "twelve inside, clamped to ten";
     EXPECT_TRUE(o->IsObjectiveCompleted());
+}
+
+TEST_F(GatherHordeTest, TheTopCounterReadsTheGatheredShare) {
+    RectTransform* panel = RectTransform::create("TopPanel", nullptr);
+    auto* counter = RectTransform::create("Counter", panel)->gameObject()->addComponent<Text>();
+    GameObject* missionsObject = GameObject::create("MissionController");
+    missionsObject->addComponent<MissionController>()->TopObjectiveCounter = counter;
+    GatherHorde* o = horde(10);
+    o->IsObjectiveActive(true);
+    stepFrames(1);
+    for (int i = 0; i < 12; ++i) dummy({static_cast<float>(i % 4), 0, static_cast<float>(i / 4)});
+    stepFrames(1);
+    EXPECT_EQ(counter->text(), "10/10");
 }
 
 TEST_F(GatherHordeTest, TheExplosionKillsHostilesWithinTheRadiusPlusTwoAndThrowsTheBomb) {

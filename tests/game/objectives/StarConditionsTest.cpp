@@ -174,6 +174,18 @@ TEST_F(StarConditionsTest, ASecondBindingCountsEachKillOnce) {
     EXPECT_EQ(label->text(), Format::format(Localizer::text("STAR_CONDITION_KILL_X_ENEMIES"), 5));
 }
 
+TEST_F(StarConditionsTest, AKillConditionGoneBeforeTheNextSpawnIsNeverCalled) {
+    {
+        auto star = std::make_unique<KillXEnemiesStarCondition>();
+        bind(*star, "3");
+    }
+    // Under the address sanitizer a call into the gone condition would stop the test here.
+    HealthHandler* enemy = spawnEnemy();
+    enemy->kill();
+    stepFrames(1);
+    EXPECT_EQ(enemy->deathCallbackCount(), 0u);
+}
+
 TEST_F(StarConditionsTest, KeepingHealthHasAGraceTimeThenFailsForGood) {
     LifeMaintainStarCondition star;
     bind(star, "0.6");
