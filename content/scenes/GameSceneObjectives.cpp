@@ -76,6 +76,10 @@ GameObject* rowTemplate(Transform* tracker) {
 
     RectTransform* labelRect = ui::place("Label", content, Vector2(0, 0.5f), Vector2(42 + 138, 1), Vector2(276, 40));
     Text* label = ui::label(labelRect, "", 21, TextAnchor::MiddleLeft, false);
+    // Star texts carry numbers, gun names and times: a long one shrinks rather than losing its end.
+    label->setResizeTextForBestFit(true);
+    label->setResizeTextMinSize(13);
+    label->setResizeTextMaxSize(21);
     star->description = label;
     auto* typewriter = go->addComponent<game::Typewriter>();
     typewriter->targetText = label;

@@ -9,6 +9,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -28,8 +29,15 @@
 #include "game/objectives/HatchCloser.h"
 #include "game/objectives/SurviveGivenTime.h"
 #include "game/objectives/HelicopterMoveAwayHandler.h"
+#include "game/objectives/DestroySwarm.h"
+#include "game/objectives/GatherHorde.h"
+#include "game/objectives/KillEliteEnemy.h"
+#include "game/objectives/KillXEnemies.h"
+#include "game/objectives/KillXEnemiesInGivenTime.h"
 #include "game/objectives/MultipleAreaObjective.h"
 #include "game/objectives/MultipleObjective.h"
+#include "game/objectives/StarConditionKind.h"
+#include "game/objectives/UninterruptedKills.h"
 
 namespace hm::content {
 
@@ -67,10 +75,6 @@ constexpr AreaTemplate kAreas[] = {
      game::ActivationMode::Multiple, false, AreaKind::Capture, "#4FC3F7"},
     {"Objectives/StepHold", "OBJECTIVE_STEP_HOLD", "OBJECTIVE_STEP_HOLD_DONE", 0, 5.0f, 6.0f,
      game::ActivationMode::Multiple, true, AreaKind::Capture, "#81C784"},
-    {"Objectives/KillElite", "OBJECTIVE_HOLD_AREA", "OBJECTIVE_HOLD_AREA_DONE", 40, 6.0f, 8.0f,
-     game::ActivationMode::Multiple, true, AreaKind::Capture, "#BA68C8"},
-    {"Objectives/KillEnemies", "OBJECTIVE_HOLD_AREA", "OBJECTIVE_HOLD_AREA_DONE", 30, 6.5f, 8.0f,
-     game::ActivationMode::Multiple, true, AreaKind::Capture, "#BA68C8"},
     {"Objectives/Escort", "OBJECTIVE_CAPTURE_AREA", "OBJECTIVE_CAPTURE_AREA_DONE", 40, 6.0f, 6.0f,
      game::ActivationMode::Multiple, false, AreaKind::Capture, "#BA68C8"},
     {"Objectives/BringItems", "OBJECTIVE_SUPPLY_DROP", "OBJECTIVE_SUPPLY_DROP_DONE", 40, 4.5f, 5.0f,
@@ -428,7 +432,6 @@ struct ObjectiveWaves {
 
 constexpr ObjectiveWaves kObjectiveWaves[] = {
     {"Objectives/HoldArea", false, 2, 0.0f, {8, 3, 9.0f}},
-    {"Objectives/KillEnemies", false, 3, 0.0f, {10, 4, 8.0f}},
     {"Objectives/Survive", true, 3, 18.0f, {10, 4, 10.0f}},
     {"Objectives/SurvivePoisoned", true, 3, 18.0f, {10, 4, 10.0f}},
     {"Objectives/SurviveEvacuation", true, 3, 18.0f, {10, 4, 10.0f}},
@@ -460,9 +463,106 @@ GameObject* withWaves(const char* path, Build build) {
     return root;
 }
 
+// The kill-count kinds. Their place only anchors the guidance arrow and a small wave of enemies
+// that comes from there when the objective activates (and again whenever one of them falls), so
+// there is always something to count even where the street is quiet.
+template <class Kind>
+Kind* buildKillCount(const char* name, const char* completedText, int experience, int toKill, GameObject*& root) {
+    root = GameObject::create(name);
+    Kind* kind = root->addComponent<Kind>();
+    setGeneral(*kind, name, completedText, experience);
+    kind->enemiesToKill = toKill;
+    kind->objectiveCompletedCallback.addPersistentListener(kind, "StandardEndObjectiveCallback");
+    auto* spawner = root->addComponent<game::ObjectiveEnemySpawner>();
+    spawner->waves = 3;
+    spawner->respawnRadius = 7.0f;
+    spawner->spawnerSettings = {6, 3, 8.0f};
+    spawner->objective = kind;
+    return kind;
+}
+
+GameObject* buildKillEnemies() {
+    GameObject* root = nullptr;
+    buildKillCount<game::KillXEnemies>("OBJECTIVE_KILL_ENEMIES", "OBJECTIVE_KILL_ENEMIES_DONE", 30, 15, root);
+    return root;
+}
+
+GameObject* buildKillEnemiesInTime() {
+    GameObject* root = nullptr;
+    auto* timed = buildKillCount<game::KillXEnemiesInGivenTime>("OBJECTIVE_KILL_ENEMIES_IN_TIME",
+                                                                "OBJECTIVE_KILL_ENEMIES_DONE", 40, 12, root);
+    timed->givenTime = 60.0f;
+    return root;
+}
+
+GameObject* buildUninterruptedKills() {
+    GameObject* root = nullptr;
+    buildKillCount<game::UninterruptedKills>("OBJECTIVE_KILL_STREAK", "OBJECTIVE_KILL_STREAK_DONE", 40, 8, root);
+    return root;
+}
+
+// One marked elite and its pack, placed at the objective when it activates.
+GameObject* buildKillElite() {
+    GameObject* root = GameObject::create("OBJECTIVE_KILL_ELITE_ENEMY");
+    auto* elite = root->addComponent<game::KillEliteEnemy>();
+    setGeneral(*elite, "OBJECTIVE_KILL_ELITE_ENEMY", "OBJECTIVE_KILL_ELITE_DONE", 40);
+    elite->killEliteEnemySpecificData.EliteId = game::EnemyIds::ENEMY_ZOMBIE_FIREFIGHTER;
+    elite->killEliteEnemySpecificData.packEnemies = {{game::EnemyIds::ENEMY_ZOMBIE_PLAIN, 3},
+                                                     {game::EnemyIds::ENEMY_ZOMBIE_ANARCHIST, 2}};
+    elite->objectiveCompletedCallback.addPersistentListener(elite, "StandardEndObjectiveCallback");
+    return root;
+}
+
+// A swarm in a ring: its spawner places the first swarm on activation and the rest once the
+// first swarm enemy falls.
+GameObject* buildDestroySwarm() {
+    GameObject* root = GameObject::create("OBJECTIVE_DESTROY_SWARM");
+    auto* swarm = root->addComponent<game::DestroySwarm>();
+    setGeneral(*swarm, "OBJECTIVE_DESTROY_SWARM", "OBJECTIVE_DESTROY_SWARM_DONE", 40);
+    swarm->areaSpecificData.AreaRadius = 7.0f;
+    swarm->areaSpecificData.ActivationMode = game::ActivationMode::Single;
+    swarm->objectiveCompletedCallback.addPersistentListener(swarm, "StandardEndObjectiveCallback");
+    swarm->lineRenderer = addRing(root);
+    swarm->linkedStateObjects.emplace_back(addBeacon(root, colorFromHex("#FF8A65")));
+    addAreaPanel(*swarm, root);
+    auto* spawner = root->addComponent<game::ObjectiveEnemySpawner>();
+    spawner->waves = 3;
+    spawner->respawnRadius = 7.0f;
+    spawner->spawnerSettings = {6, 3, 8.0f};
+    spawner->shouldAttachSkull = true;
+    spawner->objective = swarm;
+    swarm->spawner = spawner;
+    return root;
+}
+
+// A ring with a bomb in its middle: once the horde stands inside, the bomb goes off.
+GameObject* buildGatherHorde() {
+    GameObject* root = GameObject::create("OBJECTIVE_GATHER_HORDE");
+    auto* horde = root->addComponent<game::GatherHorde>();
+    setGeneral(*horde, "OBJECTIVE_GATHER_HORDE", "OBJECTIVE_GATHER_HORDE_DONE", 45);
+    horde->areaSpecificData.AreaRadius = 6.0f;
+    horde->areaSpecificData.ActivationMode = game::ActivationMode::Single;
+    horde->gatherHordeSpecificData.EnemiesToGather = 10;
+    horde->objectiveCompletedCallback.addPersistentListener(horde, "StandardEndObjectiveCallback");
+    horde->objectiveCompletedCallback.addPersistentListener(horde, "ExplosionFinish");
+    horde->lineRenderer = addRing(root);
+    addAreaPanel(*horde, root);
+    GameObject* bomb = GameObject::create("Bomb", root->transform());
+    addShape(bomb, PrimitiveType::Cylinder, Color(0.25f, 0.27f, 0.3f, 1.0f), {0.9f, 0.6f, 0.9f}, {0, 0.6f, 0});
+    addShape(bomb, PrimitiveType::Sphere, Color(0.95f, 0.25f, 0.2f, 1.0f), {0.3f, 0.3f, 0.3f}, {0, 1.35f, 0});
+    auto* body = bomb->addComponent<Rigidbody>();
+    body->setIsKinematic(true);
+    horde->gatherHordeSpecificData.Bomb = bomb;
+    return root;
+}
+
 } // namespace
 
 void registerObjectiveTemplates() {
+    // Each star-condition file names its kind; the cache must make that class, not the plain base.
+    for (const char* kind : {"AvoidGettingHit", "FinishMission", "FinishMissionWithGear", "FinishMissionWithWeapon",
+                             "KillXEnemies", "KillsWithWeapon", "LifeMaintain"})
+        game::StarConditionKind::registerAsset(std::string("Config/StarConditions/") + kind);
     Resources::registerTemplate("Objectives/CarriedItemIndicator", [] { return buildCarriedItemIndicator(); });
     Resources::registerTemplate("Pooled/HelicopterEvacuate", [] { return buildEvacuationHelicopter(); });
     for (const AreaTemplate& t : kAreas)
@@ -471,6 +571,12 @@ void registerObjectiveTemplates() {
         Resources::registerTemplate(t.path, [&t] { return withWaves(t.path, [&t] { return buildSurvive(t); }); });
     Resources::registerTemplate("Objectives/AreaSequence", [] { return buildAreaSequence(); });
     Resources::registerTemplate("Objectives/Patrol", [] { return buildPatrol(); });
+    Resources::registerTemplate("Objectives/KillEnemies", [] { return buildKillEnemies(); });
+    Resources::registerTemplate("Objectives/KillElite", [] { return buildKillElite(); });
+    Resources::registerTemplate("Objectives/DestroySwarm", [] { return buildDestroySwarm(); });
+    Resources::registerTemplate("Objectives/GatherHorde", [] { return buildGatherHorde(); });
+    Resources::registerTemplate("Objectives/KillEnemiesInTime", [] { return buildKillEnemiesInTime(); });
+    Resources::registerTemplate("Objectives/UninterruptedKills", [] { return buildUninterruptedKills(); });
 }
 
 } // namespace hm::content

@@ -1,10 +1,7 @@
 #include "game/objectives/StarConditionHandler.h"
 
-#include <string>
-
 #include "engine/core/GameObject.h"
 #include "game/core/GameData.h"
-#include "game/core/Localizer.h"
 
 namespace hm::game {
 
@@ -12,17 +9,6 @@ namespace {
 
 void show(Image* image, bool on) {
     if (image) image->gameObject()->setActive(on);
-}
-
-// Until a kind describes itself, its row names it from the texts by its pool id, with the
-// mission's value in place of "{0}".
-std::string fallbackDescription(const StarCondition& condition, const StarConditionScript& script) {
-    const std::string id = "STAR_" + script.SWRVE_ID;
-    Localizer* texts = Localizer::Instance();
-    if (script.SWRVE_ID.empty() || !texts->hasLocalizationFor(id)) return {};
-    std::string text = texts->getLocalizedText(id);
-    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, condition.StarConditionParam);
-    return text;
 }
 
 } // namespace
@@ -35,9 +21,7 @@ void StarConditionHandler::setStarCondition(StarCondition starCondition, bool st
         subscribe();
         script->init(starIcon.get(), starProgressFill.get(), description.get());
         starCondition.SetStarConditionValue();
-        std::string text = script->getDescription();
-        if (text.empty()) text = fallbackDescription(starCondition, *script);
-        if (Text* label = description.get()) label->setText(text);
+        if (Text* label = description.get()) label->setText(script->getDescription());
     }
     show(starIconBg.get(), !starObtained);
     show(starProgressFill.get(), !starObtained);

@@ -50,6 +50,7 @@
 #include "game/menus/popups/PopupHandlerGDPR.h"
 #include "game/mission/JoystickPlacer.h"
 #include "game/mission/LevelController.h"
+#include "game/objectives/KillEliteEnemy.h"
 #include "game/objectives/Mission.h"
 #include "game/objectives/MissionController.h"
 #include "game/objectives/Objective.h"
@@ -366,7 +367,7 @@ TEST_F(FirstMission, ANewPlayerWalksDefeatsTheDummyAndEndsTheMissionFromTheConso
     EXPECT_FALSE(ConsoleCommandManager::IsConsoleCommandRegistered("debugendgame")) << "left with the mission";
 }
 
-TEST_F(FirstMission, WalkingThroughTheCirclesWithTheStickWinsTheMission) {
+TEST_F(FirstMission, WalkingThroughTheCirclesAndKillingTheEliteWinsTheMission) {
     ASSERT_NO_FATAL_FAILURE(enterFirstMission());
     LevelController* level = LevelController::Instance();
     GameObject* hero = level->player.get();
@@ -377,12 +378,22 @@ TEST_F(FirstMission, WalkingThroughTheCirclesWithTheStickWinsTheMission) {
     ASSERT_EQ(mission->ObjectivesData.size(), 3u);
     runFor(3.0f);
 
-    // Each objective in turn: walk into its ring and stay until it is done.
+    // Each objective in turn: walk into its ring and stay until it is done; the elite is shot down
+    // where it stands.
     for (std::size_t i = 0; i < mission->ObjectivesData.size(); ++i) {
         SCOPED_TRACE("objective " + std::to_string(i));
         Objective* objective = mission->ObjectivesData[i].Objective.get();
         ASSERT_NE(objective, nullptr);
         ASSERT_TRUE(runUntil([&] { return objective->IsObjectiveActive(); }, 3)) << "its turn comes";
+        if (auto* elite = dynamic_cast<KillEliteEnemy*>(objective)) {
+            ASSERT_TRUE(runUntil([&] { return elite->elite() != nullptr; }, 3)) << "the elite appears on activation";
+            EXPECT_NE(elite->trackerStates().size(), 0u);
+            auto* health = elite->elite()->getComponent<HealthHandler>();
+            ASSERT_NE(health, nullptr);
+            health->getHit(Vector3(), 1.0e6f, DamageType::TYPE_DEFAULT, hero);
+            ASSERT_TRUE(runUntil([&] { return objective->IsObjectiveCompleted(); }, 3)) << "its death completes it";
+            continue;
+        }
         const Vector3 centre = objective->transform()->position();
         ASSERT_TRUE(walkWithStick(hero, centre, 30.0f, [&] { return objective->IsObjectiveCompleted(); }))
             << "hero stopped at " << hero->transform()->position().x << ", " << hero->transform()->position().z;
