@@ -27,6 +27,7 @@ void registerTemplates() {
     registerCityTemplates();
     registerObjectiveTemplates();
     registerHudTemplates();
+    registerMenuTemplates();
     registerOfferTemplates();
 }
 
