@@ -2,6 +2,8 @@
 
 #include "content/scenes/GameSceneParts.h"
 #include "content/scenes/SceneUi.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteAtlas.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/core/LocalizeThis.h"
 #include "game/menus/widgets/Typewriter.h"
+#include "game/objectives/HeliObjectivePanelHandler.h"
 #include "game/objectives/MissionController.h"
 #include "game/objectives/StarConditionHandler.h"
 #include "game/presentation/IndicatePosition.h"
@@ -164,6 +167,41 @@ void guidance(GameObject* hero) {
     foots->footParticle = Resources::load<GameObject>("Effects/Particles/FootPrint");
 }
 
+// The helicopter objectives' panel at the top of the screen: delivered items (bar and count) and
+// the time left. Its moving part waits above the screen, switched off, until an objective shows it.
+game::HeliObjectivePanelHandler* heliObjectivePanel(Transform* hud) {
+    RectTransform* root = ui::place("HeliObjectivePanel", hud, Vector2(0.5f, 1), Vector2(0, 0), Vector2(420, 100));
+    auto* handler = root->gameObject()->addComponent<game::HeliObjectivePanelHandler>();
+    RectTransform* elements = ui::place("Elements", root, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(420, 100));
+    ui::panel(elements, Color(0.07f, 0.08f, 0.1f, 0.9f))->raycastTarget = false;
+    icon(elements, "HeliIcon", "Helicopter", Vector2(46, 0), 64, Color::white(), true);
+
+    RectTransform* bar = ui::place("ProgressBar", elements, Vector2(0, 0.5f), Vector2(86 + 110, 18), Vector2(220, 22));
+    ui::panel(bar, Color(0, 0, 0, 0.6f))->raycastTarget = false;
+    Image* fill = ui::panel(ui::stretch("Fill", bar, 3), Color(1.0f, 0.79f, 0.3f, 1));
+    fill->setType(Image::Type::Filled);
+    fill->setFillMethod(Image::FillMethod::Horizontal);
+    fill->setFillAmount(0.0f);
+    fill->raycastTarget = false;
+    Text* count = ui::label(ui::place("Count", elements, Vector2(0, 0.5f), Vector2(86 + 110, -18), Vector2(220, 34)),
+                            "0/0", 26, TextAnchor::MiddleCenter, false);
+    Text* timeLeft = ui::label(ui::place("TimeLeft", elements, Vector2(1, 0.5f), Vector2(-56, 0), Vector2(100, 50)),
+                               "00:00", 30, TextAnchor::MiddleCenter, false, Color(1.0f, 0.85f, 0.4f, 1));
+
+    handler->ElementsWrapperRef = elements->gameObject();
+    handler->ProgressImageRef = fill;
+    handler->ProgressTextRef = count;
+    handler->TimeLeftTextRef = timeLeft;
+    auto* tick = root->gameObject()->addComponent<AudioSource>();
+    tick->playOnAwake = false;
+    tick->setSpatialBlend(0.0f);
+    handler->TickSoundAudioSource = tick;
+    handler->TickSound = AudioClip::load("Audio/Sounds/SOUND_BUTTONS");
+    elements->setLocalPosition(Vector3(0, handler->HiddenPosition, 0));
+    elements->gameObject()->setActive(false);
+    return handler;
+}
+
 } // namespace
 
 void buildObjectivePanels(game::MissionController* missions, Transform* canvas, GameObject* hero) {
@@ -193,9 +231,12 @@ void buildObjectivePanels(game::MissionController* missions, Transform* canvas, 
     popup->textHead = head;
     popupRect->gameObject()->setActive(false);
 
+    game::HeliObjectivePanelHandler* heliPanel = heliObjectivePanel(hud);
+
     guidance(hero);
 
     if (!missions) return;
+    missions->HeliObjectivePanelHandlerRef = heliPanel;
     missions->TopObjectiveCounter = counter;
     missions->TopObjectiveCounterBackground = background;
     missions->ObjectivePopupComplete = popupRect->gameObject();

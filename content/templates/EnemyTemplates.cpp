@@ -4,6 +4,7 @@
 
 #include "content/templates/FaceMainCamera.h"
 #include "content/templates/ProceduralShapes.h"
+#include "content/templates/SpecialActionTemplates.h"
 #include "content/templates/StatusEffectSlots.h"
 #include "content/templates/Templates.h"
 #include "engine/core/Resources.h"
@@ -106,7 +107,7 @@ constexpr EnemyKind kEnemies[] = {
     {"Enemies/ZombiePunk", "#E04AC8", 1.0f, PoolIds::POOLED_PUNK_ZOMBIE_EXPLOSION, false, Build::Runner, 35, 3.6f,
      AttackType::MELEE, 7, 1.0f, false, true, kNoBullet, 0, 0, 1, 0, false, true},
     {"Enemies/ZombieFootballer", "#2A6FD1", 1.2f, PoolIds::POOLED_FOOTBALLER_ZOMBIE_EXPLOSION, false, Build::Brute, 120,
-     2.3f, AttackType::MELEE, 14, 1.2f, true, false, kNoBullet, 0, 0, 1, 0, false, true},
+     2.3f, AttackType::MELEE, 14, 1.2f, true, false, kNoBullet, 0, 0, 1, 0, false, false},
     {"Enemies/ZombieRunner", "#9A9A5A", 0.9f, PoolIds::POOLED_PLAIN_ZOMBIE_EXPLOSION, false, Build::Runner, 28, 4.2f,
      AttackType::MELEE, 6, 1.0f, false, true, kNoBullet, 0, 0, 1, 0, false, true},
     {"Enemies/ZombiePlain2", "#6F8F5A", 1.1f, PoolIds::POOLED_PLAIN_ZOMBIE_EXPLOSION, true, Build::Walker, 70, 2.6f,
@@ -127,7 +128,7 @@ constexpr EnemyKind kEnemies[] = {
     {"Enemies/ZombiePunk2", "#E04AC8", 1.1f, PoolIds::POOLED_PUNK_ZOMBIE_EXPLOSION, true, Build::Runner, 60, 3.9f,
      AttackType::MELEE, 10, 1.0f, true, true, kNoBullet, 0, 0, 1, 0, false, true},
     {"Enemies/ZombieFootballer2", "#2A6FD1", 1.32f, PoolIds::POOLED_FOOTBALLER_ZOMBIE_EXPLOSION, true, Build::Brute, 200,
-     2.5f, AttackType::MELEE, 20, 1.3f, true, false, kNoBullet, 0, 0, 1, 0, false, true},
+     2.5f, AttackType::MELEE, 20, 1.3f, true, false, kNoBullet, 0, 0, 1, 0, false, false},
     {"Enemies/ZombieRunner2", "#9A9A5A", 0.99f, PoolIds::POOLED_PLAIN_ZOMBIE_EXPLOSION, true, Build::Runner, 45, 4.5f,
      AttackType::MELEE, 9, 1.0f, false, true, kNoBullet, 0, 0, 1, 0, false, true},
 };
@@ -290,6 +291,17 @@ void buildBody(GameObject* root, const EnemyKind& kind) {
 
 void addVoice(GameObject* root, const std::string& path);
 
+// Footballers tackle: they charge the hero from mid range. The tougher punks, firefighters and
+// anarchists spin: the punk as a whirling dervish that hurts on contact, the firefighter swinging
+// its axe round in a tornado, the anarchist hurling bricks out of its spin.
+void addSpecialMoves(GameObject* root, const std::string& path, float s) {
+    if (path == "Enemies/ZombieFootballer" || path == "Enemies/ZombieFootballer2") addChargeMove(root, s);
+    if (path == "Enemies/ZombiePunk2") addWhirlwindMove(root, 0, -1, s);
+    if (path == "Enemies/ZombieFirefighter2") addWhirlwindMove(root, 1, -1, s);
+    if (path == "Enemies/ZombieAnarchist2")
+        addWhirlwindMove(root, 2, static_cast<int>(PoolIds::POOLED_BRICK_BULLET_FRACTURED), s);
+}
+
 // What each enemy drops when it dies: a few coins (their sizes follow the player's level), and
 // now and then a gem from the tougher kinds. Paths not listed drop one coin at even odds.
 struct EnemyDrops {
@@ -396,6 +408,7 @@ GameObject* buildEnemy(const EnemyKind& kind) {
         GameObject* hand = GameObject::create("BulletSpawnPoint", root->transform());
         hand->transform()->setLocalPosition({0.3f * s, 1.35f * s, 0.45f * s});
         attack->bulletSpawnPoint = hand->transform();
+        if (kind.build == Build::Spitter) addToxicMoves(root, hand->transform(), s);
     }
     // The longest attack animation lasts 1.2 s: an attack cut short ends by this bound at the latest.
     attack->maxAttackDuration = 2.0f;
@@ -434,6 +447,7 @@ GameObject* buildEnemy(const EnemyKind& kind) {
         r->setSharedMaterial(seeThrough(Color(0, 0, 0, 0.35f)));
         r->shadowCastingMode = ShadowCastingMode::Off;
     }
+    addSpecialMoves(root, path, s);
     addVoice(root, path);
     if (const int layer = LayerMask::nameToLayer("Enemy"); layer >= 0) root->setLayer(layer);
     return root;

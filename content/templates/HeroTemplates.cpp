@@ -11,6 +11,13 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "content/templates/EffectTemplates.h"
+#include "content/templates/FaceMainCamera.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/objectives/CarriedItemsHandler.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/audio/AudioClip.h"
@@ -211,6 +218,38 @@ GameObject* buildHero() {
         christmas.HeadPivotOffset = {0, 0.45f, 0};
         christmas.HeadAdditionalRotation = {0, 0, -10};
         deco->Decorations.push_back(christmas);
+    }
+
+        // Over the hero's head: the carried-items icon with its count, shown by the objectives that
+    // have him gather things.
+    {
+        RectTransform* panel = RectTransform::create("CarriedItemsDisplay", root->transform());
+        panel->setSizeDelta(Vector2(220, 80));
+        panel->setLocalPosition(Vector3(0, 2.9f, 0));
+        panel->setLocalScale(Vector3(0.01f, 0.01f, 0.01f));
+        panel->gameObject()->addComponent<Canvas>()->setRenderMode(RenderMode::WorldSpace);
+        panel->gameObject()->addComponent<FaceMainCamera>();
+        RectTransform* iconRect = RectTransform::create("Icon", panel);
+        iconRect->setSizeDelta(Vector2(56, 56));
+        iconRect->setAnchoredPosition(Vector2(-48, 0));
+        auto* iconImage = iconRect->gameObject()->addComponent<Image>();
+        iconImage->setSprite(SpriteAtlas::get("CarriedItem"));
+        iconImage->raycastTarget = false;
+        RectTransform* countRect = RectTransform::create("Count", iconRect);
+        countRect->setSizeDelta(Vector2(140, 56));
+        countRect->setAnchoredPosition(Vector2(100, 0));
+        auto* count = countRect->gameObject()->addComponent<Text>();
+        count->setFontSize(40);
+        count->setFontStyle(FontStyle::Bold);
+        count->setAlignment(TextAnchor::MiddleLeft);
+        count->setColor(Color(1, 1, 1, 1));
+        count->raycastTarget = false;
+        auto* carried = root->addComponent<game::CarriedItemsHandler>();
+        carried->CarriedItemImageRef = iconImage;
+        carried->CarriedItemTextRef = count;
+        carried->CarriedItemDeliveredAudioSource = soundSource(root, "CarriedItemDeliveredSound");
+        carried->CarriedItemDeliveredAudioClip = AudioClip::load("Audio/Sounds/SOUND_BUTTONS");
+        iconRect->gameObject()->setActive(false);
     }
 
     // Dressed as the selected character when the hero is made.

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/audio/AudioSource.h"
 #include "game/combat/AmmoPickupHandler.h"
 #include "game/objectives/CollectHandler.h"
 #include "game/presentation/FloatingTextDisplayer.h"
@@ -76,15 +77,14 @@ const PooledLook kPooled[] = {
     {"Pooled/BrickBullet", Look::Cube, "#A0522D", {0.3f, 0.16f, 0.18f}},
     {"Pooled/HousewifeKnifeBullet", Look::Cube, "#E0E4E8", {0.07f, 0.04f, 0.42f}},
     {"Pooled/BrickBulletFractured", Look::Cube, "#8B4513", {0.22f, 0.14f, 0.16f}},
-    {"Pooled/ToxicAura", Look::Sphere, "#9BE04A", {2.5f, 1.0f, 2.5f}},
     {"Pooled/HelicopterEvacuate", Look::Helicopter, "#4B5A3C", {3.0f, 1.5f, 6.0f}},
     {"Pooled/BomberBomb", Look::Sphere, "#2F3B2F", {0.35f, 0.35f, 0.35f}},
     {"Pooled/MolotovBottle", Look::Capsule, "#C8742A", {0.15f, 0.2f, 0.15f}},
     {"Pooled/BurningArea", Look::Cone, "#FF6A1A", {2.5f, 0.6f, 2.5f}},
     {"Pooled/BurningTarget", Look::Cone, "#FF6A1A", {0.8f, 1.2f, 0.8f}},
     {"Pooled/BloodFxGreen", Look::Sphere, "#3FA02A", {0.4f, 0.4f, 0.4f}},
-    // The zombie death blasts (BodyPartTemplates.cpp), the orbital strike and the lightning
-    // (EffectTemplates.cpp) have templates of their own.
+    // The poison cloud (SpecialActionTemplates.cpp), the zombie death blasts (BodyPartTemplates.cpp),
+    // the orbital strike and the lightning (EffectTemplates.cpp) have templates of their own.
     {"Pooled/HousewifeKnifeBullet2", Look::Cube, "#F2F4F6", {0.08f, 0.04f, 0.5f}},
     {"Pooled/FirefighterAxebullet", Look::Cube, "#C0392B", {0.36f, 0.08f, 0.3f}},
     {"Pooled/ToxicBullet", Look::Sphere, "#8FE03B", {0.34f, 0.34f, 0.34f}},
@@ -136,18 +136,22 @@ GameObject* buildPooled(const PooledLook& look) {
 
 } // namespace
 
-// An ammunition crate: olive with a brass band, and a trigger the hero collects it by.
+// An ammunition crate: olive with a brass band; the hero takes it by walking up to it, with the
+// selected gun's clip-in sound.
 GameObject* buildAmmoPickup() {
     GameObject* root = GameObject::create("AmmoPickup");
     addShape(root, PrimitiveType::Cube, colorFromHex("#5E6B2E"), {0.6f, 0.38f, 0.4f}, {0, 0.19f, 0},
              Quaternion::identity(), "Crate");
     addShape(root, PrimitiveType::Cube, colorFromHex("#D9A93A"), {0.62f, 0.08f, 0.42f}, {0, 0.3f, 0},
              Quaternion::identity(), "Band");
-    auto* trigger = root->addComponent<SphereCollider>();
-    trigger->setRadius(0.9f);
-    trigger->setCenter({0, 0.5f, 0});
-    trigger->setIsTrigger(true);
-    root->addComponent<game::CollectHandler>();
+    auto* collect = root->addComponent<game::CollectHandler>();
+    collect->IsAmmoClip = true;
+    auto* clipIn = GameObject::create("ClipInSound", root->transform())->addComponent<AudioSource>();
+    clipIn->playOnAwake = false;
+    clipIn->setSpatialBlend(0.0f);
+    collect->AmmoClipAudioSource = clipIn;
+    // Pooled: it goes back to its pool when taken.
+    collect->ShouldDestroyOnCollect = false;
     root->addComponent<game::AmmoPickupHandler>()->AmmoCount = 2;
     return root;
 }

@@ -13,6 +13,7 @@ void registerTemplates() {
     registerEnemyTemplates();
     registerPooledTemplates();
     registerSpecialEnemyTemplates();
+    registerSpecialActionTemplates();
     registerBodyPartTemplates();
     registerEffectTemplates();
     registerBuildingMaterials();

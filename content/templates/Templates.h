@@ -31,6 +31,8 @@ void registerEnemyTemplates();
 void registerPooledTemplates();
 // The handler-AI enemies, the deployable turret and their explosions.
 void registerSpecialEnemyTemplates();
+// The clouds, spits and effects of the enemies' special moves.
+void registerSpecialActionTemplates();
 void registerBodyPartTemplates();
 void registerEffectTemplates();
 void registerWeaponTemplates();

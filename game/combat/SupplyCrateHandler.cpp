@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "game/combat/HealthHandler.h"
+#include "game/objectives/CollectHandler.h"
 
 namespace hm::game {
 
@@ -21,7 +22,9 @@ void SupplyCrateHandler::onDeath(GameObject* /*go*/) {
         const Vector3 origin = transform()->position();
         for (int i = 0; i < n; ++i) {
             const Vector3 offset = Quaternion::angleAxis(static_cast<float>(step * i), Vector3::up()) * Vector3::forward();
-            instantiate(tpl, origin + offset, Quaternion::identity());
+            GameObject* drop = instantiate(tpl, origin + offset, Quaternion::identity());
+            // The template is the pooled pick-up, which only goes inactive; these copies belong to no pool.
+            if (auto* collect = drop ? drop->getComponent<CollectHandler>() : nullptr) collect->ShouldDestroyOnCollect = true;
         }
     }
     if (GameObject* body = SupplyContainer.get()) destroy(body);

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/CoinsSources.h"
+#include "game/objectives/HeliObjectivePanelHandler.h"
 #include "game/objectives/Mission.h"
 #include "game/objectives/Objective.h"
 #include "game/presentation/ObjectivePopup.h"
@@ -58,6 +59,8 @@ public:
     int minCoinsSpawnCount = 9;
     int maxCoinsSpawnCount = 12;
     Ref<GameObject> BossHealthUI;
+    // The slide-in panel of the helicopter objectives.
+    Ref<HeliObjectivePanelHandler> HeliObjectivePanelHandlerRef;
 
     // ---- run state ----
     float objectiveExpMultiplier = 1.0f;

@@ -315,16 +315,18 @@ TEST_F(AmmoPickups, APickUpGivesItsSegmentsToTheHeroOnce) {
     row.unlimitedAmmo = false;
     row.initialAmmo = 10;
     ammo->Initialization(row);
-    GameObject* go = GameObject::create("Pickup");
+    Ref<GameObject> go = GameObject::create("Pickup");
     go->setActive(false);
     auto* collect = go->addComponent<CollectHandler>();
     go->addComponent<AmmoPickupHandler>()->AmmoCount = 3;
     go->setActive(true);
     stepFrames(1);
-    collect->Collect();
-    collect->Collect();
+    collect->Pickup();
+    collect->Pickup();
+    EXPECT_EQ(ammo->GetTotalAmmoSegments(), 10) << "given once the pick-up's punch is over";
+    stepSeconds(CollectHandler::kCollectDelay + 0.05f);
     EXPECT_EQ(ammo->GetTotalAmmoSegments(), 13);
-    EXPECT_FALSE(go->activeSelf());
+    EXPECT_FALSE(go);
     EXPECT_EQ(AmmoPickupHandler::ammoColor, Color(241.0f / 255.0f, 153.0f / 255.0f, 41.0f / 255.0f, 1.0f));
 }
 
