@@ -398,7 +398,7 @@ void buildGameScene() {
     if (GameObject* crateTemplate = Resources::load<GameObject>("Prefabs/SupplyCrate"))
         placer->crate = instantiate(crateTemplate, kCrateOffset, Quaternion::identity());
     placer->generator = city;
-    game_scene::buildStartingEnemies(level, hero);
+    game_scene::buildCityEnemies(level, city);
 
     // Developer shortcuts kept on screen until the debug panel has them; a player never sees them
     // (their "Main menu" would lead a new player straight back into this mission).

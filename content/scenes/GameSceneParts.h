@@ -30,9 +30,9 @@ game::MapGenerator* buildCity();
 // The heavy-weather object a storm mission switches on: lightning strikes near the hero.
 GameObject* buildStormEffects();
 
-// A pack of the mission's enemies around the hero's start (until the mission's spawners place
-// its enemies).
-GameObject* buildStartingEnemies(game::LevelController* level, GameObject* hero);
+// The city's standing enemies, planned over the map `city` builds and placed as the hero comes
+// near; referenced by the coordinator, whose pool sizing counts them.
+GameObject* buildCityEnemies(game::LevelController* level, game::MapGenerator* city);
 
 // The training dummy: a standing target with its own health, a world health bar and damage numbers.
 GameObject* buildTestDummy(Transform* hudRoot);

@@ -35,6 +35,7 @@
 #include "game/enemies/EliteEnemyHandler.h"
 #include "game/enemies/ListenAIAction.h"
 #include "game/enemies/RetreatAIAction.h"
+#include "game/enemies/SpawnerUtils.h"
 #include "game/enemies/SwarmEnemyHandler.h"
 #include "game/enemies/WanderingAIAction.h"
 #include "game/presentation/HealthBar.h"
@@ -570,21 +571,28 @@ GameObject* eliteAura() {
     return root;
 }
 
-// Over a swarm member's head: a small white skull with dark eyes, turned to the camera.
-GameObject* swarmSkull() {
-    GameObject* root = GameObject::create("SwarmSkullSprite");
+// Over a marked enemy's head: a small skull with coloured eyes, turned to the camera. A swarm
+// member's has dark eyes; the skull of an enemy a spawner marks for the player glows red.
+GameObject* skullMarker(const char* name, Color eyes, float size) {
+    GameObject* root = GameObject::create(name);
     root->transform()->setLocalPosition({0, 2.7f, 0});
     root->addComponent<FaceMainCamera>();
     const Color bone(0.93f, 0.93f, 0.88f, 1);
-    addShape(root, PrimitiveType::Sphere, bone, {0.42f, 0.38f, 0.36f}, {0, 0.05f, 0}, Quaternion::identity(), "Cranium");
-    addShape(root, PrimitiveType::Cube, bone, {0.24f, 0.12f, 0.2f}, {0, -0.16f, 0}, Quaternion::identity(), "Jaw");
+    addShape(root, PrimitiveType::Sphere, bone, Vector3(0.42f, 0.38f, 0.36f) * size, Vector3(0, 0.05f, 0) * size,
+             Quaternion::identity(), "Cranium");
+    addShape(root, PrimitiveType::Cube, bone, Vector3(0.24f, 0.12f, 0.2f) * size, Vector3(0, -0.16f, 0) * size,
+             Quaternion::identity(), "Jaw");
     // The panel faces along the camera, so the face points back at it (-z).
     for (float side : {-1.0f, 1.0f})
-        addShape(root, PrimitiveType::Sphere, Color(0.1f, 0.05f, 0.08f, 1), {0.11f, 0.12f, 0.05f},
-                 {side * 0.09f, 0.04f, -0.17f}, Quaternion::identity(), "Eye");
+        addShape(root, PrimitiveType::Sphere, eyes, Vector3(0.11f, 0.12f, 0.05f) * size,
+                 Vector3(side * 0.09f, 0.04f, -0.17f) * size, Quaternion::identity(), "Eye");
     for (MeshRenderer* r : root->getComponentsInChildren<MeshRenderer>(true)) r->shadowCastingMode = ShadowCastingMode::Off;
     return root;
 }
+
+GameObject* swarmSkull() { return skullMarker("SwarmSkullSprite", Color(0.1f, 0.05f, 0.08f, 1), 1.0f); }
+
+GameObject* eliteSkull() { return skullMarker("EliteSkullSprite", Color(0.95f, 0.12f, 0.08f, 1), 1.25f); }
 
 } // namespace
 
@@ -592,6 +600,7 @@ void registerEnemyTemplates() {
     Resources::registerAsset(game::EliteEnemyHandler::kEliteMaterialPath, [] { return eliteMaterial(); });
     Resources::registerTemplate(game::EliteEnemyHandler::kEliteEffectPath, [] { return eliteAura(); });
     Resources::registerTemplate(game::SwarmEnemyHandler::kSkullPath, [] { return swarmSkull(); });
+    Resources::registerTemplate(game::SpawnerUtils::kSkullPath, [] { return eliteSkull(); });
     for (const EnemyKind& kind : kEnemies) Resources::registerTemplate(kind.path, [&kind] { return buildEnemy(kind); });
 }
 

@@ -35,6 +35,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/enemies/PlayerEnemySpawner.h"
 #include "game/mission/CharacterLoader.h"
 #include "game/mission/DecoHandler.h"
 #include "game/mission/PlayerController.h"
@@ -270,6 +271,12 @@ GameObject* buildHero() {
         {game::WeaponIds::SCRAP_SWORD, {0, 0, 0}, {0, 0, -45}},
         {game::WeaponIds::BASEBALL_BAT, {0, 0, 0}, {0, 0, -45}},
     };
+
+    // Waves of wanderers around the hero, off the screen's edge, once the player has finished a
+    // mission; they give up and go when he leaves them behind.
+    auto* waves = root->addComponent<game::PlayerEnemySpawner>();
+    waves->spawnRadius = 22.0f;
+    waves->spawnerSettings = game::EnemySpawnerSettings{6, 3, 25.0f};
 
     mover->movementIndicatorPrefab = Resources::load<GameObject>(kMovementIndicatorPath);
     if (GameObject* skillIndicator = Resources::load<GameObject>(kSkillAimIndicatorPath)) {

@@ -12,6 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/enemies/ObjectiveEnemySpawner.h"
+#include "game/enemies/ObjectivePlayerEnemySpawner.h"
 #include "game/mission/CameraMain.h"
 #include "game/presentation/IngameTextHandler.h"
 #include "game/objectives/CaptureArea.h"
@@ -197,10 +199,50 @@ GameObject* buildPatrol() {
     return root;
 }
 
+// The enemies an objective brings. Holding a place draws waves onto it: the place's own guards
+// wander there from the moment it shows, and once the hero steps in, waves come for him. A
+// survival objective sends its waves from around the hero, wherever he goes.
+struct ObjectiveWaves {
+    const char* path;
+    bool followsHero;
+    int waves;
+    float radius;
+    game::EnemySpawnerSettings settings;
+};
+
+constexpr ObjectiveWaves kObjectiveWaves[] = {
+    {"Objectives/HoldArea", false, 2, 0.0f, {8, 3, 9.0f}},
+    {"Objectives/KillEnemies", false, 3, 0.0f, {10, 4, 8.0f}},
+    {"Objectives/Survive", true, 3, 18.0f, {10, 4, 10.0f}},
+};
+
+void addObjectiveWaves(GameObject* root, const ObjectiveWaves& w) {
+    auto* objective = root->getComponent<game::Objective>();
+    if (w.followsHero) {
+        auto* spawner = root->addComponent<game::ObjectivePlayerEnemySpawner>();
+        spawner->waves = w.waves;
+        spawner->respawnRadius = w.radius;
+        spawner->spawnerSettings = w.settings;
+        spawner->objective = objective;
+    } else {
+        auto* spawner = root->addComponent<game::ObjectiveEnemySpawner>();
+        spawner->waves = w.waves;
+        spawner->spawnerSettings = w.settings;
+        spawner->objective = objective;
+    }
+}
+
+GameObject* buildAreaWithWaves(const AreaTemplate& t) {
+    GameObject* root = buildArea(t);
+    for (const ObjectiveWaves& w : kObjectiveWaves)
+        if (std::string(w.path) == t.path) addObjectiveWaves(root, w);
+    return root;
+}
+
 } // namespace
 
 void registerObjectiveTemplates() {
-    for (const AreaTemplate& t : kAreas) Resources::registerTemplate(t.path, [&t] { return buildArea(t); });
+    for (const AreaTemplate& t : kAreas) Resources::registerTemplate(t.path, [&t] { return buildAreaWithWaves(t); });
     Resources::registerTemplate("Objectives/AreaSequence", [] { return buildAreaSequence(); });
     Resources::registerTemplate("Objectives/Patrol", [] { return buildPatrol(); });
 }

@@ -24,21 +24,6 @@ constexpr float kShadowHeight = 0.05f;
 constexpr float kShadowShrink = 0.35f;
 constexpr float kShadowFadeHeight = 5.0f;
 
-float difficultyFactor(bool scales) {
-    if (!scales) return 1.0f;
-    GameData* data = GameData::Instance();
-    return data ? data->getDamageDifficultyMultiplier() : 1.0f;
-}
-
-float skillValue(const AssetRef<Skill>& skill, AssetRef<SkillUpgradeType> DrovanSkills::*upgrade) {
-    GameData* data = GameData::Instance();
-    const Skill* s = skill.get();
-    if (!data || !s) return 0.0f;
-    const DrovanSkills* skills = data->getSkills();
-    const SkillUpgradeType* type = skills ? (skills->*upgrade).get() : nullptr;
-    return data->getSkillValue(s->Id, 0, type);
-}
-
 } // namespace
 
 void BomberBombExploder::awake() {
@@ -49,9 +34,9 @@ void BomberBombExploder::awake() {
 void BomberBombExploder::init() {
     if (_initDone) return;
     _initDone = true;
-    _baseDmg = difficultyFactor(damageScalesWithDifficulty) * damageBase;
+    _baseDmg = ExplosionBlast::difficultyFactor(damageScalesWithDifficulty) * damageBase;
     _baseDmgRadius = dmgRadius;
-    effectDps = difficultyFactor(dpsScalesWithDifficulty) * dpsBase;
+    effectDps = ExplosionBlast::difficultyFactor(dpsScalesWithDifficulty) * dpsBase;
     _baseEffectDuration = effectDuration;
     dmg = getDamage();
     dmgRadius = getDamageRadius();
@@ -60,13 +45,13 @@ void BomberBombExploder::init() {
 
 float BomberBombExploder::getDamage() {
     init();
-    if (damageSkill) return skillValue(damageSkill, &DrovanSkills::DamageIncreaseUpgrade);
+    if (damageSkill) return ExplosionBlast::skillValue(damageSkill, &DrovanSkills::DamageIncreaseUpgrade);
     return _baseDmg;
 }
 
 float BomberBombExploder::getDamageRadius() {
     init();
-    if (radiusSkill) return skillValue(radiusSkill, &DrovanSkills::RadiusIncreaseUpgrade);
+    if (radiusSkill) return ExplosionBlast::skillValue(radiusSkill, &DrovanSkills::RadiusIncreaseUpgrade);
     return _baseDmgRadius;
 }
 

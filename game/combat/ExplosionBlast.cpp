@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "engine/core/Transform.h"
+#include "game/combat/DrovanSkills.h"
 #include "game/combat/HealthHandler.h"
 #include "game/combat/StatusEffectHandler.h"
+#include "game/core/GameData.h"
 #include "game/core/PoolConfig.h"
 #include "game/mission/LevelController.h"
 #include "game/mission/LevelInfo.h"
@@ -30,6 +32,21 @@ bool ExplosionBlast::preparePool(PoolIds id) {
         PoolConfig::AddNewElementsToPool(*row);
     }
     return true;
+}
+
+float ExplosionBlast::difficultyFactor(bool scales) {
+    if (!scales) return 1.0f;
+    GameData* data = GameData::Instance();
+    return data ? data->getDamageDifficultyMultiplier() : 1.0f;
+}
+
+float ExplosionBlast::skillValue(const AssetRef<Skill>& skill, AssetRef<SkillUpgradeType> DrovanSkills::*upgrade) {
+    GameData* data = GameData::Instance();
+    const Skill* s = skill.get();
+    if (!data || !s) return 0.0f;
+    const DrovanSkills* skills = data->getSkills();
+    const SkillUpgradeType* type = skills ? (skills->*upgrade).get() : nullptr;
+    return data->getSkillValue(s->Id, 0, type);
 }
 
 float ExplosionBlast::damageFor(HealthType type) const {

@@ -5,8 +5,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector3.h"
+#include "game/combat/AssetRef.h"
 #include "game/combat/DamageType.h"
 #include "game/combat/HealthType.h"
+#include "game/combat/Skill.h"
 #include "game/combat/StatusEffectIds.h"
 #include "game/core/PoolIds.h"
 #include "game/core/SoundIds.h"
@@ -14,6 +16,9 @@
 #include "game/mission/ObjectInfo.h"
 
 namespace hm::game {
+
+class DrovanSkills;
+class SkillUpgradeType;
 
 // What one explosion does to the world around it; the exploders fill it from their fields.
 struct ExplosionBlast {
@@ -47,6 +52,11 @@ struct ExplosionBlast {
     float damageFor(HealthType type) const;
     // Makes sure the effect's pool exists, once per exploder.
     static bool preparePool(PoolIds id);
+    // The difficulty's damage multiplier for an exploder value that scales with it, else 1.
+    static float difficultyFactor(bool scales);
+    // What a skill gives an exploder for one of the profile's upgrade kinds (0 without a profile
+    // or a skill): it replaces the base value.
+    static float skillValue(const AssetRef<Skill>& skill, AssetRef<SkillUpgradeType> DrovanSkills::*upgrade);
 };
 
 } // namespace hm::game

@@ -19,21 +19,6 @@ namespace hm::game {
 
 namespace {
 
-float skillValue(const AssetRef<Skill>& skill, AssetRef<SkillUpgradeType> DrovanSkills::*upgrade) {
-    GameData* data = GameData::Instance();
-    const Skill* s = skill.get();
-    if (!data || !s) return 0.0f;
-    const DrovanSkills* skills = data->getSkills();
-    const SkillUpgradeType* type = skills ? (skills->*upgrade).get() : nullptr;
-    return data->getSkillValue(s->Id, 0, type);
-}
-
-float difficultyFactor(bool scales) {
-    if (!scales) return 1.0f;
-    GameData* data = GameData::Instance();
-    return data ? data->getDamageDifficultyMultiplier() : 1.0f;
-}
-
 void hideCircle(LineRenderer* line) {
     if (line) line->setEnabled(false);
 }
@@ -56,9 +41,9 @@ std::vector<ObjectInfo>& SelfExploder::sharedQueryList() {
 void SelfExploder::init() {
     if (_initDone) return;
     _initDone = true;
-    _baseDmg = difficultyFactor(damageScalesWithDifficulty) * damageBase;
+    _baseDmg = ExplosionBlast::difficultyFactor(damageScalesWithDifficulty) * damageBase;
     _baseDmgRadius = dmgRadius;
-    effectDps = difficultyFactor(dpsScalesWithDifficulty) * dpsBase;
+    effectDps = ExplosionBlast::difficultyFactor(dpsScalesWithDifficulty) * dpsBase;
     _baseEffectDuration = effectDuration;
     dmg = getDamage();
     dmgRadius = getDamageRadius();
@@ -68,14 +53,14 @@ void SelfExploder::init() {
 float SelfExploder::getDamage() {
     init();
     // A skill's value replaces the base damage, it is not added to it.
-    if (weaponDamageSkill) return skillValue(weaponDamageSkill, &DrovanSkills::WeaponDamage);
-    if (damageSkill) return skillValue(damageSkill, &DrovanSkills::DamageIncreaseUpgrade);
+    if (weaponDamageSkill) return ExplosionBlast::skillValue(weaponDamageSkill, &DrovanSkills::WeaponDamage);
+    if (damageSkill) return ExplosionBlast::skillValue(damageSkill, &DrovanSkills::DamageIncreaseUpgrade);
     return _baseDmg;
 }
 
 float SelfExploder::getDamageRadius() {
     init();
-    if (radiusSkill) return skillValue(radiusSkill, &DrovanSkills::RadiusIncreaseUpgrade);
+    if (radiusSkill) return ExplosionBlast::skillValue(radiusSkill, &DrovanSkills::RadiusIncreaseUpgrade);
     return _baseDmgRadius;
 }
 

@@ -52,9 +52,11 @@ void EnemyConfig::sizeCampaign(EnemyConfig& table, const Mission& mission) {
             continue;
         }
         EnemySpecs* row = &table.specs[static_cast<std::size_t>(i)];
-        row->weight = entry.Weight;
+        // An enemy listed twice (plain and elite) is spawned at both shares: its pool gets both.
+        const bool first = std::find(listed.begin(), listed.end(), row) == listed.end();
+        row->weight = first ? entry.Weight : row->weight + entry.Weight;
         sum += entry.Weight;
-        if (std::find(listed.begin(), listed.end(), row) == listed.end()) listed.push_back(row);
+        if (first) listed.push_back(row);
     }
     for (EnemySpecs* row : listed) {
         // Weights that add up to nothing give every listed enemy the smallest pool rather than NaN.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -94,6 +95,47 @@ std::vector<PlayerRecord> readBoardRows(GetScoresAsk& ask, std::uint32_t boardKe
     std::stable_sort(rows.begin(), rows.end(),
                      [](const PlayerRecord& a, const PlayerRecord& b) { return a.Position < b.Position; });
     return rows;
+}
+
+// One scores ask: `request` fills its request collection, and `deliver` is answered once, with
+// the rows of a good reply or with false for any failure (no social SDK, a request that cannot be
+// made, a failed or unreadable reply).
+void askScores(const char* what, std::int32_t leaderboardId, bool playerOnly,
+               const std::function<bool(GetScoresAskDataCollection&)>& request, const char* requestError,
+               std::function<void(bool, std::vector<PlayerRecord>)> deliver) {
+    const std::string breadcrumb = std::string("QUORLeaderboardData - ") + what + " failure";
+    auto fail = [breadcrumb, deliver] {
+        markProblem(breadcrumb.c_str());
+        deliver(false, {});
+    };
+    SocialSDK* sdk = SocialSDK::Instance();
+    if (!sdk) {
+        fail();
+        return;
+    }
+    auto ask = sdk->CreateAsk<GetScoresAsk>();
+    auto answered = std::make_shared<bool>(false);
+    const auto boardKey = static_cast<std::uint32_t>(leaderboardId);
+    ask->OnFinished.add([what, playerOnly, answered, boardKey, fail, deliver](Ask& finished) {
+        guarded(what, *answered, [&] {
+            auto& result = static_cast<GetScoresAsk&>(finished);
+            if (!result.Result_Status()) {
+                *answered = true;
+                fail();
+                return;
+            }
+            std::vector<PlayerRecord> rows = readBoardRows(result, boardKey, playerOnly);
+            *answered = true;
+            deliver(true, std::move(rows));
+        }, fail);
+    });
+    if (!ask->RequestCollection || !request(*ask->RequestCollection)) {
+        Debug::logError(requestError);
+        *answered = true;
+        fail();
+        return;
+    }
+    ask->StartExecution();
 }
 
 } // namespace
@@ -231,86 +273,34 @@ void QUORLeaderboardData::SetScore(std::int32_t leaderboardId, std::int32_t scor
 
 void QUORLeaderboardData::GetScores(std::int32_t leaderboardId, std::int32_t firstPosition, std::int32_t lastPosition,
                                     RecordsResponse response) {
-    SocialSDK* sdk = SocialSDK::Instance();
-    auto failNow = [&] {
-        markProblem("QUORLeaderboardData - GetScoresAsk failure");
-        if (response) response(false, std::nullopt);
-    };
-    if (!sdk) {
-        failNow();
-        return;
-    }
-    auto ask = sdk->CreateAsk<GetScoresAsk>();
-    auto answered = std::make_shared<bool>(false);
-    const auto boardKey = static_cast<std::uint32_t>(leaderboardId);
-    ask->OnFinished.add([response, answered, boardKey](Ask& finished) {
-        auto fail = [&] {
-            markProblem("QUORLeaderboardData - GetScoresAsk failure");
-            if (response) response(false, std::nullopt);
-        };
-        guarded("GetScoresAsk", *answered, [&] {
-            auto& result = static_cast<GetScoresAsk&>(finished);
-            if (!result.Result_Status()) {
-                *answered = true;
-                fail();
-                return;
-            }
-            std::vector<PlayerRecord> rows = readBoardRows(result, boardKey, false);
-            *answered = true;
-            if (response) response(true, std::move(rows));
-        }, fail);
-    });
     // The back end takes a count, not an end: the slice is firstPosition <= p < lastPosition.
-    if (!ask->RequestCollection ||
-        !ask->RequestCollection->RequestRange(1, std::to_string(firstPosition),
-                                              std::to_string(lastPosition - firstPosition), {leaderboardId})) {
-        Debug::logError("QUORLeaderboardData: the score range request could not be made");
-        *answered = true;
-        failNow();
-        return;
-    }
-    ask->StartExecution();
+    askScores(
+        "GetScoresAsk", leaderboardId, false,
+        [=](GetScoresAskDataCollection& requests) {
+            return requests.RequestRange(1, std::to_string(firstPosition), std::to_string(lastPosition - firstPosition),
+                                         {leaderboardId});
+        },
+        "QUORLeaderboardData: the score range request could not be made",
+        [response](bool ok, std::vector<PlayerRecord> rows) {
+            if (!response) return;
+            if (ok)
+                response(true, std::move(rows));
+            else
+                response(false, std::nullopt);
+        });
 }
 
 void QUORLeaderboardData::GetPlayerScore(std::int32_t leaderboardId, RecordResponse response) {
-    SocialSDK* sdk = SocialSDK::Instance();
-    auto failNow = [&] {
-        markProblem("QUORLeaderboardData - GetScoresAsk (PP) failure");
-        if (response) response(false, std::nullopt);
-    };
-    if (!sdk) {
-        failNow();
-        return;
-    }
-    auto ask = sdk->CreateAsk<GetScoresAsk>();
-    auto answered = std::make_shared<bool>(false);
-    const auto boardKey = static_cast<std::uint32_t>(leaderboardId);
-    ask->OnFinished.add([response, answered, boardKey](Ask& finished) {
-        auto fail = [&] {
-            markProblem("QUORLeaderboardData - GetScoresAsk (PP) failure");
-            if (response) response(false, std::nullopt);
-        };
-        guarded("GetScoresAsk (PP)", *answered, [&] {
-            auto& result = static_cast<GetScoresAsk&>(finished);
-            if (!result.Result_Status()) {
-                *answered = true;
-                fail();
-                return;
-            }
-            std::vector<PlayerRecord> rows = readBoardRows(result, boardKey, true);
+    askScores(
+        "GetScoresAsk (PP)", leaderboardId, true,
+        [=](GetScoresAskDataCollection& requests) { return requests.RequestPlayer(1, {leaderboardId}); },
+        "QUORLeaderboardData: the player's score request could not be made",
+        [response](bool ok, std::vector<PlayerRecord> rows) {
+            if (!response) return;
             std::optional<PlayerRecord> mine;
-            if (!rows.empty()) mine = rows.front();
-            *answered = true;
-            if (response) response(true, mine);
-        }, fail);
-    });
-    if (!ask->RequestCollection || !ask->RequestCollection->RequestPlayer(1, {leaderboardId})) {
-        Debug::logError("QUORLeaderboardData: the player's score request could not be made");
-        *answered = true;
-        failNow();
-        return;
-    }
-    ask->StartExecution();
+            if (ok && !rows.empty()) mine = rows.front();
+            response(ok, mine);
+        });
 }
 
 } // namespace hm::game

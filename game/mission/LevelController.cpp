@@ -95,7 +95,7 @@ void LevelController::missionStart() {
     GameData* gd = GameData::Instance();
     if (GameObject* hero = player.get()) {
         enemySpawner = hero->getComponent<EnemySpawner>();
-        if (enemySpawner) enemySpawner->setEnabled(gd && gd->getHighestCompletedLevel() >= 0);
+        if (enemySpawner) enemySpawner->SetSpawnerActive(gd && gd->getHighestCompletedLevel() >= 0);
     }
 
     if (gd) gd->ClearAllMultipliersBesidesFirstOne();
@@ -716,7 +716,7 @@ void LevelController::AfterRestart() {
 
 void LevelController::toggleSpawner(const std::string& text) {
     (void)text;
-    if (EnemySpawner* spawner = enemySpawner.get()) spawner->setEnabled(!spawner->enabled());
+    if (EnemySpawner* spawner = enemySpawner.get()) spawner->SetSpawnerActive(!spawner->IsSpawnerActive());
 }
 
 } // namespace hm::game

@@ -205,7 +205,7 @@ void Objective::setPlayerEnemySpawnerState(bool state) {
     if (!playerObject) fetchPlayer();
     GameObject* hero = playerObject.get();
     if (!hero) return;
-    if (auto* spawner = hero->getComponent<EnemySpawner>()) spawner->setEnabled(state);
+    if (auto* spawner = hero->getComponent<EnemySpawner>()) spawner->SetSpawnerActive(state);
 }
 
 // ---------------------------------------------------------------------------------------------

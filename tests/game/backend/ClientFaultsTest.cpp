@@ -156,9 +156,12 @@ TEST_F(ClientFaults, APushedTakeoverNoticeChecksOutUnlessItIsDurable) {
         "\"isDurable\":false}}\n");
     ASSERT_TRUE(stepUntilReal([&] { return takeovers == 1; }, 20.0f));
     EXPECT_TRUE(connection->SuspendErrorMessage);
-    ASSERT_TRUE(stepUntilReal([&] { return !sdk->IsCheckedIn(); }, 5.0f)) << "the client checked out";
-    auto ops = fake.ops();
-    EXPECT_NE(std::find(ops.begin(), ops.end(), "check_out"), ops.end());
+    ASSERT_TRUE(stepUntilReal([&] { return !sdk->IsCheckedIn(); }, 20.0f)) << "the client checked out";
+    // The server's thread notes the request in its own time.
+    EXPECT_TRUE(stepUntilReal([&] {
+        auto ops = fake.ops();
+        return std::find(ops.begin(), ops.end(), "check_out") != ops.end();
+    }, 20.0f)) << "and told the server";
 }
 
 TEST_F(ClientFaults, PushedMessagesBelongToTheirSubscribersUnlessDisposedAutomatically) {

@@ -158,6 +158,16 @@ TEST_F(ConfigRowsTest, CampaignSizingSharesAThirdOfTheCapsByWeight) {
     EXPECT_EQ(size(kBomber), 7) << "an enemy the mission does not list keeps its size";
 }
 
+TEST_F(ConfigRowsTest, AnEnemyListedTwiceGetsThePoolOfBothItsShares) {
+    makeEnemies({enemyRow(kPlain, 7), enemyRow(kRunner, 7)});
+    // Plain twice (once as an elite): 3 of 4 shares of a total of 20.
+    Mission m = campaign({objective({60})}, {{kPlain, 2}, {kRunner, 1}, {kPlain, 1}});
+    EnemyConfig::initialize(&m);
+    EXPECT_EQ(size(kPlain), 15);
+    EXPECT_EQ(size(kRunner), 5);
+    EXPECT_FLOAT_EQ(EnemyConfig::getSpecs(kPlain)->weight, 3.0f);
+}
+
 TEST_F(ConfigRowsTest, CampaignSizingCases) {
     struct Case {
         const char* what;
