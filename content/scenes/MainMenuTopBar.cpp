@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -23,6 +24,8 @@
 #include "game/menus/topbar/SpecialOfferNotificationHandler.h"
 #include "game/menus/topbar/TopBarHandler.h"
 #include "game/menus/topbar/XpToTopbarTransportHandler.h"
+#include "game/core/LightweightMaskTimer.h"
+#include "game/liveevents/LiveEventEndTimer.h"
 #include "game/progression/LiveEventChestPopupHandler.h"
 #include "game/shop/ShopTileOffer.h"
 
@@ -100,6 +103,28 @@ B* badge(Transform* holder, Vector2 anchor, Vector2 position) {
     auto* b = go->addComponent<B>();
     b->NotificationImage = badgeImage(go->transform(), anchor, position)->gameObject();
     return b;
+}
+
+// A countdown of separate labels packed side by side, so a hidden element leaves no gap.
+game::LightweightMaskTimer* maskTimer(RectTransform* rect, const std::string& mask, int fontSize) {
+    auto* row = rect->gameObject()->addComponent<HorizontalLayoutGroup>();
+    row->childAlignment = TextAnchor::MiddleLeft;
+    row->childControlWidth = true;
+    row->childControlHeight = false;
+    row->childForceExpandWidth = row->childForceExpandHeight = false;
+    GameObject* go = rect->gameObject();
+    auto* timer = go->addComponent<game::LightweightMaskTimer>();
+    game::TimerTextElements& e = timer->timerTextElements;
+    Ref<Text>* slots[] = {&e.DaysText, &e.AfterDaysText, &e.HoursText, &e.AfterHoursText, &e.MinutesText,
+                          &e.AfterMinutesText, &e.SecondsText, &e.AfterSecondsText};
+    const char* names[] = {"Days", "AfterDays", "Hours", "AfterHours", "Minutes", "AfterMinutes", "Seconds", "AfterSeconds"};
+    for (int i = 0; i < 8; ++i) {
+        RectTransform* part = RectTransform::create(names[i], rect);
+        part->setSizeDelta(Vector2(20, rect->sizeDelta().y));
+        *slots[i] = ui::label(part, "", fontSize, TextAnchor::MiddleCenter, false, kGold);
+    }
+    timer->timerMask = mask;
+    return timer;
 }
 
 } // namespace
@@ -264,15 +289,24 @@ void buildLiveEventChestPopup(Transform* dialogs, Transform* liveEventsPanel) {
     GameObject* go = root->gameObject();
     go->setActive(false);
     auto* popup = go->addComponent<game::LiveEventChestPopupHandler>();
-    popup->HeaderTextRef = ui::label(ui::place("Header", window, Vector2(0.5f, 1), Vector2(0, -40), Vector2(580, 50)), "",
+    popup->HeaderTextRef = ui::label(ui::place("Header", window, Vector2(0.5f, 1), Vector2(0, -36), Vector2(580, 44)), "",
                                      32, TextAnchor::MiddleCenter, false, ui::kAccent);
+    // How long the event still runs.
+    RectTransform* ends = ui::place("EventEnds", window, Vector2(0.5f, 1), Vector2(0, -74), Vector2(580, 30));
+    ui::label(ui::place("Label", ends, Vector2(0.5f, 0.5f), Vector2(-90, 0), Vector2(260, 30)), "LE_EVENT_ENDS_IN", 20,
+              TextAnchor::MiddleRight, true);
+    game::LightweightMaskTimer* timer =
+        maskTimer(ui::place("Timer", ends, Vector2(0.5f, 0.5f), Vector2(130, 0), Vector2(180, 30)), "[d]d [HH]:[MM]:[SS]", 20);
+    auto* endTimer = window->gameObject()->addComponent<game::LiveEventEndTimer>();
+    endTimer->timer = timer;
+    endTimer->hideWithoutEvent = ends->gameObject();
     RectTransform* content = ui::stretch("Content", window, 0);
     popup->Content = content->gameObject();
-    sprite(ui::place("Chest", content, Vector2(0.5f, 1), Vector2(-200, -150), Vector2(130, 130)), "ChestLegendary",
+    sprite(ui::place("Chest", content, Vector2(0.5f, 1), Vector2(-200, -160), Vector2(130, 130)), "ChestLegendary",
            Color(1, 1, 1, 1));
-    ui::label(ui::place("ChestsLeftTitle", content, Vector2(0.5f, 1), Vector2(70, -120), Vector2(360, 36)),
+    ui::label(ui::place("ChestsLeftTitle", content, Vector2(0.5f, 1), Vector2(70, -130), Vector2(360, 36)),
               "LE_CHESTS_LEFT", 22, TextAnchor::MiddleLeft, true);
-    Text* left = ui::label(ui::place("ChestsLeft", content, Vector2(0.5f, 1), Vector2(70, -160), Vector2(360, 40)), "",
+    Text* left = ui::label(ui::place("ChestsLeft", content, Vector2(0.5f, 1), Vector2(70, -170), Vector2(360, 40)), "",
                            30, TextAnchor::MiddleLeft, false);
     left->setSupportRichText(true);
     popup->FakeNumberOfChestsLeftTextRef = left;

@@ -171,7 +171,8 @@ void TopBarHandler::calculateUpgradeFill() {
             _lastLevelValue = level;
         }
         const float progress = GetPlayerLevelProgress();
-        if (LastFillAmount != progress) {
+        // While tokens fly the fill shows what has landed, not the profile's new value.
+        if (!delayedAmount && LastFillAmount != progress) {
             LastFillAmount = progress;
             if (Image* fill = levelProgressFill.get()) fill->setFillAmount(progress);
         }

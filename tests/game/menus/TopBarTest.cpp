@@ -102,16 +102,21 @@ TEST_F(TopBar, ProfileChangesShowInTheNextFrameWithoutTokens) {
 
 TEST_F(TopBar, AnnouncedExperienceWaitsForItsTokensAndAdvancesByEachShare) {
     build();
+    gd->addXp(50);
+    stepFrames(1);
     const int startXp = gd->getPlayerXp();
     const int startLevel = gd->getPlayerLevel();
+    const float startFill = fill();
     transport->AnimateXp(100, startLevel, startXp);
     gd->addXp(100);
     stepSeconds(1.0f);
     EXPECT_EQ(bar->shownXpRest(), startXp) << "the bar holds the old values while tokens fly";
+    EXPECT_FLOAT_EQ(fill(), startFill) << "the fill too, not only the numbers";
     EXPECT_EQ(level(), std::to_string(startLevel));
     // The first token lands 1.51 s after it left; the next ones follow 0.1 s apart.
     stepSeconds(0.56f);
     EXPECT_EQ(bar->shownXpRest(), startXp + 10) << "one share of ten drawn";
+    EXPECT_FLOAT_EQ(fill(), static_cast<float>(startXp + 10) / static_cast<float>(levelCost()));
     EXPECT_TRUE(bar->delayedAmount);
     stepSeconds(1.0f);
     EXPECT_EQ(bar->shownXpRest(), gd->getPlayerXp());

@@ -13,7 +13,9 @@
 #include "game/core/SoundConfig.h"
 #include "game/core/SoundIds.h"
 #include "game/core/Utils.h"
+#include "game/core/LightweightMaskTimer.h"
 #include "game/liveevents/LeaderboardController.h"
+#include "game/liveevents/LiveEventEndTimer.h"
 #include "game/liveevents/LiveEventsController.h"
 #include "game/progression/KeysToLeftbarTransportHandler.h"
 #include "game/progression/LiveEventChestPopupHandler.h"
@@ -247,6 +249,32 @@ TEST_F(ChestPopup, AnEventRequestShowsLoadingUntilTheEventStarts) {
     p->gameObject()->setActive(false);
     live->onEventRequestAction.invoke();
     EXPECT_FALSE(p->isLoading()) << "a hidden popup no longer listens";
+}
+
+TEST_F(ChestPopup, TheEventEndTimerShowsTheTimeLeftAndHidesWithoutAnEvent) {
+    GameObject* holder = GameObject::create("EventEnds");
+    GameObject* timerObject = GameObject::create("Timer", holder->transform());
+    timerObject->setActive(false);
+    auto* timer = timerObject->addComponent<LightweightMaskTimer>();
+    timer->timerTextElements.MinutesText = GameObject::create("M", timerObject->transform())->addComponent<Text>();
+    timer->timerTextElements.AfterMinutesText = GameObject::create("AM", timerObject->transform())->addComponent<Text>();
+    timer->timerTextElements.SecondsText = GameObject::create("S", timerObject->transform())->addComponent<Text>();
+    timer->timerMask = "[MM]:[SS]";
+    timerObject->setActive(true);
+    auto* ends = GameObject::create("Window")->addComponent<LiveEventEndTimer>();
+    ends->timer = timer;
+    ends->hideWithoutEvent = holder;
+    stepFrames(1);
+    EXPECT_FALSE(holder->activeSelf()) << "no event yet";
+    now = S + 500;
+    live->BuildSchedule({record(1, 5, 200, "HORDE"), record(2, 7, 200, "HORDE"), record(3, 9, 200, "HORDE")});
+    ASSERT_TRUE(live->GetCurrentEvent());
+    const std::int64_t left = live->GetRemainingTimeOfCurrentEvent();
+    stepFrames(1);
+    EXPECT_TRUE(holder->activeSelf());
+    EXPECT_EQ(timer->timerTextElements.MinutesText->text() + ":" + timer->timerTextElements.SecondsText->text(),
+              (left / 60 < 10 ? "0" : "") + std::to_string(left / 60) + ":" + (left % 60 < 10 ? "0" : "") +
+                  std::to_string(left % 60));
 }
 
 } // namespace
