@@ -76,6 +76,7 @@ class TestMapBuilder : public Behaviour {
 public:
     Ref<GameObject> hero;
     Ref<GameObject> dummy;
+    Ref<GameObject> dummyBar;
     Ref<GameObject> crate;
     Ref<game::MapGenerator> generator;
 
@@ -86,7 +87,15 @@ protected:
             hero->transform()->setPosition(heroStart());
             hero->setActive(true);
         }
-        if (dummy) dummy->transform()->setPosition(walkable(hero->transform()->position() + kDummyOffset) + Vector3(0, 1, 0));
+        // The dummy is a new player's first target; once a mission is won the city's own
+        // enemies take its place.
+        const game::GameData* gd = game::GameData::Instance();
+        if (dummy && gd && gd->getHighestCompletedLevel() >= 0) {
+            if (dummyBar) destroy(dummyBar.get());
+            destroy(dummy.get());
+        } else if (dummy) {
+            dummy->transform()->setPosition(walkable(hero->transform()->position() + kDummyOffset) + Vector3(0, 1, 0));
+        }
         if (crate) crate->transform()->setPosition(walkable(hero->transform()->position() + kCrateOffset));
     }
     bool usesFrameUpdates() const override { return false; }
@@ -395,6 +404,7 @@ void buildGameScene() {
     auto* placer = GameObject::create("TestMapBuilder")->addComponent<TestMapBuilder>();
     placer->hero = hero;
     placer->dummy = dummy;
+    if (Transform* bar = worldBars->find("DummyHealthBar")) placer->dummyBar = bar->gameObject();
     if (GameObject* crateTemplate = Resources::load<GameObject>("Prefabs/SupplyCrate"))
         placer->crate = instantiate(crateTemplate, kCrateOffset, Quaternion::identity());
     placer->generator = city;

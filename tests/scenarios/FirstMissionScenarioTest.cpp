@@ -556,6 +556,8 @@ TEST_F(FirstMission, EveryMissionsLightingLightsTheHeroAndStaysInTheMission) {
         bool lit = false;
         for (Light* light : findObjectsOfType<Light>(false)) lit = lit || light->reaches(chest);
         EXPECT_TRUE(lit) << "a light shines on the hero";
+        EXPECT_EQ(GameObject::find("TrainingDummy") != nullptr, index == 0) << "only a new player's first mission has the dummy";
+        EXPECT_EQ(GameObject::find("DummyHealthBar") != nullptr, index == 0);
         if (look->LightType == LightType::SpotLight) {
             ++spotMissions;
             EXPECT_TRUE(level->spotLightObject->activeSelf());
