@@ -393,6 +393,9 @@ void buildGameScene() {
         canvas, hero, controls.movementStick ? controls.movementStick->gameObject() : nullptr);
     game_scene::buildMissionHud(level, canvas, hero, worldBars);
     level->popupScreen = ui::popup(canvas, "MissionPopup");
+    // The reward strip of the end screens; hidden while a mission runs.
+    if (GameObject* rewards = Resources::load<GameObject>("Prefabs/UI/RewardProgressBar"))
+        level->rewardProgressbar = instantiate(rewards, canvas);
 
     game_scene::buildObjectivePanels(missions, canvas, hero);
     auto* placer = GameObject::create("TestMapBuilder")->addComponent<TestMapBuilder>();
