@@ -274,6 +274,8 @@ Camera* uiCamera() {
 // The close shot of the parachute landing, switched on by the hero's arrival.
 GameObject* actionShotCamera(GameObject* hero) {
     GameObject* go = GameObject::create("ActionShotCamera");
+    // The evacuation places the shot beside the pick-up at this height (the landing follows instead).
+    go->transform()->setPosition({0, 9, 0});
     auto* shot = go->addComponent<VirtualCamera>();
     shot->priority = 20;
     if (hero) {
@@ -391,6 +393,9 @@ void buildGameScene() {
         canvas, hero, controls.movementStick ? controls.movementStick->gameObject() : nullptr);
     game_scene::buildMissionHud(level, canvas, hero, worldBars);
     level->popupScreen = ui::popup(canvas, "MissionPopup");
+    // The reward strip of the end screens; hidden while a mission runs.
+    if (GameObject* rewards = Resources::load<GameObject>("Prefabs/UI/RewardProgressBar"))
+        level->rewardProgressbar = instantiate(rewards, canvas);
 
     game_scene::buildObjectivePanels(missions, canvas, hero);
     auto* placer = GameObject::create("TestMapBuilder")->addComponent<TestMapBuilder>();

@@ -3,6 +3,7 @@
 
 #include "content/scenes/MainMenuPanels.h"
 #include "content/scenes/MainMenuScenery.h"
+#include "content/scenes/MainMenuTopBar.h"
 #include "content/scenes/SceneUi.h"
 #include "content/scenes/Scenes.h"
 #include "engine/app/Debug.h"
@@ -289,9 +290,13 @@ void buildMainMenuScene() {
     buildNavigation(menu, canvas);
     lockLiveEvents(menu, menu.buttons[6]);
     wireButtons(menu);
+    buildTopBar(canvas, kBarWidth);
+    addFreeCoinsBadge(menu.buttons[5]->transform());
+    buildShopStrip(menu.panels[5]->transform());
 
     Transform* dialogs = ui::canvas("PopupCanvas", 100);
     game::PopupHandler* dialog = ui::popup(dialogs);
+    buildLiveEventChestPopup(dialogs, menu.panels[6]->transform());
     auto* watcher = GameObject::create("CheckInternetConnection")->addComponent<game::CheckInternetConnection>();
     watcher->noConnectionPopup = dialog;
     // The monitor of the loading scene survives; this copy only sets the menu's check period.

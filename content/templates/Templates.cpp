@@ -29,6 +29,7 @@ void registerTemplates() {
     registerCityTemplates();
     registerObjectiveTemplates();
     registerHudTemplates();
+    registerMenuTemplates();
     registerOfferTemplates();
 }
 

@@ -54,5 +54,7 @@ void registerObjectiveTemplates();
 // The offer models the menu previews show.
 void registerOfferTemplates();
 void registerHudTemplates();
+// The menu's flying tokens and key icons, and the reward progress bar.
+void registerMenuTemplates();
 
 } // namespace hm::content

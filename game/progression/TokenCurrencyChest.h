@@ -13,8 +13,10 @@ class TokenCurrencyChest : public JsonDataAsset<TokenCurrencyChest> {
 public:
     // Text id of the chest's name.
     std::string ChestName;
+    // Name of the chest's icon in the sprite atlas.
+    std::string ChestIcon;
 
-    HM_FIELDS(ChestName)
+    HM_FIELDS(ChestName, ChestIcon)
 };
 
 } // namespace hm::game
