@@ -274,6 +274,8 @@ Camera* uiCamera() {
 // The close shot of the parachute landing, switched on by the hero's arrival.
 GameObject* actionShotCamera(GameObject* hero) {
     GameObject* go = GameObject::create("ActionShotCamera");
+    // The evacuation places the shot beside the pick-up at this height (the landing follows instead).
+    go->transform()->setPosition({0, 9, 0});
     auto* shot = go->addComponent<VirtualCamera>();
     shot->priority = 20;
     if (hero) {

@@ -3,6 +3,7 @@
 #include "content/templates/FaceMainCamera.h"
 #include "content/templates/ProceduralShapes.h"
 #include "content/templates/Templates.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/LineRenderer.h"
@@ -17,12 +18,22 @@
 #include "game/enemies/ObjectivePlayerEnemySpawner.h"
 #include "game/mission/CameraMain.h"
 #include "game/presentation/IngameTextHandler.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "game/combat/Airstrike.h"
+#include "engine/render/SpriteAtlas.h"
 #include "game/objectives/CaptureArea.h"
 #include "game/objectives/DestroySwarm.h"
 #include "game/objectives/GatherHorde.h"
 #include "game/objectives/KillEliteEnemy.h"
 #include "game/objectives/KillXEnemies.h"
 #include "game/objectives/KillXEnemiesInGivenTime.h"
+#include "game/objectives/CarriedItemIndicator.h"
+#include "game/objectives/DefendArea.h"
+#include "game/objectives/HatchCloser.h"
+#include "game/objectives/SurviveGivenTime.h"
+#include "game/objectives/HelicopterMoveAwayHandler.h"
 #include "game/objectives/MultipleAreaObjective.h"
 #include "game/objectives/MultipleObjective.h"
 #include "game/objectives/StarConditionKind.h"
@@ -34,6 +45,8 @@ namespace {
 
 using game::ObjectiveGeneralData;
 
+enum class AreaKind { Capture, Evacuate, PackStuff, Defend };
+
 struct AreaTemplate {
     const char* path;
     const char* name;
@@ -43,31 +56,32 @@ struct AreaTemplate {
     float captureTime;
     game::ActivationMode mode;
     bool drain;
-    bool evacuate;
+    AreaKind kind;
     const char* beaconColor;
 };
 
-// The capture kinds. The kinds that need enemies, escorts or carried items stand as capture areas
+// The area kinds. The kinds that need enemies, escorts or carried items stand as capture areas
 // under their own paths until those kinds exist: every mission can be played to its end.
 constexpr AreaTemplate kAreas[] = {
     {"Objectives/CaptureArea", "OBJECTIVE_CAPTURE_AREA", "OBJECTIVE_CAPTURE_AREA_DONE", 25, 6.0f, 6.0f,
-     game::ActivationMode::Multiple, false, false, "#4FC3F7"},
+     game::ActivationMode::Multiple, false, AreaKind::Capture, "#4FC3F7"},
     {"Objectives/HoldArea", "OBJECTIVE_HOLD_AREA", "OBJECTIVE_HOLD_AREA_DONE", 35, 7.0f, 10.0f,
-     game::ActivationMode::Multiple, true, false, "#81C784"},
+     game::ActivationMode::Multiple, true, AreaKind::Capture, "#81C784"},
     {"Objectives/SupplyDrop", "OBJECTIVE_SUPPLY_DROP", "OBJECTIVE_SUPPLY_DROP_DONE", 25, 4.5f, 5.0f,
-     game::ActivationMode::Single, false, false, "#FFB74D"},
+     game::ActivationMode::Single, false, AreaKind::PackStuff, "#FFB74D"},
     {"Objectives/EvacuationArea", "OBJECTIVE_EVACUATE", "OBJECTIVE_EVACUATE_DONE", 50, 5.0f, 5.0f,
-     game::ActivationMode::Multiple, false, true, "#E57373"},
+     game::ActivationMode::Multiple, false, AreaKind::Evacuate, "#E57373"},
     {"Objectives/StepCapture", "OBJECTIVE_STEP_CAPTURE", "OBJECTIVE_STEP_CAPTURE_DONE", 0, 4.0f, 4.0f,
-     game::ActivationMode::Multiple, false, false, "#4FC3F7"},
+     game::ActivationMode::Multiple, false, AreaKind::Capture, "#4FC3F7"},
     {"Objectives/StepHold", "OBJECTIVE_STEP_HOLD", "OBJECTIVE_STEP_HOLD_DONE", 0, 5.0f, 6.0f,
-     game::ActivationMode::Multiple, true, false, "#81C784"},
-    {"Objectives/Survive", "OBJECTIVE_HOLD_AREA", "OBJECTIVE_HOLD_AREA_DONE", 40, 8.0f, 12.0f,
-     game::ActivationMode::Multiple, false, false, "#BA68C8"},
+     game::ActivationMode::Multiple, true, AreaKind::Capture, "#81C784"},
     {"Objectives/Escort", "OBJECTIVE_CAPTURE_AREA", "OBJECTIVE_CAPTURE_AREA_DONE", 40, 6.0f, 6.0f,
-     game::ActivationMode::Multiple, false, false, "#BA68C8"},
+     game::ActivationMode::Multiple, false, AreaKind::Capture, "#BA68C8"},
     {"Objectives/BringItems", "OBJECTIVE_SUPPLY_DROP", "OBJECTIVE_SUPPLY_DROP_DONE", 40, 4.5f, 5.0f,
-     game::ActivationMode::Single, false, false, "#BA68C8"},
+     game::ActivationMode::Single, false, AreaKind::Capture, "#BA68C8"},
+    // The capture time of a defended area is its defend time.
+    {"Objectives/DefendArea", "OBJECTIVE_DEFEND_AREA", "OBJECTIVE_DEFEND_AREA_DONE", 45, 7.0f, 25.0f,
+     game::ActivationMode::Single, false, AreaKind::Defend, "#FF8A65"},
 };
 
 // Shown with its objective, the beacon takes the colour the mission gave the objective, so pillar
@@ -160,20 +174,175 @@ GameObject* addBeacon(GameObject* root, Color color) {
     return beacon;
 }
 
+// The helicopter's engine, heard while it comes for the hero; the ride fades it in and out.
+AudioSource* addHelicopterSound(GameObject* root) {
+    auto* sound = GameObject::create("HelicopterSound", root->transform())->addComponent<AudioSource>();
+    sound->playOnAwake = false;
+    sound->loop = true;
+    sound->setVolume(0.0f);
+    sound->setSpatialBlend(0.0f);
+    sound->setClip(Resources::load<AudioClip>("Audio/Sounds/SOUND_HORDE_CAPSULE_TAKEOFF"));
+    return sound;
+}
+
+// The silent air strike that clears the pick-up place, waiting switched off under the objective.
+game::Airstrike* addEvacuationStrike(GameObject* root) {
+    GameObject* tpl = Resources::load<GameObject>("Gear/Airstrike");
+    if (!tpl) return nullptr;
+    GameObject* strike = instantiate(tpl, root->transform());
+    strike->setName("EvacuationAirstrike");
+    strike->setActive(false);
+    return strike->getComponent<game::Airstrike>();
+}
+
+// The supply crate in the middle of a supply drop: an open wooden box whose items appear while the
+// area is held (three, then two), a lid and a hatch that swing shut, straps and a cargo balloon
+// that lift it away.
+void addSupplyCrate(game::CaptureAreaPackStuff& area, GameObject* root) {
+    const Color wood = colorFromHex("#8D6E4A");
+    const Color darkWood = colorFromHex("#5D4631");
+    GameObject* box = GameObject::create("Box", root->transform());
+    addShape(box, PrimitiveType::Cube, darkWood, {1.6f, 0.1f, 1.2f}, {0, 0.05f, 0}, Quaternion::identity(), "Floor");
+    addShape(box, PrimitiveType::Cube, wood, {1.6f, 0.8f, 0.1f}, {0, 0.45f, 0.55f}, Quaternion::identity(), "Front");
+    addShape(box, PrimitiveType::Cube, wood, {0.1f, 0.8f, 1.2f}, {-0.75f, 0.45f, 0}, Quaternion::identity(), "Left");
+    addShape(box, PrimitiveType::Cube, wood, {0.1f, 0.8f, 1.2f}, {0.75f, 0.45f, 0}, Quaternion::identity(), "Right");
+    // The back hatch (the side the mission camera looks in from) hinges at the bottom and lies open
+    // on the ground until the drop is secured, so the items can be seen going in.
+    GameObject* hatch = GameObject::create("Hatch", box->transform());
+    hatch->transform()->setLocalPosition({0, 0.05f, -0.55f});
+    addShape(hatch, PrimitiveType::Cube, wood, {1.6f, 0.8f, 0.1f}, {0, 0.4f, 0}, Quaternion::identity(), "Panel");
+    hatch->transform()->setLocalRotation(Quaternion::euler(-80, 0, 0));
+    hatch->addComponent<game::HatchCloser>()->objective = &area;
+    // The lid hinges at the back edge, open past upright; closing turns it by 110 degrees.
+    GameObject* lid = GameObject::create("Lid", box->transform());
+    lid->transform()->setLocalPosition({0, 0.88f, -0.6f});
+    addShape(lid, PrimitiveType::Cube, wood, {1.7f, 0.08f, 1.3f}, {0, 0, 0.65f}, Quaternion::identity(), "Panel");
+    lid->transform()->setLocalRotation(Quaternion::euler(-110, 0, 0));
+    GameObject* harness = GameObject::create("Harness", box->transform());
+    for (const float x : {-0.45f, 0.45f})
+        addShape(harness, PrimitiveType::Cube, colorFromHex("#D84315"), {0.12f, 1.0f, 1.35f}, {x, 0.5f, 0},
+                 Quaternion::identity(), "Strap");
+    addShape(harness, PrimitiveType::Cylinder, colorFromHex("#BDBDBD"), {0.04f, 1.2f, 0.04f}, {0, 2.1f, 0},
+             Quaternion::identity(), "Line");
+    harness->transform()->setLocalScale(Vector3::zero());
+    GameObject* parachute = GameObject::create("Parachute", box->transform());
+    parachute->transform()->setLocalPosition({0, 3.3f, 0});
+    addShape(parachute, PrimitiveType::Sphere, colorFromHex("#F4F1E6"), {6.0f, 2.4f, 6.0f}, {0, 1.2f, 0},
+             Quaternion::identity(), "Canopy");
+    parachute->transform()->setLocalScale(Vector3::zero());
+
+    // The items: olive ammunition boxes, then two white medical kits.
+    struct Item {
+        Vector3 position;
+        Color color;
+        Vector3 size;
+    };
+    const Item stages[2][3] = {{{{-0.4f, 0.25f, -0.2f}, colorFromHex("#5E6B2E"), {0.5f, 0.3f, 0.35f}},
+                                {{0.35f, 0.25f, -0.2f}, colorFromHex("#5E6B2E"), {0.5f, 0.3f, 0.35f}},
+                                {{0, 0.25f, 0.25f}, colorFromHex("#D9A93A"), {0.6f, 0.3f, 0.3f}}},
+                               {{{-0.35f, 0.55f, 0.05f}, colorFromHex("#ECEFF1"), {0.45f, 0.28f, 0.32f}},
+                                {{0.35f, 0.55f, 0.05f}, colorFromHex("#ECEFF1"), {0.45f, 0.28f, 0.32f}},
+                                {{}, {}, {}}}};
+    for (int stage = 0; stage < 2; ++stage) {
+        GameObject* container = GameObject::create("Stage" + std::to_string(stage + 1), box->transform());
+        for (const Item& item : stages[stage]) {
+            if (item.size.x <= 0.0f) continue;
+            GameObject* go = addShape(container, PrimitiveType::Cube, item.color, item.size, item.position,
+                                      Quaternion::identity(), "Item");
+            go->setActive(false);
+        }
+        area.StageContainers.emplace_back(container);
+    }
+    area.Box = box;
+    area.Lid = lid;
+    area.Harness = harness;
+    area.Parachute = parachute;
+}
+
 GameObject* buildArea(const AreaTemplate& t) {
     GameObject* root = GameObject::create(t.name);
-    game::CaptureArea* area = t.evacuate ? root->addComponent<game::CaptureAreaEvacuate>()
-                                         : root->addComponent<game::CaptureArea>();
+    game::AreaObjective* area = nullptr;
+    switch (t.kind) {
+    case AreaKind::Evacuate: {
+        auto* evacuate = root->addComponent<game::CaptureAreaEvacuate>();
+        evacuate->objectiveCompletedCallback.addPersistentListener(evacuate, "EvacuateEndCallback");
+        evacuate->helicopterAudioSource = addHelicopterSound(root);
+        evacuate->Airstike = addEvacuationStrike(root);
+        area = evacuate;
+        break;
+    }
+    case AreaKind::PackStuff: {
+        auto* pack = root->addComponent<game::CaptureAreaPackStuff>();
+        pack->objectiveCompletedCallback.addPersistentListener(pack, "StandardEndObjectiveCallback");
+        pack->objectiveCompletedCallback.addPersistentListener(pack, "PackStuffEndCallback");
+        addSupplyCrate(*pack, root);
+        area = pack;
+        break;
+    }
+    case AreaKind::Defend: {
+        auto* defend = root->addComponent<game::DefendArea>();
+        defend->defendAreaSpecificData.DefendTime = t.captureTime;
+        defend->objectiveCompletedCallback.addPersistentListener(defend, "StandardEndObjectiveCallback");
+        area = defend;
+        break;
+    }
+    case AreaKind::Capture: {
+        auto* capture = root->addComponent<game::CaptureArea>();
+        capture->objectiveCompletedCallback.addPersistentListener(capture, "StandardEndObjectiveCallback");
+        area = capture;
+        break;
+    }
+    }
+    if (auto* capture = dynamic_cast<game::CaptureArea*>(area)) {
+        capture->captureAreaSpecificData.CaptureTime = t.captureTime;
+        capture->captureAreaSpecificData.DecreaseCaptureTimeWhenCircleIsInactive = t.drain;
+    }
     setGeneral(*area, t.name, t.completedText, t.experience);
     area->areaSpecificData.AreaRadius = t.radius;
     area->areaSpecificData.ActivationMode = t.mode;
-    area->captureAreaSpecificData.CaptureTime = t.captureTime;
-    area->captureAreaSpecificData.DecreaseCaptureTimeWhenCircleIsInactive = t.drain;
-    area->objectiveCompletedCallback.addPersistentListener(area, t.evacuate ? "EvacuateEndCallback"
-                                                                            : "StandardEndObjectiveCallback");
     area->lineRenderer = addRing(root);
     area->linkedStateObjects.emplace_back(addBeacon(root, colorFromHex(t.beaconColor)));
     addAreaPanel(*area, root);
+    return root;
+}
+
+struct SurviveTemplate {
+    const char* path;
+    const char* name;
+    const char* completedText;
+    int experience;
+    float seconds;
+    bool poisoned;
+    bool evacuation;
+};
+
+constexpr SurviveTemplate kSurvivals[] = {
+    {"Objectives/Survive", "OBJECTIVE_SURVIVE", "OBJECTIVE_SURVIVE_DONE", 40, 45.0f, false, false},
+    {"Objectives/SurvivePoisoned", "OBJECTIVE_SURVIVE_POISONED", "OBJECTIVE_SURVIVE_DONE", 50, 40.0f, true, false},
+    {"Objectives/SurviveEvacuation", "OBJECTIVE_SURVIVE_EVACUATION", "OBJECTIVE_EVACUATE_DONE", 60, 45.0f, false, true},
+};
+
+// Survival has no place of its own: the top counter shows the seconds left.
+GameObject* buildSurvive(const SurviveTemplate& t) {
+    GameObject* root = GameObject::create(t.name);
+    game::SurviveGivenTime* survive = nullptr;
+    if (t.poisoned) {
+        auto* poisoned = root->addComponent<game::SurviveGivenTimePoisoned>();
+        poisoned->surviveGivenTimePoisonedSpecificData.PoisonDamagePerSecond = 1.5f;
+        poisoned->surviveGivenTimePoisonedSpecificData.HealPerKill = 6.0f;
+        survive = poisoned;
+    } else {
+        survive = root->addComponent<game::SurviveGivenTime>();
+    }
+    setGeneral(*survive, t.name, t.completedText, t.experience);
+    survive->surviveGivenTimeSpecificData.SurviveTime = t.seconds;
+    if (t.evacuation) {
+        survive->objectiveCompletedCallback.addPersistentListener(survive, "EvacuateEndCallback");
+        survive->helicopterAudioSource = addHelicopterSound(root);
+        survive->Airstike = addEvacuationStrike(root);
+    } else {
+        survive->objectiveCompletedCallback.addPersistentListener(survive, "StandardEndObjectiveCallback");
+    }
     return root;
 }
 
@@ -203,6 +372,53 @@ GameObject* buildPatrol() {
     return root;
 }
 
+// The pooled evacuation helicopter. Its origin is the pick-up spot on the ground: the body hovers
+// high above it with a rope down to the passenger, which its animation winds in before it raises
+// "MOVEHELIAWAY" and flies off.
+GameObject* buildEvacuationHelicopter() {
+    GameObject* root = GameObject::create("HelicopterEvacuate");
+    GameObject* model = GameObject::create("Model", root->transform());
+    const Color hull = colorFromHex("#4B5A3C");
+    const Color dark = colorFromHex("#2C3324");
+    addShape(model, PrimitiveType::Capsule, hull, {1.7f, 2.4f, 1.7f}, {0, 6.5f, 0}, Quaternion::euler(90, 0, 0), "Body");
+    addShape(model, PrimitiveType::Sphere, colorFromHex("#9FC6D8"), {1.3f, 1.0f, 1.2f}, {0, 6.75f, 1.7f},
+             Quaternion::identity(), "Cockpit");
+    addShape(model, PrimitiveType::Cube, hull, {0.35f, 0.35f, 3.4f}, {0, 6.8f, -3.3f}, Quaternion::identity(), "TailBoom");
+    addShape(model, PrimitiveType::Cube, hull, {0.12f, 1.1f, 0.7f}, {0, 7.3f, -4.9f}, Quaternion::identity(), "TailFin");
+    for (const float side : {-0.95f, 0.95f})
+        addShape(model, PrimitiveType::Cube, dark, {0.12f, 0.12f, 3.4f}, {side, 5.3f, 0.1f}, Quaternion::identity(), "Skid");
+    GameObject* rotor = GameObject::create("Rotor", model->transform());
+    rotor->transform()->setLocalPosition({0, 7.75f, 0});
+    addShape(rotor, PrimitiveType::Cube, dark, {9.5f, 0.06f, 0.35f}, {}, Quaternion::identity(), "BladeA");
+    addShape(rotor, PrimitiveType::Cube, dark, {0.35f, 0.06f, 9.5f}, {}, Quaternion::identity(), "BladeB");
+    GameObject* tailRotor = GameObject::create("TailRotor", model->transform());
+    tailRotor->transform()->setLocalPosition({0.22f, 7.3f, -4.9f});
+    addShape(tailRotor, PrimitiveType::Cube, dark, {0.05f, 1.5f, 0.2f}, {}, Quaternion::identity(), "Blade");
+    addShape(model, PrimitiveType::Cylinder, colorFromHex("#C9B98A"), {0.07f, 2.3f, 0.07f}, {0, 3.5f, 0},
+             Quaternion::identity(), "Rope");
+    root->addComponent<Animator>()->controllerPath = "Animators/Helicopter";
+    root->addComponent<game::HelicopterMoveAwayHandler>();
+    return root;
+}
+
+// The icon over an enemy that carries an item: a small world-space picture, hidden until shown.
+GameObject* buildCarriedItemIndicator() {
+    RectTransform* root = RectTransform::create("CarriedItemIndicator", nullptr);
+    root->setSizeDelta(Vector2(80, 80));
+    root->setLocalPosition(Vector3(0, 2.8f, 0));
+    root->setLocalScale(Vector3(0.01f, 0.01f, 0.01f));
+    root->gameObject()->addComponent<Canvas>()->setRenderMode(RenderMode::WorldSpace);
+    root->gameObject()->addComponent<FaceMainCamera>();
+    RectTransform* iconRect = RectTransform::create("Icon", root);
+    iconRect->setSizeDelta(Vector2(64, 64));
+    auto* icon = iconRect->gameObject()->addComponent<Image>();
+    icon->setSprite(SpriteAtlas::get("CarriedItem"));
+    icon->raycastTarget = false;
+    icon->setEnabled(false);
+    root->gameObject()->addComponent<game::CarriedItemIndicator>()->CarriedItemImageRef = icon;
+    return root->gameObject();
+}
+
 // The enemies an objective brings. Holding a place draws waves onto it: the place's own guards
 // wander there from the moment it shows, and once the hero steps in, waves come for him. A
 // survival objective sends its waves from around the hero, wherever he goes.
@@ -217,6 +433,9 @@ struct ObjectiveWaves {
 constexpr ObjectiveWaves kObjectiveWaves[] = {
     {"Objectives/HoldArea", false, 2, 0.0f, {8, 3, 9.0f}},
     {"Objectives/Survive", true, 3, 18.0f, {10, 4, 10.0f}},
+    {"Objectives/SurvivePoisoned", true, 3, 18.0f, {10, 4, 10.0f}},
+    {"Objectives/SurviveEvacuation", true, 3, 18.0f, {10, 4, 10.0f}},
+    {"Objectives/DefendArea", false, 3, 0.0f, {10, 4, 8.0f}},
 };
 
 void addObjectiveWaves(GameObject* root, const ObjectiveWaves& w) {
@@ -235,10 +454,12 @@ void addObjectiveWaves(GameObject* root, const ObjectiveWaves& w) {
     }
 }
 
-GameObject* buildAreaWithWaves(const AreaTemplate& t) {
-    GameObject* root = buildArea(t);
+// The objective built by `build`, with the waves its path brings.
+template <class Build>
+GameObject* withWaves(const char* path, Build build) {
+    GameObject* root = build();
     for (const ObjectiveWaves& w : kObjectiveWaves)
-        if (std::string(w.path) == t.path) addObjectiveWaves(root, w);
+        if (std::string(w.path) == path) addObjectiveWaves(root, w);
     return root;
 }
 
@@ -342,7 +563,12 @@ void registerObjectiveTemplates() {
     for (const char* kind : {"AvoidGettingHit", "FinishMission", "FinishMissionWithGear", "FinishMissionWithWeapon",
                              "KillXEnemies", "KillsWithWeapon", "LifeMaintain"})
         game::StarConditionKind::registerAsset(std::string("Config/StarConditions/") + kind);
-    for (const AreaTemplate& t : kAreas) Resources::registerTemplate(t.path, [&t] { return buildAreaWithWaves(t); });
+    Resources::registerTemplate("Objectives/CarriedItemIndicator", [] { return buildCarriedItemIndicator(); });
+    Resources::registerTemplate("Pooled/HelicopterEvacuate", [] { return buildEvacuationHelicopter(); });
+    for (const AreaTemplate& t : kAreas)
+        Resources::registerTemplate(t.path, [&t] { return withWaves(t.path, [&t] { return buildArea(t); }); });
+    for (const SurviveTemplate& t : kSurvivals)
+        Resources::registerTemplate(t.path, [&t] { return withWaves(t.path, [&t] { return buildSurvive(t); }); });
     Resources::registerTemplate("Objectives/AreaSequence", [] { return buildAreaSequence(); });
     Resources::registerTemplate("Objectives/Patrol", [] { return buildPatrol(); });
     Resources::registerTemplate("Objectives/KillEnemies", [] { return buildKillEnemies(); });

@@ -77,7 +77,6 @@ const PooledLook kPooled[] = {
     {"Pooled/BrickBullet", Look::Cube, "#A0522D", {0.3f, 0.16f, 0.18f}},
     {"Pooled/HousewifeKnifeBullet", Look::Cube, "#E0E4E8", {0.07f, 0.04f, 0.42f}},
     {"Pooled/BrickBulletFractured", Look::Cube, "#8B4513", {0.22f, 0.14f, 0.16f}},
-    {"Pooled/HelicopterEvacuate", Look::Helicopter, "#4B5A3C", {3.0f, 1.5f, 6.0f}},
     {"Pooled/BomberBomb", Look::Sphere, "#2F3B2F", {0.35f, 0.35f, 0.35f}},
     {"Pooled/MolotovBottle", Look::Capsule, "#C8742A", {0.15f, 0.2f, 0.15f}},
     {"Pooled/BurningArea", Look::Cone, "#FF6A1A", {2.5f, 0.6f, 2.5f}},

@@ -38,6 +38,7 @@
 #include "game/mission/TargetAimJoystickHandler.h"
 #include "game/mission/ThirdPersonCharacter.h"
 #include "game/mission/VirtualCameraShake.h"
+#include "game/objectives/HelicopterEvacuationAnimationHandler.h"
 #include "game/objectives/MissionController.h"
 #include "game/presentation/IngameTextHandler.h"
 #include "game/services/AppsFlyerIntegration.h"
@@ -369,7 +370,7 @@ void LevelController::evacuateEndGame() {
 
 Coroutine LevelController::evacuationRoutine() {
     co_await waitForSeconds(kEvacuationFirstWait);
-    // The helicopter pick-up animation arrives with the evacuation objective.
+    if (GameObject* hero = player.get()) hero->addComponent<HelicopterEvacuationAnimationHandler>();
     co_await waitForSeconds(kEvacuationSecondWait);
     debugEndGame(true);
 }
