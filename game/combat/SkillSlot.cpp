@@ -271,7 +271,10 @@ bool SkillSlot::activated(Vector3 targetPosition) {
     _instances.push_back(record);
 
     startCoroutine(handleDropItem(_skillDelay, item->dropFromOrbit, *point, record));
-    if (GameData* gd = GameData::Instance()) gd->recordItemUsed(skillIndex);
+    // Only the hero's own uses count for his mission record; an ally's slots do not.
+    LevelController* level = LevelController::Instance();
+    if (GameData* gd = GameData::Instance(); gd && (!level || !level->player || level->player.get() == owner))
+        gd->recordItemUsed(skillIndex);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/app/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -15,6 +16,7 @@
 #include "game/combat/PlayerHealthHandler.h"
 #include "game/combat/PlayerShootingHandler.h"
 #include "game/combat/SkillSlot.h"
+#include "game/core/EquipmentConfig.h"
 #include "game/enemies/GhostController.h"
 #include "game/mission/LevelController.h"
 #include "game/mission/LevelInfo.h"
@@ -197,6 +199,21 @@ void GhostMovementHandler::startStep() {
         _useGrenade = _useGrenade || id == EquipmentIds::GRENADE;
         _useOrbitalStrike = _useOrbitalStrike || id == EquipmentIds::ORBITAL_STRIKE;
         _useMinefield = _useMinefield || id == EquipmentIds::MINEFIELD;
+    }
+    // Each drawn gear gets a bare slot of its own on the ghost (no HUD), filled from the gear's
+    // row, with the gear's pool made if the hero's kit did not need it.
+    for (EquipmentIds id : _skills) {
+        Ref<SkillSlot>* slotRef = slotFor(id);
+        if (!slotRef || !EquipmentConfig::hasInstance()) continue;
+        const EquipmentSpecs* specs = EquipmentConfig::getSpecs(id);
+        if (!specs) {
+            Debug::logWarning("GhostMovementHandler: no gear row for a drawn ghost skill");
+            continue;
+        }
+        if (!EquipmentConfig::PoolExists(*specs)) EquipmentConfig::AddNewElementsToPool(*specs);
+        auto* slot = gameObject()->addComponent<SkillSlot>();
+        slot->init(specs, gameObject());
+        *slotRef = slot;
     }
     if (Transform* indicators = transform()->find("ObjectiveIndicators")) indicators->gameObject()->setActive(false);
     if (auto* gun = getComponent<PlayerShootingHandler>()) gun->setAutoAttack(true);
@@ -520,6 +537,21 @@ void GhostMovementHandler::useSkills() {
               EquipmentIds::MINEFIELD, _minefieldSkillSlot.get());
 }
 
-void GhostMovementHandler::useSkill(EquipmentIds id, SkillSlot* /*slot*/) { _lastSkillUsed = id; }
+Ref<SkillSlot>* GhostMovementHandler::slotFor(EquipmentIds id) {
+    switch (id) {
+    case EquipmentIds::TURRET: return &_turretSkillSlot;
+    case EquipmentIds::HEALTH_PACK: return &_medkitSkillSlot;
+    case EquipmentIds::GRENADE: return &_grenadeSkillSlot;
+    case EquipmentIds::ORBITAL_STRIKE: return &_orbitalStrikeSkillSlot;
+    case EquipmentIds::MINEFIELD: return &_minefieldSkillSlot;
+    default: return nullptr;
+    }
+}
+
+void GhostMovementHandler::useSkill(EquipmentIds id, SkillSlot* slot) {
+    _lastSkillUsed = id;
+    // The slot aims by itself (the zero point); a refused use simply waits for the next timer.
+    if (slot) slot->activated(Vector3::zero());
+}
 
 } // namespace hm::game

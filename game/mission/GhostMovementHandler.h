@@ -84,6 +84,11 @@ public:
     }
     // What the skill timers decided in the last frame (the slots place the gear).
     EquipmentIds lastSkillUsed() const { return _lastSkillUsed; }
+    // The ghost's own slot for a drawn gear; null when it drew no such gear.
+    SkillSlot* skillSlot(EquipmentIds id) {
+        Ref<SkillSlot>* ref = slotFor(id);
+        return ref ? ref->get() : nullptr;
+    }
 
     void startStep() override;
     void updateStep() override;
@@ -98,6 +103,7 @@ private:
     GameObject* pickObjective();
     void useSkills();
     void useSkill(EquipmentIds id, SkillSlot* slot);
+    Ref<SkillSlot>* slotFor(EquipmentIds id);
     void runAction();
     void clearDestination() { movementVector.reset(); }
     void setDestination(Vector3 p) { movementVector = p; }

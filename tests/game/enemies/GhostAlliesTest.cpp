@@ -5,6 +5,11 @@
 
 #include "content/templates/Templates.h"
 #include "engine/core/Resources.h"
+#include "game/combat/HealthHandler.h"
+#include "game/combat/SkillSlot.h"
+#include "game/core/GameData.h"
+#include "engine/time/Time.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/core/Utils.h"
 #include "game/enemies/GhostBeacon.h"
 #include "game/enemies/GhostController.h"
@@ -173,6 +178,89 @@ TEST_F(GhostAllies, AGhostFarFromTheHeroRunsBackUnlessItHasAGoal) {
         stepSeconds(0.8f);
         hero->transform()->setPosition({0, 0, 0});
     }
+}
+
+TEST_F(GhostAllies, AGhostGetsASlotForEachDrawnGearAndItsMedkitIsPlacedWhenHurt) {
+    ghosts->skills = {{EquipmentIds::HEALTH_PACK, 1, 1.0f}};
+    GameObject* ghost = arrive("Medic", {3, 0, 0});
+    ASSERT_NE(ghost, nullptr);
+    auto* driver = ghost->getComponent<GhostMovementHandler>();
+    stepFrames(1);
+    SkillSlot* medkit = driver->skillSlot(EquipmentIds::HEALTH_PACK);
+    ASSERT_NE(medkit, nullptr);
+    EXPECT_EQ(driver->skillSlot(EquipmentIds::TURRET), nullptr) << "no slot for gear it did not draw";
+    EXPECT_EQ(medkit->skillOwner(), ghost);
+    const int heroUses = GameData::Instance() ? GameData::Instance()->getItemUsed(0) : 0;
+
+    auto* health = ghost->getComponent<HealthHandler>();
+    ASSERT_NE(health, nullptr);
+    health->setHealth(static_cast<float>(health->getMaxHealth()) * 0.4f);
+    stepFrames(2);
+    EXPECT_EQ(medkit->instances().size(), 1u) << "used at once below half health";
+    stepSeconds(medkit->skillDelay() + 0.2f);
+    GameObject* placed = medkit->instances().front()->skillObject.get();
+    ASSERT_NE(placed, nullptr);
+    EXPECT_TRUE(placed->activeInHierarchy()) << "the health pack is out in the world";
+    EXPECT_LT(Vector3::distance(placed->transform()->position(), ghost->transform()->position()), 6.0f);
+    if (GameData::Instance()) {
+        EXPECT_EQ(GameData::Instance()->getItemUsed(0), heroUses) << "an ally's use is not the hero's";
+    }
+
+    // Hurt again at once: the medkit waits its 20-25 s.
+    health->setHealth(static_cast<float>(health->getMaxHealth()) * 0.3f);
+    int usesAgain = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        stepFrames(1);
+        usesAgain += driver->lastSkillUsed() == EquipmentIds::HEALTH_PACK ? 1 : 0;
+    }
+    EXPECT_EQ(usesAgain, 0);
+}
+
+TEST_F(GhostAllies, AGhostAttackingACrowdPrimesItsTurretBeforeUsingIt) {
+    ghosts->skills = {{EquipmentIds::TURRET, 1, 1.0f}};
+    GameObject* ghost = arrive("Gunner", {0, 0, 0}, 2);
+    ASSERT_NE(ghost, nullptr);
+    auto* driver = ghost->getComponent<GhostMovementHandler>();
+    driver->setDistances(30.0f, 40.0f);
+    for (int i = 0; i < 4; ++i)
+        makeEnemy({-1.5f + static_cast<float>(i), 0, 8}, [](GameObject* go) { go->getComponent<HealthHandler>()->healthBase = 1e6f; }, false);
+    float firstAttack = -1.0f, turretAt = -1.0f;
+    for (int frame = 0; frame < 600 && turretAt < 0.0f; ++frame) {
+        stepFrames(1);
+        if (firstAttack < 0.0f && driver->currentAction() == GhostMovementHandler::AIAction::AI_ACTION_ATTACK)
+            firstAttack = Time::time();
+        if (driver->lastSkillUsed() == EquipmentIds::TURRET) turretAt = Time::time();
+    }
+    ASSERT_GE(firstAttack, 0.0f) << "the ghost took on the crowd";
+    ASSERT_GE(turretAt, 0.0f) << "and put down its turret";
+    EXPECT_GE(turretAt - firstAttack, 0.45f) << "the first moment only primes the timer";
+    EXPECT_LE(turretAt - firstAttack, 3.6f);
+    EXPECT_EQ(driver->skillSlot(EquipmentIds::TURRET)->instances().size(), 1u);
+}
+
+TEST_F(GhostAllies, SomethingInTheLineOfFireStopsTheAttackForThreeSeconds) {
+    GameObject* ghost = arrive("Shooter", {0, 0, 0});
+    ASSERT_NE(ghost, nullptr);
+    auto* driver = ghost->getComponent<GhostMovementHandler>();
+    driver->setDistances(30.0f, 40.0f);
+    makeEnemy({0, 0, 7}, [](GameObject* go) { go->getComponent<HealthHandler>()->healthBase = 1e6f; }, false);
+    for (int frame = 0; frame < 400 && driver->currentAction() != GhostMovementHandler::AIAction::AI_ACTION_ATTACK; ++frame)
+        stepFrames(1);
+    ASSERT_EQ(driver->currentAction(), GhostMovementHandler::AIAction::AI_ACTION_ATTACK);
+    // A crate slides in between.
+    const Vector3 g = ghost->transform()->position();
+    GameObject* crate = GameObject::create("Crate");
+    crate->transform()->setPosition(g + (Vector3(0, 0, 7) - g) * 0.5f + Vector3(0, 1, 0));
+    crate->addComponent<BoxCollider>()->setSize({4, 2, 0.5f});
+    stepSeconds(0.6f);
+    EXPECT_TRUE(driver->preventsAttacks());
+    EXPECT_NE(driver->currentAction(), GhostMovementHandler::AIAction::AI_ACTION_ATTACK);
+    destroy(crate);
+    stepSeconds(2.0f);
+    EXPECT_TRUE(driver->preventsAttacks()) << "the ban holds its 3 s";
+    EXPECT_NE(driver->currentAction(), GhostMovementHandler::AIAction::AI_ACTION_ATTACK);
+    stepSeconds(3.0f);
+    EXPECT_FALSE(driver->preventsAttacks());
 }
 
 } // namespace
