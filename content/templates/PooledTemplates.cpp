@@ -66,7 +66,7 @@ const PooledLook kPooled[] = {
     {"Pooled/EyeBullet", Look::Sphere, "#FFD23B", {0.25f, 0.25f, 0.25f}},
     {"Pooled/BossPistol", Look::Sphere, "#FF3B3B", {0.4f, 0.4f, 0.4f}},
     {"Pooled/BossFragBullet", Look::Sphere, "#FF3B3B", {0.4f, 0.4f, 0.4f}},
-    {"Pooled/BossSmallFragBullet", Look::Sphere, "#FF3B3B", {0.4f, 0.4f, 0.4f}},
+    {"Pooled/BossSmallFragBullet", Look::Sphere, "#FF7A1A", {0.22f, 0.22f, 0.22f}},
     {"Pooled/BossLaserHeatBullet", Look::Sphere, "#FF3B3B", {0.4f, 0.4f, 0.4f}},
     {"Pooled/FreezingExplosion", Look::Sphere, "#9FE3FF", {1.8f, 1.8f, 1.8f}},
     {"Pooled/ElectricBullet", Look::Sphere, "#8FD8FF", {0.25f, 0.25f, 0.25f}},
@@ -88,10 +88,12 @@ const PooledLook kPooled[] = {
     {"Pooled/ToxicBullet", Look::Sphere, "#8FE03B", {0.34f, 0.34f, 0.34f}},
 };
 
-// What enemies throw and spit: slow enough to dodge, spinning bricks, knives and axes, a green blob.
+// What enemies throw and spit: slow enough to dodge, spinning bricks, knives and axes, a green blob,
+// the droplets of a splashing lava ball.
 bool isEnemyProjectile(const std::string& path) {
     for (const char* p : {"Pooled/BrickBullet", "Pooled/BrickBulletFractured", "Pooled/HousewifeKnifeBullet",
-                          "Pooled/HousewifeKnifeBullet2", "Pooled/FirefighterAxebullet", "Pooled/ToxicBullet"})
+                          "Pooled/HousewifeKnifeBullet2", "Pooled/FirefighterAxebullet", "Pooled/ToxicBullet",
+                          "Pooled/BossSmallFragBullet"})
         if (path == p) return true;
     return false;
 }

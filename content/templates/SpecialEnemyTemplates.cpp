@@ -32,8 +32,10 @@
 #include "game/combat/AttackTarget.h"
 #include "game/combat/BomberBombExploder.h"
 #include "game/combat/BulletHandler.h"
+#include "game/combat/FragBulletHandler.h"
 #include "game/combat/HealthHandler.h"
 #include "game/combat/LinearMovementHandler.h"
+#include "game/combat/PhysicsLauncher.h"
 #include "game/combat/SelfExploder.h"
 #include "game/combat/ShockWave.h"
 #include "game/combat/ShootingHandler.h"
@@ -803,7 +805,10 @@ GameObject* spiderBurst() {
 }
 
 // The enemies' own projectiles: slow enough to dodge.
-GameObject* enemyProjectile(const char* name, const char* color, float radius, game::DamageType type) {
+// A lobbed one falls under gravity onto its aim point instead of flying straight at it. `first`
+// adds components that must hear a contact before the projectile removes itself on it.
+GameObject* enemyProjectile(const char* name, const char* color, float radius, game::DamageType type, bool lobbed = false,
+                            const std::function<void(GameObject*)>& first = {}) {
     GameObject* root = GameObject::create(name);
     root->setTag("Bullet");
     addLook(root, Look::Sphere, colorFromHex(color), Vector3::one() * (radius * 2.0f));
@@ -811,9 +816,10 @@ GameObject* enemyProjectile(const char* name, const char* color, float radius, g
     collider->setRadius(radius);
     collider->setIsTrigger(true);
     auto* rigid = root->addComponent<Rigidbody>();
-    rigid->setIsKinematic(true);
-    rigid->setUseGravity(false);
+    rigid->setIsKinematic(!lobbed);
+    rigid->setUseGravity(lobbed);
     rigid->setCollisionDetectionMode(CollisionDetectionMode::Continuous);
+    if (first) first(root);
     auto* bullet = root->addComponent<game::BulletHandler>();
     bullet->type = HealthType::TYPE_HOSTILE;
     bullet->removeOnHit = true;
@@ -822,7 +828,14 @@ GameObject* enemyProjectile(const char* name, const char* color, float radius, g
     bullet->effectAfterBulletOnGround = PoolIds::POOLED_UNNASSIGNED;
     bullet->hitFxPrefab = nullptr;
     (void)type;
-    root->addComponent<game::LinearMovementHandler>();
+    if (lobbed) {
+        auto* arc = root->addComponent<game::PhysicsLauncher>();
+        arc->maxDistance = 14.0f;
+        arc->minArcHeight = 1.5f;
+        arc->maxArcHeight = 4.0f;
+    } else {
+        root->addComponent<game::LinearMovementHandler>();
+    }
     auto* trail = root->addComponent<TrailRenderer>();
     const Color c = colorFromHex(color);
     trail->time = 0.2f;
@@ -832,6 +845,20 @@ GameObject* enemyProjectile(const char* name, const char* color, float radius, g
     trail->endColor = Color(c.r, c.g, c.b, 0.0f);
     root->setLayerRecursively(LayerMask::nameToLayer("Ignore Raycast"));
     return root;
+}
+
+// The golem's lobbed ball of lava: it arcs onto where the hero stood and splashes into a ring of
+// burning droplets when it lands, so a dodged ball still has to be stepped around.
+GameObject* lavaBall() {
+    // The splash hears the landing before the ball's projectile puts the ball away on it.
+    return enemyProjectile("LavaBall", "#FF4A10", 0.35f, game::DamageType::TYPE_FIRE, true, [](GameObject* root) {
+        auto* splash = root->addComponent<game::FragBulletHandler>();
+        splash->NumberOfFrags = 6;
+        splash->FragsSpeed = 6;
+        splash->FragId = PoolIds::POOLED_BOSS_SMALL_FRAG_BULLET;
+        splash->FragDamage = 5.0f;
+        splash->SpawnDistance = 0.5f;
+    });
 }
 
 } // namespace
@@ -888,9 +915,7 @@ void registerSpecialEnemyTemplates() {
     Resources::registerTemplate("Weapons/Bullets/EnemyBullet", [] {
         return enemyProjectile("EnemyBullet", "#FF6A3B", 0.12f, game::DamageType::TYPE_DEFAULT);
     });
-    Resources::registerTemplate("Weapons/Bullets/LavaBall", [] {
-        return enemyProjectile("LavaBall", "#FF4A10", 0.35f, game::DamageType::TYPE_FIRE);
-    });
+    Resources::registerTemplate("Weapons/Bullets/LavaBall", [] { return lavaBall(); });
 }
 
 } // namespace hm::content
