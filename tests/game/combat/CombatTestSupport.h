@@ -18,6 +18,7 @@
 #include "game/combat/ShootingHandler.h"
 #include "game/core/WeaponConfig.h"
 #include "tests/game/combat/HealthTestSupport.h"
+#include "tests/support/PoolTestSupport.h"
 
 namespace hm::game::test {
 
@@ -127,12 +128,7 @@ protected:
     // The active projectiles of the weapon table's pool of that row.
     std::vector<BulletHandler*> liveBullets(WeaponIds id) {
         std::vector<BulletHandler*> out;
-        WeaponConfig* table = WeaponConfig::getInstance();
-        if (!table || !table->pool) return out;
-        auto it = table->pool->find(static_cast<int>(id));
-        if (it == table->pool->end()) return out;
-        for (const auto& e : it->second)
-            if (GameObject* go = e.get(); go && go->activeSelf()) out.push_back(go->getComponent<BulletHandler>());
+        for (GameObject* go : hm::test::activePooled<WeaponConfig>(id)) out.push_back(go->getComponent<BulletHandler>());
         return out;
     }
 };

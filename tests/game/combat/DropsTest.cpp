@@ -22,21 +22,17 @@
 #include "game/liveevents/Tournament.h"
 #include "game/objectives/MissionController.h"
 #include "tests/game/combat/HealthTestSupport.h"
+#include "tests/support/PoolTestSupport.h"
 
 namespace hm::game::test {
 namespace {
 
 // The real pick-up templates and pool table with the profile hub: what a mission has.
-class Drops : public MissionFixture {
+class Drops : public ContentMissionFixture {
 protected:
     void SetUp() override {
-        MissionFixture::SetUp();
-        content::registerTemplates();
-        content::createConfigTables();
-        createCoreServices();
-        stepFrames(1);
-        gd = GameData::Instance();
-        ASSERT_NE(gd, nullptr);
+        ContentMissionFixture::SetUp();
+        if (HasFatalFailure()) return;
         hero->transform()->setPosition({0, 0, 0});
         CollectibleHandler::jumpAngle = 0;
     }
@@ -67,21 +63,14 @@ protected:
 
     std::vector<CollectibleHandler*> livePickups() {
         std::vector<CollectibleHandler*> out;
-        PoolConfig* table = PoolConfig::getInstance();
-        if (!table || !table->pool) return out;
         for (PoolIds id : {PoolIds::POOLED_COLLECTIBLE_COIN_SMALL, PoolIds::POOLED_COLLECTIBLE_COIN_MEDIUM,
-                           PoolIds::POOLED_COLLECTIBLE_COIN_LARGE, PoolIds::POOLED_COLLECTIBLE_GEM}) {
-            auto it = table->pool->find(static_cast<int>(id));
-            if (it == table->pool->end()) continue;
-            for (const auto& e : it->second)
-                if (GameObject* go = e.get(); go && go->activeSelf()) out.push_back(go->getComponent<CollectibleHandler>());
-        }
+                           PoolIds::POOLED_COLLECTIBLE_COIN_LARGE, PoolIds::POOLED_COLLECTIBLE_GEM})
+            for (GameObject* go : hm::test::activePooled<PoolConfig>(id)) out.push_back(go->getComponent<CollectibleHandler>());
         return out;
     }
 
     void kill(HealthHandler* h) { h->getHit(Vector3::zero(), 1000.0f, DamageType::TYPE_DEFAULT, nullptr); }
 
-    GameData* gd = nullptr;
 };
 
 TEST_F(Drops, TheMultiplierAddsAndTakesCoinsLargestFirstAndNeverBelowNone) {

@@ -122,16 +122,11 @@ TEST_F(GearItemBase, TheActivationEffectComesFromItsPoolAndFollowsTheItem) {
 }
 
 // The real hero, gear templates and profile hub: the stimpack and melee items act on the hero.
-class HeroGear : public MissionFixture {
+class HeroGear : public ContentMissionFixture {
 protected:
     void SetUp() override {
-        MissionFixture::SetUp();
-        content::registerTemplates();
-        content::createConfigTables();
-        createCoreServices();
-        stepFrames(1);
-        gd = GameData::Instance();
-        ASSERT_NE(gd, nullptr);
+        ContentMissionFixture::SetUp();
+        if (HasFatalFailure()) return;
         gd->getPlayerData()->boughtSkillsIds.push_back("STIMPACK");
         GameObject* tpl = Resources::load<GameObject>("Characters/Hero");
         ASSERT_NE(tpl, nullptr);
@@ -165,7 +160,6 @@ protected:
 
     static int liveObjectsNamed(const std::string& name) { return GameObject::find(name) ? 1 : 0; }
 
-    GameData* gd = nullptr;
     GameObject* heroObject = nullptr;
     HealthHandler* health = nullptr;
     TapToMove* mover = nullptr;

@@ -9,6 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "content/templates/Templates.h"
+#include "game/core/CoreServices.h"
+#include "game/core/GameData.h"
 #include "game/combat/HealthHandler.h"
 #include "game/core/PoolConfig.h"
 #include "game/mission/LevelController.h"
@@ -112,6 +115,22 @@ protected:
     LevelController* lc = nullptr;
     GameObject* hero = nullptr;
     std::vector<std::string> calls;
+};
+
+// The same with the game's real templates, tables and profile hub.
+class ContentMissionFixture : public MissionFixture {
+protected:
+    void SetUp() override {
+        MissionFixture::SetUp();
+        content::registerTemplates();
+        content::createConfigTables();
+        createCoreServices();
+        stepFrames(1);
+        gd = GameData::Instance();
+        ASSERT_NE(gd, nullptr);
+    }
+
+    GameData* gd = nullptr;
 };
 
 } // namespace hm::game::test

@@ -39,23 +39,18 @@ namespace {
 
 // The real hero template in a mission with the real tables and profile hub: the selected
 // character decides the gun, its stats and the passive upgrades.
-class HeroWeapons : public MissionFixture {
+class HeroWeapons : public ContentMissionFixture {
 protected:
     void SetUp() override {
-        MissionFixture::SetUp();
-        content::registerTemplates();
-        content::createConfigTables();
-        createCoreServices();
-        stepFrames(1);
-        gd = GameData::Instance();
-        ASSERT_NE(gd, nullptr);
+        ContentMissionFixture::SetUp();
+        if (HasFatalFailure()) return;
         slots = GameObject::create("SkillSlots");
         lc->skillSlotsBase = slots;
     }
 
     void TearDown() override {
         PlayerShootingHandler::playerWeaponDamage = -1.0f;
-        MissionFixture::TearDown();
+        ContentMissionFixture::TearDown();
     }
 
     GameObject* spawnHero(CharacterIds character, const std::string& name = "Player") {
@@ -82,7 +77,6 @@ protected:
         return false;
     }
 
-    GameData* gd = nullptr;
     GameObject* slots = nullptr;
 };
 

@@ -22,20 +22,12 @@
 #include "game/core/PoolConfig.h"
 #include "game/mission/ParachuteLandingAnimationHandler.h"
 #include "tests/game/combat/HealthTestSupport.h"
+#include "tests/support/PoolTestSupport.h"
 
 namespace hm::game::test {
 namespace {
 
-std::vector<GameObject*> activeInPool(PoolIds id) {
-    std::vector<GameObject*> out;
-    PoolConfig* table = PoolConfig::getInstance();
-    if (!table || !table->pool) return out;
-    auto it = table->pool->find(static_cast<int>(id));
-    if (it == table->pool->end()) return out;
-    for (const auto& e : it->second)
-        if (GameObject* go = e.get(); go && go->activeSelf()) out.push_back(go);
-    return out;
-}
+std::vector<GameObject*> activeInPool(PoolIds id) { return hm::test::activePooled<PoolConfig>(id); }
 
 // ---- the item spawner ----
 
@@ -155,17 +147,7 @@ TEST_F(ItemSpawner, ANeedleHurtsWhatItEntersOnceAndInsideItItsTurningDrainsToNot
 
 // ---- the health pack, the decoy and the parachute, from the game's own templates ----
 
-class ContentGear : public MissionFixture {
-protected:
-    void SetUp() override {
-        MissionFixture::SetUp();
-        content::registerTemplates();
-        content::createConfigTables();
-        createCoreServices();
-        stepFrames(1);
-        ASSERT_NE(GameData::Instance(), nullptr);
-    }
-};
+class ContentGear : public ContentMissionFixture {};
 
 TEST_F(ContentGear, AHealthPackHealsItsShareEvenlyOverItsTimeAndSwitchesOffASecondLater) {
     const std::optional<std::string> id = GameData::getSkillIdForAsset("HealthPack");

@@ -17,6 +17,7 @@
 #include "game/mission/TapToMove.h"
 #include "game/presentation/DurationElement.h"
 #include "tests/game/combat/CombatTestSupport.h"
+#include "tests/support/PoolTestSupport.h"
 
 namespace hm::game::test {
 namespace {
@@ -51,14 +52,7 @@ protected:
     }
 
     std::vector<GameObject*> active(PoolIds id) {
-        std::vector<GameObject*> out;
-        PoolConfig* table = PoolConfig::getInstance();
-        if (!table || !table->pool) return out;
-        auto it = table->pool->find(static_cast<int>(id));
-        if (it == table->pool->end()) return out;
-        for (const auto& e : it->second)
-            if (GameObject* go = e.get(); go && go->activeSelf()) out.push_back(go);
-        return out;
+        return hm::test::activePooled<PoolConfig>(id);
     }
 };
 

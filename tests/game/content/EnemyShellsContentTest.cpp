@@ -9,6 +9,7 @@
 #include "game/core/PoolConfig.h"
 #include "game/core/WeaponConfig.h"
 #include "tests/game/enemies/EnemyTestSupport.h"
+#include "tests/support/PoolTestSupport.h"
 
 namespace hm::game::test {
 namespace {
@@ -25,16 +26,7 @@ protected:
         stepFrames(1);
     }
 
-    static std::vector<GameObject*> active(PoolIds id) {
-        std::vector<GameObject*> out;
-        PoolConfig* table = PoolConfig::getInstance();
-        if (!table || !table->pool) return out;
-        auto it = table->pool->find(static_cast<int>(id));
-        if (it == table->pool->end()) return out;
-        for (const auto& e : it->second)
-            if (GameObject* go = e.get(); go && go->activeSelf()) out.push_back(go);
-        return out;
-    }
+    static std::vector<GameObject*> active(PoolIds id) { return hm::test::activePooled<PoolConfig>(id); }
 };
 
 TEST_F(EnemyShells, TheGolemsLavaBallLandsWhereItWasAimedAndSplashesIntoDroplets) {
