@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/templates/HostileProjectile.h"
 #include "content/templates/ProceduralShapes.h"
 #include "content/templates/Templates.h"
 #include "engine/core/LayerMask.h"
@@ -99,31 +100,8 @@ bool isEnemyProjectile(const std::string& path) {
 }
 
 void makeEnemyProjectile(GameObject* root, const std::string& path) {
-    root->setTag("Bullet");
-    auto* collider = root->addComponent<SphereCollider>();
-    collider->setRadius(0.22f);
-    collider->setIsTrigger(true);
-    auto* rigid = root->addComponent<Rigidbody>();
-    rigid->setIsKinematic(true);
-    rigid->setUseGravity(false);
-    rigid->setCollisionDetectionMode(CollisionDetectionMode::Continuous);
-    auto* bullet = root->addComponent<game::BulletHandler>();
-    bullet->type = game::HealthType::TYPE_HOSTILE;
-    bullet->removeOnHit = true;
-    bullet->maxLife = 3.0f;
-    bullet->hitSound = game::SoundIds::SOUND_NONE;
-    bullet->effectAfterBulletOnGround = game::PoolIds::POOLED_UNNASSIGNED;
-    root->addComponent<game::LinearMovementHandler>();
-    if (path == "Pooled/ToxicBullet") {
-        auto* trail = root->addComponent<TrailRenderer>();
-        trail->time = 0.25f;
-        trail->startWidth = 0.3f;
-        trail->endWidth = 0.0f;
-        trail->startColor = Color(0.6f, 1.0f, 0.2f, 0.8f);
-        trail->endColor = Color(0.6f, 1.0f, 0.2f, 0.0f);
-    }
-    // Out of the way of line-of-sight rays and taps.
-    root->setLayerRecursively(LayerMask::nameToLayer("Ignore Raycast"));
+    makeHostileProjectile(root, 0.22f);
+    if (path == "Pooled/ToxicBullet") addTrail(root, 0.25f, 0.3f, Color(0.6f, 1.0f, 0.2f));
 }
 
 GameObject* buildPooled(const PooledLook& look) {

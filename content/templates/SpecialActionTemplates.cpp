@@ -1,3 +1,4 @@
+#include "content/templates/HostileProjectile.h"
 #include "content/templates/SpecialActionTemplates.h"
 
 #include <cmath>
@@ -113,28 +114,9 @@ GameObject* freezingBullet() {
     addShape(root, PrimitiveType::Cube, colorFromHex("#BFEFFF"), {0.08f, 0.05f, 0.5f}, {}, Quaternion::identity(), "Blade");
     addShape(root, PrimitiveType::Sphere, colorFromHex("#7FD8FF"), {0.18f, 0.18f, 0.18f}, {0, 0, -0.2f},
              Quaternion::identity(), "Frost");
-    auto* trail = root->addComponent<TrailRenderer>();
-    trail->time = 0.3f;
-    trail->startWidth = 0.25f;
-    trail->endWidth = 0.0f;
-    trail->startColor = Color(0.7f, 0.95f, 1.0f, 0.8f);
-    trail->endColor = Color(0.7f, 0.95f, 1.0f, 0.0f);
-    auto* collider = root->addComponent<SphereCollider>();
-    collider->setRadius(0.22f);
-    collider->setIsTrigger(true);
-    auto* rigid = root->addComponent<Rigidbody>();
-    rigid->setIsKinematic(true);
-    rigid->setUseGravity(false);
-    rigid->setCollisionDetectionMode(CollisionDetectionMode::Continuous);
-    auto* bullet = root->addComponent<game::FreezingBulletHandler>();
-    bullet->type = game::HealthType::TYPE_HOSTILE;
-    bullet->removeOnHit = true;
-    bullet->maxLife = 3.0f;
-    bullet->hitSound = game::SoundIds::SOUND_NONE;
-    bullet->effectAfterBulletOnGround = game::PoolIds::POOLED_UNNASSIGNED;
+    addTrail(root, 0.3f, 0.25f, Color(0.7f, 0.95f, 1.0f));
+    auto* bullet = makeHostileProjectile<game::FreezingBulletHandler>(root, 0.22f);
     bullet->FreezeEffect = Resources::load<GameObject>("Effects/FreezeIce");
-    root->addComponent<game::LinearMovementHandler>();
-    root->setLayerRecursively(LayerMask::nameToLayer("Ignore Raycast"));
     return root;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/templates/HostileProjectile.h"
 #include "content/templates/EffectFlash.h"
 #include "content/templates/FxPulse.h"
 #include "content/templates/TongueSegments.h"
@@ -745,13 +746,7 @@ GameObject* bomberBomb() {
     bomb->scaleExplodeEffect = true;
     bomb->cameraShakeStrength = 0.8f;
     bomb->soundEffect = SoundIds::SOUND_EXPLOSION;
-    auto* trail = root->addComponent<TrailRenderer>();
-    trail->time = 0.3f;
-    trail->startWidth = 0.25f;
-    trail->endWidth = 0.0f;
-    trail->startColor = Color(0.9f, 0.9f, 0.85f, 0.7f);
-    trail->endColor = Color(0.9f, 0.9f, 0.85f, 0.0f);
-    bomb->TrailRendererRef = trail;
+    bomb->TrailRendererRef = addTrail(root, 0.3f, 0.25f, Color(0.9f, 0.9f, 0.85f), 0.7f);
     GameObject* shadow = addShape(root, PrimitiveType::Cylinder, Color(0, 0, 0, 0.4f), {0.8f, 0.01f, 0.8f}, {},
                                   Quaternion::identity(), "Shadow");
     if (auto* r = shadow->getComponent<MeshRenderer>()) {
@@ -807,43 +802,20 @@ GameObject* spiderBurst() {
 // The enemies' own projectiles: slow enough to dodge.
 // A lobbed one falls under gravity onto its aim point instead of flying straight at it. `first`
 // adds components that must hear a contact before the projectile removes itself on it.
-GameObject* enemyProjectile(const char* name, const char* color, float radius, game::DamageType type, bool lobbed = false,
+GameObject* enemyProjectile(const char* name, const char* color, float radius, bool lobbed = false,
                             const std::function<void(GameObject*)>& first = {}) {
     GameObject* root = GameObject::create(name);
-    root->setTag("Bullet");
     addLook(root, Look::Sphere, colorFromHex(color), Vector3::one() * (radius * 2.0f));
-    auto* collider = root->addComponent<SphereCollider>();
-    collider->setRadius(radius);
-    collider->setIsTrigger(true);
-    auto* rigid = root->addComponent<Rigidbody>();
-    rigid->setIsKinematic(!lobbed);
-    rigid->setUseGravity(lobbed);
-    rigid->setCollisionDetectionMode(CollisionDetectionMode::Continuous);
-    if (first) first(root);
-    auto* bullet = root->addComponent<game::BulletHandler>();
-    bullet->type = HealthType::TYPE_HOSTILE;
-    bullet->removeOnHit = true;
-    bullet->maxLife = 3.0f;
-    bullet->hitSound = SoundIds::SOUND_NONE;
-    bullet->effectAfterBulletOnGround = PoolIds::POOLED_UNNASSIGNED;
-    bullet->hitFxPrefab = nullptr;
-    (void)type;
-    if (lobbed) {
-        auto* arc = root->addComponent<game::PhysicsLauncher>();
-        arc->maxDistance = 14.0f;
-        arc->minArcHeight = 1.5f;
-        arc->maxArcHeight = 4.0f;
-    } else {
-        root->addComponent<game::LinearMovementHandler>();
+    addTrail(root, 0.2f, radius * 1.5f, colorFromHex(color));
+    if (!lobbed) {
+        makeHostileProjectile(root, radius, first);
+        return root;
     }
-    auto* trail = root->addComponent<TrailRenderer>();
-    const Color c = colorFromHex(color);
-    trail->time = 0.2f;
-    trail->startWidth = radius * 1.5f;
-    trail->endWidth = 0.0f;
-    trail->startColor = Color(c.r, c.g, c.b, 0.8f);
-    trail->endColor = Color(c.r, c.g, c.b, 0.0f);
-    root->setLayerRecursively(LayerMask::nameToLayer("Ignore Raycast"));
+    makeHostileProjectile<game::BulletHandler, game::PhysicsLauncher>(root, radius, first);
+    auto* arc = root->getComponent<game::PhysicsLauncher>();
+    arc->maxDistance = 14.0f;
+    arc->minArcHeight = 1.5f;
+    arc->maxArcHeight = 4.0f;
     return root;
 }
 
@@ -851,7 +823,7 @@ GameObject* enemyProjectile(const char* name, const char* color, float radius, g
 // burning droplets when it lands, so a dodged ball still has to be stepped around.
 GameObject* lavaBall() {
     // The splash hears the landing before the ball's projectile puts the ball away on it.
-    return enemyProjectile("LavaBall", "#FF4A10", 0.35f, game::DamageType::TYPE_FIRE, true, [](GameObject* root) {
+    return enemyProjectile("LavaBall", "#FF4A10", 0.35f, true, [](GameObject* root) {
         auto* splash = root->addComponent<game::FragBulletHandler>();
         splash->NumberOfFrags = 6;
         splash->FragsSpeed = 6;
@@ -910,10 +882,10 @@ void registerSpecialEnemyTemplates() {
     Resources::registerTemplate("Effects/Special/PoisonPatch", [] { return poisonPatch(); });
     Resources::registerTemplate("Effects/Special/SpiderBurst", [] { return spiderBurst(); });
     Resources::registerTemplate("Weapons/Bullets/EnemySpit", [] {
-        return enemyProjectile("EnemySpit", "#8FE03B", 0.2f, game::DamageType::TYPE_POISON);
+        return enemyProjectile("EnemySpit", "#8FE03B", 0.2f);
     });
     Resources::registerTemplate("Weapons/Bullets/EnemyBullet", [] {
-        return enemyProjectile("EnemyBullet", "#FF6A3B", 0.12f, game::DamageType::TYPE_DEFAULT);
+        return enemyProjectile("EnemyBullet", "#FF6A3B", 0.12f);
     });
     Resources::registerTemplate("Weapons/Bullets/LavaBall", [] { return lavaBall(); });
 }

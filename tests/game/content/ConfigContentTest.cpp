@@ -15,7 +15,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/combat/BulletHandler.h"
 #include "game/combat/HealthHandler.h"
-#include "game/combat/LinearMovementHandler.h"
+#include "game/mission/MovementHandler.h"
 #include "game/combat/MuzzleFlash.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -127,7 +127,7 @@ TEST_F(ConfigContentTest, EveryGunFiresASweptProjectileWithItsOwnLookSpreadAndFl
         if (!enemyGun) {
             EXPECT_NE(bullet->hitFxPrefab.get(), nullptr) << row.name << ": no hit effect";
         }
-        EXPECT_NE(tpl->getComponent<LinearMovementHandler>(), nullptr) << row.name << ": no mover";
+        EXPECT_NE(tpl->getComponent<MovementHandler>(), nullptr) << row.name << ": no mover";
         const auto* collider = tpl->getComponent<Collider>();
         ASSERT_NE(collider, nullptr) << row.name;
         EXPECT_TRUE(collider->isTrigger()) << row.name;
