@@ -83,7 +83,8 @@ protected:
         ASSERT_TRUE(surface->buildNavMesh());
     }
 
-    // The hero: a capsule on the "Player" layer with a friendly health, a marker and a body.
+    // The hero: a capsule on the "Player" layer with a friendly health (of kind H), a marker and a body.
+    template <class H = HealthHandler>
     GameObject* makeHero(Vector3 at, float health = 100000.0f) {
         GameObject* go = GameObject::create("Hero");
         go->setActive(false);
@@ -97,7 +98,7 @@ protected:
         auto* body = go->addComponent<Rigidbody>();
         body->setIsKinematic(true);
         body->setUseGravity(false);
-        auto* h = go->addComponent<HealthHandler>();
+        auto* h = go->addComponent<H>();
         h->type = HealthType::TYPE_FRIENDLY;
         h->healthBase = health;
         go->addComponent<AttackTarget>()->defaultPriority = 8;

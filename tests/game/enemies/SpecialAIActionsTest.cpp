@@ -34,27 +34,9 @@ protected:
     }
 
     GameObject* heroAt(Vector3 at) {
-        GameObject* go = GameObject::create("Hero");
-        go->setActive(false);
-        go->setTag("Player");
-        go->setLayer(LayerMask::nameToLayer("Player"));
-        go->transform()->setPosition(at);
-        auto* capsule = go->addComponent<CapsuleCollider>();
-        capsule->setRadius(0.4f);
-        capsule->setHeight(1.8f);
-        capsule->setCenter({0, 0.9f, 0});
-        auto* body = go->addComponent<Rigidbody>();
-        body->setIsKinematic(true);
-        body->setUseGravity(false);
-        auto* h = go->addComponent<PlayerHealthHandler>();
-        h->type = HealthType::TYPE_FRIENDLY;
-        h->healthBase = 1000.0f;
-        go->addComponent<AttackTarget>()->defaultPriority = 8;
-        go->setActive(true);
-        lc->player = go;
-        hero = go;
-        heroHealth = h;
-        return go;
+        hero = makeHero<PlayerHealthHandler>(at, 1000.0f);
+        heroHealth = hero->getComponent<PlayerHealthHandler>();
+        return hero;
     }
 
     // An enemy at `at` facing +z with a physical body (the moves drive it).
