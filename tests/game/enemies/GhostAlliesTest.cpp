@@ -15,10 +15,21 @@
 #include "game/enemies/GhostController.h"
 #include "game/mission/GhostMovementHandler.h"
 #include "game/mission/TapToMove.h"
+#include "game/objectives/Objective.h"
 #include "tests/game/enemies/EnemyTestSupport.h"
 
 namespace hm::game::test {
 namespace {
+
+// An objective that only stands there under its name, active and never done.
+class NamedObjective : public Objective {
+    HM_COMPONENT(NamedObjective)
+
+protected:
+    float updateObjectiveProgress() override { return 0.0f; }
+    int getTrackerState() override { return 0; }
+    void updateTrackerStates(std::vector<std::string>&) override {}
+};
 
 class GhostAllies : public EnemyFixture {
 protected:
@@ -261,6 +272,58 @@ TEST_F(GhostAllies, SomethingInTheLineOfFireStopsTheAttackForThreeSeconds) {
     EXPECT_NE(driver->currentAction(), GhostMovementHandler::AIAction::AI_ACTION_ATTACK);
     stepSeconds(3.0f);
     EXPECT_FALSE(driver->preventsAttacks());
+}
+
+TEST_F(GhostAllies, OnTheReturnObjectiveAGhostWalksToItsBeaconInsteadOfTheObjective) {
+    GameObject* ghost = arrive("Ally", {0, 0, 0});
+    ASSERT_NE(ghost, nullptr);
+    auto* driver = ghost->getComponent<GhostMovementHandler>();
+    driver->setDistances(40.0f, 50.0f);
+    GameObject* beacon = GameObject::create("Beacon");
+    beacon->transform()->setPosition({-8, 0, 0});
+    driver->setBeacon(beacon);
+    for (const char* name : {"OBJECTIVE_RETURN_TO_BEACON", "OBJECTIVE_CAPTURE"}) {
+        SCOPED_TRACE(name);
+        ghost->transform()->setPosition({0, 0, 0});
+        GameObject* target = GameObject::create("Objective");
+        target->setActive(false);
+        target->transform()->setPosition({8, 0, 0});
+        auto* objective = target->addComponent<NamedObjective>();
+        objective->objectiveGeneralData.ObjectiveName = name;
+        target->setActive(true);
+        objective->IsObjectiveActive(true);
+        stepFrames(1);
+        driver->setObjectiveAction(target);
+        stepSeconds(1.5f);
+        const float x = ghost->transform()->position().x;
+        if (std::string(name) == "OBJECTIVE_RETURN_TO_BEACON") {
+            EXPECT_LT(x, -2.0f) << "off to the beacon";
+        } else {
+            EXPECT_GT(x, 2.0f) << "any other objective is worked where it is";
+        }
+        destroy(target);
+        stepFrames(1);
+    }
+}
+
+TEST_F(GhostAllies, AGhostThatGetsNowhereForTwoSecondsGivesUpItsRecon) {
+    GameObject* ghost = arrive("Ally", {0, 0, 0});
+    ASSERT_NE(ghost, nullptr);
+    auto* driver = ghost->getComponent<GhostMovementHandler>();
+    driver->setDistances(40.0f, 50.0f);
+    stepSeconds(1.6f);
+    const Vector3 far(0, 0, 45);
+    for (float modifier : {1.0f, 0.0f}) {
+        SCOPED_TRACE(modifier);
+        ghost->transform()->setPosition({0, 0, 0});
+        driver->setMovementSpeedModifier(modifier);  // 0: held fast, as if wedged
+        driver->setReconAction(far);
+        // The watch looks back over whole two-second windows; the one the jump back fell in counts as moved.
+        stepSeconds(4.1f);
+        const bool stillOnIt = driver->currentAction() == GhostMovementHandler::AIAction::AI_ACTION_RECON &&
+                               Vector3::distance(driver->reconTarget(), far) < 1e-3f;
+        EXPECT_EQ(stillOnIt, modifier > 0.0f) << ghost->transform()->position().z;
+    }
 }
 
 } // namespace
