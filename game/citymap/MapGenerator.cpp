@@ -202,9 +202,12 @@ void MapGenerator::bakeNavigationSurface() {
     surface->layerMask = mask;
     surface->collectObjects = CollectObjects::All;
     surface->settings.buildThreads = navigationBuildThreads;
-    // Half the agent radius per voxel: the erosion around obstacles stays exact (two voxels) and a
-    // mission-sized city bakes in about half the time of the finer third-radius grid.
-    surface->settings.voxelSize = surface->settings.agentRadius * 0.5f;
+    // One agent radius per voxel: the erosion around obstacles stays exact (one voxel) and a
+    // mission-sized city bakes in about a third of the time of the half-radius grid; the streets,
+    // sidewalks and plazas are metres wide, so every route stays. The voxel height stays at a
+    // quarter radius so the climbable step (curbs) and the head room are what they were.
+    surface->settings.voxelSize = surface->settings.agentRadius;
+    surface->settings.voxelHeight = surface->settings.agentRadius * 0.25f;
     surface->buildNavMesh();
     container->transform()->setPosition(Vector3(0.0f, -1.0f / 12.0f, 0.0f));
 }

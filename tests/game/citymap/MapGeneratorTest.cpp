@@ -10,6 +10,7 @@
 #include "engine/math/Random.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshHit.h"
+#include "engine/navigation/NavMeshPath.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/citymap/CellTypes.h"
 #include "game/citymap/MapGenerator.h"
@@ -281,6 +282,37 @@ TEST_F(CityGenerator, SizesAreDrawnWidthFirstWithinTheSettingsAndMergedBlocksCov
         EXPECT_EQ(block->getComponent<MeshCombine>()->CombinedMeshContainerName, "Combined mesh [(1,2)]");
         for (const char* name : {"intersections", "exitRoads", "distortions"}) EXPECT_TRUE(g->markers.count(name)) << name;
         destroyImmediate(g->gameObject());
+    }
+}
+
+// The surface is baked coarser than the street furniture: every street and sidewalk must still
+// be walkable, and every street joined to the others, so enemies reach the hero anywhere.
+TEST_F(CityGenerator, EveryStreetAndSidewalkIsWalkableAndTheStreetsAreJoined) {
+    MapGenerator* g = build(31);
+    const Rect inside = g->GetMapRect();  // within the wall ring
+    std::vector<Vector3> roads;
+    int sidewalks = 0;
+    for (int x = 0; x < g->mapData.width(); ++x)
+        for (int y = 0; y < g->mapData.height(); ++y) {
+            const int cell = g->mapData(x, y);
+            if (cell != CellTypes::Road && cell != CellTypes::Sidewalk) continue;
+            const Vector3 centre(MapGenerator::CellSize * static_cast<float>(x), 0, MapGenerator::CellSize * static_cast<float>(y));
+            if (!inside.contains(Vector2(centre.x, centre.z))) continue;
+            NavMeshHit hit;
+            ASSERT_TRUE(NavMesh::samplePosition(centre, hit, 0.5f * MapGenerator::CellSize, NavMesh::kAllAreas))
+                << "cell (" << x << ", " << y << ") type " << cell;
+            if (cell == CellTypes::Road)
+                roads.push_back(hit.position);
+            else
+                ++sidewalks;
+        }
+    ASSERT_GT(roads.size(), 100u);
+    ASSERT_GT(sidewalks, 100);
+    // Every fifth street cell keeps the Debug run short; they spread over the whole map.
+    for (size_t i = 5; i < roads.size(); i += 5) {
+        NavMeshPath path;
+        ASSERT_TRUE(NavMesh::calculatePath(roads.front(), roads[i], NavMesh::kAllAreas, path));
+        EXPECT_EQ(path.status(), NavMeshPathStatus::Complete) << "to " << roads[i].x << ", " << roads[i].z;
     }
 }
 
