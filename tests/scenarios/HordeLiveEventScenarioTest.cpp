@@ -23,6 +23,7 @@
 #include "engine/text/Json.h"
 #include "engine/text/Strings.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "game/backend/QUORManager.h"
 #include "game/backend/internal/NativeLibrary.h"
 #include "game/combat/HealthHandler.h"
@@ -119,7 +120,10 @@ protected:
                              10));
         findObjectOfType<PopupHandlerGDPR>(true)->PopupHandler->OkButton->click();
         ASSERT_TRUE(runUntil([] { return activeScene() == content::kGameScene && !transitioning(); }, 5));
-        TransitionManager::Instance()->transitionTo(content::kMainMenuScene);
+        // The first mission finished with the developer's shortcut opens the menu.
+        GameObject* finish = GameObject::find("FinishButton");
+        ASSERT_NE(finish, nullptr);
+        finish->getComponent<Button>()->click();
         ASSERT_TRUE(runUntil([] { return activeScene() == content::kMainMenuScene && !transitioning(); }, 10));
         LiveEventsController* schedule = nullptr;
         std::optional<Tournament> horde;
@@ -172,15 +176,19 @@ TEST_F(HordeRun, EveryWaveIsClearedAndTheRunEndsWithItsTimeAsTheScore) {
     EXPECT_FALSE(horde_->spawnPoints().empty()) << "points towards the map's border";
     EXPECT_EQ(horde_->lastCenterText(), Format::format(Localizer::text("WAVE_X_SLASH_Y"), 1, waves));
 
-    // Each wave: wait until it has landed in full, shoot it down, and see the next one announced.
+    // Each wave: shoot its enemies down as they land (the later waves are larger than the
+    // spawner's cap, so the rest only comes as the first fall), and see the next one announced.
     for (int w = 1; w <= waves; ++w) {
         SCOPED_TRACE("wave " + std::to_string(w));
-        ASSERT_TRUE(runUntil([&] { return spawner->isWaveSpawned(); }, 20)) << "the wave lands";
+        ASSERT_TRUE(runUntil([&] { return spawner->isWaveRunning(); }, 5)) << "the wave comes";
         EXPECT_EQ(horde_->waveIndicator()->WaveNumber->text(), std::to_string(w));
+        bool landedInFull = false;
         ASSERT_TRUE(runUntil([&] {
+            landedInFull = landedInFull || spawner->isWaveSpawned();
             shootDownTheWave();
             return cleared == w;
-        }, 10)) << "cleared once its last enemy falls";
+        }, 40)) << "cleared once its last enemy falls";
+        EXPECT_TRUE(landedInFull);
         EXPECT_EQ(horde_->GetCurrentWave(), w);
         EXPECT_EQ(horde_->lastCenterText(), Format::format(Localizer::text("WAVE_X_COMPLETED"), w, waves));
         if (w < waves) {
