@@ -58,30 +58,30 @@ RectTransform* widgetRoot(const std::string& name, Vector2 anchor, Vector2 posit
 }
 
 // The chest being played for, the next threshold (a description and a value) and a fill toward it;
-// under the top-right corner.
+// on the left under the wave counters, clear of the gun's ammunition strip on the right.
 GameObject* buildRewardsIndicator() {
-    RectTransform* root = widgetRoot("LiveEventRewardsIndicator", Vector2(1, 1), Vector2(-170, -150), Vector2(300, 150));
+    RectTransform* root = widgetRoot("LiveEventRewardsIndicator", Vector2(0, 1), Vector2(150, -320), Vector2(260, 150));
     ui::panel(root, kHudPanel)->raycastTarget = false;
     auto* indicator = root->gameObject()->addComponent<game::LiveEventRewardsIndicator>();
     indicator->TopHeader =
-        ui::label(placed("TopHeader", root, Vector2(0.5f, 1), Vector2(0, -16), Vector2(280, 28)), "LE_HUD_NEXT_CHEST", 20,
+        ui::label(placed("TopHeader", root, Vector2(0.5f, 1), Vector2(0, -18), Vector2(240, 30)), "LE_HUD_NEXT_CHEST", 20,
                   TextAnchor::MiddleCenter, true, kGold);
-    indicator->ChestImage = picture(placed("Chest", root, Vector2(0, 0.5f), Vector2(56, -6), Vector2(76, 76)), "ChestCommon",
+    indicator->ChestImage = picture(placed("Chest", root, Vector2(0, 0.5f), Vector2(50, -4), Vector2(70, 70)), "ChestCommon",
                                     Color(1, 1, 1, 1));
-    indicator->LeftSideDescription = ui::label(placed("LeftDescription", root, Vector2(0.5f, 0.5f), Vector2(50, 16), Vector2(180, 26)),
+    indicator->LeftSideDescription = ui::label(placed("LeftDescription", root, Vector2(0.5f, 0.5f), Vector2(40, 18), Vector2(160, 30)),
                                                "", 20, TextAnchor::MiddleCenter, false);
-    indicator->LeftSideValue = ui::label(placed("LeftValue", root, Vector2(0.5f, 0.5f), Vector2(50, 16), Vector2(180, 30)), "",
+    indicator->LeftSideValue = ui::label(placed("LeftValue", root, Vector2(0.5f, 0.5f), Vector2(40, 4), Vector2(160, 40)), "",
                                          24, TextAnchor::MiddleCenter, false, kGold);
-    indicator->RightSideValue = ui::label(placed("RightValue", root, Vector2(0.5f, 0.5f), Vector2(50, -14), Vector2(180, 30)),
+    indicator->RightSideValue = ui::label(placed("RightValue", root, Vector2(0.5f, 0.5f), Vector2(40, -16), Vector2(160, 40)),
                                           "", 26, TextAnchor::MiddleCenter, false, kGold);
     indicator->RightSideDescription = ui::label(
-        placed("RightDescription", root, Vector2(0.5f, 0.5f), Vector2(50, -14), Vector2(180, 26)), "", 20,
+        placed("RightDescription", root, Vector2(0.5f, 0.5f), Vector2(40, 18), Vector2(160, 30)), "", 20,
         TextAnchor::MiddleCenter, false);
     indicator->LeftSideValue->gameObject()->setActive(false);
     indicator->RightSideDescription->gameObject()->setActive(false);
-    RectTransform* track = placed("ProgressTrack", root, Vector2(0.5f, 0), Vector2(0, 22), Vector2(270, 14));
+    RectTransform* track = placed("ProgressTrack", root, Vector2(0.5f, 0), Vector2(0, 18), Vector2(236, 14));
     picture(track, "White", Color(0.02f, 0.02f, 0.03f, 1));
-    Image* fill = picture(placed("ProgressFill", track, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(266, 10)), "White", kGold);
+    Image* fill = picture(placed("ProgressFill", track, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(232, 10)), "White", kGold);
     fill->setType(Image::Type::Filled);
     fill->setFillMethod(Image::FillMethod::Horizontal);
     fill->setFillAmount(0.0f);

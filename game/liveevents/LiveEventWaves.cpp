@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
 #include "game/core/EnemyConfig.h"
@@ -42,6 +43,29 @@ void applyMultipliers(const WaveMultipliers& m, int key, float waveIndex) {
     gd->addOrChangeDifficultyMultiplier(MultiplierType::EnemyDamage, key, m.DamageForWaveMultiplier.evaluate(waveIndex), 0.0f);
     gd->addOrChangeDifficultyMultiplier(MultiplierType::EliteEnemyDamage, key,
                                         m.EliteDamageForWaveMultiplier.evaluate(waveIndex), 0.0f);
+}
+
+void incrementLoopableWave(const std::vector<LoopableWave>& waves, int& currentWave, bool& gotThrough, bool& logged,
+                           const std::function<void()>& stepped, const char* owner) {
+    const int count = static_cast<int>(waves.size());
+    if (count == 0) return;
+    const bool anyLoopable = std::any_of(waves.begin(), waves.end(), [](const LoopableWave& w) { return w.IsLoopable; });
+    if (!anyLoopable && !logged) {
+        logged = true;
+        Debug::logError(std::string(owner) + ": no wave of its list is loopable; the whole list plays again");
+    }
+    // At most one full lap: the list has a wave to stop at (or is treated as all loopable).
+    for (int guard = 0; guard <= count; ++guard) {
+        ++currentWave;
+        if (stepped) stepped();
+        if (currentWave >= count) {
+            currentWave = 0;
+            gotThrough = true;
+        } else if (!gotThrough) {
+            return;
+        }
+        if (!anyLoopable || waves[static_cast<std::size_t>(currentWave)].IsLoopable) return;
+    }
 }
 
 Vector3 fallbackOrigin(const EnemySpawner& spawner) {

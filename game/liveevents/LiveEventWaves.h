@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -33,6 +34,12 @@ std::vector<int> shuffledIndices(int count);
 
 // The four curve values at `waveIndex` into the run's difficulty factors, under `key`.
 void applyMultipliers(const WaveMultipliers& multipliers, int key, float waveIndex);
+
+// Steps `currentWave` through a loopable list: every wave on the first pass, then only the
+// loopable ones. `stepped` runs for every wave stepped (the killing feast counts them). A list
+// without a loopable wave plays on in order after the first pass (`logged` once).
+void incrementLoopableWave(const std::vector<LoopableWave>& waves, int& currentWave, bool& gotThroughAllWavesAtLeastOnce,
+                           bool& logged, const std::function<void()>& stepped, const char* owner);
 
 // Where waves go when the map gave no spawn point: the hero's position (his spawn point), else the
 // spawner's own.

@@ -8,7 +8,9 @@
 #include "engine/math/Random.h"
 #include "game/core/GameLayers.h"
 #include "game/core/MultiplierType.h"
+#include "game/liveevents/ChallengeEnemySpawner.h"
 #include "game/liveevents/HordeEnemySpawner.h"
+#include "game/liveevents/KillingFeastEnemySpawner.h"
 #include "tests/game/enemies/SpawnerTestSupport.h"
 #include "tests/support/MissionStage.h"
 
@@ -135,6 +137,57 @@ TEST_F(HordeSpawner, TheWavesRaiseTheRunsDifficultyFromTheirCurvesByWaveIndex) {
     ASSERT_EQ(s->getGlobalWaveIndex(), 1);
     EXPECT_NEAR(gd->getHealthDifficultyMultiplier() / health0, 3.0f, 1e-4f) << "its entry is replaced, not added";
     EXPECT_NEAR(gd->getDamageDifficultyMultiplier() / damage0, 2.0f, 1e-4f);
+}
+
+LoopableWave loopable(bool isLoopable) {
+    LoopableWave w;
+    w.IsLoopable = isLoopable;
+    w.NextWaveInterval = 1.0f;
+    w.SingleSpawns.push_back({{Enemy{kPlain, 1, 3.0f}}, Vector3(20, 0, 0)});
+    return w;
+}
+
+TEST_F(HordeSpawner, AnEndlessListPlaysEveryWaveOnceThenOnlyTheLoopableOnesAndCountsEveryWaveStepped) {
+    makeHero({0, 0, -50});
+    GameObject* go = GameObject::create("Feast");
+    go->setActive(false);
+    go->addComponent<hm::test::ScriptedObjective>();
+    auto* feast = go->addComponent<KillingFeastEnemySpawner>();
+    feast->loopableWaves = {loopable(false), loopable(true), loopable(false), loopable(true)};
+    auto* challenge = go->addComponent<ChallengeEnemySpawner>();
+    challenge->loopableWaves = feast->loopableWaves;
+    go->setActive(true);
+    stepFrames(1);
+    std::vector<int> waves = {feast->currentWaveIndex()};
+    std::vector<int> curveAt = {feast->getGlobalWaveIndex()};
+    std::vector<int> challengeWaves = {challenge->currentWaveIndex()};
+    for (int i = 0; i < 7; ++i) {
+        feast->incrementWave();
+        challenge->incrementWave();
+        waves.push_back(feast->currentWaveIndex());
+        curveAt.push_back(feast->getGlobalWaveIndex());
+        challengeWaves.push_back(challenge->currentWaveIndex());
+    }
+    EXPECT_EQ(waves, (std::vector<int>{0, 1, 2, 3, 1, 3, 1, 3})) << "A B C D B D B D";
+    EXPECT_EQ(curveAt, (std::vector<int>{1, 2, 3, 4, 6, 8, 10, 12})) << "the waves stepped over still count";
+    EXPECT_EQ(challengeWaves, waves);
+}
+
+TEST_F(HordeSpawner, AnEndlessListWithoutALoopableWavePlaysOnInOrderInsteadOfSearchingForever) {
+    makeHero({0, 0, -50});
+    GameObject* go = GameObject::create("Feast");
+    go->setActive(false);
+    go->addComponent<hm::test::ScriptedObjective>();
+    auto* feast = go->addComponent<KillingFeastEnemySpawner>();
+    feast->loopableWaves = {loopable(false), loopable(false)};
+    go->setActive(true);
+    stepFrames(1);
+    std::vector<int> waves;
+    for (int i = 0; i < 4; ++i) {
+        feast->incrementWave();
+        waves.push_back(feast->currentWaveIndex());
+    }
+    EXPECT_EQ(waves, (std::vector<int>{1, 0, 1, 0}));
 }
 
 } // namespace

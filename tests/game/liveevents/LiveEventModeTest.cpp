@@ -13,6 +13,7 @@
 #include "game/combat/AttackTarget.h"
 #include "game/core/Localizer.h"
 #include "game/enemies/SpawnerUtils.h"
+#include "game/liveevents/EndlessRewardsBar.h"
 #include "game/liveevents/HordeLiveEvent.h"
 #include "game/liveevents/IndicateClosestEnemy.h"
 #include "game/liveevents/LiveEventTimer.h"
@@ -400,6 +401,61 @@ TEST_F(LiveEventRunController, TheArrowPointsAtAFewFarEnemiesOnly) {
     EXPECT_GT(at.z, 0.5f) << "it goes round to the enemy's side";
     EXPECT_NEAR(at.y, 0.2f, 1e-3f);
     SpawnerUtils::EnemiesSpawnedCount = 0;
+}
+
+// ---- the endless rewards bar ----
+
+EndlessRewardsReward* slotTemplate() {
+    GameObject* root = RectTransform::create("Slot")->gameObject();
+    root->setActive(false);
+    static_cast<RectTransform*>(root->transform())->setSizeDelta(Vector2(100, 60));
+    auto* slot = root->addComponent<EndlessRewardsReward>();
+    slot->rewardGO = GameObject::create("Reward", root->transform());
+    slot->rewardBG = RectTransform::create("Background", root->transform())->gameObject()->addComponent<Image>();
+    slot->rewardIcon = RectTransform::create("Icon", slot->rewardGO->transform())->gameObject()->addComponent<Image>();
+    slot->rewardAmount = RectTransform::create("Amount", slot->rewardGO->transform())->gameObject()->addComponent<Text>();
+    slot->doneStateGO.emplace_back(GameObject::create("Done", root->transform()));
+    slot->progressbar = RectTransform::create("Fill", root->transform())->gameObject()->addComponent<Image>();
+    slot->emptyProgressbar = RectTransform::create("EmptyFill", root->transform())->gameObject()->addComponent<Image>();
+    return slot;
+}
+
+TEST_F(LiveEventRunController, TheRewardsBarShiftsTheWonRewardIntoTheFirstSlotAndQueuesItsBanner) {
+    ASSERT_NO_FATAL_FAILURE(begin());
+    controller();
+    mode<ProbeMode>([](ProbeMode&) {});
+    GameObject* go = RectTransform::create("Bar")->gameObject();
+    go->setActive(false);
+    auto* bar = go->addComponent<EndlessRewardsBar>();
+    bar->templateToSpawn = slotTemplate();
+    go->setActive(true);
+    ASSERT_EQ(bar->slots().size(), 5u);
+    bar->AddReward(RewardType::REWARD_COINS, 10, nullptr, 0);
+    bar->AddReward(RewardType::REWARD_GEMS, 3, nullptr, 0);
+    bar->InitializePanel();
+    auto amount = [&](int i) { return bar->slots()[static_cast<std::size_t>(i)]->Amount(); };
+    EXPECT_FALSE(bar->slots()[0]->rewardGO->activeSelf()) << "slot 0 starts empty";
+    EXPECT_EQ(amount(1), 10);
+    for (int i = 2; i < 5; ++i) EXPECT_EQ(amount(i), 3) << i;
+    EXPECT_FLOAT_EQ(bar->slots()[1]->transform()->localPosition().x, 100.0f) << "one slot width apart";
+
+    bar->setProgress(0.4f);
+    const CustomReward won = bar->RewardGiven();
+    EXPECT_EQ(won.rewardType, RewardType::REWARD_COINS);
+    EXPECT_EQ(won.amount, 10);
+    EXPECT_EQ(run->queuedRewards(), 1u) << "the banner shows it when it is free";
+    stepSeconds(1.0f);
+    EXPECT_NEAR(bar->slots()[1]->transform()->localPosition().x, 50.0f, 2.5f) << "half-way through the slide";
+    stepSeconds(1.1f);
+    EXPECT_EQ(bar->runningSlides(), 0);
+    EXPECT_FALSE(bar->isFirstReward());
+    EXPECT_FLOAT_EQ(bar->slots()[1]->transform()->localPosition().x, 100.0f);
+    EXPECT_TRUE(bar->slots()[0]->rewardGO->activeSelf());
+    EXPECT_EQ(amount(0), 10);
+    EXPECT_TRUE(bar->slots()[0]->rewardBG->gameObject()->activeSelf());
+    EXPECT_FALSE(bar->slots()[0]->doneStateGO[0]->activeSelf()) << "reached, without the won look";
+    for (int i = 1; i < 5; ++i) EXPECT_EQ(amount(i), 3) << i;
+    EXPECT_FLOAT_EQ(bar->slots()[0]->progressbar->fillAmount(), 0.4f) << "the progress is restored on the new fill";
 }
 
 } // namespace
