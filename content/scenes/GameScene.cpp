@@ -379,6 +379,7 @@ void buildGameScene() {
     level->heavyRainObject = game_scene::buildStormEffects();
     level->uiCamera = uiCamera();
     level->actionShotCamera = actionShotCamera(hero);
+    game::LiveEventModeController* liveEvent = game_scene::buildLiveEventController(canvas);
     game::MapGenerator* city = game_scene::buildCity();
     // The in-mission controls for the profile's scheme; the hero's mover follows the movement stick.
     // Built before the HUD so that its screens draw over them (a canvas draws in hierarchy order).
@@ -413,6 +414,7 @@ void buildGameScene() {
     if (Application::isDevelopmentBuild()) developerShortcuts(canvas, level);
     orderMissionCanvas(canvas);
     game_scene::hideUnderEndScreens(level->resultsScreen.get(), canvas);
+    game_scene::buildLiveEventRunParts(liveEvent, canvas, city);
     canvas->gameObject()->addComponent<game::BackButtonHandler>();
 
     // The monitor of the loading scene survives; this copy re-chooses its check period (the

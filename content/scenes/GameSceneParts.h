@@ -13,6 +13,7 @@ class Transform;
 namespace hm::game {
 class HealthBarElement;
 class LevelController;
+class LiveEventModeController;
 class MapGenerator;
 class MissionController;
 class PauseScreenHandler;
@@ -69,6 +70,12 @@ void hideUnderEndScreens(game::ResultsScreenHandler* results, Transform* canvas)
 
 // The objectives tracker, the mission controller's shared panels (the top counter and the
 // objective-complete popup) and the guidance from `hero` to the active objectives.
+// The live-event run controller with its HUD layer under `canvas` (the modes' widgets, the centre
+// text, the reward banner). Build before the city: the city makes the run's mode under it.
+game::LiveEventModeController* buildLiveEventController(Transform* canvas);
+// The rest of the run: the end panels over the whole canvas and the arrow to the closest enemy.
+void buildLiveEventRunParts(game::LiveEventModeController* controller, Transform* canvas, game::MapGenerator* city);
+
 void buildObjectivePanels(game::MissionController* missions, Transform* canvas, GameObject* hero);
 
 } // namespace hm::content::game_scene

@@ -30,6 +30,7 @@ void registerTemplates() {
     registerObjectiveTemplates();
     registerHudTemplates();
     registerMenuTemplates();
+    registerLiveEventTemplates();
     registerOfferTemplates();
 }
 

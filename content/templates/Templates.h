@@ -56,5 +56,7 @@ void registerOfferTemplates();
 void registerHudTemplates();
 // The menu's flying tokens and key icons, and the reward progress bar.
 void registerMenuTemplates();
+// The live-event modes and the widgets they make on the run's canvas.
+void registerLiveEventTemplates();
 
 } // namespace hm::content

@@ -45,4 +45,13 @@ struct HordeWave {
     HM_FIELDS(SingleSpawns)
 };
 
+// A wave of a timed, endless list: it starts `NextWaveInterval` seconds after the previous wave
+// finished placing its enemies; after the first pass through the list only loopable waves return.
+struct LoopableWave : HordeWave {
+    bool IsLoopable = false;
+    float NextWaveInterval = 0.0f;
+
+    HM_FIELDS(SingleSpawns, IsLoopable, NextWaveInterval)
+};
+
 } // namespace hm::game

@@ -9,6 +9,8 @@ public:
 
     // "liveEvent.start": the run tournament's game mode ("name") and the player level.
     static void SendLiveEventStartSWRVEvent();
+    // "liveEvent.end": how the run went, with its gear, health, kills, waves and league.
+    static void SendLiveEventEndSWRVEvent(bool resultSuccess);
 };
 
 } // namespace hm::game

@@ -529,10 +529,11 @@ void LiveEventsController::PlayLiveEvent(const Tournament& tournament) {
         Debug::logError("LiveEventsController.PlayLiveEvent: there is no profile");
         return;
     }
-    if (!tournament.mission) {
+    if (tournament.gameMode == TournamentGameMode::NONE || !tournament.mission) {
         // A run without a mission has nothing to play; the player stays in the menu.
         Debug::logError("LiveEventsController.PlayLiveEvent: tournament " + std::to_string(tournament.tournamentId) +
-                        " has no mission; the run is not started");
+                        " has no mission to play (mode " + std::to_string(static_cast<int>(tournament.gameMode)) +
+                        "); the run is not started");
         return;
     }
 

@@ -1,5 +1,7 @@
 #include "game/mission/PlayerController.h"
 
+#include "game/liveevents/LiveEventModeController.h"
+
 #include <charconv>
 
 #include "engine/app/Debug.h"
@@ -195,8 +197,9 @@ void PlayerController::handleDeath() {
 Coroutine PlayerController::endAfterDeath() {
     co_await waitForSeconds(kDeathEndDelay);
     if (_missionType == MissionType::LiveEvent) {
-        // The live-event run decides on its own end screens; there is nothing to end here.
-        Debug::log("PlayerController: the hero died in a live-event run");
+        // The live-event run decides on its own end screens.
+        if (LiveEventModeController* controller = LiveEventModeController::Instance()) controller->PlayerDied();
+        else Debug::logError("PlayerController: the hero died in a live-event run without its run controller");
         co_return;
     }
     LevelController* level = levelController.get();

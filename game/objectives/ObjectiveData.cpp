@@ -61,7 +61,10 @@ GameObject* ObjectiveData::CreateObjective() {
     const bool liveEvent = mission && mission->MissionType == MissionType::LiveEvent;
     Transform* parent = nullptr;
     if (liveEvent) {
-        if (LiveEventModeController* controller = LiveEventModeController::Instance()) parent = controller->transform();
+        LiveEventModeController* controller = LiveEventModeController::Instance();
+        // Before the scene has woken the run controller it is found among the inactive objects.
+        if (!controller) controller = findObjectOfType<LiveEventModeController>(true);
+        if (controller) parent = controller->transform();
     } else if (MissionController* controller = MissionController::Instance()) {
         parent = controller->transform();
     }

@@ -384,5 +384,29 @@ TEST_F(LiveEventSchedule, AStartedRunStoresTheLayoutAndEndAndASecondStartDuringT
     EXPECT_EQ(events("liveEvent.start").size(), 1u);
 }
 
+TEST_F(LiveEventSchedule, ATournamentWithoutAModeOrMissionNeverStartsARun) {
+    for (const char* scene : {"Game", "EmptyTransitionScene"}) SceneManager::registerScene(scene, [](Scene) {});
+    startServices();
+    GameObject::create("TransitionManager")->addComponent<TransitionManager>();
+    stepFrames(1);
+    Mission mission;
+    mission.id = "HORDE_1";
+    mission.MissionType = MissionType::LiveEvent;
+    Tournament none;
+    none.tournamentId = 77;
+    none.gameMode = TournamentGameMode::NONE;
+    none.mission = &mission;
+    Tournament noMission;
+    noMission.tournamentId = 78;
+    noMission.gameMode = TournamentGameMode::HORDE;
+    for (const Tournament& t : {none, noMission}) {
+        SCOPED_TRACE(t.tournamentId);
+        live->PlayLiveEvent(t);
+        EXPECT_FALSE(TransitionManager::Instance()->isTransitioning());
+        EXPECT_FALSE(gd->isLiveEventSession());
+        EXPECT_TRUE(events("liveEvent.start").empty());
+    }
+}
+
 } // namespace
 } // namespace hm::game::test
