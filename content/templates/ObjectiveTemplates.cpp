@@ -111,14 +111,15 @@ RectTransform* rect(const std::string& name, RectTransform* parent, Vector2 size
 // Over the area: its message line and its progress bar, in a small world-space canvas.
 void addAreaPanel(game::AreaObjective& area, GameObject* root) {
     RectTransform* panel = RectTransform::create("AreaPanel", root->transform());
-    panel->setSizeDelta(Vector2(360, 120));
+    // Wide enough for a name of two dozen letters on one line.
+    panel->setSizeDelta(Vector2(560, 120));
     panel->setLocalPosition(Vector3(0, 2.6f, 0));
     // 100 canvas units per metre.
     panel->setLocalScale(Vector3(0.01f, 0.01f, 0.01f));
     panel->gameObject()->addComponent<Canvas>()->setRenderMode(RenderMode::WorldSpace);
     panel->gameObject()->addComponent<FaceMainCamera>();
 
-    RectTransform* messageRect = rect("Message", panel, Vector2(360, 56), Vector2(0, 30));
+    RectTransform* messageRect = rect("Message", panel, Vector2(560, 56), Vector2(0, 30));
     auto* message = messageRect->gameObject()->addComponent<Text>();
     message->setFontSize(34);
     message->setFontStyle(FontStyle::Bold);

@@ -44,6 +44,21 @@ void Escort::objectiveAwake() {
 
 void Escort::onActivated() {
     if (NavMeshAgent* agent = navMeshAgent.get()) agent->setEnabled(true);
+    // The person's bar reads as a friend's; the bar is the level's, shared with enemies later, so
+    // its own colour comes back when the person leaves.
+    if (HealthHandler* health = healthHandler.get())
+        if (HealthBar* bar = health->healthBar.get(); bar && !_barTinted) {
+            _barColor = bar->GetFillColor();
+            bar->SetFillColor(kFriendColor);
+            _barTinted = true;
+        }
+}
+
+void Escort::restoreBar() {
+    if (!_barTinted) return;
+    _barTinted = false;
+    if (HealthHandler* health = healthHandler.get())
+        if (HealthBar* bar = health->healthBar.get()) bar->SetFillColor(_barColor);
 }
 
 GameObject* Escort::findDestination() {
@@ -109,6 +124,7 @@ float Escort::updateObjectiveProgress() {
             health->removeOnDeathCallback(HealthHandler::DeathCallback(this, &Escort::onEscortedPersonDeath));
             if (GameObject* bar = health->healthBarRoot.get()) bar->setActive(false);
         }
+        restoreBar();
         if (!_pickedUp) {
             _pickedUp = true;
             startCoroutine(pickupRoutine());
@@ -123,6 +139,7 @@ void Escort::onEscortedPersonDeath(GameObject* /*go*/) {
     if (IsObjectiveCompleted() || IsObjectiveFailed()) return;
     IsObjectiveFailed(true);
     if (NavMeshAgent* agent = navMeshAgent.get()) agent->setSpeed(0.0f);
+    restoreBar();
 }
 
 void Escort::onPlayerDisabled() {

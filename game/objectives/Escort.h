@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/time/Coroutine.h"
 #include "game/combat/AttackTarget.h"
@@ -27,6 +28,7 @@ public:
     static constexpr float kAcceleration = 8.0f;
     static constexpr float kForwardAtFullSpeed = 3.7f;
     static constexpr int kTargetPriority = 8;
+    static constexpr Color kFriendColor{0.3f, 0.85f, 0.35f, 1.0f};
     // The animator parameter "Forward".
     static const int Forward;
 
@@ -57,6 +59,7 @@ private:
     void onActivated();
     void onStarted();
     GameObject* findDestination();
+    void restoreBar();
     Coroutine pickupRoutine();
 
     Ref<NavMeshAgent> navMeshAgent;
@@ -70,6 +73,8 @@ private:
     float _currentDistance = 0.0f;
     bool _started = false;
     bool _pickedUp = false;
+    bool _barTinted = false;
+    Color _barColor{1, 1, 1, 1};
 };
 
 } // namespace hm::game
