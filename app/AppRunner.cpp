@@ -107,6 +107,7 @@ int run(const RunOptions& o) {
 #ifdef HM_HAVE_CONTENT
   content::registerTemplates();
   content::registerScenes();
+  content::setDirectStartMission(o.mission);
   const std::string defaultScene = content::kLoadingScene;  // the loading flow starts the game
 #else
   const std::string defaultScene = "Placeholder";

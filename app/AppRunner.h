@@ -20,6 +20,8 @@ struct RunOptions {
   bool hasSeed = false;
   std::vector<ExecLine> exec;
   std::string scene;
+  // With --scene Game: the campaign mission to play (its id, e.g. C1_C4) instead of the first.
+  std::string mission;
   std::string screenshot;
   std::vector<ScriptedTouch> touches;
   std::string dumpScene;

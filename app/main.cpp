@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
   auto* seedOpt = cli.add_option("--seed", opts.seed, "Seed for the global random generator");
   cli.add_option("--exec", execLines, "\"[@T] console line\": run a developer console line at simulated time T");
   cli.add_option("--scene", opts.scene, "Scene to load first instead of the loading flow");
+  cli.add_option("--mission", opts.mission, "With --scene Game: the campaign mission to play, by id (e.g. C1_C4)");
   cli.add_option("--screenshot", opts.screenshot, "Write a PNG of the last frame to this path");
   std::vector<std::string> taps;
   std::vector<std::string> presses;

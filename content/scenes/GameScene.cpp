@@ -44,6 +44,7 @@
 #include "game/objectives/MissionController.h"
 #include "game/objectives/Mission.h"
 #include "game/objectives/Objective.h"
+#include "game/progression/campaign/Chapter.h"
 #include "game/progression/campaign/GalaxyCampaign.h"
 #include "game/mission/BackButtonHandler.h"
 #include "game/presentation/FailureScreenHandler.h"
@@ -115,8 +116,14 @@ private:
     }
 };
 
-// Started directly, no run has been prepared: the campaign's first mission is played. It wakes
-// after the profile hub (made before it) and before the coordinator starts the run.
+std::string& directStartMission() {
+    static std::string id;
+    return id;
+}
+
+// Started directly, no run has been prepared: the campaign's first mission is played, or the one
+// asked for by id. It wakes after the profile hub (made before it) and before the coordinator
+// starts the run.
 class DirectStartRun : public Behaviour {
     HM_COMPONENT(DirectStartRun)
 
@@ -124,11 +131,32 @@ protected:
     void awake() override {
         game::GameData* gd = game::GameData::Instance();
         if (!gd || gd->getSessionData().mission) return;
-        if (const game::GalaxyCampaign* campaign = gd->getCampaign())
-            gd->setSessionDataForLevel(0, campaign->GetFirstMission());
+        const game::GalaxyCampaign* campaign = gd->getCampaign();
+        if (!campaign) return;
+        if (!directStartMission().empty()) {
+            if (game::Mission* asked = find(*campaign, directStartMission())) {
+                gd->setSessionDataForLevel(asked);
+                return;
+            }
+            Debug::logError("No campaign mission \"" + directStartMission() + "\"; the first mission is played");
+        }
+        gd->setSessionDataForLevel(0, campaign->GetFirstMission());
+    }
+    static game::Mission* find(const game::GalaxyCampaign& campaign, const std::string& id) {
+        for (const game::AssetRef<game::Chapter>& ref : campaign.Chapters)
+            if (game::Chapter* chapter = ref.get())
+                for (game::Mission* m : chapter->GetAllMissions())
+                    if (m && m->id == id) return m;
+        return nullptr;
     }
     bool usesFrameUpdates() const override { return false; }
 };
+
+} // namespace
+
+void setDirectStartMission(std::string id) { directStartMission() = std::move(id); }
+
+namespace {
 
 // A procedural stand-in used while the hero's template is not registered: a capsule with a health
 // component, so the mission can still be started and ended.

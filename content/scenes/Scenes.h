@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace hm::content {
 
 // The names the game's scenes are registered under.
@@ -20,5 +22,9 @@ void buildMainMenuScene();
 void buildGameScene();
 void buildMapGeneratorTestScene();
 void buildAdsTestScene();
+
+// The campaign mission a "Game" scene started directly plays, by id; empty (the default): the
+// campaign's first mission. An id the campaign does not know is logged and the first is played.
+void setDirectStartMission(std::string id);
 
 } // namespace hm::content

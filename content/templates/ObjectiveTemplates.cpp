@@ -1,6 +1,7 @@
 #include <string>
 
 #include "content/templates/FaceMainCamera.h"
+#include "content/templates/ObjectiveTemplateParts.h"
 #include "content/templates/ProceduralShapes.h"
 #include "content/templates/Templates.h"
 #include "engine/animation/Animator.h"
@@ -60,8 +61,8 @@ struct AreaTemplate {
     const char* beaconColor;
 };
 
-// The area kinds. The kinds that need enemies, escorts or carried items stand as capture areas
-// under their own paths until those kinds exist: every mission can be played to its end.
+// The area kinds built from one table; the escort, the deliveries and the pick-ups have builders
+// of their own (DeliveryObjectiveTemplates.cpp).
 constexpr AreaTemplate kAreas[] = {
     {"Objectives/CaptureArea", "OBJECTIVE_CAPTURE_AREA", "OBJECTIVE_CAPTURE_AREA_DONE", 25, 6.0f, 6.0f,
      game::ActivationMode::Multiple, false, AreaKind::Capture, "#4FC3F7"},
@@ -75,10 +76,6 @@ constexpr AreaTemplate kAreas[] = {
      game::ActivationMode::Multiple, false, AreaKind::Capture, "#4FC3F7"},
     {"Objectives/StepHold", "OBJECTIVE_STEP_HOLD", "OBJECTIVE_STEP_HOLD_DONE", 0, 5.0f, 6.0f,
      game::ActivationMode::Multiple, true, AreaKind::Capture, "#81C784"},
-    {"Objectives/Escort", "OBJECTIVE_CAPTURE_AREA", "OBJECTIVE_CAPTURE_AREA_DONE", 40, 6.0f, 6.0f,
-     game::ActivationMode::Multiple, false, AreaKind::Capture, "#BA68C8"},
-    {"Objectives/BringItems", "OBJECTIVE_SUPPLY_DROP", "OBJECTIVE_SUPPLY_DROP_DONE", 40, 4.5f, 5.0f,
-     game::ActivationMode::Single, false, AreaKind::Capture, "#BA68C8"},
     // The capture time of a defended area is its defend time.
     {"Objectives/DefendArea", "OBJECTIVE_DEFEND_AREA", "OBJECTIVE_DEFEND_AREA_DONE", 45, 7.0f, 25.0f,
      game::ActivationMode::Single, false, AreaKind::Defend, "#FF8A65"},
@@ -114,14 +111,15 @@ RectTransform* rect(const std::string& name, RectTransform* parent, Vector2 size
 // Over the area: its message line and its progress bar, in a small world-space canvas.
 void addAreaPanel(game::AreaObjective& area, GameObject* root) {
     RectTransform* panel = RectTransform::create("AreaPanel", root->transform());
-    panel->setSizeDelta(Vector2(360, 120));
+    // Wide enough for a name of two dozen letters on one line.
+    panel->setSizeDelta(Vector2(560, 120));
     panel->setLocalPosition(Vector3(0, 2.6f, 0));
     // 100 canvas units per metre.
     panel->setLocalScale(Vector3(0.01f, 0.01f, 0.01f));
     panel->gameObject()->addComponent<Canvas>()->setRenderMode(RenderMode::WorldSpace);
     panel->gameObject()->addComponent<FaceMainCamera>();
 
-    RectTransform* messageRect = rect("Message", panel, Vector2(360, 56), Vector2(0, 30));
+    RectTransform* messageRect = rect("Message", panel, Vector2(560, 56), Vector2(0, 30));
     auto* message = messageRect->gameObject()->addComponent<Text>();
     message->setFontSize(34);
     message->setFontStyle(FontStyle::Bold);
@@ -558,6 +556,16 @@ GameObject* buildGatherHorde() {
 
 } // namespace
 
+namespace objective_parts {
+void areaPanel(game::AreaObjective& area, GameObject* root) { addAreaPanel(area, root); }
+void general(game::Objective& o, const char* name, const char* completedText, int experience) {
+    setGeneral(o, name, completedText, experience);
+}
+LineRenderer* ring(GameObject* holder) { return addRing(holder); }
+GameObject* beacon(GameObject* root, Color color) { return addBeacon(root, color); }
+AudioSource* helicopterSound(GameObject* root) { return addHelicopterSound(root); }
+} // namespace objective_parts
+
 void registerObjectiveTemplates() {
     // Each star-condition file names its kind; the cache must make that class, not the plain base.
     for (const char* kind : {"AvoidGettingHit", "FinishMission", "FinishMissionWithGear", "FinishMissionWithWeapon",
@@ -577,6 +585,7 @@ void registerObjectiveTemplates() {
     Resources::registerTemplate("Objectives/GatherHorde", [] { return buildGatherHorde(); });
     Resources::registerTemplate("Objectives/KillEnemiesInTime", [] { return buildKillEnemiesInTime(); });
     Resources::registerTemplate("Objectives/UninterruptedKills", [] { return buildUninterruptedKills(); });
+    registerDeliveryObjectiveTemplates();
 }
 
 } // namespace hm::content

@@ -51,6 +51,9 @@ void registerSoundResources();
 void registerConfigTableTemplates();
 void registerCityTemplates();
 void registerObjectiveTemplates();
+// The escort, the food truck, the deliveries to the helicopter and the pick-up objectives with
+// their items (part of registerObjectiveTemplates).
+void registerDeliveryObjectiveTemplates();
 // The offer models the menu previews show.
 void registerOfferTemplates();
 void registerHudTemplates();

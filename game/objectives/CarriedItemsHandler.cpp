@@ -43,6 +43,16 @@ void CarriedItemsHandler::RemoveItem(GameObject* item) {
     if (it != carriedItems.end()) carriedItems.erase(it);
 }
 
+int CarriedItemsHandler::RemoveLostItems() {
+    return static_cast<int>(std::erase_if(carriedItems, [](const Ref<GameObject>& r) { return !r; }));
+}
+
+GameObject* CarriedItemsHandler::PeekSingleItem() const {
+    for (auto it = carriedItems.rbegin(); it != carriedItems.rend(); ++it)
+        if (GameObject* item = it->get()) return item;
+    return nullptr;
+}
+
 GameObject* CarriedItemsHandler::RemoveSingleItemAndGetObject() {
     for (auto it = carriedItems.rbegin(); it != carriedItems.rend(); ++it) {
         GameObject* item = it->get();

@@ -51,6 +51,10 @@ public:
     // Appends while there is room; nothing otherwise.
     void AddItem(GameObject* item);
     void RemoveItem(GameObject* item);
+    // Drops the entries whose object has gone, so their places are free again; how many went.
+    int RemoveLostItems();
+    // The last entry whose object still exists, without taking it; null when none exists.
+    GameObject* PeekSingleItem() const;
     // The last entry whose object still exists, taken off the list; null when none exists.
     GameObject* RemoveSingleItemAndGetObject();
     // Takes an item and throws it in an arc from the hero to the target, where it is destroyed.

@@ -1,14 +1,18 @@
 #include "game/objectives/MissionController.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "engine/app/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshHit.h"
 #include "game/combat/CollectibleSource.h"
 #include "game/core/GameData.h"
 #include "game/core/Localizer.h"
+#include "game/devtools/ConsoleCommandManager.h"
 #include "game/mission/LevelController.h"
 #include "game/mission/PlayerController.h"
 #include "game/presentation/IngameTextHandler.h"
@@ -62,6 +66,36 @@ void MissionController::start() {
     }
     startCoroutine(firstPassAtEndOfFrame());
     if (GameObject* popup = ObjectivePopupComplete.get()) objectivePopup = popup->getComponent<ObjectivePopup>();
+    Ref<MissionController> self = this;
+    ConsoleCommandManager::RegisterConsoleCommand(
+        "gotoobjective",
+        [self](const std::string& args) {
+            if (MissionController* missions = self.get()) missions->moveHeroToObjective(args);
+        },
+        "[index] puts the hero beside the mission's objective of that index (default: the current one)");
+}
+
+void MissionController::moveHeroToObjective(const std::string& args) {
+    Objective* target = nullptr;
+    int index = -1;
+    std::istringstream in(args);
+    if (in >> index) {
+        if (currentMission && index >= 0 && index < static_cast<int>(currentMission->ObjectivesData.size()))
+            target = currentMission->ObjectivesData[static_cast<std::size_t>(index)].Objective.get();
+    } else if (GameObject* current = getCurrentObjectiveObject()) {
+        target = current->getComponent<Objective>();
+    }
+    LevelController* level = LevelController::Instance();
+    GameObject* hero = level ? level->player.get() : nullptr;
+    if (!target || !hero) {
+        Debug::logWarning("gotoobjective: no such objective, or no hero");
+        return;
+    }
+    // Where its guidance points: for most kinds just inside their ring, on the hero's side.
+    Vector3 spot = target->GetIndicatorDestinationPosition();
+    NavMeshHit hit;
+    if (NavMesh::samplePosition(spot, hit, 6.0f, NavMesh::kAllAreas)) spot = Vector3(hit.position.x, 0, hit.position.z);
+    hero->transform()->setPosition(spot);
 }
 
 Coroutine MissionController::firstPassAtEndOfFrame() {
@@ -70,6 +104,7 @@ Coroutine MissionController::firstPassAtEndOfFrame() {
 }
 
 void MissionController::onDestroy() {
+    ConsoleCommandManager::UnregisterConsoleCommand("gotoobjective");
     ObjectivesStatusChanged.clear();
     if (g_instance.get() == this) g_instance = nullptr;
 }

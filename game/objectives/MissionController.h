@@ -102,6 +102,9 @@ public:
 protected:
     void start() override;
     void onDestroy() override;
+    // The developer line "gotoobjective [index]": the hero is put where that objective's guidance
+    // points (default: the current objective).
+    void moveHeroToObjective(const std::string& args);
     bool usesFrameUpdates() const override { return false; }
 
 private:
