@@ -178,7 +178,8 @@ void buildGameplayTutorial(game::LevelController* level, Transform* canvas, Game
     if (Transform* swap = canvas->find("Hud/WeaponSwitchButton"))
         manager->WeaponSwitchHandler = swap->gameObject()->getComponent<game::WeaponSwitchHandler>();
     if (Transform* attack = canvas->find("TargetAimJoystickWrapper")) manager->AttackButton = attack->gameObject();
-    manager->TargetAimJoystickHandler = game::TargetAimJoystickHandler::Instance();
+    if (Transform* aim = canvas->find("TargetAimJoystickWrapper/TargetAimJoystickActiveElement"))
+        manager->TargetAimJoystickHandler = aim->gameObject()->getComponent<game::TargetAimJoystickHandler>();
     manager->HoldDeviceIcon = hold;
     // The scripts wait switched off until the manager picks the ones this mission teaches.
     manager->TutorialBasicGameplay = go->addComponent<game::TutorialBasicGameplay>();

@@ -33,6 +33,7 @@
 #include "engine/text/Json.h"
 #include "engine/text/Strings.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
@@ -658,6 +659,7 @@ TEST_F(FirstMission, ANewPlayersLessonsTeachTheControlsStepByStepToTheResults) {
     ASSERT_NE(stick, nullptr);
     GameObject* attackButton = lessons->AttackButton.get();
     ASSERT_NE(attackButton, nullptr);
+    ASSERT_EQ(lessons->TargetAimJoystickHandler.get(), stick);
     auto objective = [&](int i) { return mission->ObjectivesData[static_cast<std::size_t>(i)].Objective.get(); };
     auto lessonOnScreen = [] { return GameplayTutorial::currentlyDisplayedTutorial() != nullptr; };
     auto stripesShown = [&] {
@@ -748,9 +750,11 @@ TEST_F(FirstMission, ANewPlayersLessonsTeachTheControlsStepByStepToTheResults) {
         << "sent on to the next objective";
 
     // ---- on toward the elite: the grenade lesson, with a pack ahead ----
-    ASSERT_TRUE(runUntil([&] { return objective(1)->IsObjectiveActive(); }, 5));
-    ASSERT_TRUE(walkWithStick(hero, objective(1)->transform()->position(), 60.0f, lessonOnScreen))
-        << "the grenade lesson comes on the way to the elite";
+    // The elite's spot may lie within the lesson's 35 units already.
+    if (!runUntil(lessonOnScreen, 1)) {
+        ASSERT_TRUE(walkWithStick(hero, objective(1)->transform()->position(), 60.0f, lessonOnScreen))
+            << "the grenade lesson comes on the way to the elite";
+    }
     SkillSlot* grenade = level->getSlot(0);
     ASSERT_NE(grenade, nullptr);
     EXPECT_EQ(caption(), Localizer::text("TUTORIAL_USE_GRENADE"));

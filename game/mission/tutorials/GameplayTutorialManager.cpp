@@ -38,7 +38,10 @@ void GameplayTutorialManager::start() {
     _active = true;
     if (GameObject* hand = HandIndicator.get()) tutorialHand = hand->getComponentInChildren<game::TutorialHandHandler>(true);
     levelController = LevelController::Instance();
-    if (LevelController* level = levelController.get()) player = level->player.get();
+    if (LevelController* level = levelController.get()) {
+        player = level->player.get();
+        if (!TargetAimJoystickHandler) TargetAimJoystickHandler = level->GetTargetAimJoystickHandler();
+    }
     if (GameObject* hero = player.get()) {
         ingameText = hero->getComponentInChildren<IngameTextHandler>(true);
         if (auto* health = hero->getComponent<HealthHandler>())

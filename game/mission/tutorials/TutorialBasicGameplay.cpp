@@ -129,7 +129,11 @@ Coroutine TutorialBasicGameplay::routine() {
     t = tutorial.get();
     if (!t) co_return;
     TargetAimJoystickHandler* stick = t->TargetAimJoystickHandler.get();
-    if (stick) stick->SetCurrentAimMode(EAimMode::AIM_MODE_SHOT_ONLY);
+    if (stick) {
+        stick->SetCurrentAimMode(EAimMode::AIM_MODE_SHOT_ONLY);
+        // Only a press made for this lesson releases it, not shots fired on the way here.
+        stick->ResetClickCount();
+    }
     forceButtonUsage("TUTORIAL_TAP_ATTACK_BUTTON", t->AttackButton.get());
     {
         Coroutine wait = waitUntil([this] {
