@@ -124,7 +124,7 @@ GameObject* buildStickArrow(Transform* canvas, GameObject** imageOut) {
     Transform* parent = canvas;
     if (Transform* stick = canvas->find("JoystickPlacer/Joystick")) parent = stick;
     RectTransform* arrow = ui::place("JoystickTutorialArrow", parent, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(10, 10));
-    RectTransform* offset = ui::place("Offset", arrow, Vector2(0.5f, 0.5f), Vector2(0, 150), Vector2(10, 10));
+    RectTransform* offset = ui::place("Offset", arrow, Vector2(0.5f, 0.5f), Vector2(0, 135), Vector2(10, 10));
     RectTransform* image = ui::place("JoystickArrowImage", offset, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(70, 60));
     sprite(image, "TutorialStickArrow", ui::kAccent);
     arrow->gameObject()->setActive(false);
@@ -134,16 +134,17 @@ GameObject* buildStickArrow(Transform* canvas, GameObject** imageOut) {
 
 // "Hold your phone like this": a phone on its side gripped by two thumbs, with its line.
 RectTransform* buildHoldDeviceIcon(Transform* canvas) {
-    RectTransform* root = ui::place("HoldDeviceIcon", canvas, Vector2(0.5f, 0.5f), Vector2(0, 90), Vector2(260, 190));
+    // High above the hero, who stands in the middle of the screen.
+    RectTransform* root = ui::place("HoldDeviceIcon", canvas, Vector2(0.5f, 1), Vector2(0, -190), Vector2(200, 140));
     sprite(root, "HoldDevicePhone", Color::white());
-    RectTransform* screen = ui::place("Screen", root, Vector2(0.5f, 0.5f), Vector2(0, 18), Vector2(200, 110));
+    RectTransform* screen = ui::place("Screen", root, Vector2(0.5f, 0.5f), Vector2(0, 12), Vector2(156, 84));
     sprite(screen, "White", Color(0.15f, 0.18f, 0.22f, 1));
-    for (float x : {-110.0f, 110.0f}) {
+    for (float x : {-86.0f, 86.0f}) {
         RectTransform* thumb = ui::place(x < 0 ? "ThumbLeft" : "ThumbRight", root, Vector2(0.5f, 0.5f), Vector2(x, -10),
-                                         Vector2(46, 60));
+                                         Vector2(36, 48));
         sprite(thumb, "TutorialHandPart", kSkin);
     }
-    ui::label(ui::place("Label", root, Vector2(0.5f, 0), Vector2(0, 10), Vector2(420, 36)), "TUTORIAL_HOLD_DEVICE", 24,
+    ui::label(ui::place("Label", root, Vector2(0.5f, 0), Vector2(0, -24), Vector2(420, 36)), "TUTORIAL_HOLD_DEVICE", 24,
               TextAnchor::MiddleCenter, true, ui::kText)
         ->raycastTarget = false;
     root->gameObject()->setActive(false);
