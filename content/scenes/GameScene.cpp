@@ -238,7 +238,7 @@ void developerShortcuts(Transform* canvas, LevelController* level) {
 void orderMissionCanvas(Transform* canvas) {
     Transform* firstScreen = canvas->find("PauseScreen");
     if (!firstScreen) return;
-    for (const char* name : {"ObjectivePanels", "WorldBars"})
+    for (const char* name : {"ObjectivePanels", "WorldBars", "HoldDeviceIcon", "TalkingPortraits"})
         if (Transform* t = canvas->find(name)) {
             const int screen = firstScreen->getSiblingIndex();
             // Just below the first screen (moving down the list shifts the screen up by one).
@@ -427,6 +427,7 @@ void buildGameScene() {
         level->rewardProgressbar = instantiate(rewards, canvas);
 
     game_scene::buildObjectivePanels(missions, canvas, hero);
+    game_scene::buildGameplayTutorial(level, canvas, hero);
     auto* placer = GameObject::create("TestMapBuilder")->addComponent<TestMapBuilder>();
     placer->hero = hero;
     placer->dummy = dummy;

@@ -345,7 +345,7 @@ EndScreens buildEndScreens(game::LevelController* level, Transform* canvas) {
 void hideUnderEndScreens(game::ResultsScreenHandler* results, Transform* canvas) {
     if (!results) return;
     for (const char* name : {"PauseButton", "SkillSlots", "ObjectivePanels", "JoystickPlacer", "TargetAimJoystickWrapper",
-                             "DeveloperShortcuts"})
+                             "DeveloperShortcuts", "TalkingPortraits"})
         if (Transform* t = canvas->find(name)) results->objectsToHide.emplace_back(t->gameObject());
 }
 

@@ -78,4 +78,10 @@ void buildLiveEventRunParts(game::LiveEventModeController* controller, Transform
 
 void buildObjectivePanels(game::MissionController* missions, Transform* canvas, GameObject* hero);
 
+// The lessons of the first missions: the tutorial overlay (fade, hint box), the pointing hand on
+// a canvas of its own, the film stripes with their caption, the arrow around the movement stick,
+// the hold-the-device picture and the lesson manager with its scripts, wired to the HUD. Build
+// once the controls, the HUD and the objective panels exist.
+void buildGameplayTutorial(game::LevelController* level, Transform* canvas, GameObject* hero);
+
 } // namespace hm::content::game_scene

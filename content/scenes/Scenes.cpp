@@ -3,11 +3,14 @@
 #include <string_view>
 
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/TransitionManager.h"
 
 namespace hm::content {
 
 void registerScenes() {
+    // Controls a tutorial lifts over its fade draw in the upper layer.
+    Canvas::setSortingLayers({"Default", "IngameTutorial"});
     SceneManager::registerScene(kLoadingScene, [](Scene) { buildLoadingScene(); });
     SceneManager::registerScene(kMainMenuScene, [](Scene) { buildMainMenuScene(); });
     SceneManager::registerScene(kGameScene, [](Scene) { buildGameScene(); });

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/app/Screen.h"
@@ -13,6 +14,32 @@ namespace hm {
 
 namespace {
 unsigned g_epoch = 1;
+
+std::vector<std::string>& layerNames() {
+  static std::vector<std::string> names{"Default"};
+  return names;
+}
+}  // namespace
+
+void Canvas::setSortingLayers(const std::vector<std::string>& namesInOrder) {
+  std::vector<std::string> names = namesInOrder;
+  if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
+  layerNames() = std::move(names);
+}
+
+const std::vector<std::string>& Canvas::sortingLayers() { return layerNames(); }
+
+int Canvas::sortingLayerValue(const std::string& name) {
+  const auto& names = layerNames();
+  auto it = std::find(names.begin(), names.end(), name);
+  if (it == names.end()) it = std::find(names.begin(), names.end(), "Default");
+  const auto def = std::find(names.begin(), names.end(), "Default");
+  return static_cast<int>(it - names.begin()) - static_cast<int>(def - names.begin());
+}
+
+int Canvas::sortingKey() const {
+  // Orders stay well inside +-2^15, so the layer rank dominates.
+  return sortingLayerValue(sortingLayerName) * 65536 + sortingOrder_;
 }
 
 unsigned Canvas::hierarchyEpoch() { return g_epoch; }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -38,6 +39,14 @@ class Canvas : public Behaviour {
   void setSortingOrder(int order) { sortingOrder_ = order; }
   bool overrideSorting = false;
   std::string sortingLayerName = "Default";
+  // Canvases draw (and take pointer input) by sorting layer first, then by sortingOrder. The
+  // layers are named in drawing order; "Default" is always there, and an unknown name counts
+  // as "Default".
+  static void setSortingLayers(const std::vector<std::string>& namesInOrder);
+  static const std::vector<std::string>& sortingLayers();
+  static int sortingLayerValue(const std::string& name);
+  // The key this canvas sorts by: its layer's rank, then its sortingOrder.
+  int sortingKey() const;
   // Screen pixels per canvas unit (root screen-space canvases; a CanvasScaler sets it).
   float scaleFactor() const;
   void setScaleFactor(float f);

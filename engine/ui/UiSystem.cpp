@@ -67,7 +67,7 @@ std::vector<Canvas*> UiSystem::rootCanvases() const {
   };
   std::stable_sort(roots.begin(), roots.end(), [&](const Canvas* a, const Canvas* b) {
     if (rank(a) != rank(b)) return rank(a) < rank(b);
-    return a->sortingOrder() < b->sortingOrder();
+    return a->sortingKey() < b->sortingKey();
   });
   return roots;
 }
@@ -137,7 +137,7 @@ void walk(GameObject* go, WalkState st, size_t batch, std::vector<UiBatch>& out,
           b.rank = out[batch].rank;
           b.camera = out[batch].camera;
           b.pixelScale = out[batch].pixelScale;
-          b.sortingOrder = canvas->sortingOrder();
+          b.sortingOrder = canvas->sortingKey();
           out.push_back(std::move(b));
           batch = out.size() - 1;
         }
@@ -218,7 +218,7 @@ void UiSystem::collect(Canvas* root, std::vector<UiBatch>& out) const {
   b.camera = root->eventCamera();
   b.rank = b.mode == RenderMode::WorldSpace ? 0 : (b.camera ? 1 : 2);
   if (b.mode == RenderMode::ScreenSpaceCamera && !b.camera) b.mode = RenderMode::ScreenSpaceOverlay;
-  b.sortingOrder = root->sortingOrder();
+  b.sortingOrder = root->sortingKey();
   b.pixelScale = b.mode == RenderMode::WorldSpace ? 1.0f : root->scaleFactor();
   out.push_back(std::move(b));
   WalkState st;

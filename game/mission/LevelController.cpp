@@ -457,6 +457,12 @@ DurationElement* LevelController::RequestDurationElement() {
     return copy;
 }
 
+SkillSlot* LevelController::getSlot(int index) const {
+    for (SkillSlot* slot : SkillSlot::heroSlots())
+        if (slot->skillIndex == index) return slot;
+    return nullptr;
+}
+
 TargetAimJoystickHandler* LevelController::GetTargetAimJoystickHandler() const {
     GameObject* go = _targetAimJoystickObject.get();
     return go ? go->getComponent<TargetAimJoystickHandler>() : nullptr;

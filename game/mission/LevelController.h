@@ -29,6 +29,7 @@ class GameData;
 class Mission;
 class MissionController;
 class TargetAimJoystickHandler;
+class SkillSlot;
 
 // The coordinator of one mission in the "Game" scene: it prepares the run when the scene starts,
 // owns the running flag every combat component consults, pauses and resumes play and ends the
@@ -135,6 +136,8 @@ public:
     HealthBarElement* requestHealthElement();
     DurationElement* RequestDurationElement();
     TargetAimJoystickHandler* GetTargetAimJoystickHandler() const;
+    // The hero's skill slot with that index (0 grenade, 1 turret, 2 medkit in the lessons), or null.
+    SkillSlot* getSlot(int index) const;
     // Forwarded to the shake of the camera rig's active virtual camera (nothing without one).
     void SetCameraShake(float amplitude, float frequency, float time, bool fading);
     void StopCameraShake();

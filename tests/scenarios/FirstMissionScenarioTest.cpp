@@ -33,6 +33,7 @@
 #include "engine/text/Json.h"
 #include "engine/text/Strings.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
@@ -56,6 +57,12 @@
 #include "game/objectives/Objective.h"
 #include "game/presentation/PauseScreenHandler.h"
 #include "game/presentation/ResultsScreenHandler.h"
+#include "game/combat/SkillSlot.h"
+#include "game/menus/tutorials/TalkingPortraits.h"
+#include "game/mission/TargetAimJoystickHandler.h"
+#include "game/mission/tutorials/GameplayTutorial.h"
+#include "game/mission/tutorials/GameplayTutorialManager.h"
+#include "game/mission/tutorials/TutorialBasicGameplay.h"
 #include "game/progression/campaign/DayTimeConfig.h"
 #include "game/progression/campaign/GalaxyCampaign.h"
 #include "game/services/FBManager.h"
@@ -111,6 +118,7 @@ protected:
         FBManager::OnFBSDKInitialized.add([this] { fbRaisedAt = Time::timeAsDouble(); });
     }
     void TearDown() override {
+        if (skipLessonsId >= 0) SceneManager::sceneLoaded().removeById(skipLessonsId);
         ScriptedInput::clear();
         engine.reset();
         cleanLibrary();
@@ -214,11 +222,45 @@ protected:
         ASSERT_TRUE(runUntil([&] { return hero->activeInHierarchy() && level->gameRunning; }, 2));
     }
 
+    // These walk-throughs are about the controls, the objectives and the booking; the lessons a
+    // new player meets have a run of their own. Their manager is switched off as each mission
+    // scene is loaded, before it starts.
+    void skipLessons() {
+        skipLessonsId = SceneManager::sceneLoaded().add([](Scene, LoadSceneMode) {
+            if (GameObject* lessons = GameObject::find("GameplayTutorialManager")) lessons->setActive(false);
+        });
+    }
+
+    // A press on the middle of a control.
+    void tapControl(GameObject* control) {
+        ASSERT_NE(control, nullptr);
+        const Vector3 at = control->transform()->position();
+        ScriptedInput::tap(Vector2(at.x, at.y), 7);
+        frame();
+        frame();
+    }
+
+    std::vector<std::string> lessonEvents() {
+        std::vector<std::string> out;
+        auto text = Files::readText(platform::AnalyticsSDK::eventsFilePath());
+        if (!text) return out;
+        for (const std::string& line : Strings::split(*text, '\n')) {
+            if (Strings::trim(line).empty()) continue;
+            auto json = Json::parse(line);
+            if (!json || json->value("kind", std::string()) != "event") continue;
+            const std::string name = json->value("name", std::string());
+            if (name.starts_with("tutorial.") || name.starts_with("tutorial2.")) out.push_back(name);
+        }
+        return out;
+    }
+
     std::optional<double> fbRaisedAt;
     bool emulatedStart = false;
+    int skipLessonsId = -1;
 };
 
 TEST_F(FirstMission, ANewPlayerWalksDefeatsTheDummyAndEndsTheMissionFromTheConsole) {
+    skipLessons();
     // ---- a fresh install: loading screen, consent, straight into the first mission ----
     SceneManager::loadScene(content::kLoadingScene);
     ASSERT_TRUE(runUntil([] { return findObjectOfType<PopupHandlerGDPR>(true) &&
@@ -368,6 +410,7 @@ TEST_F(FirstMission, ANewPlayerWalksDefeatsTheDummyAndEndsTheMissionFromTheConso
 }
 
 TEST_F(FirstMission, WalkingThroughTheCirclesAndKillingTheEliteWinsTheMission) {
+    skipLessons();
     ASSERT_NO_FATAL_FAILURE(enterFirstMission());
     LevelController* level = LevelController::Instance();
     GameObject* hero = level->player.get();
@@ -592,6 +635,218 @@ TEST_F(FirstMission, EveryMissionsLightingLightsTheHeroAndStaysInTheMission) {
     EXPECT_EQ(RenderSettings::ambientSkyColor(), freshSky) << "the menu looks as on a fresh start";
     EXPECT_EQ(RenderSettings::ambientEquatorColor(), freshEquator);
     EXPECT_FLOAT_EQ(RenderSettings::ambientIntensity(), freshIntensity);
+}
+
+
+// A fresh install plays its first mission through every lesson with scripted touches: the stick
+// with its arrow, the first enemies and the attack button, the circle, the turret, the grenade,
+// the elite and the evacuation, to the results screen. Each forced lesson slows the game to a
+// tenth, locks everything but the one control and points the hand at it.
+TEST_F(FirstMission, ANewPlayersLessonsTeachTheControlsStepByStepToTheResults) {
+    ASSERT_NO_FATAL_FAILURE(enterFirstMission());
+    GameData* gd = GameData::Instance();
+    LevelController* level = LevelController::Instance();
+    GameObject* hero = level->player.get();
+    Mission* mission = gd->GetCurrentMission();
+    ASSERT_NE(mission, nullptr);
+    auto* lessons = findObjectOfType<GameplayTutorialManager>();
+    ASSERT_NE(lessons, nullptr) << "a new player gets the lessons";
+    ASSERT_TRUE(lessons->TutorialBasicGameplay && lessons->TutorialBasicGameplay->enabled());
+    EXPECT_FALSE(lessons->TutorialMedKitGameplay->enabled());
+    auto* heroHealth = hero->getComponent<HealthHandler>();
+    EXPECT_FLOAT_EQ(heroHealth->getMinHealth(), 0.25f * static_cast<float>(heroHealth->getMaxHealth()));
+    TargetAimJoystickHandler* stick = TargetAimJoystickHandler::Instance();
+    ASSERT_NE(stick, nullptr);
+    GameObject* attackButton = lessons->AttackButton.get();
+    ASSERT_NE(attackButton, nullptr);
+    ASSERT_EQ(lessons->TargetAimJoystickHandler.get(), stick);
+    auto objective = [&](int i) { return mission->ObjectivesData[static_cast<std::size_t>(i)].Objective.get(); };
+    auto lessonOnScreen = [] { return GameplayTutorial::currentlyDisplayedTutorial() != nullptr; };
+    auto stripesShown = [&] {
+        auto* stripes = lessons->TalkingPortraits.get();
+        return stripes && stripes->BottomStripe && stripes->BottomStripe->gameObject()->activeInHierarchy() &&
+               stripes->BottomStripe->alpha() > 0.99f;
+    };
+    auto caption = [&] { return lessons->TalkingPortraits->BottomFadeText->text(); };
+    auto overhead = [&] { return lessons->currentOverheatText; };
+    auto killAll = [&](const std::vector<Ref<GameObject>>& enemies) {
+        for (const Ref<GameObject>& e : enemies)
+            if (GameObject* go = e.get(); go && go->activeInHierarchy())
+                if (auto* h = go->getComponent<HealthHandler>()) h->getHit(Vector3(), 1.0e6f, DamageType::TYPE_DEFAULT, hero);
+    };
+
+    // ---- set-up: no gear, no attack button, no tracker; the hold-the-phone picture ----
+    frame();
+    for (int i = 0; i < 3; ++i) {
+        SkillSlot* slot = level->getSlot(i);
+        if (slot) {
+            EXPECT_FALSE(slot->gameObject()->activeSelf()) << "slot " << i << " waits for its lesson";
+        }
+    }
+    EXPECT_FALSE(attackButton->activeSelf());
+    EXPECT_TRUE(lessons->HoldDeviceIcon->gameObject()->activeSelf());
+    EXPECT_LT(lessons->ObjectivesTracker->anchoredPosition().x, 0.0f) << "slid out past the left edge";
+
+    // ---- two seconds later the stick lesson: stripes, caption, the arrow toward the circle ----
+    ASSERT_TRUE(runUntil(stripesShown, 3));
+    EXPECT_EQ(caption(), Localizer::text("TUTORIAL_MOVE_STICK"));
+    EXPECT_TRUE(lessons->JoystickTutorialArrow->activeInHierarchy() || lessons->JoystickTutorialArrow->activeSelf());
+    runFor(1.0f);
+    EXPECT_TRUE(stripesShown()) << "a hero who stands still keeps the lesson";
+    const float arrowTurn = lessons->JoystickTutorialArrow->transform()->localEulerAngles().z;
+    const float expectedTurn = lessons->TutorialBasicGameplay->arrowAngleToObjective(0) + 45.0f;
+    EXPECT_NEAR(std::remainder(arrowTurn - expectedTurn, 360.0f), 0.0f, 0.5f) << "the arrow points the way";
+
+    // ---- walking toward the circle ends it; three enemies appear ahead and the attack lesson
+    //      freezes the game ----
+    const Vector3 circleCentre = objective(0)->transform()->position();
+    ASSERT_TRUE(walkWithStick(hero, circleCentre, 60.0f, lessonOnScreen)) << "the first forced lesson comes on the way";
+    EXPECT_FALSE(lessons->HoldDeviceIcon->gameObject()->activeSelf()) << "the picture went once he walked";
+    EXPECT_FALSE(lessons->JoystickTutorialArrow->activeSelf());
+    int standing = 0;
+    for (const Ref<GameObject>& e : lessons->positionsCheckZombies) standing += e && e->activeInHierarchy() ? 1 : 0;
+    EXPECT_EQ(standing, 3) << "the whole group stands";
+    const std::vector<Ref<GameObject>> firstGroup = lessons->positionsCheckZombies;
+    EXPECT_TRUE(attackButton->activeSelf()) << "the attack button comes back for its lesson";
+    EXPECT_EQ(caption(), Localizer::text("TUTORIAL_TAP_ATTACK_BUTTON"));
+    runFor(2.1f);
+    EXPECT_NEAR(Time::timeScale(), 0.1f, 1e-3f) << "slowed down over two real seconds";
+    EXPECT_FALSE(level->pauseScreen->pauseButton->interactable()) << "no pause over a slowed game";
+    ASSERT_TRUE(lessons->HandIndicator->activeInHierarchy());
+    const Vector3 handAt = lessons->tutorialHand->handRoot->transform()->position();
+    const Vector3 attackAt = attackButton->transform()->position();
+    EXPECT_NEAR(handAt.x, attackAt.x, 1.0f) << "the hand points at the attack button";
+    EXPECT_NEAR(handAt.y, attackAt.y, 1.0f);
+    tapControl(stick->gameObject());
+    ASSERT_TRUE(runUntil([&] { return !lessonOnScreen(); }, 3)) << "the tap released the lesson";
+    ASSERT_TRUE(runUntil([] { return Time::timeScale() == 1.0f; }, 1)) << "back to speed in a quarter second";
+    EXPECT_TRUE(level->pauseScreen->pauseButton->interactable());
+    EXPECT_EQ(overhead(), Localizer::text("TUTORIAL_FOLLOW_ARROW"));
+    killAll(firstGroup);
+
+    // ---- near the circle's guidance point the turret lesson: only the turret slot answers ----
+    ASSERT_TRUE(walkWithStick(hero, circleCentre, 40.0f, lessonOnScreen)) << "the turret lesson comes near the circle";
+    SkillSlot* turret = level->getSlot(1);
+    ASSERT_NE(turret, nullptr);
+    EXPECT_TRUE(turret->gameObject()->activeSelf());
+    EXPECT_EQ(caption(), Localizer::text("TUTORIAL_TAP_TO_DEPLOY_TURRET"));
+    EXPECT_TRUE(turret->isButtonInteractable());
+    EXPECT_FALSE(stick->GetInteractable()) << "the aim stick is locked meanwhile";
+    if (SkillSlot* grenade = level->getSlot(0)) {
+        EXPECT_FALSE(grenade->gameObject()->activeSelf()) << "the grenade still waits for its own lesson";
+        EXPECT_FALSE(grenade->isButtonInteractable());
+    }
+    runFor(2.1f);
+    EXPECT_NEAR(Time::timeScale(), 0.1f, 1e-3f);
+    tapControl(turret->gameObject());
+    ASSERT_TRUE(runUntil([&] { return !lessonOnScreen(); }, 3)) << "deploying the turret released the lesson";
+    EXPECT_GE(turret->getInstanceCount(), 1);
+    EXPECT_TRUE(stick->GetInteractable());
+
+    // ---- standing in the circle captures it ----
+    ASSERT_TRUE(walkWithStick(hero, circleCentre, 20.0f));
+    ASSERT_TRUE(runUntil([&] { return objective(0)->IsObjectiveCompleted(); }, 20));
+    EXPECT_TRUE(runUntil([&] { return overhead() == Localizer::text("TUTORIAL_FOLLOW_ARROW"); }, 1))
+        << "sent on to the next objective";
+
+    // ---- on toward the elite: the grenade lesson, with a pack ahead ----
+    // The elite's spot may lie within the lesson's 35 units already.
+    if (!runUntil(lessonOnScreen, 1)) {
+        ASSERT_TRUE(walkWithStick(hero, objective(1)->transform()->position(), 60.0f, lessonOnScreen))
+            << "the grenade lesson comes on the way to the elite";
+    }
+    SkillSlot* grenade = level->getSlot(0);
+    ASSERT_NE(grenade, nullptr);
+    EXPECT_EQ(caption(), Localizer::text("TUTORIAL_USE_GRENADE"));
+    EXPECT_TRUE(grenade->gameObject()->activeSelf());
+    EXPECT_FALSE(turret->isButtonInteractable()) << "only the grenade answers now";
+    runFor(2.1f);
+    tapControl(grenade->gameObject());
+    ASSERT_TRUE(runUntil([&] { return !lessonOnScreen(); }, 3)) << "the throw released the lesson";
+    EXPECT_FALSE(level->getSlot(2) && level->getSlot(2)->gameObject()->activeSelf()) << "the third slot stays hidden";
+
+    // ---- the elite: shown in the hint, shot down ----
+    auto* elite = dynamic_cast<KillEliteEnemy*>(objective(1));
+    ASSERT_NE(elite, nullptr);
+    ASSERT_TRUE(walkWithStick(hero, objective(1)->transform()->position(), 30.0f, [&] {
+        return overhead() == Localizer::text("TUTORIAL_KILL_THE_ELITE");
+    }));
+    ASSERT_TRUE(runUntil([&] { return elite->elite() != nullptr; }, 3));
+    elite->elite()->getComponent<HealthHandler>()->getHit(Vector3(), 1.0e6f, DamageType::TYPE_DEFAULT, hero);
+    ASSERT_TRUE(runUntil([&] { return objective(1)->IsObjectiveCompleted(); }, 3));
+
+    // ---- the evacuation circle: enter, wait for the rescue ----
+    ASSERT_TRUE(runUntil([&] { return objective(2)->IsObjectiveActive(); }, 5));
+    ASSERT_TRUE(walkWithStick(hero, objective(2)->transform()->position(), 60.0f, [&] {
+        return overhead() == Localizer::text("TUTORIAL_WAIT_FOR_RESCUE") || objective(2)->IsObjectiveCompleted();
+    }));
+    ASSERT_TRUE(runUntil([&] { return level->resultsScreen->isShown(); }, 30)) << "the rescue ends the mission";
+    EXPECT_TRUE(level->resultsScreen->lastSuccess());
+    EXPECT_TRUE(runUntil([&] { return overhead().empty(); }, 2)) << "the last hint is cleared";
+
+    // ---- the lesson's reports, in order; the circle's entry once ----
+    std::vector<std::string> events = lessonEvents();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "tutorial.objectiveCircle"), 1);
+    std::erase(events, "tutorial.objectiveCircle");
+    EXPECT_EQ(events, (std::vector<std::string>{"tutorial.startTutorial", "tutorial.walkingInfo", "tutorial.walkingStick",
+                                                "tutorial.shot", "tutorial.turretInfo", "tutorial.turretTap",
+                                                "tutorial.objective1Done", "tutorial.granadeInfo", "tutorial.granadeTap",
+                                                "tutorial.elite_info", "tutorial.objective2Done", "tutorial.evacuate_start",
+                                                "tutorial.evacuate"}));
+
+    // ---- the flags: the first lesson is booked with the win; the medkit lesson is still ahead ----
+    EXPECT_TRUE(gd->tutorialFirstGameplayCompleted());
+    EXPECT_FALSE(gd->tutorialMedkitGameplayCompleted());
+    EXPECT_FALSE(gd->isTutorialCompleted());
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+}
+
+// The lesson flags are set only when a lesson is finished, so a mission left half-way teaches
+// again from the start the next time; the first win books its flag and the second mission then
+// teaches the medkit and the supply circle.
+TEST_F(FirstMission, ALessonLeftHalfWayStartsAgainAndAWonMissionLeadsToTheNextLessons) {
+    ASSERT_NO_FATAL_FAILURE(enterFirstMission());
+    GameData* gd = GameData::Instance();
+    ASSERT_TRUE(runUntil([&] { return lessonEvents().size() >= 2; }, 4)) << "the stick lesson started";
+    EXPECT_FALSE(gd->tutorialFirstGameplayCompleted());
+
+    // Leaving through a new load of the mission: the lesson starts from its first step.
+    SceneManager::loadScene(content::kGameScene);
+    ASSERT_TRUE(runUntil([&] {
+        LevelController* level = LevelController::Instance();
+        return level && level->gameRunning;
+    }, 3));
+    ASSERT_TRUE(runUntil([&] {
+        const auto events = lessonEvents();
+        return std::count(events.begin(), events.end(), "tutorial.walkingInfo") == 2;
+    }, 4)) << "the stick lesson again";
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+
+    // The first mission won: its flag is stored.
+    ConsoleCommandManager::CallConsoleCommand("debugendgame true");
+    ASSERT_TRUE(runUntil([] { return LevelController::Instance()->resultsScreen->isShown(); }, 2));
+    EXPECT_TRUE(gd->tutorialFirstGameplayCompleted());
+
+    // The second mission: the medkit and the supply-circle lessons, the medkit button hidden.
+    const GalaxyCampaign* campaign = gd->getCampaign();
+    ASSERT_NE(campaign, nullptr);
+    gd->setSessionDataForLevel(1, campaign->planetList().at(1));
+    SceneManager::loadScene(content::kGameScene);
+    LevelController* level = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        level = LevelController::Instance();
+        return level && level->gameRunning && level->player && level->player->activeInHierarchy();
+    }, 3));
+    auto* lessons = findObjectOfType<GameplayTutorialManager>();
+    ASSERT_NE(lessons, nullptr);
+    EXPECT_FALSE(lessons->TutorialBasicGameplay->enabled());
+    EXPECT_TRUE(lessons->TutorialMedKitGameplay->enabled());
+    EXPECT_TRUE(lessons->TutorialSecondMission->enabled());
+    frame();
+    frame();
+    if (SkillSlot* medkit = level->getSlot(2)) {
+        EXPECT_FALSE(medkit->gameObject()->activeSelf());
+    }
 }
 
 } // namespace
