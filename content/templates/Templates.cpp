@@ -30,6 +30,7 @@ void registerTemplates() {
     registerObjectiveTemplates();
     registerHudTemplates();
     registerMenuTemplates();
+    registerChestTemplates();
     registerOfferTemplates();
 }
 

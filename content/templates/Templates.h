@@ -56,5 +56,7 @@ void registerOfferTemplates();
 void registerHudTemplates();
 // The menu's flying tokens and key icons, and the reward progress bar.
 void registerMenuTemplates();
+// The skill card and the card bursts of the chest views.
+void registerChestTemplates();
 
 } // namespace hm::content
