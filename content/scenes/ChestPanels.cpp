@@ -68,7 +68,8 @@ ChestLook lookFor(const std::string& chestName) {
 // A chest drawn in the interface: glow, body with metal bands and a lock plate, and a lid that
 // swings open along its clip.
 GameObject* chestModel(Transform* parent, const std::string& chestName) {
-    const ChestLook look = lookFor(chestName);
+    ChestLook look = lookFor(chestName);
+    look.glow.a *= 0.6f;
     const float w = look.width;
     const float h = w * 0.62f;
     RectTransform* root = ui::place(chestName, parent, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(w, h));
@@ -81,8 +82,10 @@ GameObject* chestModel(Transform* parent, const std::string& chestName) {
         sprite(ui::place("Band", body, Vector2(0.5f, 0.5f), Vector2(x * w, 0), Vector2(w * 0.08f, h * 0.7f)), "White",
                look.trim);
     sprite(ui::place("Rim", body, Vector2(0.5f, 1), Vector2(0, -4), Vector2(w, 8)), "White", look.trim);
-    sprite(ui::place("Lock", body, Vector2(0.5f, 1), Vector2(0, -h * 0.16f), Vector2(w * 0.16f, h * 0.24f)), "Lock",
+    sprite(ui::place("Lock", body, Vector2(0.5f, 1), Vector2(0, -h * 0.16f), Vector2(w * 0.14f, h * 0.2f)), "UISprite",
            look.trim);
+    sprite(ui::place("Keyhole", body, Vector2(0.5f, 1), Vector2(0, -h * 0.17f), Vector2(w * 0.03f, h * 0.08f)), "White",
+           Color(0.05f, 0.05f, 0.06f, 1));
     RectTransform* lid = ui::place("Lid", root, Vector2(0.5f, 0.5f), Vector2(0, h * 0.34f), Vector2(w * 1.04f, h * 0.34f));
     sprite(lid, "UISprite", look.body);
     sprite(ui::place("LidTrim", lid, Vector2(0.5f, 0), Vector2(0, 3), Vector2(w * 1.04f, 6)), "White", look.trim);

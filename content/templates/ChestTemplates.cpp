@@ -58,7 +58,10 @@ GameObject* buildSkillCard() {
     Image* currency = sprite(ui::stretch("FrameCurrency", frames), "Card", kGold);
     card->FrameCurrency = currency->gameObject();
     currency->gameObject()->setActive(false);
-    ui::panel(ui::stretch("Face", root, 6), Color(0.08f, 0.09f, 0.12f, 1))->raycastTarget = false;
+    ui::panel(ui::stretch("Face", root, 7), Color(0.08f, 0.09f, 0.12f, 1))->raycastTarget = false;
+    // A band of the rarity's colour behind the name: the frames' colours show through it.
+    ui::panel(ui::place("NameBand", root, Vector2(0.5f, 0), Vector2(0, 66), Vector2(136, 48)), Color(1, 1, 1, 0.06f))
+        ->raycastTarget = false;
 
     card->Icon = sprite(ui::place("Icon", root, Vector2(0.5f, 1), Vector2(0, -70), Vector2(84, 84)), "Skills",
                         Color::white());
@@ -81,13 +84,14 @@ GameObject* buildSkillCard() {
     card->UpgradeProgress = progress->gameObject();
     card->ProgressText = ui::label(ui::stretch("ProgressText", progress), "", 15, TextAnchor::MiddleCenter, false);
 
-    Image* arrow = sprite(ui::place("UpgradeArrow", root, Vector2(0, 0), Vector2(16, 24), Vector2(24, 28)), "Energy",
+    Image* arrow = sprite(ui::place("UpgradeArrow", root, Vector2(1, 1), Vector2(-20, -20), Vector2(24, 26)), "Energy",
                           game::SkillCardHandler::kUpgradableFill);
     card->UpgradeArrow = arrow->gameObject();
     arrow->gameObject()->setActive(false);
 
-    RectTransform* badge = ui::place("Amount", root, Vector2(1, 1), Vector2(-6, 2), Vector2(90, 44));
-    Text* amount = ui::label(badge, "", 30, TextAnchor::MiddleRight, false, kGold);
+    // The cards just won, over the top of the card.
+    RectTransform* badge = ui::place("Amount", root, Vector2(0.5f, 1), Vector2(0, 30), Vector2(150, 64));
+    Text* amount = ui::label(badge, "", 30, TextAnchor::MiddleCenter, false, kGold);
     card->AmountText = amount;
     badge->gameObject()->setActive(false);
     return root->gameObject();

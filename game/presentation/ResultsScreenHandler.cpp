@@ -471,6 +471,8 @@ void ResultsScreenHandler::continuePressed() {
     ChestOpeningPanelHandler* panel = chestOpeningPanel.get();
     if (panel && passiveTokensChest) {
         panel->ChestsConfigs = {passiveTokensChest};
+        // The mission gives this chest: nothing was bought, so no purchase is reported.
+        panel->SendPurchaseAnalytics = false;
         // A mission played again gives at most one card of each kind.
         if (gd && !gd->CompletedCurrentLevelFirstTime) panel->ForcedTokensCount = 1;
         panel->gameObject()->setActive(true);

@@ -161,6 +161,8 @@ void FreeChest::openChest() {
         return;
     }
     panel->ChestsConfigs = {ChestConfig};
+    // A free chest is no purchase.
+    panel->SendPurchaseAnalytics = false;
     panel->gameObject()->setActive(true);
     refreshLook();
 }

@@ -80,6 +80,7 @@ TEST_F(FreeChests, OpeningASlotStartsItsNextLongerWaitAtOnce) {
     const auto opened = events("shop.openedFreeChest");
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].payload.at("index"), "0");
+    EXPECT_TRUE(purchases().empty()) << "a free chest is no purchase";
 }
 
 TEST(FreeChestSpawnTimes, OnlyACommaListOfWholeMinutesIsTaken) {
