@@ -44,6 +44,8 @@ public:
     // is not a whole number or the list is empty.
     static std::optional<std::vector<int>> parseSpawnTimes(const std::string& text);
     const std::vector<int>& spawnTimes() const { return _spawnTimes; }
+    // The records are ready for the slots (InitFreeChests has run).
+    bool isInitialized() const { return !_spawnTimes.empty(); }
     int initCount() const { return _initCount; }
     // The delay of the last ready notification asked for (0: none was).
     std::int64_t scheduledNotificationDelay() const { return _scheduledDelay; }

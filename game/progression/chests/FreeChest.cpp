@@ -86,6 +86,14 @@ Coroutine FreeChest::lookRoutine() {
 void FreeChest::refreshLook() {
     const std::int64_t r = GetFreeChestRemainingTime();
     const ::hm::game::FreeChestsHandler* handler = FreeChestsHandler.get();
+    // Before the records are made (a player still in the first tutorials) the slot only waits.
+    if (!handler || !handler->isInitialized()) {
+        setShown(TopText, false);
+        setShown(BottomText, false);
+        if (::hm::game::LightweightMaskTimer* timer = LightweightMaskTimer.get()) timer->gameObject()->setActive(false);
+        if (Image* image = ChestImage.get()) image->setColor(handler ? handler->grayedChestMaterial : Color(0.45f, 0.47f, 0.5f, 1));
+        return;
+    }
     const Color ready = handler ? handler->readyChestMaterial : Color(1, 1, 1, 1);
     const Color grayed = handler ? handler->grayedChestMaterial : Color(0.45f, 0.47f, 0.5f, 1);
     if (Text* top = TopText.get()) top->setText(r > 0 ? _availableS : _readyS);
@@ -120,6 +128,11 @@ void FreeChest::OnClick() {
         }
         if (ChestContentPopupHandler* popup = ChestContentPopup.get(); popup && chest)
             popup->Show(chest, true, true, false, false, false);
+        return;
+    }
+    const ::hm::game::FreeChestsHandler* handler = FreeChestsHandler.get();
+    if (!handler || !handler->isInitialized()) {
+        Debug::logWarning("FreeChest: slot " + std::to_string(SlotIndex) + " tapped before its records exist; nothing opens");
         return;
     }
     if (GetFreeChestRemainingTime() > 0) return;

@@ -83,6 +83,21 @@ TEST_F(FreeChests, OpeningASlotStartsItsNextLongerWaitAtOnce) {
     EXPECT_TRUE(purchases().empty()) << "a free chest is no purchase";
 }
 
+TEST_F(FreeChests, ASlotTappedBeforeTheRecordsExistOpensNothing) {
+    startChests();
+    makePanel();
+    makeHandler();
+    FreeChest* slot = makeSlot(0);
+    slot->gameObject()->setActive(true);
+    // A new profile's placeholder records are due at 0, but no chest was timed yet.
+    ASSERT_LE(slot->GetFreeChestRemainingTime(), 0);
+    slot->OnClick();
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+    EXPECT_FALSE(gd->GetFreeChests()[0].isOpened);
+    handler->InitFreeChests();
+    EXPECT_GT(slot->GetFreeChestRemainingTime(), 0) << "the first real wait";
+}
+
 TEST(FreeChestSpawnTimes, OnlyACommaListOfWholeMinutesIsTaken) {
     struct Case {
         const char* text;
