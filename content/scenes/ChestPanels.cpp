@@ -9,6 +9,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/ParticleSystem.h"
+#include "engine/app/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/math/AnimationCurve.h"
@@ -25,6 +26,7 @@
 #include "game/progression/FreeChestsHandler.h"
 #include "game/progression/TokenCurrencyChest.h"
 #include "game/progression/chests/ChestContentPopupHandler.h"
+#include "game/progression/chests/ChestDetailsPanelHandler.h"
 #include "game/progression/chests/ChestOpeningPanelHandler.h"
 #include "game/progression/chests/Chests3DHandler.h"
 #include "game/progression/chests/FreeChest.h"
@@ -400,6 +402,66 @@ void buildFreeChestSlots(Transform* shopPanel, game::FreeChestsHandler* handler,
         slot->ReadyBadge = badge;
         handler->FreeChests.emplace_back(slot);
     }
+}
+
+game::ChestDetailsPanelHandler* buildChestDetailsPanel(Transform* canvas, game::ChestOpeningPanelHandler* opening) {
+    RectTransform* root = ui::stretch("ChestDetailsPanel", canvas);
+    ui::panel(root, Color(0.02f, 0.03f, 0.05f, 0.8f));
+    auto* details = root->gameObject()->addComponent<game::ChestDetailsPanelHandler>();
+    details->ChestOpeningPanel = opening;
+    RectTransform* window = ui::place("Window", root, Vector2(0.5f, 0.5f), Vector2(0, -10), Vector2(700, 520));
+    ui::panel(window, ui::kPanel);
+    ui::panel(ui::place("Accent", window, Vector2(0.5f, 1), Vector2(0, -4), Vector2(700, 8)), kGold)->raycastTarget = false;
+    details->HeaderText = ui::label(ui::place("Header", window, Vector2(0.5f, 1), Vector2(0, -44), Vector2(640, 50)), "", 34,
+                                    TextAnchor::MiddleCenter, false, kGold);
+    Button* close = ui::button(ui::place("CloseButton", window, Vector2(1, 1), Vector2(-34, -34), Vector2(52, 52)), "X", false,
+                               ui::kButton);
+    close->onClick.addListener(details, &game::ChestDetailsPanelHandler::ClosePanel);
+    details->Chest3DImage = sprite(ui::place("Picture", window, Vector2(0, 1), Vector2(170, -180), Vector2(220, 160)), "Chest",
+                                   Color::white());
+    details->TokensAmountText = ui::label(ui::place("Tokens", window, Vector2(1, 1), Vector2(-200, -130), Vector2(340, 70)), "",
+                                          26, TextAnchor::MiddleLeft, false);
+    details->CoinsAmountText = ui::label(ui::place("Coins", window, Vector2(1, 1), Vector2(-200, -200), Vector2(340, 60)), "", 24,
+                                         TextAnchor::MiddleLeft, false, kGold);
+    RectTransform* rates = ui::place("DropRates", window, Vector2(0.5f, 0), Vector2(0, 200), Vector2(640, 120));
+    const char* names[] = {"RARITY_COMMON", "RARITY_RARE", "RARITY_EPIC", "RARITY_GALACTIC"};
+    Ref<Text>* lines[] = {&details->CommonCardsDropRateText, &details->RareCardsDropRateText, &details->EpicCardsDropRateText,
+                          &details->GalacticCardsDropRateText};
+    for (int i = 0; i < 4; ++i) {
+        RectTransform* row = ui::place(std::string("Row") + std::to_string(i), rates, Vector2(0.5f, 0.5f),
+                                       Vector2(-240.0f + 160.0f * static_cast<float>(i), 0), Vector2(150, 110));
+        sprite(row, "Card", kRarityFrames[i]);
+        ui::panel(ui::stretch("Face", row, 5), Color(0.08f, 0.09f, 0.12f, 1))->raycastTarget = false;
+        ui::label(ui::place("Rarity", row, Vector2(0.5f, 1), Vector2(0, -22), Vector2(140, 28)), names[i], 18,
+                  TextAnchor::MiddleCenter, true, kRarityFrames[i]);
+        *lines[i] = ui::label(ui::place("Rate", row, Vector2(0.5f, 0.5f), Vector2(0, -12), Vector2(140, 50)), "", 32,
+                              TextAnchor::MiddleCenter, false);
+    }
+    Text* price = nullptr;
+    Button* buy = iconButton(window, "BuyButton", Vector2(0, 60), Vector2(280, 70), "Gem", kGem, "0", false, ui::kAccent, &price);
+    buy->onClick.addListener(details, &game::ChestDetailsPanelHandler::BuyButtonClicked);
+    details->BuyButton = buy;
+    details->GemsCostText = price;
+    root->gameObject()->setActive(false);
+    return details;
+}
+
+void wireShopChestTile(Transform* shopPanel, game::ChestDetailsPanelHandler* details, const std::string& chestName) {
+    Transform* tile = shopPanel ? shopPanel->find("ShopScrollView/Content/ChestTile") : nullptr;
+    if (!tile || !details) {
+        Debug::logWarning("The shop has no chest tile; its chest details are not reachable");
+        return;
+    }
+    auto* button = tile->gameObject()->addComponent<Button>();
+    button->setTargetGraphic(tile->gameObject()->getComponent<Image>());
+    Ref<game::ChestDetailsPanelHandler> ref(details);
+    const std::string path = "Config/TokenCurrencyChests/" + chestName;
+    button->onClick.addListener([ref, path] {
+        game::ChestDetailsPanelHandler* panel = ref.get();
+        if (!panel) return;
+        panel->ChestConfig = Resources::load<game::TokenCurrencyChest>(path);
+        panel->gameObject()->setActive(true);
+    });
 }
 
 } // namespace hm::content

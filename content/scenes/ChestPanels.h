@@ -1,9 +1,12 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Transform.h"
 
 namespace hm::game {
 class ChestContentPopupHandler;
+class ChestDetailsPanelHandler;
 class ChestOpeningPanelHandler;
 class FreeChestsHandler;
 } // namespace hm::game
@@ -20,5 +23,10 @@ game::ChestContentPopupHandler* buildChestContentPopup(Transform* canvas, game::
 // The shop's two free-chest slots under the shop panel, bound to the handler.
 void buildFreeChestSlots(Transform* shopPanel, game::FreeChestsHandler* handler, game::ChestOpeningPanelHandler* opening,
                          game::ChestContentPopupHandler* popup);
+
+// The shop's chest details (contents, the four drop rates, a buy button), switched off; the shop
+// strip's chest tile opens it for its chest.
+game::ChestDetailsPanelHandler* buildChestDetailsPanel(Transform* canvas, game::ChestOpeningPanelHandler* opening);
+void wireShopChestTile(Transform* shopPanel, game::ChestDetailsPanelHandler* details, const std::string& chestName);
 
 } // namespace hm::content

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Localizer.h"
 #include "game/progression/chests/ChestContentPopupHandler.h"
+#include "game/progression/chests/ChestDetailsPanelHandler.h"
 #include "game/progression/chests/Chests3DHandler.h"
 #include "game/progression/chests/SkillCardHandler.h"
 #include "game/progression/chests/SkillCardDropRateHandler.h"
@@ -267,6 +268,37 @@ TEST_F(ChestContentPopup, NothingShowsBeforeTheTutorial) {
     profile().tutorialFirstGameplayCompleted = false;
     popup->Show(&chest, true, true, false, false, false);
     EXPECT_FALSE(popup->isOpen());
+}
+
+TEST_F(ChestViews, TheDetailsPanelShowsEveryRarityAndHidesAnEmptyGalacticRow) {
+    startChests();
+    GameObject* go = GameObject::create("ChestDetailsPanel");
+    go->setActive(false);
+    auto* details = go->addComponent<ChestDetailsPanelHandler>();
+    Ref<Text>* lines[] = {&details->CommonCardsDropRateText, &details->RareCardsDropRateText, &details->EpicCardsDropRateText,
+                          &details->GalacticCardsDropRateText};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* row = GameObject::create("Row" + std::to_string(i), go->transform());
+        *lines[i] = GameObject::create("Rate", row->transform())->addComponent<Text>();
+    }
+    details->ChestConfig = &chest;
+    int closed = 0;
+    details->OnClose = [&] { ++closed; };
+    setChest(3, 10, 0, 25, 37.5f, 37.5f, 0);
+    go->setActive(true);
+    EXPECT_EQ(details->CommonCardsDropRateText->text(), "25%");
+    EXPECT_EQ(details->RareCardsDropRateText->text(), "38%");
+    EXPECT_EQ(details->EpicCardsDropRateText->text(), "37%");
+    EXPECT_FALSE(details->GalacticCardsDropRateText->transform()->parent()->gameObject()->activeSelf());
+    details->ClosePanel();
+    EXPECT_EQ(closed, 1);
+    setChest(3, 10, 0, 50, 30, 15, 5);
+    go->setActive(true);
+    EXPECT_EQ(details->EpicCardsDropRateText->text(), "15%");
+    EXPECT_EQ(details->GalacticCardsDropRateText->text(), "5%");
+    EXPECT_TRUE(details->GalacticCardsDropRateText->transform()->parent()->gameObject()->activeSelf());
+    details->ClosePanel();
+    EXPECT_EQ(closed, 1) << "the close action runs once";
 }
 
 } // namespace
