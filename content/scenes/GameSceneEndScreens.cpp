@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/ChestPanels.h"
 #include "content/scenes/GameSceneParts.h"
 #include "content/scenes/SceneUi.h"
 #include "engine/app/Application.h"
@@ -323,7 +324,9 @@ game::ResultsScreenHandler* resultsScreen(Transform* canvas) {
     results->victoryPanel = victoryPanel(root);
     results->successScreen = successScreen(results, root, canvas->gameObject()->getComponent<Canvas>());
     results->failureScreen = failureScreen(root);
-    results->passiveTokensChest = Resources::load<game::TokenCurrencyChest>("Config/TokenCurrencyChests/COMMON_CHEST");
+    results->passiveTokensChest = Resources::load<game::TokenCurrencyChest>("Config/TokenCurrencyChests/MISSION_CHEST");
+    // Over every other screen: continue hands it the mission's chest.
+    results->chestOpeningPanel = buildChestOpeningPanel(canvas);
     // Off until the mission ends: it wakes (and starts its sounds) when it first shows.
     root->gameObject()->setActive(false);
     return results;

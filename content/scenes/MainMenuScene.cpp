@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/ChestPanels.h"
 #include "content/scenes/MainMenuPanels.h"
 #include "content/scenes/MainMenuScenery.h"
 #include "content/scenes/MainMenuTopBar.h"
@@ -31,6 +32,8 @@
 #include "game/menus/widgets/HelpBoxHandler.h"
 #include "game/presentation/ButtonSound.h"
 #include "game/progression/FreeChestsHandler.h"
+#include "game/progression/chests/ChestContentPopupHandler.h"
+#include "game/progression/chests/ChestOpeningPanelHandler.h"
 #include "game/services/Deeplink.h"
 #include "game/services/InternetConnectionManager.h"
 
@@ -313,6 +316,12 @@ void buildMainMenuScene() {
     state->liveEventsPanel = menu.panels[6];
     state->checkInternetConnection = watcher;
     state->FreeChestsHandler = controller->addComponent<game::FreeChestsHandler>();
+    state->FreeChestsHandler->menuNavigationBar = menu.bar;
+    game::ChestContentPopupHandler* chestContent = buildChestContentPopup(dialogs, nullptr);
+    game::ChestOpeningPanelHandler* chestOpening = buildChestOpeningPanel(dialogs);
+    chestContent->ChestOpeningPanel = chestOpening;
+    buildFreeChestSlots(menu.panels[5]->transform(), state->FreeChestsHandler.get(), chestOpening, chestContent);
+    wireShopChestTile(menu.panels[5]->transform(), buildChestDetailsPanel(dialogs, chestOpening), "RARE_CHEST");
     state->InstallationRewardPopupHandler = rewardPopup(dialogs, "InstallRewardPopup", state);
     state->AppsFlyerRewardPopupHandler = rewardPopup(dialogs, "CampaignRewardPopup", state);
     state->UpdateGamePopup = updatePopup(dialogs, state);

@@ -61,5 +61,7 @@ void registerHudTemplates();
 void registerMenuTemplates();
 // The live-event modes and the widgets they make on the run's canvas.
 void registerLiveEventTemplates();
+// The skill card and the card bursts of the chest views.
+void registerChestTemplates();
 
 } // namespace hm::content

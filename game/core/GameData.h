@@ -41,6 +41,8 @@ struct RaritySpecs;
 struct WeaponSpecs;
 // ---- mission run state, progress and tournaments (forward) ----
 class GalaxyCampaign;
+// ---- chests and reward tracks (forward) ----
+class DrovanChests;
 
 // The process-wide hub over the player profile. It owns the one PlayerData, loads it (or makes a
 // new one) when it wakes, and writes it back at the end of any frame in which something asked for
@@ -741,6 +743,31 @@ public:
     void completeTutorialWithoutUltraBossAnimation();
     // The developer command "skiptut": notifications allowed, the completion, back to the menu.
     void completeTutorialWithReload();
+
+    // ---- chests, free chests and reward tracks (nothing here saves) ----
+    // The profile's free-chest records themselves (NUMBER_OF_FREE_CHESTS once the slots made them).
+    std::vector<FreeChestData>& GetFreeChests();
+    // Some record is not opened and due.
+    bool IsFreeChestAvailable() const;
+    // Seconds until the nearest record still waiting is due; 0 when none is waiting.
+    std::int64_t GetClosestFreeChestInSeconds() const;
+    int GetTotalFreeChests() const;
+    void IncreaseTotalFreeChests();
+    void ResetTotalFreeChests();
+    int GetCurrentHunterGoalIndex() const;
+    // Raises onHunterPointsGoalChanged even when the value does not change.
+    void SetCurrentHunterGoalIndex(int value);
+    // The mission's hunter points at the difficulty of the number of completed missions.
+    int GetMissionHunterPointsReward(int missionHunterPoints) const;
+    int GetClaimedCampaignChestsAmount() const;
+    void SetClaimedCampaignChestsAmount(int amount);
+    std::vector<std::string>& GetClaimedAppsFlyerRewards();
+    void AddClaimedAppsFlyerReward(const std::string& rewardHash);
+    int GetLastDailyReward() const;
+    std::int64_t GetLastDailyRewardTimestap() const;
+    int GetLastDailyRewardEndedTimes() const;
+    // Every chest definition the menus know (null, logged, when the list is missing).
+    DrovanChests* getChests();
 
     // ---- developer operations registered as console commands ----
     void ClearMissionProgress();

@@ -468,10 +468,20 @@ void ResultsScreenHandler::continuePressed() {
     stopAllCoroutines();
     _expLoopSound.release();
     gameObject()->setActive(false);
+    ChestOpeningPanelHandler* panel = chestOpeningPanel.get();
+    if (panel && passiveTokensChest) {
+        panel->ChestsConfigs = {passiveTokensChest};
+        // The mission gives this chest: nothing was bought, so no purchase is reported.
+        panel->SendPurchaseAnalytics = false;
+        // A mission played again gives at most one card of each kind.
+        if (gd && !gd->CompletedCurrentLevelFirstTime) panel->ForcedTokensCount = 1;
+        panel->gameObject()->setActive(true);
+    } else {
+        // Without its chest the screen still lets the player go: the mission's rewards are credited.
+        Debug::logError("ResultsScreenHandler: no reward chest or chest panel; back to the menu without a chest");
+        if (TransitionManager* transitions = TransitionManager::Instance()) transitions->transitionTo("MainMenu");
+    }
     HideContinueButtonTutorialHand();
-    // The reward chest's panel is not in the game yet: the mission's rewards are all credited, so
-    // continue goes straight back to the menu.
-    if (TransitionManager* transitions = TransitionManager::Instance()) transitions->transitionTo("MainMenu");
 }
 
 void ResultsScreenHandler::replayMission() {

@@ -25,6 +25,7 @@
 #include "game/presentation/StarContainer.h"
 #include "game/presentation/XpLevelProgressHandler.h"
 #include "game/progression/TokenCurrencyChest.h"
+#include "game/progression/chests/ChestOpeningPanelHandler.h"
 
 namespace hm::game {
 
@@ -32,7 +33,8 @@ namespace hm::game {
 // one). A success shows the victory panel and books the mission at once; after 5 s of real time,
 // or a tap on the panel, the success screen follows: the mission's three stars (new ones are saved
 // and shine), the coins, gems and experience earned (credited here, counted up on screen), a coin
-// multiplier (x2, then x3) for a rewarded video or for gems, a replay and a continue to the menu.
+// multiplier (x2, then x3) for a rewarded video or for gems, a replay, and a continue that opens the
+// mission's reward chest (whose panel then leads back to the menu).
 //
 // Every wait and scale-in runs on real time: the game may stand still behind the screen.
 class ResultsScreenHandler : public Behaviour {
@@ -46,8 +48,9 @@ public:
     // The first panel of a success: a canvas group, a particle system among its children, and a
     // button that shows the details.
     Ref<GameObject> victoryPanel;
-    // The mission's reward chest (handed to the chest panel once it exists).
+    // The mission's reward chest, and the panel that continue hands it to.
     Ref<TokenCurrencyChest> passiveTokensChest;
+    Ref<ChestOpeningPanelHandler> chestOpeningPanel;
     // Heads-up objects hidden while the screen shows.
     std::vector<Ref<GameObject>> objectsToHide;
     Ref<GameObject> successScreen;

@@ -63,6 +63,7 @@
 #include "game/mission/tutorials/GameplayTutorial.h"
 #include "game/mission/tutorials/GameplayTutorialManager.h"
 #include "game/mission/tutorials/TutorialBasicGameplay.h"
+#include "game/progression/chests/ChestOpeningPanelHandler.h"
 #include "game/progression/campaign/DayTimeConfig.h"
 #include "game/progression/campaign/GalaxyCampaign.h"
 #include "game/services/FBManager.h"
@@ -398,13 +399,19 @@ TEST_F(FirstMission, ANewPlayerWalksDefeatsTheDummyAndEndsTheMissionFromTheConso
     EXPECT_EQ(field(end, "skillNr2Name"), "TURRET");
     EXPECT_EQ(field(end, "fps"), "0");
 
-    // ---- the victory panel, a tap, then continue: the menu now (a level is completed) ----
+    // ---- the victory panel, a tap, continue, the mission's chest: the menu now (a level is completed) ----
     runFor(0.5f);
     ASSERT_TRUE(level->resultsScreen->victoryPanel->activeSelf());
     level->resultsScreen->victoryPanel->getComponent<Button>()->click();
     frame();
     ASSERT_TRUE(level->resultsScreen->successScreen->activeInHierarchy()) << "the tap shows the details";
     level->resultsScreen->continueButton->click();
+    ChestOpeningPanelHandler* chest = level->resultsScreen->chestOpeningPanel.get();
+    ASSERT_NE(chest, nullptr);
+    ASSERT_TRUE(chest->gameObject()->activeInHierarchy()) << "continue opens the mission's chest";
+    chest->TapToOpen->getComponent<Button>()->click();
+    ASSERT_TRUE(runUntil([&] { return chest->resultShown(); }, 10));
+    chest->ContinueButton->click();
     ASSERT_TRUE(runUntil([] { return activeScene() == content::kMainMenuScene && !transitioning(); }, 5));
     EXPECT_FALSE(ConsoleCommandManager::IsConsoleCommandRegistered("debugendgame")) << "left with the mission";
 }

@@ -213,6 +213,22 @@ TEST_F(ResultsScreen, ContinueLeavesForTheMenuAndReplayIsOfferedWhileAStarIsMiss
     EXPECT_TRUE(static_cast<bool>(gd->getAndroidBackButton())) << "the back key is swallowed on the way out";
 }
 
+TEST_F(ResultsScreen, ContinueHandsTheMissionChestToTheChestPanel) {
+    ASSERT_NO_FATAL_FAILURE(win());
+    ASSERT_NO_FATAL_FAILURE(tapVictory());
+    game::ChestOpeningPanelHandler* panel = results->chestOpeningPanel.get();
+    ASSERT_NE(panel, nullptr) << "the mission scene builds its chest panel";
+    // A mission won before: at most one token a card.
+    gd->CompletedCurrentLevelFirstTime = false;
+    results->continueButton->click();
+    ASSERT_TRUE(panel->gameObject()->activeSelf());
+    ASSERT_EQ(panel->ChestsConfigs.size(), 1u);
+    EXPECT_EQ(panel->ChestsConfigs.front().get(), results->passiveTokensChest.get());
+    EXPECT_EQ(panel->ForcedTokensCount, 1);
+    EXPECT_FALSE(panel->SendPurchaseAnalytics) << "the mission's chest is no purchase";
+    for (int amount : panel->dealtAmounts()) EXPECT_EQ(amount, 1);
+}
+
 TEST_F(ResultsScreen, TheHeadsUpDisplayHidesUnderTheScreenAndComesBackOnRequest) {
     // This scene's heads-up display: the skill slots and the pause button.
     ASSERT_EQ(results->objectsToHide.size(), 2u);

@@ -1,0 +1,174 @@
+// A new player wins the first mission and continues on the real results screen: the mission's
+// chest appears, a tap opens it, its cards fall, and Continue leads back to the main menu with the
+// cards and the chest's coins in the saved profile. All on a fixed frame clock, through the game's
+// own start-up.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "content/scenes/Scenes.h"
+#include "engine/app/SystemInfo.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/backend/QUORManager.h"
+#include "game/backend/internal/NativeLibrary.h"
+#include "game/core/GameData.h"
+#include "game/core/TransitionManager.h"
+#include "game/devtools/ConsoleCommandManager.h"
+#include "game/menus/popups/PopupHandlerGDPR.h"
+#include "game/mission/LevelController.h"
+#include "game/presentation/ResultsScreenHandler.h"
+#include "game/progression/chests/ChestOpeningPanelHandler.h"
+#include "engine/app/PlayerPrefs.h"
+#include "game/services/AdvertisementManager.h"
+#include "game/services/FBManager.h"
+#include "platform/ads/AdMediationSDK.h"
+#include "tests/game/core/FlowTestSupport.h"
+#include "tests/scenarios/ScenarioSupport.h"
+#include "tests/support/EngineFixture.h"
+
+namespace hm::game {
+namespace {
+
+constexpr float kFrame = 0.02f;
+using AdSDK = platform::AdMediationSDK;
+
+class ChestScenario : public test::EngineFixture {
+protected:
+    float frameTime() const override { return kFrame; }
+
+    void SetUp() override {
+        EngineFixture::SetUp();
+        test::flow::resetProcessState();
+        cleanLibrary();
+        SystemInfo::setSystemMemorySize(4096);
+        ScriptedInput::setTouchSupported(true);
+        engine->service<RenderSystem>();
+        Physics::installPrimitiveColliders();
+        content::registerScenes();
+        FBManager::OnFBSDKInitialized.add([this] { fbRaisedAt = Time::timeAsDouble(); });
+    }
+    void TearDown() override {
+        ScriptedInput::clear();
+        engine.reset();
+        cleanLibrary();
+        EngineFixture::TearDown();
+    }
+    static void cleanLibrary() {
+        if (internal::NativeLibrary::isLoaded()) QUOR_NATIVE(CleanUp)();
+    }
+
+    void frame() {
+        stepFrames(1);
+        if (!emulatedStart && fbRaisedAt && !QUORManager::IsInitialized && Time::timeAsDouble() - *fbRaisedAt > 1.0) {
+            emulatedStart = true;
+            scenario::emulateBackEndStartUp();
+        }
+    }
+    bool runUntil(const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame) + 1; ++i) {
+            if (done()) return true;
+            frame();
+        }
+        return done();
+    }
+    static bool transitioning() {
+        TransitionManager* tm = TransitionManager::Instance();
+        return tm && tm->isTransitioning();
+    }
+
+    std::optional<double> fbRaisedAt;
+    bool emulatedStart = false;
+};
+
+TEST_F(ChestScenario, WinningTheFirstMissionOpensItsChestAndTheMenuFindsEverythingSaved) {
+    SceneManager::loadScene(content::kLoadingScene);
+    ASSERT_TRUE(runUntil([] { return findObjectOfType<PopupHandlerGDPR>(true) &&
+                                     findObjectOfType<PopupHandlerGDPR>(true)->PopupHandler->IsOpened(); },
+                         10));
+    findObjectOfType<PopupHandlerGDPR>(true)->PopupHandler->OkButton->click();
+    ASSERT_TRUE(runUntil([] { return SceneManager::getActiveScene().name() == content::kGameScene && !transitioning(); },
+                         5));
+    LevelController* level = LevelController::Instance();
+    ASSERT_NE(level, nullptr);
+    ASSERT_TRUE(runUntil([&] { return level->gameRunning; }, 3));
+
+    // ---- the mission is won; the details, then continue ----
+    ConsoleCommandManager::CallConsoleCommand("debugendgame true");
+    ResultsScreenHandler* results = level->resultsScreen.get();
+    ASSERT_NE(results, nullptr);
+    ASSERT_TRUE(runUntil([&] { return results->successScreen && results->successScreen->activeInHierarchy(); }, 8));
+    ASSERT_TRUE(runUntil([&] { return results->totalDisplayedCoins() > 0; }, 5));
+    ChestOpeningPanelHandler* chests = results->chestOpeningPanel.get();
+    ASSERT_NE(chests, nullptr) << "the mission scene has the chest panel";
+    results->continueButton->click();
+    ASSERT_TRUE(chests->gameObject()->activeInHierarchy()) << "continue opens the mission's chest";
+    EXPECT_EQ(SceneManager::getActiveScene().name(), content::kGameScene) << "still in the mission";
+    ASSERT_EQ(chests->ChestsConfigs.size(), 1u);
+    EXPECT_EQ(chests->ChestsConfigs.front()->name(), "MISSION_CHEST");
+
+    GameData* gd = GameData::Instance();
+    // Copies: the panel goes with the mission scene.
+    std::vector<std::string> cardIds;
+    for (const Ref<Skill>& card : chests->dealtCards()) cardIds.push_back(card->Id);
+    const std::vector<Ref<Skill>> cards = chests->dealtCards();
+    const std::vector<int> amounts = chests->dealtAmounts();
+    ASSERT_FALSE(cards.empty());
+    EXPECT_EQ(cardIds.front(), "CHARACTER_ASSAULT_RIFLE") << "a new player's first card";
+    const int chestCoins = chests->totalCoins();
+    EXPECT_GT(chestCoins, 0);
+    const int coinsAfterOpening = gd->getCoins();
+
+    // ---- the tap, the opening, the cards ----
+    ASSERT_NE(chests->TapToOpen.get(), nullptr);
+    ASSERT_TRUE(chests->TapToOpen->activeInHierarchy());
+    chests->TapToOpen->getComponent<Button>()->click();
+    EXPECT_TRUE(chests->isOpeningChest());
+    ASSERT_TRUE(runUntil([&] { return chests->isDealing(); }, 3)) << "the cards follow the chest";
+    ASSERT_TRUE(runUntil([&] { return chests->resultShown(); }, 10));
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        SkillCardHandler* view = chests->cardViews()[i].get();
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(view->gameObject()->activeInHierarchy());
+        EXPECT_EQ(view->shownSkill(), cards[i].get());
+        EXPECT_EQ(view->amount(), amounts[i]);
+    }
+    ASSERT_TRUE(chests->ContinueButton->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(chests->DoubleChestButton->gameObject()->activeInHierarchy()) << "nothing more is offered in the tutorial";
+
+    // ---- continue: the menu, and the saved profile ----
+    chests->ContinueButton->click();
+    ASSERT_TRUE(runUntil([] { return SceneManager::getActiveScene().name() == content::kMainMenuScene && !transitioning(); },
+                         8));
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    gd = GameData::Instance();
+    EXPECT_EQ(gd->getCoins(), coinsAfterOpening) << "nothing is paid twice on the way out";
+    const auto saved = GameData::decodeProfileText(PlayerPrefs::getString(GameData::profileKey));
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->coins, gd->getCoins());
+    int savedTokens = 0;
+    for (std::size_t i = 0; i < cardIds.size(); ++i) {
+        int held = 0;
+        for (const auto& entry : saved->tokens)
+            if (entry.id == cardIds[i]) held = entry.value;
+        if (saved->json_tokens)
+            for (const auto& entry : *saved->json_tokens)
+                if (entry.id == cardIds[i]) held = std::max(held, static_cast<int>(entry.value));
+        EXPECT_GE(held, amounts[i]) << cardIds[i];
+        savedTokens += held;
+    }
+    EXPECT_GE(savedTokens, 3);
+}
+
+} // namespace
+} // namespace hm::game
