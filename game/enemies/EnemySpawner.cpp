@@ -71,6 +71,18 @@ void EnemySpawner::populateEnemiesInfo() {
     idsThatCanSpawn.clear();
 }
 
+void EnemySpawner::keyTablesByKinds(const std::vector<EnemyIds>& kinds) {
+    weightedEnemies.clear();
+    enemiesWeights.clear();
+    enemiesCount.clear();
+    tableKeys.clear();
+    totalWeight = 0.0f;
+    for (EnemyIds id : kinds) {
+        tableKeys.push_back(static_cast<int>(id));
+        enemiesCount[static_cast<int>(id)] = 0;
+    }
+}
+
 void EnemySpawner::findLargestCheckRadius() {
     std::vector<EnemyIds> ids;
     for (const WeightedEnemy& entry : weightedEnemies)

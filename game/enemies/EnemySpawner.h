@@ -106,6 +106,8 @@ protected:
     void startUp();
     virtual void ownStartUp() {}
     virtual void populateEnemiesInfo();
+    // Empties the weighted tables and keys them by these kinds instead (the hand-made wave lists).
+    void keyTablesByKinds(const std::vector<EnemyIds>& kinds);
     virtual void findLargestCheckRadius();
     // Where the weighted wave looks for points: the spawner's own position.
     virtual Vector3 waveCentre() const;

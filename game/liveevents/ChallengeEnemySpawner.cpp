@@ -10,17 +10,7 @@
 
 namespace hm::game {
 
-void ChallengeEnemySpawner::populateEnemiesInfo() {
-    weightedEnemies.clear();
-    enemiesWeights.clear();
-    enemiesCount.clear();
-    tableKeys.clear();
-    totalWeight = 0.0f;
-    for (EnemyIds id : live_event_waves::enemyIds(loopableWaves)) {
-        tableKeys.push_back(static_cast<int>(id));
-        enemiesCount[static_cast<int>(id)] = 0;
-    }
-}
+void ChallengeEnemySpawner::populateEnemiesInfo() { keyTablesByKinds(live_event_waves::enemyIds(loopableWaves)); }
 
 void ChallengeEnemySpawner::findLargestCheckRadius() {
     largestCheckRadius =
@@ -32,13 +22,7 @@ std::optional<std::vector<EnemySpecs*>> ChallengeEnemySpawner::GetSpawnerEnemySp
 }
 
 void ChallengeEnemySpawner::AttachSpawnPoints(const std::vector<Vector3>& points) {
-    if (points.empty()) {
-        Debug::logWarning("ChallengeEnemySpawner on '" + gameObject()->name() +
-                          "': the map gave no spawn point; the waves come around the hero's spawn point");
-        live_event_waves::attachSpawnPoints(loopableWaves, {live_event_waves::fallbackOrigin(*this)});
-        return;
-    }
-    live_event_waves::attachSpawnPoints(loopableWaves, points);
+    live_event_waves::attachSpawnPointsOrFallBack(loopableWaves, points, *this, "ChallengeEnemySpawner");
 }
 
 void ChallengeEnemySpawner::StartSpawner() {

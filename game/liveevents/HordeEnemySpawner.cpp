@@ -36,17 +36,7 @@ void HordeEnemySpawner::onDestroy() {
     EnemySpawner::onDestroy();
 }
 
-void HordeEnemySpawner::populateEnemiesInfo() {
-    weightedEnemies.clear();
-    enemiesWeights.clear();
-    enemiesCount.clear();
-    tableKeys.clear();
-    totalWeight = 0.0f;
-    for (EnemyIds id : live_event_waves::enemyIds(hordeWaves)) {
-        tableKeys.push_back(static_cast<int>(id));
-        enemiesCount[static_cast<int>(id)] = 0;
-    }
-}
+void HordeEnemySpawner::populateEnemiesInfo() { keyTablesByKinds(live_event_waves::enemyIds(hordeWaves)); }
 
 void HordeEnemySpawner::findLargestCheckRadius() {
     largestCheckRadius = std::max(1.0f, SpawnerUtils::GetCheckRadiusForEnemySpecs(live_event_waves::enemyIds(hordeWaves)));
@@ -57,13 +47,7 @@ std::optional<std::vector<EnemySpecs*>> HordeEnemySpawner::GetSpawnerEnemySpecs(
 }
 
 void HordeEnemySpawner::AttachSpawnPoints(const std::vector<Vector3>& points) {
-    if (points.empty()) {
-        Debug::logWarning("HordeEnemySpawner on '" + gameObject()->name() +
-                          "': the map gave no spawn point; the waves come around the hero's spawn point");
-        live_event_waves::attachSpawnPoints(hordeWaves, {live_event_waves::fallbackOrigin(*this)});
-        return;
-    }
-    live_event_waves::attachSpawnPoints(hordeWaves, points);
+    live_event_waves::attachSpawnPointsOrFallBack(hordeWaves, points, *this, "HordeEnemySpawner");
 }
 
 void HordeEnemySpawner::onObjectiveActivated() {

@@ -35,17 +35,7 @@ void KillingFeastEnemySpawner::onDestroy() {
     EnemySpawner::onDestroy();
 }
 
-void KillingFeastEnemySpawner::populateEnemiesInfo() {
-    weightedEnemies.clear();
-    enemiesWeights.clear();
-    enemiesCount.clear();
-    tableKeys.clear();
-    totalWeight = 0.0f;
-    for (EnemyIds id : live_event_waves::enemyIds(loopableWaves)) {
-        tableKeys.push_back(static_cast<int>(id));
-        enemiesCount[static_cast<int>(id)] = 0;
-    }
-}
+void KillingFeastEnemySpawner::populateEnemiesInfo() { keyTablesByKinds(live_event_waves::enemyIds(loopableWaves)); }
 
 void KillingFeastEnemySpawner::findLargestCheckRadius() {
     largestCheckRadius =
@@ -57,13 +47,7 @@ std::optional<std::vector<EnemySpecs*>> KillingFeastEnemySpawner::GetSpawnerEnem
 }
 
 void KillingFeastEnemySpawner::AttachSpawnPoints(const std::vector<Vector3>& points) {
-    if (points.empty()) {
-        Debug::logWarning("KillingFeastEnemySpawner on '" + gameObject()->name() +
-                          "': the map gave no spawn point; the waves come around the hero's spawn point");
-        live_event_waves::attachSpawnPoints(loopableWaves, {live_event_waves::fallbackOrigin(*this)});
-        return;
-    }
-    live_event_waves::attachSpawnPoints(loopableWaves, points);
+    live_event_waves::attachSpawnPointsOrFallBack(loopableWaves, points, *this, "KillingFeastEnemySpawner");
 }
 
 void KillingFeastEnemySpawner::onObjectiveActivated() {

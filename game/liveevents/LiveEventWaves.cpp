@@ -74,4 +74,9 @@ Vector3 fallbackOrigin(const EnemySpawner& spawner) {
     return spawner.transform()->position();
 }
 
+void logNoSpawnPoints(const EnemySpawner& spawner, const char* owner) {
+    Debug::logWarning(std::string(owner) + " on '" + spawner.gameObject()->name() +
+                      "': the map gave no spawn point; the waves come around the hero's spawn point");
+}
+
 } // namespace hm::game::live_event_waves

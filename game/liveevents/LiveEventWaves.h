@@ -44,6 +44,19 @@ void incrementLoopableWave(const std::vector<LoopableWave>& waves, int& currentW
 // Where waves go when the map gave no spawn point: the hero's position (his spawn point), else the
 // spawner's own.
 Vector3 fallbackOrigin(const EnemySpawner& spawner);
+void logNoSpawnPoints(const EnemySpawner& spawner, const char* owner);
+
+// The spawners' AttachSpawnPoints: the map's points, or (logged) the fall-back origin for all.
+template <class Wave>
+void attachSpawnPointsOrFallBack(std::vector<Wave>& waves, const std::vector<Vector3>& points, const EnemySpawner& spawner,
+                                 const char* owner) {
+    if (!points.empty()) {
+        attachSpawnPoints(waves, points);
+        return;
+    }
+    logNoSpawnPoints(spawner, owner);
+    attachSpawnPoints(waves, {fallbackOrigin(spawner)});
+}
 
 template <class Wave>
 void attachSpawnPoints(std::vector<Wave>& waves, const std::vector<Vector3>& points) {

@@ -34,62 +34,16 @@
 #include "game/services/FBManager.h"
 #include "platform/ads/AdMediationSDK.h"
 #include "tests/game/core/FlowTestSupport.h"
+#include "tests/scenarios/ScenarioFixture.h"
 #include "tests/scenarios/ScenarioSupport.h"
 #include "tests/support/EngineFixture.h"
 
 namespace hm::game {
 namespace {
 
-constexpr float kFrame = 0.02f;
 using AdSDK = platform::AdMediationSDK;
 
-class ChestScenario : public test::EngineFixture {
-protected:
-    float frameTime() const override { return kFrame; }
-
-    void SetUp() override {
-        EngineFixture::SetUp();
-        test::flow::resetProcessState();
-        cleanLibrary();
-        SystemInfo::setSystemMemorySize(4096);
-        ScriptedInput::setTouchSupported(true);
-        engine->service<RenderSystem>();
-        Physics::installPrimitiveColliders();
-        content::registerScenes();
-        FBManager::OnFBSDKInitialized.add([this] { fbRaisedAt = Time::timeAsDouble(); });
-    }
-    void TearDown() override {
-        ScriptedInput::clear();
-        engine.reset();
-        cleanLibrary();
-        EngineFixture::TearDown();
-    }
-    static void cleanLibrary() {
-        if (internal::NativeLibrary::isLoaded()) QUOR_NATIVE(CleanUp)();
-    }
-
-    void frame() {
-        stepFrames(1);
-        if (!emulatedStart && fbRaisedAt && !QUORManager::IsInitialized && Time::timeAsDouble() - *fbRaisedAt > 1.0) {
-            emulatedStart = true;
-            scenario::emulateBackEndStartUp();
-        }
-    }
-    bool runUntil(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame) + 1; ++i) {
-            if (done()) return true;
-            frame();
-        }
-        return done();
-    }
-    static bool transitioning() {
-        TransitionManager* tm = TransitionManager::Instance();
-        return tm && tm->isTransitioning();
-    }
-
-    std::optional<double> fbRaisedAt;
-    bool emulatedStart = false;
-};
+class ChestScenario : public scenario::ScenarioFixture {};
 
 TEST_F(ChestScenario, WinningTheFirstMissionOpensItsChestAndTheMenuFindsEverythingSaved) {
     SceneManager::loadScene(content::kLoadingScene);

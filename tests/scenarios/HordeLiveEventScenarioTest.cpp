@@ -40,13 +40,13 @@
 #include "game/services/FBManager.h"
 #include "platform/analytics/AnalyticsSDK.h"
 #include "tests/game/core/FlowTestSupport.h"
+#include "tests/scenarios/ScenarioFixture.h"
 #include "tests/scenarios/ScenarioSupport.h"
 #include "tests/support/EngineFixture.h"
 
 namespace hm::game {
 namespace {
 
-constexpr float kFrame = 0.02f;
 
 std::vector<JsonValue> sentPayloads(const std::string& name) {
     std::vector<JsonValue> out;
@@ -67,48 +67,8 @@ std::string field(const JsonValue& payload, const char* key) {
     return v.is_string() ? v.get<std::string>() : v.dump();
 }
 
-class HordeRun : public test::EngineFixture {
+class HordeRun : public scenario::ScenarioFixture {
 protected:
-    float frameTime() const override { return kFrame; }
-
-    void SetUp() override {
-        EngineFixture::SetUp();
-        test::flow::resetProcessState();
-        cleanLibrary();
-        SystemInfo::setSystemMemorySize(4096);
-        ScriptedInput::setTouchSupported(true);
-        engine->service<RenderSystem>();
-        Physics::installPrimitiveColliders();
-        content::registerScenes();
-        FBManager::OnFBSDKInitialized.add([this] { fbRaisedAt = Time::timeAsDouble(); });
-    }
-    void TearDown() override {
-        ScriptedInput::clear();
-        engine.reset();
-        cleanLibrary();
-        EngineFixture::TearDown();
-    }
-    static void cleanLibrary() {
-        if (internal::NativeLibrary::isLoaded()) QUOR_NATIVE(CleanUp)();
-    }
-    void frame() {
-        stepFrames(1);
-        if (!emulatedStart && fbRaisedAt && !QUORManager::IsInitialized && Time::timeAsDouble() - *fbRaisedAt > 1.0) {
-            emulatedStart = true;
-            scenario::emulateBackEndStartUp();
-        }
-    }
-    bool runUntil(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame) + 1; ++i) {
-            if (done()) return true;
-            frame();
-        }
-        return done();
-    }
-    static bool transitioning() {
-        TransitionManager* tm = TransitionManager::Instance();
-        return tm && tm->isTransitioning();
-    }
     static std::string activeScene() { return SceneManager::getActiveScene().name(); }
 
     // A fresh install through its consent into the first mission, then to the menu, whose schedule
@@ -152,8 +112,6 @@ protected:
                 h->getHit(Vector3(), 1.0e7f, DamageType::TYPE_DEFAULT, hero);
     }
 
-    std::optional<double> fbRaisedAt;
-    bool emulatedStart = false;
     LiveEventModeController* controller = nullptr;
     HordeLiveEvent* horde_ = nullptr;
     LevelController* level = nullptr;

@@ -214,26 +214,8 @@ void ChestContentPopupHandler::Close() {
 }
 
 void ChestContentPopupHandler::BuyButtonClicked() {
-    GameData* gd = GameData::Instance();
-    TokenCurrencyChest* chest = _tokenCurrencyChest.get();
-    if (!gd || !chest) return;
-    if (gd->getGems() < chest->GemsCost) {
-        gd->notEnoughGemsForPurchase(chest->GemsCost - gd->getGems());
-        return;
-    }
-    ChestOpeningPanelHandler* panel = ChestOpeningPanel.get();
-    if (!panel) {
-        Debug::logError("ChestContentPopupHandler: no opening panel; the chest is not sold");
-        return;
-    }
-    gd->spendGems(chest->GemsCost);
-    gd->savePlayerData();
-    panel->ChestsConfigs = {Ref<TokenCurrencyChest>(chest)};
-    panel->gameObject()->setActive(true);
-    setShown(ContentWrapperRef, false);
-    SWRVE::EventBuilder payload;
-    payload.AddParam("chestName", chest->ChestName);
-    SWRVE::SendEvent("shop.clickBuyChest", payload);
+    if (ChestOpeningPanelHandler::sellForGems(ChestOpeningPanel.get(), _tokenCurrencyChest.get(), "ChestContentPopupHandler"))
+        setShown(ContentWrapperRef, false);
 }
 
 void ChestContentPopupHandler::ClaimButtonClicked() {

@@ -57,26 +57,8 @@ void ChestDetailsPanelHandler::ClosePanel() {
 }
 
 void ChestDetailsPanelHandler::BuyButtonClicked() {
-    GameData* gd = GameData::Instance();
-    TokenCurrencyChest* chest = ChestConfig.get();
-    if (!gd || !chest) return;
-    if (gd->getGems() < chest->GemsCost) {
-        gd->notEnoughGemsForPurchase(chest->GemsCost - gd->getGems());
-        return;
-    }
-    ChestOpeningPanelHandler* panel = ChestOpeningPanel.get();
-    if (!panel) {
-        Debug::logError("ChestDetailsPanelHandler: no opening panel; the chest is not sold");
-        return;
-    }
-    gd->spendGems(chest->GemsCost);
-    gd->savePlayerData();
-    panel->ChestsConfigs = {ChestConfig};
-    panel->gameObject()->setActive(true);
-    gameObject()->setActive(false);
-    SWRVE::EventBuilder payload;
-    payload.AddParam("chestName", chest->ChestName);
-    SWRVE::SendEvent("shop.clickBuyChest", payload);
+    if (ChestOpeningPanelHandler::sellForGems(ChestOpeningPanel.get(), ChestConfig.get(), "ChestDetailsPanelHandler"))
+        gameObject()->setActive(false);
 }
 
 } // namespace hm::game

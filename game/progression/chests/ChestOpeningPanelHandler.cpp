@@ -625,4 +625,25 @@ void ChestOpeningPanelHandler::onDisable() {
     SendPurchaseAnalytics = true;
 }
 
+bool ChestOpeningPanelHandler::sellForGems(ChestOpeningPanelHandler* panel, TokenCurrencyChest* chest, const char* seller) {
+    GameData* gd = GameData::Instance();
+    if (!gd || !chest) return false;
+    if (gd->getGems() < chest->GemsCost) {
+        gd->notEnoughGemsForPurchase(chest->GemsCost - gd->getGems());
+        return false;
+    }
+    if (!panel) {
+        Debug::logError(std::string(seller) + ": no opening panel; the chest is not sold");
+        return false;
+    }
+    gd->spendGems(chest->GemsCost);
+    gd->savePlayerData();
+    panel->ChestsConfigs = {Ref<TokenCurrencyChest>(chest)};
+    panel->gameObject()->setActive(true);
+    SWRVE::EventBuilder payload;
+    payload.AddParam("chestName", chest->ChestName);
+    SWRVE::SendEvent("shop.clickBuyChest", payload);
+    return true;
+}
+
 } // namespace hm::game

@@ -37,6 +37,11 @@ class ChestOpeningPanelHandler : public Behaviour {
     HM_COMPONENT(ChestOpeningPanelHandler)
 
 public:
+    // A chest bought for gems from a shop view: too few gems shows the shortfall; otherwise the
+    // gems are spent and saved and `panel` opens the chest, and the purchase is reported. False
+    // when nothing was sold (the view stays as it is).
+    static bool sellForGems(ChestOpeningPanelHandler* panel, TokenCurrencyChest* chest, const char* seller);
+
     static constexpr int kCardViews = 8;
     static constexpr float kCardInterval = 0.4f;
     static constexpr float kButtonsRefreshSeconds = 0.25f;

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "content/scenes/Scenes.h"
+#include "engine/app/SystemInfo.h"
+#include "engine/core/Engine.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/time/Time.h"
+#include "game/backend/QUORManager.h"
+#include "game/backend/internal/NativeLibrary.h"
+#include "game/core/TransitionManager.h"
+#include "game/services/FBManager.h"
+#include "tests/game/core/FlowTestSupport.h"
+#include "tests/scenarios/ScenarioSupport.h"
+#include "tests/support/EngineFixture.h"
+
+namespace hm::game::scenario {
+
+// The game's own start-up on a fixed frame clock, from the loading scene on: a touch device with
+// enough memory, primitives made as the game makes them, the embedded back end started a second
+// after the social start-up when the manager has not started by itself.
+class ScenarioFixture : public test::EngineFixture {
+protected:
+    static constexpr float kFrame = 0.02f;
+    float frameTime() const override { return kFrame; }
+
+    void SetUp() override {
+        EngineFixture::SetUp();
+        test::flow::resetProcessState();
+        cleanLibrary();
+        SystemInfo::setSystemMemorySize(4096);
+        ScriptedInput::setTouchSupported(true);
+        engine->service<RenderSystem>();
+        Physics::installPrimitiveColliders();
+        content::registerScenes();
+        FBManager::OnFBSDKInitialized.add([this] { fbRaisedAt = Time::timeAsDouble(); });
+    }
+    void TearDown() override {
+        ScriptedInput::clear();
+        engine.reset();
+        cleanLibrary();
+        EngineFixture::TearDown();
+    }
+    static void cleanLibrary() {
+        if (internal::NativeLibrary::isLoaded()) QUOR_NATIVE(CleanUp)();
+    }
+
+    void frame() {
+        stepFrames(1);
+        if (!emulatedStart && fbRaisedAt && !QUORManager::IsInitialized && Time::timeAsDouble() - *fbRaisedAt > 1.0) {
+            emulatedStart = true;
+            emulateBackEndStartUp();
+        }
+    }
+    // Frames until `done` holds, for at most `seconds` of game time; whether it came to hold.
+    bool runUntil(const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame) + 1; ++i) {
+            if (done()) return true;
+            frame();
+        }
+        return done();
+    }
+    static bool transitioning() {
+        TransitionManager* tm = TransitionManager::Instance();
+        return tm && tm->isTransitioning();
+    }
+
+    std::optional<double> fbRaisedAt;
+    bool emulatedStart = false;
+};
+
+} // namespace hm::game::scenario
