@@ -72,7 +72,7 @@ protected:
     static std::string activeScene() { return SceneManager::getActiveScene().name(); }
 
     // A fresh install through its consent into the first mission, then to the menu, whose schedule
-    // has the day's tournaments; then the horde tournament is played.
+    // has the day's tournaments; then, the tutorials done, the horde tournament is played.
     void enterHordeRun() {
         SceneManager::loadScene(content::kLoadingScene);
         ASSERT_TRUE(runUntil([] { return findObjectOfType<PopupHandlerGDPR>(true) &&
@@ -94,6 +94,9 @@ protected:
                 if (t.gameMode == TournamentGameMode::HORDE && t.mission) horde = t;
             return horde.has_value();
         }, 20)) << "the schedule has a running horde tournament";
+        // A player past the tutorials: until then every mission keeps the hero above a quarter of his
+        // health, and these runs must be able to end in his death.
+        GameData::Instance()->completeTutorialWithoutUltraBossAnimation();
         schedule->PlayLiveEvent(*horde);
         ASSERT_TRUE(runUntil([] { return activeScene() == content::kGameScene && !transitioning(); }, 10));
         controller = LiveEventModeController::Instance();
