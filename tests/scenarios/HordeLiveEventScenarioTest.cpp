@@ -80,10 +80,14 @@ protected:
                              10));
         findObjectOfType<PopupHandlerGDPR>(true)->PopupHandler->OkButton->click();
         ASSERT_TRUE(runUntil([] { return activeScene() == content::kGameScene && !transitioning(); }, 5));
-        // The first mission finished with the developer's shortcut opens the menu.
-        GameObject* finish = GameObject::find("FinishButton");
-        ASSERT_NE(finish, nullptr);
-        finish->getComponent<Button>()->click();
+        // The first mission won and left for the menu, as the developer's shortcut does (the
+        // shortcut buttons themselves are in Debug builds only).
+        LevelController* first = LevelController::Instance();
+        ASSERT_NE(first, nullptr);
+        first->completeMission();
+        runUntil([] { return false; }, 0.2f);
+        ASSERT_NE(TransitionManager::Instance(), nullptr);
+        TransitionManager::Instance()->transitionTo("MainMenu");
         ASSERT_TRUE(runUntil([] { return activeScene() == content::kMainMenuScene && !transitioning(); }, 10));
         LiveEventsController* schedule = nullptr;
         std::optional<Tournament> horde;
