@@ -184,6 +184,38 @@ TEST_F(TutorialOverlay, FadeOutInDuringAFadeInRestartsFromTheValueReachedAndEnds
     EXPECT_FLOAT_EQ(fade->color().r, 0.0f);
 }
 
+TEST_F(TutorialOverlay, AFadeInRisesEvenlyToFullAndADelayedFadeOutWaitsThenSinksAndSwitchesItsObjectOff) {
+    auto* group = rect("Picture", nullptr, Vector2(0, 0), Vector2(200, 200))->gameObject()->addComponent<CanvasGroup>();
+    GameObject* picture = group->gameObject();
+    manager->startCoroutine(TutorialManager::FadeIn(Ref<GameObject>(picture), 1.0f));
+    EXPECT_FLOAT_EQ(group->alpha(), 0.0f) << "it starts from nothing";
+    stepSeconds(0.5f);
+    EXPECT_NEAR(group->alpha(), 0.5f, 0.05f);
+    stepSeconds(0.6f);
+    EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+    EXPECT_TRUE(picture->activeSelf());
+
+    manager->startCoroutine(TutorialManager::DelayedFadeOut(Ref<GameObject>(picture), 2.0f, 1.0f));
+    group->setAlpha(0.4f);
+    stepSeconds(0.9f);
+    EXPECT_FLOAT_EQ(group->alpha(), 0.4f) << "untouched during the delay";
+    stepSeconds(0.2f);
+    EXPECT_GT(group->alpha(), 0.9f) << "then from full";
+    stepSeconds(1.0f);
+    EXPECT_NEAR(group->alpha(), 0.5f, 0.06f);
+    EXPECT_TRUE(picture->activeSelf());
+    stepSeconds(1.1f);
+    EXPECT_FLOAT_EQ(group->alpha(), 0.0f);
+    EXPECT_FALSE(picture->activeSelf()) << "faded out, it goes";
+
+    // Objects without a group, or gone, end the routines quietly.
+    GameObject* bare = GameObject::create("Bare");
+    manager->startCoroutine(TutorialManager::FadeIn(Ref<GameObject>(bare), 1.0f));
+    manager->startCoroutine(TutorialManager::DelayedFadeOut(Ref<GameObject>(), 1.0f, 0.0f));
+    stepSeconds(0.2f);
+    EXPECT_TRUE(bare->activeSelf());
+}
+
 TEST_F(TutorialOverlay, ScalingTheHintCompoundsAndTheInitialSizeComesBack) {
     manager->ScaleTutorialHint(Vector2(2, 2));
     manager->ScaleTutorialHint(Vector2(2, 2));
