@@ -41,8 +41,6 @@ struct RaritySpecs;
 struct WeaponSpecs;
 // ---- mission run state, progress and tournaments (forward) ----
 class GalaxyCampaign;
-// ---- chests and reward tracks (forward) ----
-class DrovanChests;
 
 // The process-wide hub over the player profile. It owns the one PlayerData, loads it (or makes a
 // new one) when it wakes, and writes it back at the end of any frame in which something asked for
@@ -766,8 +764,6 @@ public:
     int GetLastDailyReward() const;
     std::int64_t GetLastDailyRewardTimestap() const;
     int GetLastDailyRewardEndedTimes() const;
-    // Every chest definition the menus know (null, logged, when the list is missing).
-    DrovanChests* getChests();
 
     // ---- developer operations registered as console commands ----
     void ClearMissionProgress();

@@ -5,7 +5,6 @@
 #include "engine/core/Resources.h"
 #include "game/core/GameData.h"
 #include "game/core/Utils.h"
-#include "game/progression/chests/DrovanChests.h"
 
 namespace hm::game {
 
@@ -80,11 +79,5 @@ void GameData::AddClaimedAppsFlyerReward(const std::string& rewardHash) {
 int GameData::GetLastDailyReward() const { return _playerData ? _playerData->lastDailyReward : 0; }
 std::int64_t GameData::GetLastDailyRewardTimestap() const { return _playerData ? _playerData->lastDailyRewardTimestap : 0; }
 int GameData::GetLastDailyRewardEndedTimes() const { return _playerData ? _playerData->dailyRewardsEndedTimes : 0; }
-
-DrovanChests* GameData::getChests() {
-    DrovanChests* chests = Resources::load<DrovanChests>(DrovanChests::kResourcePath);
-    if (!chests) Debug::logError(std::string("Missing asset '") + DrovanChests::kResourcePath + "'");
-    return chests;
-}
 
 } // namespace hm::game

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "engine/app/Debug.h"
 #include "engine/core/JsonDataAsset.h"
+#include "engine/core/Resources.h"
 #include "engine/text/Fields.h"
 #include "game/combat/AssetRef.h"
 #include "game/progression/TokenCurrencyChest.h"
@@ -15,6 +18,13 @@ public:
     static constexpr const char* kResourcePath = "Config/TokenCurrencyChests/DrovanChests";
 
     std::vector<AssetRef<TokenCurrencyChest>> Chests;
+
+    // The game's list, loaded once; null (logged) when the asset is missing.
+    static DrovanChests* load() {
+        DrovanChests* chests = Resources::load<DrovanChests>(kResourcePath);
+        if (!chests) Debug::logError(std::string("Missing asset '") + kResourcePath + "'");
+        return chests;
+    }
 
     HM_FIELDS(Chests)
 };

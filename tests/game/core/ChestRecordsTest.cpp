@@ -8,6 +8,7 @@
 #include "game/core/GameData.h"
 #include "game/core/Utils.h"
 #include "game/progression/campaign/GalaxyCampaign.h"
+#include "game/progression/chests/DrovanChests.h"
 #include "tests/game/core/LedgerTestSupport.h"
 
 namespace hm::game::test {
@@ -107,7 +108,7 @@ TEST_F(ChestRecords, ClaimedRewardListsAndCountersAreTheProfilesOwn) {
     gd->SetClaimedCampaignChestsAmount(3);
     EXPECT_EQ(gd->GetClaimedCampaignChestsAmount(), 3);
     EXPECT_EQ(profile().ClaimedCampaignChestsAmount, 3);
-    EXPECT_NE(gd->getChests(), nullptr);
+    EXPECT_NE(DrovanChests::load(), nullptr);
 }
 
 } // namespace
