@@ -10,6 +10,7 @@
 #include "game/liveevents/HordeLiveEvent.h"
 #include "game/liveevents/LiveEventModeController.h"
 #include "game/liveevents/LiveEventsController.h"
+#include "game/mission/HeroKitAnalytics.h"
 #include "game/mission/LevelController.h"
 #include "game/services/SWRVE.h"
 
@@ -55,18 +56,7 @@ void LiveEventModeAnalytics::SendLiveEventEndSWRVEvent(bool resultSuccess) {
         payload.AddParam("finishedWaves", horde->GetCurrentWave());
         payload.AddParam("totalWaves", horde->GetWavesCount());
     }
-    payload.AddParam("characterName", CharacterConfig::idName(gd->getSelectedCharacterId()));
-    const WeaponSpecs* melee = gd->getActiveMeleeWeapon();
-    payload.AddParam("coldSteelName", WeaponConfig::idName(melee ? melee->id : WeaponIds::NOT_SET));
-    const AmmoHandler* ammo = hero ? hero->getComponent<AmmoHandler>() : nullptr;
-    payload.AddParam("noAmmo", ammo && ammo->WasLackOfAmmoOccurred());
-    const int initialAmmo = ammo ? ammo->GetInitialAmmo() : 0;
-    // A gun that started with no stock has nothing to measure against: it counts as full.
-    payload.AddParam("finalAmmo", initialAmmo > 0 ? static_cast<float>(ammo->GetTotalAmmoSegments()) /
-                                                        static_cast<float>(initialAmmo)
-                                                  : 1.0f);
-    payload.AddParam("enemiesKilledByColdSteel", gd->getSessionEnemiesKilledByMeleeWeapon());
-    payload.AddParam("enemiesKilledByGun", gd->getSessionEnemiesKilledByShootingWeapon());
+    addHeroKitAnalytics(payload, *gd, hero);
     payload.AddParam("time", gd->getSessionLength());
     payload.AddParam("topMission", gd->getTopMission());
     if (tournament && tournament->tournamentRequirement.MustFulfillRequirement) {

@@ -33,6 +33,7 @@
 #include "game/core/WeaponConfig.h"
 #include "game/devtools/ConsoleCommandManager.h"
 #include "game/devtools/GearConsoleCommands.h"
+#include "game/mission/HeroKitAnalytics.h"
 #include "game/mission/LevelInfo.h"
 #include "game/mission/MovementHandler.h"
 #include "game/mission/PlayerController.h"
@@ -556,18 +557,7 @@ void LevelController::sendMissionEnd(bool success, const std::string& failReason
         payload.AddParam("finalHp", gd->GetPlayerHealthPercentage());
         payload.AddParam("enemiesKilled", gd->getSessionKillCount());
         payload.AddParam("enemiesSpawned", gd->GetSessionEnemySpawnCount());
-        payload.AddParam("characterName", CharacterConfig::idName(gd->getSelectedCharacterId()));
-        const WeaponSpecs* melee = gd->getActiveMeleeWeapon();
-        payload.AddParam("coldSteelName", WeaponConfig::idName(melee ? melee->id : WeaponIds::NOT_SET));
-        const AmmoHandler* ammo = player ? player->getComponent<AmmoHandler>() : nullptr;
-        payload.AddParam("noAmmo", ammo && ammo->WasLackOfAmmoOccurred());
-        // A gun that started with no stock has nothing to measure against: it counts as full.
-        const int initialAmmo = ammo ? ammo->GetInitialAmmo() : 0;
-        payload.AddParam("finalAmmo", initialAmmo > 0 ? static_cast<float>(ammo->GetTotalAmmoSegments()) /
-                                                            static_cast<float>(initialAmmo)
-                                                      : 1.0f);
-        payload.AddParam("enemiesKilledByColdSteel", gd->getSessionEnemiesKilledByMeleeWeapon());
-        payload.AddParam("enemiesKilledByGun", gd->getSessionEnemiesKilledByShootingWeapon());
+        addHeroKitAnalytics(payload, *gd, player.get());
         payload.AddParam("attackButtonUse", gd->getAttackButtonUse());
         payload.AddParam("numberOfRevives", gd->getRevives());
         payload.AddParam("time", gd->getSessionLength());
