@@ -14,6 +14,7 @@
 #include "game/core/SpringFunction.h"
 #include "game/core/TransitionManager.h"
 #include "game/core/Utils.h"
+#include "game/menus/tutorials/TutorialManager.h"
 #include "game/mission/LevelController.h"
 #include "game/objectives/Mission.h"
 #include "game/objectives/StarConditionScript.h"
@@ -496,9 +497,14 @@ void ResultsScreenHandler::showHiddenObjects() {
 }
 
 void ResultsScreenHandler::ShowContinueButtonTutorialHand() {
-    // The pointing hand belongs to the tutorial overlay, which the mission scene does not have yet.
+    GameData* gd = GameData::Instance();
+    if (!gd || gd->isTutorialCompleted()) return;
+    if (TutorialManager* tutorial = TutorialManager::Instance())
+        tutorial->ShowTutorialHandOn(SuccessScreenContinueButton.get(), Vector2(0.35f, 0));
 }
 
-void ResultsScreenHandler::HideContinueButtonTutorialHand() {}
+void ResultsScreenHandler::HideContinueButtonTutorialHand() {
+    if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->HideTutorialHand();
+}
 
 } // namespace hm::game

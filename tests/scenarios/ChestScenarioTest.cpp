@@ -26,6 +26,8 @@
 #include "game/core/TransitionManager.h"
 #include "game/devtools/ConsoleCommandManager.h"
 #include "game/menus/popups/PopupHandlerGDPR.h"
+#include "game/menus/tutorials/TutorialHandHandler.h"
+#include "game/menus/tutorials/TutorialManager.h"
 #include "game/mission/LevelController.h"
 #include "game/presentation/ResultsScreenHandler.h"
 #include "game/progression/chests/ChestOpeningPanelHandler.h"
@@ -65,7 +67,21 @@ TEST_F(ChestScenario, WinningTheFirstMissionOpensItsChestAndTheMenuFindsEverythi
     ASSERT_TRUE(runUntil([&] { return results->totalDisplayedCoins() > 0; }, 5));
     ChestOpeningPanelHandler* chests = results->chestOpeningPanel.get();
     ASSERT_NE(chests, nullptr) << "the mission scene has the chest panel";
+
+    // A player still in the tutorial is pointed at each Continue in turn.
+    TutorialManager* tutorial = TutorialManager::Instance();
+    ASSERT_NE(tutorial, nullptr);
+    TutorialHandHandler* hand = tutorial->TutorialHandHandler.get();
+    ASSERT_NE(hand, nullptr);
+    ASSERT_NE(hand->handRoot.get(), nullptr);
+    auto pointsAt = [&](GameObject* target) {
+        const Vector3 want = hand->getTargetPosition(target, Vector2(0.35f, 0)) + hand->handOffset;
+        return hand->handRoot->activeInHierarchy() && (hand->handRoot->transform()->position() - want).magnitude() < 1.0f;
+    };
+    ASSERT_TRUE(runUntil([&] { return pointsAt(results->SuccessScreenContinueButton.get()); }, 3))
+        << "the hand points at the results screen's Continue";
     results->continueButton->click();
+    EXPECT_FALSE(hand->gameObject()->activeInHierarchy()) << "continue puts the hand away";
     ASSERT_TRUE(chests->gameObject()->activeInHierarchy()) << "continue opens the mission's chest";
     EXPECT_EQ(SceneManager::getActiveScene().name(), content::kGameScene) << "still in the mission";
     ASSERT_EQ(chests->ChestsConfigs.size(), 1u);
@@ -98,6 +114,8 @@ TEST_F(ChestScenario, WinningTheFirstMissionOpensItsChestAndTheMenuFindsEverythi
         EXPECT_EQ(view->amount(), amounts[i]);
     }
     ASSERT_TRUE(chests->ContinueButton->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(runUntil([&] { return pointsAt(chests->ContinueButton->gameObject()); }, 2))
+        << "then at the chest panel's Continue";
     EXPECT_FALSE(chests->DoubleChestButton->gameObject()->activeInHierarchy()) << "nothing more is offered in the tutorial";
 
     // ---- continue: the menu, and the saved profile ----

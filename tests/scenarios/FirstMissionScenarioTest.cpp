@@ -856,5 +856,82 @@ TEST_F(FirstMission, ALessonLeftHalfWayStartsAgainAndAWonMissionLeadsToTheNextLe
     }
 }
 
+// The second mission: the supply circle is taught, a wound taken while the circle is nearly
+// full waits for the next objective before the medkit lesson freezes the game, and the whole run
+// reports its lesson steps in order.
+TEST_F(FirstMission, TheSecondMissionHoldsTheMedkitLessonWhileAnObjectiveIsNearlyDone) {
+    ASSERT_NO_FATAL_FAILURE(enterFirstMission());
+    GameData* gd = GameData::Instance();
+    gd->tutorialFirstGameplayCompleted(true);
+    // Between the two missions the menu's first upgrade lesson puts the medkit into the third slot.
+    gd->setActiveSkill(2, EquipmentIds::HEALTH_PACK);
+    const GalaxyCampaign* campaign = gd->getCampaign();
+    ASSERT_NE(campaign, nullptr);
+    gd->setSessionDataForLevel(1, campaign->planetList().at(1));
+    const std::size_t eventsBefore = lessonEvents().size();
+    SceneManager::loadScene(content::kGameScene);
+    LevelController* level = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        level = LevelController::Instance();
+        return level && level->gameRunning && level->player && level->player->activeInHierarchy();
+    }, 3));
+    GameObject* hero = level->player.get();
+    auto* health = hero->getComponent<HealthHandler>();
+    auto* lessons = findObjectOfType<GameplayTutorialManager>();
+    ASSERT_NE(lessons, nullptr);
+    Mission* mission = gd->GetCurrentMission();
+    ASSERT_NE(mission, nullptr);
+    ASSERT_EQ(mission->ObjectivesData.size(), 2u);
+    auto objective = [&](int i) { return mission->ObjectivesData[static_cast<std::size_t>(i)].Objective.get(); };
+    auto lessonOnScreen = [] { return GameplayTutorial::currentlyDisplayedTutorial() != nullptr; };
+    auto overhead = [&] { return lessons->currentOverheatText; };
+    // The city's enemies must not wound him before the test does.
+    health->SetGodMode(true, "test");
+
+    ASSERT_TRUE(runUntil([&] { return overhead() == Localizer::text("TUTORIAL_FOLLOW_ARROW"); }, 2))
+        << "sent toward the supply circle";
+    ASSERT_TRUE(walkWithStick(hero, objective(0)->transform()->position(), 60.0f,
+                              [&] { return objective(0)->ObjectiveProgress() > 0.0f; }))
+        << "he reaches the supply circle";
+    EXPECT_EQ(overhead(), Localizer::text("TUTORIAL_STAY_IN_THE_CIRCLE_AMMO"));
+    ASSERT_TRUE(runUntil([&] { return objective(0)->ObjectiveProgress() >= 0.9f; }, 10));
+    ASSERT_FALSE(objective(0)->IsObjectiveCompleted());
+
+    // Wounded with the circle nearly full: no lesson until it is done.
+    health->setHealth(0.5f * static_cast<float>(health->getMaxHealth()));
+    while (!objective(0)->IsObjectiveCompleted()) {
+        ASSERT_FALSE(lessonOnScreen()) << "held while the circle is at " << objective(0)->ObjectiveProgress();
+        ASSERT_GE(MissionController::Instance()->getCurrentObjectiveProgress(), 0.9f);
+        frame();
+    }
+    ASSERT_TRUE(runUntil(lessonOnScreen, 3)) << "the next objective starts empty: the medkit lesson comes";
+    EXPECT_EQ(GameplayTutorial::currentlyDisplayedTutorial(), lessons->TutorialMedKitGameplay.get());
+    SkillSlot* medkit = level->getSlot(2);
+    ASSERT_NE(medkit, nullptr);
+    EXPECT_TRUE(medkit->gameObject()->activeSelf()) << "shown for its lesson";
+    runFor(2.1f);
+    EXPECT_NEAR(Time::timeScale(), 0.1f, 1e-3f);
+    tapControl(medkit->gameObject());
+    ASSERT_TRUE(runUntil([&] { return !lessonOnScreen(); }, 3))
+        << "the medkit released the lesson";
+    ASSERT_TRUE(runUntil([] { return Time::timeScale() == 1.0f; }, 1));
+    EXPECT_TRUE(gd->tutorialMedkitGameplayCompleted());
+
+    // On to the rescue.
+    ASSERT_TRUE(runUntil([&] { return objective(1)->IsObjectiveActive(); }, 5));
+    ASSERT_TRUE(walkWithStick(hero, objective(1)->transform()->position(), 60.0f, [&] {
+        return overhead() == Localizer::text("TUTORIAL_WAIT_FOR_RESCUE") || objective(1)->IsObjectiveCompleted();
+    }));
+    ASSERT_TRUE(runUntil([&] { return level->resultsScreen->isShown(); }, 30)) << "the rescue ends the mission";
+    EXPECT_TRUE(level->resultsScreen->lastSuccess());
+
+    std::vector<std::string> events = lessonEvents();
+    events.erase(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(eventsBefore));
+    EXPECT_EQ(std::count(events.begin(), events.end(), "tutorial2.objectiveCircle"), 1);
+    EXPECT_EQ(events, (std::vector<std::string>{"tutorial2.objectiveCircle", "tutorial2.objective1Done",
+                                                "tutorial.healthpackInfo", "tutorial.healthpackTap",
+                                                "tutorial2.evacuate_start", "tutorial2.evacuate"}));
+}
+
 } // namespace
 } // namespace hm::game

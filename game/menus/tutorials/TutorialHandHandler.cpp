@@ -41,6 +41,7 @@ Vector3 TutorialHandHandler::getTargetPosition(GameObject* uiTargetItem, Vector2
 }
 
 void TutorialHandHandler::setUIPosition(GameObject* uiItem, bool hideHand) {
+    _worldPosition.reset();
     if (GameObject* model = handModel.get()) model->setActive(true);
     GameObject* root = handRoot.get();
     if (!root) {
@@ -54,6 +55,8 @@ void TutorialHandHandler::setUIPosition(GameObject* uiItem, bool hideHand) {
 tween::TweenPtr TutorialHandHandler::TweenUIPosition(GameObject* uiTargetItem, Vector2 relativeOffset) {
     GameObject* root = handRoot.get();
     if (!root) return nullptr;
+    // Pointing at an element ends any following of a world point.
+    _worldPosition.reset();
     return tween::DOMove(root->transform(), getTargetPosition(uiTargetItem, relativeOffset) + handOffset, kTweenTime)
         ->SetEase(tween::Ease::OutSine);
 }

@@ -125,6 +125,18 @@ void TutorialManager::SetTutorialHand(GameObject* TargetUIElement, Vector2 relat
     if (game::TutorialHandHandler* hand = TutorialHandHandler.get()) hand->TweenUIPosition(TargetUIElement, relativeOffset);
 }
 
+void TutorialManager::ShowTutorialHandOn(GameObject* TargetUIElement, Vector2 relativeOffset) {
+    game::TutorialHandHandler* hand = TutorialHandHandler.get();
+    if (!hand || !TargetUIElement) return;
+    hand->gameObject()->setActive(true);
+    if (GameObject* root = hand->handRoot.get()) root->setActive(true);
+    if (tween::TweenPtr move = hand->TweenUIPosition(TargetUIElement, relativeOffset)) move->SetUpdate(true);
+}
+
+void TutorialManager::HideTutorialHand() {
+    if (game::TutorialHandHandler* hand = TutorialHandHandler.get()) hand->gameObject()->setActive(false);
+}
+
 // ---- the fade ----
 
 tween::TweenPtr TutorialManager::fadeTo(float value) {

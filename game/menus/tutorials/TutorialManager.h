@@ -69,6 +69,10 @@ public:
 
     void SetTutorialHand(GameObject* TargetUIElement);
     void SetTutorialHand(GameObject* TargetUIElement, Vector2 relativeOffset);
+    // Switches the hand on and sends it to the target. It moves on real time: the screens that
+    // point with it (results, chest panel) may sit over a frozen mission.
+    void ShowTutorialHandOn(GameObject* TargetUIElement, Vector2 relativeOffset);
+    void HideTutorialHand();
 
     void FadeBackgroundIn();
     void FadeBackgroundOut();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "game/core/Debug.h"
+#include "game/combat/SkillSlot.h"
 #include "game/core/Localizer.h"
 #include "game/mission/LevelController.h"
 #include "game/mission/ThirdPersonCharacter.h"
@@ -40,6 +41,12 @@ std::string GameplayTutorial::guidanceHint() {
 }
 
 void GameplayTutorial::sendEvent(const std::string& name) { SWRVE::SendEvent(name); }
+
+bool GameplayTutorial::slotHasGear(int slot) const {
+    const GameplayTutorialManager* t = tutorial.get();
+    const SkillSlot* s = t ? t->slot(slot) : nullptr;
+    return s && s->id != EquipmentIds::NONE;
+}
 
 void GameplayTutorial::forceSkillUsage(int slot, const std::string& textId) {
     GameplayTutorialManager* t = tutorial.get();

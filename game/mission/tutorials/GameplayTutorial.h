@@ -50,6 +50,8 @@ protected:
     // The guidance hint: follow the arrow, or the footsteps where the arrow is switched off remotely.
     static std::string guidanceHint();
     static void sendEvent(const std::string& name);
+    // A forced use needs gear in the slot: an empty one could never be pressed.
+    bool slotHasGear(int slot) const;
 };
 
 } // namespace hm::game

@@ -23,12 +23,6 @@ Objective* TutorialBasicGameplay::objective(int index) const {
     return mission->ObjectivesData[static_cast<std::size_t>(index)].Objective.get();
 }
 
-bool TutorialBasicGameplay::slotHasGear(int slot) const {
-    const GameplayTutorialManager* t = tutorial.get();
-    const SkillSlot* s = t ? t->slot(slot) : nullptr;
-    return s && s->id != EquipmentIds::NONE;
-}
-
 float TutorialBasicGameplay::arrowAngleToObjective(int objectiveIndex) const {
     const GameplayTutorialManager* t = tutorial.get();
     const GameObject* hero = player.get();

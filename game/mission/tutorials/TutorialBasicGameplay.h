@@ -29,7 +29,6 @@ protected:
 
 private:
     Objective* objective(int index) const;
-    bool slotHasGear(int slot) const;
 
     tween::TweenPtr _arrowBob;
     Vector3 _startPosition;

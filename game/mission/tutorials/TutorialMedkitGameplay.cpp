@@ -38,9 +38,14 @@ Coroutine TutorialMedkitGameplay::routine() {
         co_await std::move(wait);
     }
 
-    // 4. The forced medkit.
+    // 4. The forced medkit. Without one in its slot the lesson waits for a later mission: the
+    // flag stays clear.
     GameplayTutorialManager* t = tutorial.get();
     if (!t) co_return;
+    if (!slotHasGear(grenadeSlotId)) {
+        Debug::logWarning("TutorialMedkitGameplay: no medkit in its slot; the lesson waits for a later mission");
+        co_return;
+    }
     sendEvent("tutorial.healthpackInfo");
     if (TargetAimJoystickHandler* stick = t->TargetAimJoystickHandler.get()) {
         stick->CancelAiming();

@@ -17,6 +17,7 @@
 #include "game/core/RarityConfig.h"
 #include "game/core/TransitionManager.h"
 #include "game/core/Utils.h"
+#include "game/menus/tutorials/TutorialManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/EndScreenServices.h"
 #include "game/services/AppsFlyerIntegration.h"
@@ -468,8 +469,12 @@ void ChestOpeningPanelHandler::showResult() {
             text->setText(std::to_string(static_cast<int>(std::ceil(amountOfRefundedGems))));
     }
     GameData* gd = GameData::Instance();
-    // A player still in the tutorial is pointed at Continue by the tutorial's overlay, and offered nothing.
-    if (!gd || !gd->isTutorialCompleted()) return;
+    // A player still in the tutorial is pointed at Continue, and offered nothing.
+    if (!gd || !gd->isTutorialCompleted()) {
+        if (TutorialManager* tutorial = TutorialManager::Instance())
+            if (Button* button = ContinueButton.get()) tutorial->ShowTutorialHandOn(button->gameObject(), Vector2(0.35f, 0));
+        return;
+    }
     const bool offer = SceneManager::getActiveScene().name() != "MainMenu" && !doubleRewardClicked;
     if (!offer) return;
     if (SkipDoubleChestButtonOnce) {
@@ -587,6 +592,7 @@ void ChestOpeningPanelHandler::OnContinueClicked() {
 }
 
 void ChestOpeningPanelHandler::OnContinue() {
+    if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->HideTutorialHand();
     destroyCardEffects();
     grantOpening();
     if (std::function<void()> action = std::move(ContinueButtonAction)) {

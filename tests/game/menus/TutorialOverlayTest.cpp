@@ -301,6 +301,35 @@ TEST_F(TutorialOverlay, TheHandLandsWhereTheHandCameraShowsTheElementsScreenSpot
     EXPECT_GT(v.z, 0.0f) << "in front of the hand camera";
 }
 
+TEST_F(TutorialOverlay, PointingAtAnElementStopsFollowingAWorldPoint) {
+    GameObject* root = rect("HandRoot", nullptr, Vector2(0, 0), Vector2(10, 10))->gameObject();
+    auto* hand = GameObject::create("Hand")->addComponent<TutorialHandHandler>();
+    hand->handRoot = root;
+    manager->TutorialHandHandler = hand;
+    hand->setWorldPosition(Vector3(4, 0, 9));
+    ASSERT_TRUE(hand->worldPosition().has_value());
+
+    hand->setUIPosition(target->gameObject(), false);
+    stepFrames(2);
+    EXPECT_FALSE(hand->worldPosition().has_value());
+    const Vector3 centre = target->transform()->position();
+    EXPECT_NEAR(root->transform()->position().x, centre.x, 1e-3f) << "the late update no longer pulls it back";
+    EXPECT_NEAR(root->transform()->position().y, centre.y, 1e-3f);
+
+    // Shown on an element by a screen over a frozen game: it travels on real time.
+    hand->setWorldPosition(Vector3(4, 0, 9));
+    hand->gameObject()->setActive(false);
+    Time::setTimeScale(0.0f);
+    manager->ShowTutorialHandOn(target->gameObject(), Vector2(0.5f, 0));
+    EXPECT_TRUE(hand->gameObject()->activeSelf());
+    stepSeconds(0.5f);
+    EXPECT_NEAR(root->transform()->position().x, centre.x + 100.0f, 1e-2f) << "half the target's width to the right";
+    EXPECT_NEAR(root->transform()->position().y, centre.y, 1e-2f);
+    Time::setTimeScale(1.0f);
+    manager->HideTutorialHand();
+    EXPECT_FALSE(hand->gameObject()->activeSelf());
+}
+
 TEST_F(TutorialOverlay, TheHintBoxTweensToItsPlaceInAThirdOfASecond) {
     manager->TweenTutorialHintRelativePosition(target->rectTransform(), Vector2(0, 1));
     const Vector3 goal = target->transform()->position() + Vector3(0, 100, 0);

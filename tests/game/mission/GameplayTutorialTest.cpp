@@ -223,11 +223,11 @@ TEST_F(MissionLessons, AForcedSkillSlowsTheGameLocksTheRestAndHoldsOtherLessonsU
 }
 
 TEST_F(MissionLessons, TheMedkitLessonWaitsForAWoundAndEndsWithTheMissionIfNoTapComes) {
+    GameData::Instance()->setActiveSkill(2, EquipmentIds::HEALTH_PACK);
     ASSERT_NO_FATAL_FAILURE(play(1));
     SkillSlot* medkit = level->getSlot(2);
-    if (medkit) {
-        EXPECT_FALSE(medkit->gameObject()->activeSelf()) << "hidden in the mission that teaches it";
-    }
+    ASSERT_NE(medkit, nullptr);
+    EXPECT_FALSE(medkit->gameObject()->activeSelf()) << "hidden in the mission that teaches it";
     const float max = static_cast<float>(heroHealth()->getMaxHealth());
     heroHealth()->getHit(Vector3(), 0.1f * max, DamageType::TYPE_DEFAULT, nullptr);
     stepSeconds(0.5f);
@@ -235,9 +235,7 @@ TEST_F(MissionLessons, TheMedkitLessonWaitsForAWoundAndEndsWithTheMissionIfNoTap
     heroHealth()->getHit(Vector3(), 0.15f * max, DamageType::TYPE_DEFAULT, nullptr);
     stepSeconds(0.5f);
     EXPECT_EQ(GameplayTutorial::currentlyDisplayedTutorial(), lessons->TutorialMedKitGameplay.get());
-    if (medkit) {
-        EXPECT_TRUE(medkit->gameObject()->activeSelf()) << "shown for its lesson";
-    }
+    EXPECT_TRUE(medkit->gameObject()->activeSelf()) << "shown for its lesson";
     EXPECT_FALSE(GameData::Instance()->tutorialMedkitGameplayCompleted());
 
     MissionController::Instance()->CompleteObjectives();
@@ -245,6 +243,19 @@ TEST_F(MissionLessons, TheMedkitLessonWaitsForAWoundAndEndsWithTheMissionIfNoTap
     EXPECT_EQ(GameplayTutorial::currentlyDisplayedTutorial(), nullptr) << "released without a tap";
     EXPECT_TRUE(GameData::Instance()->tutorialMedkitGameplayCompleted());
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+}
+
+// A player whose third slot is still empty cannot be made to press it: no frozen game, and the
+// lesson is left for a mission where the medkit is at hand.
+TEST_F(MissionLessons, WithoutAMedkitInItsSlotTheLessonNeverFreezesTheGame) {
+    GameData::Instance()->setActiveSkill(2, EquipmentIds::NONE);
+    ASSERT_NO_FATAL_FAILURE(play(1));
+    const float max = static_cast<float>(heroHealth()->getMaxHealth());
+    heroHealth()->getHit(Vector3(), 0.5f * max, DamageType::TYPE_DEFAULT, nullptr);
+    stepSeconds(3.0f);
+    EXPECT_EQ(GameplayTutorial::currentlyDisplayedTutorial(), nullptr);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FALSE(GameData::Instance()->tutorialMedkitGameplayCompleted());
 }
 
 } // namespace
