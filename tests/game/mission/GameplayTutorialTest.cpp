@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/scenes/Scenes.h"
+#include "engine/app/Files.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -22,6 +23,8 @@
 #include "game/objectives/MissionController.h"
 #include "game/presentation/IngameTextHandler.h"
 #include "game/progression/campaign/GalaxyCampaign.h"
+#include "game/services/SWRVE.h"
+#include "platform/analytics/AnalyticsSDK.h"
 #include "tests/game/core/FlowTestSupport.h"
 #include "tests/support/EngineFixture.h"
 
@@ -256,6 +259,21 @@ TEST_F(MissionLessons, WithoutAMedkitInItsSlotTheLessonNeverFreezesTheGame) {
     EXPECT_EQ(GameplayTutorial::currentlyDisplayedTutorial(), nullptr);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
     EXPECT_FALSE(GameData::Instance()->tutorialMedkitGameplayCompleted());
+}
+
+TEST_F(MissionLessons, WithTheArrowSwitchedOffRemotelyTheHintsSendThePlayerAlongTheFootsteps) {
+    Files::writeText((dataDir / "remote-config.json").string(), R"({"Gameplay": {"ArrowIndicating": "false"}})");
+    if (!platform::AnalyticsSDK::instance()) {
+        GameObject* go = GameObject::create("SWRVE");
+        go->addComponent<platform::AnalyticsSDK>();
+        go->addComponent<SWRVE>();
+    }
+    stepSeconds(0.5f);
+    ASSERT_FALSE(SWRVE::GetResourceAttribute<bool>("Gameplay", "ArrowIndicating", true));
+    ASSERT_NO_FATAL_FAILURE(play(1));
+    stepSeconds(1.0f);
+    EXPECT_EQ(lessons->currentOverheatText, Localizer::text("TUTORIAL_FOLLOW_FOOTSTEPS"))
+        << "sent toward the supply circle by the footsteps";
 }
 
 } // namespace
