@@ -5,6 +5,8 @@
 #include <lz4.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,7 +22,7 @@ using hm::game::PlayerData;
 
 // About what a player carries after a few weeks: city-map records for a few hundred missions,
 // a level and cards for every skill, kills for every enemy kind, tournament history and offers.
-PlayerData midGameProfile() {
+PlayerData midGameProfile(int chapters = 12) {
     hm::RandomGenerator rng(7);
     PlayerData p;
     p.saveDataVersion = 0;
@@ -45,7 +47,7 @@ PlayerData midGameProfile() {
     }
     for (int i = 0; i < 87; ++i) p.completedObjectives.push_back(static_cast<std::uint8_t>(rng.range(0, 256)));
     for (int i = 0; i < 44; ++i) p.collectedStars.push_back(static_cast<std::uint8_t>(rng.range(0, 64)));
-    for (int chapter = 1; chapter <= 12; ++chapter)
+    for (int chapter = 1; chapter <= chapters; ++chapter)
         for (int mission = 1; mission <= 30; ++mission)
             p.missionData.set("chapter" + std::to_string(chapter) + "_city_mission_" + std::to_string(mission),
                               hm::game::SavedMissionData{rng.range(0, 4) != 0, static_cast<std::uint8_t>(rng.range(0, 256))});
@@ -162,6 +164,44 @@ void BM_Pack_Lz4(benchmark::State& state) {
     state.counters["packed_bytes"] = n;
 }
 BENCHMARK(BM_Pack_Lz4);
+
+// Profiles from a fresh one to a long-played one: the leading bytes of a profile with city-map
+// records for 40 chapters (about 115 KB), so each size has a real profile's make-up.
+std::vector<std::uint8_t> profileBytesOfSize(std::size_t size) {
+    static const std::vector<std::uint8_t> big = midGameProfile(40).convertToJsonBytes();
+    return std::vector<std::uint8_t>(big.begin(), big.begin() + static_cast<std::ptrdiff_t>(std::min(size, big.size())));
+}
+
+void sizes(benchmark::internal::Benchmark* b) {
+    for (int kb : {1, 4, 10, 20, 30, 42, 60, 80, 100}) b->Arg(kb * 1024);
+}
+
+void BM_PackBySize_LZPacker(benchmark::State& state) {
+    const auto in = profileBytesOfSize(static_cast<std::size_t>(state.range(0)));
+    std::vector<std::uint8_t> out;
+    int n = 0;
+    for (auto _ : state) {
+        n = hm::game::LZPacker::Encode(in.data(), static_cast<int>(in.size()), out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(in.size()));
+    state.counters["packed_bytes"] = n;
+}
+BENCHMARK(BM_PackBySize_LZPacker)->Apply(sizes);
+
+void BM_PackBySize_Zlib1(benchmark::State& state) {
+    const auto in = profileBytesOfSize(static_cast<std::size_t>(state.range(0)));
+    std::vector<std::uint8_t> out(compressBound(static_cast<uLong>(in.size())));
+    uLongf n = 0;
+    for (auto _ : state) {
+        n = static_cast<uLongf>(out.size());
+        compress2(out.data(), &n, in.data(), static_cast<uLong>(in.size()), 1);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(in.size()));
+    state.counters["packed_bytes"] = static_cast<double>(n);
+}
+BENCHMARK(BM_PackBySize_Zlib1)->Apply(sizes);
 
 void BM_Unpack_LZPacker(benchmark::State& state) {
     const auto& in = profileJson();
