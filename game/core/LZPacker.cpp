@@ -72,8 +72,9 @@ struct ExhaustiveFinder {
 //  - matches of 3 bytes or more are all among the positions with the same first three bytes: they
 //    are walked newest to oldest, and a candidate as long as the best so far replaces it;
 //  - failing that, with no literals pending (minLen 2), the oldest position sharing 2 bytes.
-// Positions with the same 3-byte key (hashed) and with the same 2 bytes (indexed directly) are
-// chained newest to oldest. Only the window's 1023 positions can be candidates, so the links live
+// Positions with the same 3-byte key and with the same 2 bytes are chained newest to oldest, both
+// by hashed buckets small enough for the first-level cache; a bucket's neighbours are told apart by
+// the key kept with each position. Only the window's 1023 positions can be candidates, so the links live
 // in a ring of 1024 slots, small enough to stay in the first-level cache, with each position's
 // 3-byte key beside them so that bucket neighbours are told apart without touching the input.
 //
@@ -84,9 +85,12 @@ public:
     static constexpr int kRing = 1024;  // at least the window
     static constexpr std::uint32_t kBucketBits = 12;
     static constexpr std::uint32_t kBuckets = 1u << kBucketBits;
+    // A position too near the end for three bytes keeps its pair under this mark, which no
+    // 3-byte key has.
+    static constexpr std::uint32_t kPairOnly = 0xFF000000u;
 
-    // One ring slot per position: the previous position with the same pair, the previous one in
-    // the same 3-byte bucket, and the position's 3-byte key. Slots are written in position order,
+    // One ring slot per position: the previous position in the same pair bucket, the previous one
+    // in the same 3-byte bucket, and the position's 3-byte key (its low 16 bits are the pair). Slots are written in position order,
     // so a slot is read only for a position inside the window, which nothing has overwritten yet.
     struct Link {
         int olderPair;
@@ -94,7 +98,7 @@ public:
         std::uint32_t key;
     };
     struct Workspace {
-        std::array<int, 1u << 16> newestPair;
+        std::array<int, kBuckets> newestPair;
         std::array<int, kBuckets> newest;
         std::array<Link, kRing> ring;
         int nextBase = 0;
@@ -129,7 +133,7 @@ public:
             std::uint32_t v;
             std::memcpy(&v, in_ + q, 4);
             const int stored = base + q;
-            const std::uint32_t pair = v & 0xFFFFu;
+            const std::uint32_t pair = hash(v & 0xFFFFu);
             const std::uint32_t key = v & 0xFFFFFFu;
             const std::uint32_t k = hash(key);
             ring[stored & (kRing - 1)] = Link{newestPair[pair], newest[k], key};
@@ -139,15 +143,18 @@ public:
         for (; q <= pos - 2 && q + 1 < size_; ++q) {
             const int stored = base + q;
             const std::uint32_t pair = load2(in_ + q);
+            const std::uint32_t pairBucket = hash(pair);
             Link& slot = ring[stored & (kRing - 1)];
-            slot.olderPair = newestPair[pair];
-            newestPair[pair] = stored;
+            slot.olderPair = newestPair[pairBucket];
+            newestPair[pairBucket] = stored;
             if (q + 2 < size_) {
                 const std::uint32_t key = load3(in_ + q);
                 const std::uint32_t k = hash(key);
                 slot.older = newest[k];
                 slot.key = key;
                 newest[k] = stored;
+            } else {
+                slot.key = kPairOnly | pair;
             }
         }
         inserted_ = q;
@@ -189,9 +196,13 @@ public:
             const Link* ring = ws_.ring.data();
             const int lowStored = base + low;
             const int limitStored = base + limit;
+            const std::uint32_t pair = load2(p);
             int oldest = -1;
-            for (int c = ws_.newestPair[load2(p)]; c >= lowStored; c = ring[c & (kRing - 1)].olderPair)
-                if (c <= limitStored) oldest = c;
+            for (int c = ws_.newestPair[hash(pair)]; c >= lowStored;) {
+                const Link& l = ring[c & (kRing - 1)];
+                if (c <= limitStored && (l.key & 0xFFFFu) == pair) oldest = c;
+                c = l.olderPair;
+            }
             if (oldest >= 0) {
                 len = 2;
                 return oldest - base;
