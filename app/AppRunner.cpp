@@ -25,6 +25,7 @@
 #include "content/scenes/Scenes.h"
 #include "content/templates/Templates.h"
 #include "game/core/CoreServices.h"
+#include "game/core/TransitionManager.h"
 #include "game/devtools/ConsoleCommandManager.h"
 #endif
 
@@ -82,6 +83,15 @@ void buildPlaceholder(Scene) {
   if (auto* r = marker->getComponent<MeshRenderer>()) r->material()->setColor(Color{0.85f, 0.2f, 0.15f, 1});
 }
 
+bool reachedScene(const std::string& name) {
+  if (SceneManager::getActiveScene().name() != name) return false;
+#ifdef HM_HAVE_CONTENT
+  if (hm::game::TransitionManager* transitions = hm::game::TransitionManager::Instance())
+    return !transitions->isTransitioning();
+#endif
+  return true;
+}
+
 }  // namespace
 
 int run(const RunOptions& o) {
@@ -137,6 +147,7 @@ int run(const RunOptions& o) {
     if (windowed) Window::present();
     ++ran;
     deliverDueTouches(touches);
+    if (!o.untilScene.empty() && reachedScene(o.untilScene)) break;
     for (auto it = pending.begin(); it != pending.end();) {
       if (it->atSeconds <= Time::time()) {
 #ifdef HM_HAVE_CONTENT

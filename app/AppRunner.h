@@ -25,6 +25,9 @@ struct RunOptions {
   std::string screenshot;
   std::vector<ScriptedTouch> touches;
   std::string dumpScene;
+  // Stop at the end of the first frame in which this scene is active and no transition runs
+  // (start-up timings: how long until the player is in the mission or the menu).
+  std::string untilScene;
 };
 
 // Parses "[@T] console line".

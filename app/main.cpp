@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
   std::vector<std::string> presses;
   cli.add_option("--tap", taps, "\"X,Y@T\": tap the screen at pixel X, Y (from the top left) at simulated time T");
   cli.add_option("--press", presses, "\"OBJECT@T\": tap the named object (a button) at simulated time T");
+  cli.add_option("--until-scene", opts.untilScene,
+                 "Stop after the first frame in which this scene is active and no transition runs");
   cli.add_option("--dump-scene", opts.dumpScene, "At exit, write the loaded scenes' hierarchy as JSON to this path");
   std::string adMode;
   float adSeconds = -1;

@@ -111,34 +111,22 @@ void BM_ProfileLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_ProfileLoad);
 
-void BM_Pack_LZPacker(benchmark::State& state) {
-    const auto& in = profileJson();
+// The two packers' loops, shared by the mid-game profile and the sizes below.
+using LZEncode = int (*)(const std::uint8_t*, int, std::vector<std::uint8_t>&);
+
+void packWithLZPacker(benchmark::State& state, const std::vector<std::uint8_t>& in,
+                      LZEncode encode = &hm::game::LZPacker::Encode) {
     std::vector<std::uint8_t> out;
     int n = 0;
     for (auto _ : state) {
-        n = hm::game::LZPacker::Encode(in.data(), static_cast<int>(in.size()), out);
+        n = encode(in.data(), static_cast<int>(in.size()), out);
         benchmark::DoNotOptimize(out.data());
     }
-    setBytes(state);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(in.size()));
     state.counters["packed_bytes"] = n;
 }
-BENCHMARK(BM_Pack_LZPacker);
 
-void BM_Pack_LZPackerExhaustive(benchmark::State& state) {
-    const auto& in = profileJson();
-    std::vector<std::uint8_t> out;
-    int n = 0;
-    for (auto _ : state) {
-        n = hm::game::LZPacker::EncodeExhaustive(in.data(), static_cast<int>(in.size()), out);
-        benchmark::DoNotOptimize(out.data());
-    }
-    setBytes(state);
-    state.counters["packed_bytes"] = n;
-}
-BENCHMARK(BM_Pack_LZPackerExhaustive);
-
-void BM_Pack_Zlib1(benchmark::State& state) {
-    const auto& in = profileJson();
+void packWithZlib1(benchmark::State& state, const std::vector<std::uint8_t>& in) {
     std::vector<std::uint8_t> out(compressBound(static_cast<uLong>(in.size())));
     uLongf n = 0;
     for (auto _ : state) {
@@ -146,8 +134,25 @@ void BM_Pack_Zlib1(benchmark::State& state) {
         compress2(out.data(), &n, in.data(), static_cast<uLong>(in.size()), 1);
         benchmark::DoNotOptimize(out.data());
     }
-    setBytes(state);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(in.size()));
     state.counters["packed_bytes"] = static_cast<double>(n);
+}
+
+void BM_Pack_LZPacker(benchmark::State& state) {
+    packWithLZPacker(state, profileJson());
+    state.counters["json_bytes"] = static_cast<double>(profileJson().size());
+}
+BENCHMARK(BM_Pack_LZPacker);
+
+void BM_Pack_LZPackerExhaustive(benchmark::State& state) {
+    packWithLZPacker(state, profileJson(), &hm::game::LZPacker::EncodeExhaustive);
+    state.counters["json_bytes"] = static_cast<double>(profileJson().size());
+}
+BENCHMARK(BM_Pack_LZPackerExhaustive);
+
+void BM_Pack_Zlib1(benchmark::State& state) {
+    packWithZlib1(state, profileJson());
+    state.counters["json_bytes"] = static_cast<double>(profileJson().size());
 }
 BENCHMARK(BM_Pack_Zlib1);
 
@@ -177,29 +182,12 @@ void sizes(benchmark::internal::Benchmark* b) {
 }
 
 void BM_PackBySize_LZPacker(benchmark::State& state) {
-    const auto in = profileBytesOfSize(static_cast<std::size_t>(state.range(0)));
-    std::vector<std::uint8_t> out;
-    int n = 0;
-    for (auto _ : state) {
-        n = hm::game::LZPacker::Encode(in.data(), static_cast<int>(in.size()), out);
-        benchmark::DoNotOptimize(out.data());
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(in.size()));
-    state.counters["packed_bytes"] = n;
+    packWithLZPacker(state, profileBytesOfSize(static_cast<std::size_t>(state.range(0))));
 }
 BENCHMARK(BM_PackBySize_LZPacker)->Apply(sizes);
 
 void BM_PackBySize_Zlib1(benchmark::State& state) {
-    const auto in = profileBytesOfSize(static_cast<std::size_t>(state.range(0)));
-    std::vector<std::uint8_t> out(compressBound(static_cast<uLong>(in.size())));
-    uLongf n = 0;
-    for (auto _ : state) {
-        n = static_cast<uLongf>(out.size());
-        compress2(out.data(), &n, in.data(), static_cast<uLong>(in.size()), 1);
-        benchmark::DoNotOptimize(out.data());
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(in.size()));
-    state.counters["packed_bytes"] = static_cast<double>(n);
+    packWithZlib1(state, profileBytesOfSize(static_cast<std::size_t>(state.range(0))));
 }
 BENCHMARK(BM_PackBySize_Zlib1)->Apply(sizes);
 

@@ -223,6 +223,18 @@ protected:
         ASSERT_TRUE(runUntil([&] { return hero->activeInHierarchy() && level->gameRunning; }, 2));
     }
 
+    // Loads the mission scene and waits until the mission runs with the hero on the map; null if
+    // it never does.
+    LevelController* startMissionScene() {
+        SceneManager::loadScene(content::kGameScene);
+        LevelController* level = nullptr;
+        const bool running = runUntil([&] {
+            level = LevelController::Instance();
+            return level && level->gameRunning && level->player && level->player->activeInHierarchy();
+        }, 3);
+        return running ? level : nullptr;
+    }
+
     // These walk-throughs are about the controls, the objectives and the booking; the lessons a
     // new player meets have a run of their own. Their manager is switched off as each mission
     // scene is loaded, before it starts.
@@ -462,12 +474,8 @@ TEST_F(FirstMission, ReplayingTheMissionMakesFreshObjectives) {
     Ref<GameObject> firstObjects[3];
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
-        SceneManager::loadScene(content::kGameScene);
-        LevelController* level = nullptr;
-        ASSERT_TRUE(runUntil([&] {
-            level = LevelController::Instance();
-            return level && level->gameRunning && level->player && level->player->activeInHierarchy();
-        }, 3));
+        LevelController* level = startMissionScene();
+        ASSERT_NE(level, nullptr);
         Mission* mission = GameData::Instance()->GetCurrentMission();
         ASSERT_NE(mission, nullptr);
         ASSERT_EQ(mission->ObjectivesData.size(), 3u);
@@ -489,12 +497,8 @@ TEST_F(FirstMission, TheDeveloperShortcutsShowOnlyInADevelopmentBuildAndTakeThei
     for (const bool development : {false, true}) {
         SCOPED_TRACE(development ? "development build" : "player build");
         Application::setDevelopmentBuild(development);
-        SceneManager::loadScene(content::kGameScene);
-        LevelController* level = nullptr;
-        ASSERT_TRUE(runUntil([&] {
-            level = LevelController::Instance();
-            return level && level->gameRunning && level->player && level->player->activeInHierarchy();
-        }, 3));
+        LevelController* level = startMissionScene();
+        ASSERT_NE(level, nullptr);
         GameObject* finish = GameObject::find("FinishButton");
         EXPECT_EQ(finish != nullptr, development);
         EXPECT_EQ(GameObject::find("MenuButton") != nullptr, development);
@@ -602,12 +606,8 @@ TEST_F(FirstMission, EveryMissionsLightingLightsTheHeroAndStaysInTheMission) {
         const int index = campaign->GetMissionIndex(mission);
         if (PlayerData* profile = gd->getPlayerData()) profile->highestCompletedLevelIndex = index - 1;
         gd->setSessionDataForLevel(index, mission);
-        SceneManager::loadScene(content::kGameScene);
-        LevelController* level = nullptr;
-        ASSERT_TRUE(runUntil([&] {
-            level = LevelController::Instance();
-            return level && level->gameRunning && level->player && level->player->activeInHierarchy();
-        }, 3));
+        LevelController* level = startMissionScene();
+        ASSERT_NE(level, nullptr);
         frame();
         EXPECT_TRUE(level->spotLightObject && level->rainObject && level->heavyRainObject && level->healthBarElement &&
                     level->durationElement && level->uiCamera && level->skillSlotsBase && level->actionShotCamera &&
@@ -838,12 +838,8 @@ TEST_F(FirstMission, ALessonLeftHalfWayStartsAgainAndAWonMissionLeadsToTheNextLe
     const GalaxyCampaign* campaign = gd->getCampaign();
     ASSERT_NE(campaign, nullptr);
     gd->setSessionDataForLevel(1, campaign->planetList().at(1));
-    SceneManager::loadScene(content::kGameScene);
-    LevelController* level = nullptr;
-    ASSERT_TRUE(runUntil([&] {
-        level = LevelController::Instance();
-        return level && level->gameRunning && level->player && level->player->activeInHierarchy();
-    }, 3));
+    LevelController* level = startMissionScene();
+    ASSERT_NE(level, nullptr);
     auto* lessons = findObjectOfType<GameplayTutorialManager>();
     ASSERT_NE(lessons, nullptr);
     EXPECT_FALSE(lessons->TutorialBasicGameplay->enabled());
@@ -869,12 +865,8 @@ TEST_F(FirstMission, TheSecondMissionHoldsTheMedkitLessonWhileAnObjectiveIsNearl
     ASSERT_NE(campaign, nullptr);
     gd->setSessionDataForLevel(1, campaign->planetList().at(1));
     const std::size_t eventsBefore = lessonEvents().size();
-    SceneManager::loadScene(content::kGameScene);
-    LevelController* level = nullptr;
-    ASSERT_TRUE(runUntil([&] {
-        level = LevelController::Instance();
-        return level && level->gameRunning && level->player && level->player->activeInHierarchy();
-    }, 3));
+    LevelController* level = startMissionScene();
+    ASSERT_NE(level, nullptr);
     GameObject* hero = level->player.get();
     auto* health = hero->getComponent<HealthHandler>();
     auto* lessons = findObjectOfType<GameplayTutorialManager>();
