@@ -134,6 +134,13 @@ protected:
         const game::GalaxyCampaign* campaign = gd->getCampaign();
         if (!campaign) return;
         if (!directStartMission().empty()) {
+            // A planet is played as its place in the campaign; a city tile as a city-map run.
+            const std::vector<game::Mission*>& planets = campaign->planetList();
+            for (std::size_t i = 0; i < planets.size(); ++i)
+                if (planets[i] && planets[i]->id == directStartMission()) {
+                    gd->setSessionDataForLevel(static_cast<int>(i), planets[i]);
+                    return;
+                }
             if (game::Mission* asked = find(*campaign, directStartMission())) {
                 gd->setSessionDataForLevel(asked);
                 return;
