@@ -70,28 +70,9 @@ int CityEnemySpawner::getPlannedCount(EnemyIds id) const {
 }
 
 EnemyIds CityEnemySpawner::getEnemyIdToSpawn() {
-    idsThatCanSpawn.clear();
-    if (!(totalWeight > 0.0f) || !std::isfinite(totalWeight)) return EnemyIds::ENEMY_NONE;
-    float best = 3.4028235e38f;
-    for (int key : tableKeys) {
-        const float weight = enemiesWeights[key];
-        if (!(weight > 0.0f)) continue;
-        const float target = weight / totalWeight;
-        const float current = spawnedEnemiesCount != 0
-                                  ? static_cast<float>(enemiesCount[key]) / static_cast<float>(spawnedEnemiesCount)
-                                  : 0.0f;
-        const float d = current - target;
-        if (d < best) {
-            idsThatCanSpawn.clear();
-            idsThatCanSpawn.push_back(key);
-            best = d;
-        } else if (std::fabs(d - best) < 0.001f) {
-            idsThatCanSpawn.push_back(key);
-        }
-    }
-    if (idsThatCanSpawn.empty()) return EnemyIds::ENEMY_NONE;
-    const int chosen =
-        idsThatCanSpawn[static_cast<std::size_t>(Random::range(0, static_cast<int>(idsThatCanSpawn.size())))];
+    const int chosen = SpawnerUtils::PickLeastSpawnedId(tableKeys, enemiesWeights, enemiesCount, spawnedEnemiesCount,
+                                                        totalWeight, idsThatCanSpawn);
+    if (chosen < 0) return EnemyIds::ENEMY_NONE;
     ++spawnedEnemiesCount;
     ++enemiesCount[chosen];
     return static_cast<EnemyIds>(chosen);

@@ -136,28 +136,8 @@ const std::vector<Vector3>& EnemySpawner::getAvailableSpawns(Vector3 startVector
 }
 
 int EnemySpawner::getEnemyIdToSpawn() {
-    idsThatCanSpawn.clear();
-    if (!(totalWeight > 0.0f) || !std::isfinite(totalWeight)) return -1;
-    float best = kHeldTimestamp;
-    for (int key : tableKeys) {
-        const float weight = enemiesWeights[key];
-        // A weight of 0 means the mission does not want that enemy from this spawner.
-        if (!(weight > 0.0f)) continue;
-        const float target = weight / totalWeight;
-        const float current = spawnedEnemiesCount != 0
-                                  ? static_cast<float>(enemiesCount[key]) / static_cast<float>(spawnedEnemiesCount)
-                                  : 0.0f;
-        const float d = current - target;
-        if (d < best) {
-            idsThatCanSpawn.clear();
-            idsThatCanSpawn.push_back(key);
-            best = d;
-        } else if (std::fabs(d - best) < 0.001f) {
-            idsThatCanSpawn.push_back(key);
-        }
-    }
-    if (idsThatCanSpawn.empty()) return -1;
-    return idsThatCanSpawn[static_cast<std::size_t>(Random::range(0, static_cast<int>(idsThatCanSpawn.size())))];
+    return SpawnerUtils::PickLeastSpawnedId(tableKeys, enemiesWeights, enemiesCount, spawnedEnemiesCount, totalWeight,
+                                            idsThatCanSpawn);
 }
 
 void EnemySpawner::logEmptyTableOnce() {

@@ -202,4 +202,32 @@ float SpawnerUtils::GetCheckRadiusForEnemySpecs(const std::vector<EnemyIds>& ene
     return largest;
 }
 
+int SpawnerUtils::PickLeastSpawnedId(const std::vector<int>& keys, const std::map<int, float>& weights,
+                                     const std::map<int, int>& counts, int spawnedCount, float totalWeight,
+                                     std::vector<int>& candidates) {
+    candidates.clear();
+    if (!(totalWeight > 0.0f) || !std::isfinite(totalWeight)) return -1;
+    float best = 3.4028235e38f;
+    for (int key : keys) {
+        const auto w = weights.find(key);
+        const float weight = w != weights.end() ? w->second : 0.0f;
+        // A weight of 0 means the mission does not want that enemy from this spawner.
+        if (!(weight > 0.0f)) continue;
+        const auto c = counts.find(key);
+        const int count = c != counts.end() ? c->second : 0;
+        const float target = weight / totalWeight;
+        const float current = spawnedCount != 0 ? static_cast<float>(count) / static_cast<float>(spawnedCount) : 0.0f;
+        const float d = current - target;
+        if (d < best) {
+            candidates.clear();
+            candidates.push_back(key);
+            best = d;
+        } else if (std::fabs(d - best) < 0.001f) {
+            candidates.push_back(key);
+        }
+    }
+    if (candidates.empty()) return -1;
+    return candidates[static_cast<std::size_t>(Random::range(0, static_cast<int>(candidates.size())))];
+}
+
 } // namespace hm::game

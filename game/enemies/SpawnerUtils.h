@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -55,6 +56,13 @@ public:
 
     // Every layer but the ground plane, "Ignore Raycast" and the hero-only colliders.
     static int spawnMask();
+
+    // The spawners' weighted choice: among the ids with a positive weight, the one whose share of
+    // what was placed lies furthest below its share of the weights, ties (within 0.001) drawn at
+    // random. -1 when no weight is positive. `candidates` is the caller's scratch list.
+    static int PickLeastSpawnedId(const std::vector<int>& keys, const std::map<int, float>& weights,
+                                  const std::map<int, int>& counts, int spawnedCount, float totalWeight,
+                                  std::vector<int>& candidates);
 
 private:
     static std::vector<Vector3>& positions();
