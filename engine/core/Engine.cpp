@@ -6,6 +6,7 @@
 #include "engine/app/Debug.h"
 #include "engine/app/PlayerPrefs.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/time/CoroutineScheduler.h"
@@ -263,7 +264,7 @@ void Engine::sendApplicationPause(bool paused) {
   forEachObject(
       [&](GameObject& g) {
         for (size_t i = 0; i < g.components().size(); ++i)
-          if (auto* b = dynamic_cast<Behaviour*>(g.components()[i].get()); b && b->liveEnabled_)
+          if (auto* b = componentCast<Behaviour>(g.components()[i].get()); b && b->liveEnabled_)
             guarded([&] { b->onApplicationPause(paused); });
       },
       false);
@@ -274,7 +275,7 @@ void Engine::sendApplicationFocus(bool focused) {
   forEachObject(
       [&](GameObject& g) {
         for (size_t i = 0; i < g.components().size(); ++i)
-          if (auto* b = dynamic_cast<Behaviour*>(g.components()[i].get()); b && b->liveEnabled_)
+          if (auto* b = componentCast<Behaviour>(g.components()[i].get()); b && b->liveEnabled_)
             guarded([&] { b->onApplicationFocus(focused); });
       },
       false);
@@ -285,7 +286,7 @@ void Engine::sendApplicationQuit() {
   forEachObject(
       [&](GameObject& g) {
         for (size_t i = 0; i < g.components().size(); ++i)
-          if (auto* b = dynamic_cast<Behaviour*>(g.components()[i].get()); b && b->liveEnabled_)
+          if (auto* b = componentCast<Behaviour>(g.components()[i].get()); b && b->liveEnabled_)
             guarded([&] { b->onApplicationQuit(); });
       },
       false);
@@ -335,7 +336,7 @@ void Engine::destroyObjectTree(GameObject* go) {
     g.markDestroyRequested();
     for (size_t i = 0; i < g.children_.size(); ++i) notify(*g.children_[i]);
     for (size_t i = 0; i < g.components_.size(); ++i) {
-      auto* b = dynamic_cast<Behaviour*>(g.components_[i].get());
+      auto* b = componentCast<Behaviour>(g.components_[i].get());
       if (b && b->awoken_) guarded([b] { b->onDestroy(); });
       if (b) coroutines::stopAll(b);
     }
@@ -360,7 +361,7 @@ void Engine::destroyComponent(Component* c) {
     Debug::logError("Destroying the transform would leave '" + go->name() + "' without one; destroy the object instead");
     return;
   }
-  if (auto* b = dynamic_cast<Behaviour*>(c)) {
+  if (auto* b = componentCast<Behaviour>(c)) {
     b->runDisable();
     if (b->awoken_) guarded([b] { b->onDestroy(); });
     coroutines::stopAll(b);

@@ -2,6 +2,7 @@
 
 #include "engine/app/Debug.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 
@@ -83,7 +84,7 @@ void GameObject::activateComponents() {
   // Index loop: awake/onEnable may add components, which then get their own calls in attach.
   const size_t n = components_.size();
   for (size_t i = 0; i < n && i < components_.size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(components_[i].get());
+    auto* b = componentCast<Behaviour>(components_[i].get());
     if (!b || b->isDestroyRequested()) continue;
     if (!activeInHierarchy_) return;
     b->runAwake();
@@ -93,7 +94,7 @@ void GameObject::activateComponents() {
 
 void GameObject::deactivateComponents() {
   for (size_t i = 0; i < components_.size(); ++i) {
-    if (auto* b = dynamic_cast<Behaviour*>(components_[i].get())) {
+    if (auto* b = componentCast<Behaviour>(components_[i].get())) {
       b->runDisable();
       coroutines::stopAll(b);
     }
@@ -117,7 +118,7 @@ bool GameObject::attachComponent(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   components_.push_back(std::move(c));
   if (activeInHierarchy_) {
-    if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+    if (auto* b = componentCast<Behaviour>(raw)) {
       b->runAwake();
       if (activeInHierarchy_ && b->enabled() && !b->isDestroyRequested()) b->runEnable();
     }
@@ -143,7 +144,7 @@ Component* GameObject::getComponentByTypeName(const std::string& typeName) const
 bool GameObject::sendMessage(const std::string& method, const std::string& arg) {
   bool any = false;
   for (size_t i = 0; i < components_.size(); ++i)
-    if (auto* b = dynamic_cast<Behaviour*>(components_[i].get())) any |= b->receiveMessage(method, arg);
+    if (auto* b = componentCast<Behaviour>(components_[i].get())) any |= b->receiveMessage(method, arg);
   return any;
 }
 

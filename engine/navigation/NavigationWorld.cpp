@@ -186,6 +186,22 @@ void NavigationWorld::update(float dt) {
   auto agents = agents_;
   for (NavMeshAgent* a : agents)
     if (a->crowdIndex_ >= 0) a->beforeCrowdUpdate();
+  // The look for a shortcut along the corridor (a ray toward the corner after next) is the
+  // crowd's dearest step after string pulling; a chase gains nothing from it every frame, so each
+  // agent takes it every kShortcutEvery-th frame, the agents spread over those frames.
+  constexpr unsigned kShortcutEvery = 4;
+  const unsigned turn = updates_++ % kShortcutEvery;
+  for (NavMeshAgent* a : agents) {
+    if (a->crowdIndex_ < 0) continue;
+    dtCrowdAgent* ag = crowd_->getEditableAgent(a->crowdIndex_);
+    if (!ag) continue;
+    unsigned char flags = ag->params.updateFlags;
+    if (static_cast<unsigned>(a->crowdIndex_) % kShortcutEvery == turn)
+      flags |= DT_CROWD_OPTIMIZE_VIS;
+    else
+      flags &= static_cast<unsigned char>(~DT_CROWD_OPTIMIZE_VIS);
+    ag->params.updateFlags = flags;
+  }
   crowd_->update(dt, nullptr);
   for (NavMeshAgent* a : agents)
     if (a->crowdIndex_ >= 0) a->afterCrowdUpdate(dt);

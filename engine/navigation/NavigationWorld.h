@@ -64,6 +64,8 @@ class NavigationWorld : public EngineService {
   std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query_;
   std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd_;
   int crowdCapacity_ = 0;
+  // Counts crowd updates, to spread the corridor shortcut checks over frames.
+  unsigned updates_ = 0;
   float crowdRadius_ = 0;
   std::vector<NavMeshAgent*> agents_;
   std::array<int, 16> filterMasks_{};

@@ -3,6 +3,7 @@
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
@@ -16,6 +17,7 @@
 #include <typeinfo>
 
 #include "engine/app/Debug.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Transform.h"
@@ -138,6 +140,40 @@ struct HitSink {
 
 }  // namespace
 
+// A shot (a trigger ball) overlapping a box is the commonest pair of a fight. Bullet's general
+// convex test runs GJK and then EPA for every such pair each step; the dedicated ball-box test
+// measures the same rounded box (the box's margin included) in closed form. Triggers only ask
+// whether the two touch, so the pairs of the world's own step where one side is a trigger take it;
+// queries and solid pairs keep the general test and its contact points.
+struct PhysicsWorld::TriggerAlgorithms {
+  struct Choice : btCollisionAlgorithmCreateFunc {
+    btCollisionAlgorithmCreateFunc* trigger = nullptr;
+    btCollisionAlgorithmCreateFunc* general = nullptr;
+    btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
+                                                   const btCollisionObjectWrapper* w0,
+                                                   const btCollisionObjectWrapper* w1) override {
+      const btCollisionObject* o0 = w0->getCollisionObject();
+      const btCollisionObject* o1 = w1->getCollisionObject();
+      const bool paired = o0->getBroadphaseHandle() && o1->getBroadphaseHandle();
+      const bool eitherTrigger =
+          ((o0->getCollisionFlags() | o1->getCollisionFlags()) & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+      return (paired && eitherTrigger ? trigger : general)->CreateCollisionAlgorithm(ci, w0, w1);
+    }
+  };
+  btSphereBoxCollisionAlgorithm::CreateFunc sphereBox, boxSphere;
+  Choice sphereFirst, boxFirst;
+
+  void install(btDefaultCollisionConfiguration& config, btCollisionDispatcher& dispatcher) {
+    boxSphere.m_swapped = true;
+    sphereFirst.trigger = &sphereBox;
+    sphereFirst.general = config.getCollisionAlgorithmCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE);
+    boxFirst.trigger = &boxSphere;
+    boxFirst.general = config.getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE);
+    dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereFirst);
+    dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxFirst);
+  }
+};
+
 struct PhysicsWorld::FilterCallback : btOverlapFilterCallback {
   explicit FilterCallback(PhysicsWorld* w) : world(w) {}
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
@@ -245,6 +281,8 @@ PhysicsWorld::PhysicsWorld() {
   layerMatrix_.fill(0xffffffffu);
   config_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+  triggerAlgorithms_ = std::make_unique<TriggerAlgorithms>();
+  triggerAlgorithms_->install(*config_, *dispatcher_);
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   // Hundreds of shots move every step: finding their new pairs with one pass of the moving tree
   // against both trees when the step begins is far cheaper than one search per moved entry.
@@ -616,7 +654,9 @@ void PhysicsWorld::rebuildCompound(Rigidbody* rb) {
   Transform* t = rb->cachedTransform_;
   const btTransform pose = transformPose(t);
   const btTransform inverse = pose.inverse();
-  auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(rb->attachedColliders_.size()));
+  // Made only for a body with solid members: a shot's body (its trigger has its own object) would
+  // otherwise build an empty compound and its bounds tree on every firing from the pool.
+  std::unique_ptr<btCompoundShape> compound;
   rb->compoundMembers_.clear();
   rb->layerBits_ = 0;
   for (Collider* c : rb->attachedColliders_) {
@@ -624,6 +664,7 @@ void PhysicsWorld::rebuildCompound(Rigidbody* rb) {
     Vector3 p;
     Quaternion q;
     c->shapePose(p, q);
+    if (!compound) compound = std::make_unique<btCompoundShape>(true, static_cast<int>(rb->attachedColliders_.size()));
     compound->addChildShape(inverse * toBt(p, q), c->shape_->shape.get());
     c->childIndex_ = static_cast<int>(rb->compoundMembers_.size());
     rb->compoundMembers_.push_back(c);
@@ -631,7 +672,7 @@ void PhysicsWorld::rebuildCompound(Rigidbody* rb) {
   }
   removeBodyFromWorld(rb);
   btCollisionShape* shape = compound.get();
-  if (rb->compoundMembers_.empty()) {
+  if (!compound) {
     // A body without colliders still falls; it just touches nothing.
     if (!rb->placeholder_) rb->placeholder_ = std::make_unique<btSphereShape>(0.05f);
     shape = rb->placeholder_.get();
@@ -1087,22 +1128,6 @@ void PhysicsWorld::sweepContinuous(std::map<PairKey, PairState>& now, std::map<P
 
 namespace {
 
-// Whether a component is a behaviour, asked once per concrete type instead of a dynamic_cast
-// per component and message.
-Behaviour* asBehaviour(Component* c) {
-  struct Known {
-    const std::type_info* type;
-    bool behaviour;
-  };
-  static std::vector<Known> known;
-  const std::type_info* type = &typeid(*c);
-  for (const Known& k : known)
-    if (k.type == type) return k.behaviour ? static_cast<Behaviour*>(c) : nullptr;
-  Behaviour* b = dynamic_cast<Behaviour*>(c);
-  known.push_back(Known{type, b != nullptr});
-  return b;
-}
-
 void sendToObject(GameObject* target, Collider& other, Collision* collision, bool trigger, int type,
                   const Ref<Collider>& otherRef) {
   if (!target || !target->activeInHierarchy()) return;
@@ -1113,7 +1138,7 @@ void sendToObject(GameObject* target, Collider& other, Collision* collision, boo
   std::vector<Ref<Behaviour>> more;
   size_t count = 0;
   for (auto& comp : target->components())
-    if (Behaviour* b = asBehaviour(comp.get())) {
+    if (Behaviour* b = componentCast<Behaviour>(comp.get())) {
       if (count < kInline) nearby[count] = b;
       else more.emplace_back(b);
       ++count;

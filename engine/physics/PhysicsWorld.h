@@ -177,6 +177,8 @@ class PhysicsWorld : public EngineService {
   std::array<uint32_t, 32> layerMatrix_;
   std::set<std::pair<int, int>> ignoredPairs_;
 
+  struct TriggerAlgorithms;
+  std::unique_ptr<TriggerAlgorithms> triggerAlgorithms_;
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btDbvtBroadphase> broadphase_;

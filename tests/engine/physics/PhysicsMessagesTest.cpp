@@ -79,6 +79,47 @@ TEST_F(PhysicsMessages, TriggerEnterStayExitAcrossFixedSteps) {
   EXPECT_TRUE(take().empty());
 }
 
+// Ball against box, the commonest pair of a fight (a shot against a body), with the trigger on
+// either side: they meet exactly where the ball reaches the box (its edges rounded by the shape
+// margin of 0.04), face on and against a vertical edge, and when the ball sits deep inside.
+TEST_F(PhysicsMessages, TriggerBallsAndBoxesMeetWhereTheyTouch) {
+  struct Case {
+    bool ballIsTrigger;
+    bool boxTurned;  // 45 degrees about y: an edge faces the ball
+    float ballX;
+    bool meets;
+  };
+  const Case cases[] = {
+      {true, false, 1.48f, true},  {true, false, 1.52f, false}, {true, true, 1.85f, true},
+      {true, true, 1.95f, false},  {true, false, 0.0f, true},   {false, false, 1.48f, true},
+      {false, false, 1.52f, false}, {false, true, 1.85f, true}, {false, true, 1.95f, false},
+      {false, false, 0.0f, true},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "trigger ball " << c.ballIsTrigger << ", turned " << c.boxTurned << ", x "
+                                    << c.ballX);
+    const float z = 10.0f * static_cast<float>(n++);  // each case far from the others
+    GameObject* target = box("Box", {0, 0, z}, {2, 2, 2}, 0, !c.ballIsTrigger);
+    if (c.boxTurned) target->transform()->setRotation(Quaternion::euler({0, 45, 0}));
+    GameObject* ball = sphere("Ball", {-5, 0, z}, 0.5f, 0, c.ballIsTrigger);
+    ball->addComponent<Rigidbody>()->setIsKinematic(true);
+    listen(target);
+    stepFrames(1);
+    take();
+    ball->transform()->setPosition({c.ballX, 0, z});
+    stepFrames(1);
+    EXPECT_EQ(take(), c.meets ? (Log{"Box:TriggerEnter:Ball"}) : Log{});
+    ball->transform()->setPosition({-5, 0, z});
+    stepFrames(1);
+    EXPECT_EQ(take(), c.meets ? (Log{"Box:TriggerExit:Ball"}) : Log{});
+    destroy(target);
+    destroy(ball);
+    stepFrames(1);
+    take();
+  }
+}
+
 // Three fixed steps per frame.
 class PhysicsMessagesSlowFrames : public PhysicsMessages {
  protected:
