@@ -34,6 +34,7 @@
 #include "game/progression/FreeChestsHandler.h"
 #include "game/progression/chests/ChestContentPopupHandler.h"
 #include "game/progression/chests/ChestOpeningPanelHandler.h"
+#include "game/progression/TokenCurrencyChest.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/ShopOffersManager.h"
 #include "game/services/Deeplink.h"
@@ -280,6 +281,10 @@ void buildShopServices(game::ChestOpeningPanelHandler* chestOpening, game::Popup
     shop->ChestOpeningPanel = chestOpening;
     shop->popupHandlerRef = dialog;
     shop->MediumHCPack = game::ShopItem::load("GemsPackMedium");
+    // The chests the shop's grants may name by their name.
+    for (const char* name : {"COMMON_CHEST", "RARE_CHEST", "EPIC_CHEST", "GALACTIC_CHEST"})
+        if (auto* chest = Resources::load<game::TokenCurrencyChest>(std::string("Config/TokenCurrencyChests/") + name))
+            shop->Chests.emplace_back(chest);
     shopObject->setActive(true);
 }
 

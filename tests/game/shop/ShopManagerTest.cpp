@@ -1,6 +1,7 @@
 // The store front: catalogue, prices, the grant of each reported purchase, its record and save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -194,6 +195,29 @@ TEST_F(ShopManagerTest, ANonConsumableReportedWhileNothingIsBoughtIsGrantedAsARe
         << "the offer's one-time good is granted";
     settle();
     EXPECT_TRUE(Store::unconfirmedPurchases().empty());
+}
+
+TEST_F(ShopManagerTest, ARestoreGrantsTheOneTimeGoodsOfOwnedProductsAgain) {
+    startShop();
+    Store::recordAnswer(Store::Answer::Buy);
+    shop->InitiatePurchaseOnShopManager(*shop->GetProduct(id("welcome_offer_big")));
+    stepFrames(2);
+    settle();
+    // A new install of the same store account: the profile starts again.
+    profile().boughtSkillsIds.clear();
+    profile().restoredPurchasesIds.clear();
+    profile().grantedPurchaseTransactionIds.clear();
+    restartShop();
+    const int gems = gd->getGems();
+    shop->RestorePurchases();
+    EXPECT_TRUE(shop->IsRestore);
+    stepFrames(2);
+    EXPECT_FALSE(shop->IsRestore);
+    const auto& bought = profile().boughtSkillsIds;
+    EXPECT_NE(std::find(bought.begin(), bought.end(), "CHARACTER_SHOTGUN"), bought.end());
+    EXPECT_EQ(gd->GetRestoredPurchasesIds(), std::vector<std::string>{"welcome_offer_big"});
+    settle();
+    EXPECT_EQ(gd->getGems(), gems) << "only the one-time goods come back, never the offer's currency";
 }
 
 TEST_F(ShopManagerTest, AFailedPurchaseClearsThePendingOffer) {
