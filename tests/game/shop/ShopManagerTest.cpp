@@ -220,6 +220,30 @@ TEST_F(ShopManagerTest, ARestoreGrantsTheOneTimeGoodsOfOwnedProductsAgain) {
     EXPECT_EQ(gd->getGems(), gems) << "only the one-time goods come back, never the offer's currency";
 }
 
+TEST_F(ShopManagerTest, ASpecialOfferGrantCarriesItsLabelAndEventWithoutMarkingTheSharedItems) {
+    startShop();
+    offers->CoinsItems = {ShopOffer::shared(ShopItem::load("CoinsL"))};
+    offers->GemsItems = {ShopOffer::shared(ShopItem::load("GemsOfferS"))};
+    offers->ChestsItems = {ShopOffer::shared(ShopItem::load("ChestRare"))};
+    auto special = offers->GenerateNewSpecialOffer(false);
+    ASSERT_TRUE(special);
+    // The special tile's grant.
+    shop->IsPurchase = true;
+    shop->GeneratePotencialPurchaseOffer(special->TransactionIdSuffix(), id(special->TransactionIdSuffix()), &*special);
+    shop->ConsumeItems(*shop->GetProduct(id(special->TransactionIdSuffix())), special->ShopItems, "IAP");
+    stepFrames(1);
+    auto given = events("economy.currencyGiven");
+    ASSERT_EQ(given.size(), 2u) << "gems and coins of a special offer are reported";
+    EXPECT_EQ(given[0].payload["source"], "IAP");
+    EXPECT_EQ(given[1].payload["source"], "IAP");
+    // A gem pack that shares nothing with the offer's label: granted later, reported as its own.
+    shop->ResetPotencialPurchaseOffer(false);
+    shop->ConsumeItems({ShopOffer::shared(ShopItem::load("GemsOfferS"))}, "", false);
+    stepFrames(1);
+    EXPECT_EQ(events("economy.currencyGiven").size(), 2u) << "the shared item was not switched to sending events";
+    EXPECT_EQ(ShopItem::load("GemsOfferS")->PurchaseSource, "Purchase");
+}
+
 TEST_F(ShopManagerTest, AFailedPurchaseClearsThePendingOffer) {
     startShop();
     shop->IsPurchase = true;
