@@ -5,6 +5,7 @@
 #include "app/AppRunner.h"
 #include "game/liveevents/LeaderboardController.h"
 #include "platform/ads/AdMediationSDK.h"
+#include "platform/store/InAppStore.h"
 #include "platform/attribution/AttributionSDK.h"
 
 int main(int argc, char** argv) {
@@ -28,8 +29,10 @@ int main(int argc, char** argv) {
                  "Stop after the first frame in which this scene is active and no transition runs");
   cli.add_option("--dump-scene", opts.dumpScene, "At exit, write the loaded scenes' hierarchy as JSON to this path");
   std::string adMode;
+  std::string storeMode;
   float adSeconds = -1;
   cli.add_option("--ad-mode", adMode, "Ad SDK stand-in: normal, nofill, showfail, loadfail or earlyclose");
+  cli.add_option("--store-mode", storeMode, "Store stand-in: normal, initfail or unavailable");
   cli.add_option("--ad-seconds", adSeconds, "Seconds of real time an ad plays before it can be closed (default 5)");
   bool offlineBoards = false;
   cli.add_flag("--offline-boards", offlineBoards,
@@ -49,6 +52,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   hm::platform::AttributionSDK::setInstallLink(installLink);
+  if (!storeMode.empty() && !hm::platform::InAppStore::parseTestMode(storeMode, hm::platform::InAppStore::settings().testMode)) {
+    std::cerr << "hollowmarch: bad --store-mode \"" << storeMode << "\": normal, initfail or unavailable\n";
+    return 2;
+  }
   if (adSeconds >= 0) hm::platform::AdMediationSDK::settings().adSeconds = adSeconds;
   for (auto& text : execLines) {
     hm::app::ExecLine line;

@@ -34,6 +34,9 @@
 #include "game/progression/FreeChestsHandler.h"
 #include "game/progression/chests/ChestContentPopupHandler.h"
 #include "game/progression/chests/ChestOpeningPanelHandler.h"
+#include "game/progression/TokenCurrencyChest.h"
+#include "game/shop/ShopManager.h"
+#include "game/shop/ShopOffersManager.h"
 #include "game/services/Deeplink.h"
 #include "game/services/InternetConnectionManager.h"
 
@@ -268,6 +271,23 @@ void liveEventServices() {
         Debug::logError(std::string("Missing asset '") + game::LiveEventsSettings::kResourcePath + "'");
 }
 
+// The store front and the offers; both keep their first copy across menu loads, and the store
+// front only exists once the first mission has been played through.
+void buildShopServices(game::ChestOpeningPanelHandler* chestOpening, game::PopupHandler* dialog) {
+    GameObject::create("ShopOffersManager")->addComponent<game::ShopOffersManager>();
+    GameObject* shopObject = GameObject::create("ShopManager");
+    shopObject->setActive(false);
+    auto* shop = shopObject->addComponent<game::ShopManager>();
+    shop->ChestOpeningPanel = chestOpening;
+    shop->popupHandlerRef = dialog;
+    shop->MediumHCPack = game::ShopItem::load("GemsPackMedium");
+    // The chests the shop's grants may name by their name.
+    for (const char* name : {"COMMON_CHEST", "RARE_CHEST", "EPIC_CHEST", "GALACTIC_CHEST"})
+        if (auto* chest = Resources::load<game::TokenCurrencyChest>(std::string("Config/TokenCurrencyChests/") + name))
+            shop->Chests.emplace_back(chest);
+    shopObject->setActive(true);
+}
+
 } // namespace
 
 void buildMainMenuScene() {
@@ -322,6 +342,7 @@ void buildMainMenuScene() {
     chestContent->ChestOpeningPanel = chestOpening;
     buildFreeChestSlots(menu.panels[5]->transform(), state->FreeChestsHandler.get(), chestOpening, chestContent);
     wireShopChestTile(menu.panels[5]->transform(), buildChestDetailsPanel(dialogs, chestOpening), "RARE_CHEST");
+    buildShopServices(chestOpening, dialog);
     state->InstallationRewardPopupHandler = rewardPopup(dialogs, "InstallRewardPopup", state);
     state->AppsFlyerRewardPopupHandler = rewardPopup(dialogs, "CampaignRewardPopup", state);
     state->UpdateGamePopup = updatePopup(dialogs, state);

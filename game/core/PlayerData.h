@@ -121,6 +121,9 @@ public:
     float totalUSDSpent = 0;
     bool pendingRewardForPreregistration = false;
     std::vector<std::string> restoredPurchasesIds;
+    // Store transactions already granted (the newest ones), saved with the grants themselves, so
+    // a purchase reported again is never granted twice.
+    std::vector<std::string> grantedPurchaseTransactionIds;
     bool shouldRestoreGenerateNewSpecialOffer = false;
     bool shouldRestoreGenerateNewCustomOffer = false;
     bool automaticRestorationProcessCompleted = false;
@@ -219,7 +222,8 @@ public:
               tutorialLiveEventsPart2Completed, tutorialLiveEventsCompleted, tutorialMinefieldEquipCompleted,
               verifiedPurchasesIds, verifiedPurchasesDollarPrices, seenSpecialOfferIds, seenOfferPopups,
               totalNumberOfPurchasedIAPS, lastIAPTimestamp, firstIAPTimestamp, totalUSDSpent,
-              pendingRewardForPreregistration, restoredPurchasesIds, shouldRestoreGenerateNewSpecialOffer,
+              pendingRewardForPreregistration, restoredPurchasesIds, grantedPurchaseTransactionIds,
+              shouldRestoreGenerateNewSpecialOffer,
               shouldRestoreGenerateNewCustomOffer, automaticRestorationProcessCompleted,
               DisplayedSpecialOffer_AveragePurchaseCostCents, DisplaySpecialOffer_RandomOffer, SawWelcomeOfferPopup1,
               SawWelcomeOfferPopup3, BaseBuildingUpgradeOffer1IsAvailable, SawBaseBuildingUpgradeOffer1,

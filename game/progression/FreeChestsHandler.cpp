@@ -12,6 +12,7 @@
 #include "game/services/LocalPushNotificationIds.h"
 #include "game/services/PushNotificationsManager.h"
 #include "game/services/SWRVE.h"
+#include "game/shop/ShopManager.h"
 
 namespace hm::game {
 
@@ -109,6 +110,8 @@ void FreeChestsHandler::ScheduleNotifications() {
 
 void FreeChestsHandler::onEnable() {
     Refresh();
+    // The shop's screen is where the store is wanted: a store that did not start tries again.
+    if (ShopManager* shop = ShopManager::Instance(); shop && !shop->IsInitialized()) shop->ForceShopInitialize();
 }
 
 void FreeChestsHandler::onDisable() {

@@ -143,6 +143,7 @@ TEST(PlayerDataSaveText, ANewProfileIsWrittenExactlyInTheSaveFormat) {
         R"(,"verifiedPurchasesIds":[],"verifiedPurchasesDollarPrices":[],"seenSpecialOfferIds":[])"
         R"(,"seenOfferPopups":[],"totalNumberOfPurchasedIAPS":0,"lastIAPTimestamp":0,"firstIAPTimestamp":0)"
         R"(,"totalUSDSpent":0,"pendingRewardForPreregistration":false,"restoredPurchasesIds":[])"
+        R"(,"grantedPurchaseTransactionIds":[])"
         R"(,"shouldRestoreGenerateNewSpecialOffer":false,"shouldRestoreGenerateNewCustomOffer":false)"
         R"(,"automaticRestorationProcessCompleted":false,"DisplayedSpecialOffer_AveragePurchaseCostCents":0)"
         R"(,"DisplaySpecialOffer_RandomOffer":0,"SawWelcomeOfferPopup1":false,"SawWelcomeOfferPopup3":false)"
@@ -188,7 +189,7 @@ TEST(PlayerDataSaveText, KeysFollowTheFieldOrderAndTheInMemoryListsAreNotWritten
         if (n != "killCounts" && n != "tokens" && n != "skills") fields.push_back(n);
     });
     EXPECT_EQ(written, fields);
-    EXPECT_EQ(written.size(), 159u);
+    EXPECT_EQ(written.size(), 160u);
     EXPECT_EQ(written.front(), "playerName");
     EXPECT_EQ(written.back(), "appsFlyerClaimedRewards");
 }

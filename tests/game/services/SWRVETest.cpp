@@ -201,6 +201,8 @@ TEST_F(SWRVETest, AValueThatChangesAndChangesBackBeforeASendIsStillSentOnce) {
 TEST_F(SWRVETest, OptionalPropertiesAppearOnlyWhenTheirSourceExists) {
     startServices();
     gd->advertisingID = "ad-id-1";
+    // The shop front exists only once the first mission has been played through.
+    gd->tutorialFirstGameplayCompleted(true);
     GameObject::create("Shop")->addComponent<ShopManager>();
     gd->getPlayerData()->verifiedPurchasesIds = {"a", "b"};
     gd->getPlayerData()->verifiedPurchasesDollarPrices = {1.0f, 4.0f};
