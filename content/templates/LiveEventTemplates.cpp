@@ -389,7 +389,7 @@ game::LoopableWave loopWave(bool loopable, float interval, std::vector<std::vect
 }
 
 // The killing feast: a minute on the clock, a steady stream from the map's edges with an elite in
-// every loop (their hourglasses buy time), tougher wave by wave.
+// every loop (its hourglass buys time), tougher wave by wave.
 GameObject* buildKillingFeast() {
     using game::EnemyIds;
     using game::EnemyMode;
@@ -410,7 +410,9 @@ GameObject* buildKillingFeast() {
     feast->timerTemplate = Resources::load<GameObject>("Prefabs/UI/LiveEvents/Countdown");
     feast->topIndicator = Resources::load<GameObject>("Prefabs/UI/LiveEvents/KillsCount");
     feast->hourGlassTemplate = Resources::load<GameObject>("Prefabs/LiveEvents/Hourglass");
-    feast->killingFeastLiveEventConfiguration = {60.0f, 5.0f, 6.0f, 2.0f};
+    // One elite a loop of about ten seconds, three seconds an hourglass: a flawless run lasts about a
+    // minute and a half.
+    feast->killingFeastLiveEventConfiguration = {60.0f, 3.0f, 6.0f, 2.0f};
 
     auto* spawner = root->addComponent<game::KillingFeastEnemySpawner>();
     spawner->spawnerSettings = {24, 0, 0.0f};
@@ -427,7 +429,7 @@ GameObject* buildKillingFeast() {
         loopWave(true, 5.0f,
                  {{enemy(EnemyIds::ENEMY_ZOMBIE_PLAIN, 6, 6.0f), enemy(EnemyIds::ENEMY_ZOMBIE_PUNK, 2, 6.0f, EnemyMode::Chase)},
                   {enemy(EnemyIds::ENEMY_ZOMBIE_ANARCHIST, 3, 6.0f)},
-                  {enemy(EnemyIds::ENEMY_ZOMBIE_HOUSEWIFE, 2, 5.0f, EnemyMode::Elite)}}),
+                  {enemy(EnemyIds::ENEMY_ZOMBIE_HOUSEWIFE, 3, 5.0f)}}),
     };
     spawner->waveMultipliers.HealthForWaveMultiplier = AnimationCurve::linear(0.0f, 1.0f, 12.0f, 2.0f);
     spawner->waveMultipliers.EliteHealthForWaveMultiplier = AnimationCurve::linear(0.0f, 1.0f, 12.0f, 1.6f);
@@ -444,7 +446,7 @@ game::ChallengeEnemySpawner* challengeSpawner(GameObject* root, int cap, std::ve
     return s;
 }
 
-// The challenge rush: three minutes, two challenges at a time from a list of seven covering every
+// The challenge rush: two minutes, two challenges at a time from a list of seven covering every
 // kind, each bringing its own enemies; every challenge done makes the enemies tougher.
 GameObject* buildChallengeRush() {
     using game::EnemyIds;
@@ -462,7 +464,7 @@ GameObject* buildChallengeRush() {
                               game::CustomReward::ConvertToCustomRewards("200 COINS, 10 TROPHIES, 2 KEYS"),
                               game::CustomReward::ConvertToCustomRewards("300 COINS, 5 GEMS, 20 TROPHIES, 3 KEYS")};
     rush->spawnPointsCount = 4;
-    rush->eventTime = 180.0f;
+    rush->eventTime = 120.0f;
     rush->challengesCountAtATime = 2;
     rush->rewardIndicatorToSpawn = Resources::load<GameObject>("Prefabs/UI/LiveEvents/CountRewardsIndicator");
     rush->timerTemplate = Resources::load<GameObject>("Prefabs/UI/LiveEvents/Countdown");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -63,6 +64,7 @@ protected:
             r.challengesTracker = panel;
             r.rewardSetCount = 3;
             r.rewardSetsThresholdsString = thresholds;
+            r.challengeMultipliers.HealthForWaveMultiplier = AnimationCurve::linear(0.0f, 1.0f, 10.0f, 2.0f);
             for (const std::string& n : names) r.challenges.emplace_back(std::make_unique<ScriptedChallenge>(n), nullptr);
         });
         stepFrames(1);
@@ -162,6 +164,7 @@ TEST_F(ChallengeRush, ThresholdsThreeThreeFourGiveRewardIndexByChallengesDone) {
     ASSERT_NO_FATAL_FAILURE(begin({}, TournamentGameMode::CHALLENGE_RUSH));
     ChallengeRushLiveEvent* m = rush({"A", "B", "C", "D", "E"});
     ASSERT_NO_FATAL_FAILURE(untilActive(m));
+    const float health0 = gd->getHealthDifficultyMultiplier();
     const struct {
         int done;
         int rewardIndex;
@@ -171,6 +174,8 @@ TEST_F(ChallengeRush, ThresholdsThreeThreeFourGiveRewardIndexByChallengesDone) {
         stepFrames(3);
         EXPECT_EQ(m->GetScore(), s.done);
         EXPECT_EQ(m->GetRewardIndex(), s.rewardIndex) << s.done << " done";
+        EXPECT_NEAR(gd->getHealthDifficultyMultiplier() / health0, 1.0f + 0.1f * static_cast<float>(s.done), 1e-4f)
+            << "the enemies' health follows the curve at the number done";
     }
 }
 
