@@ -40,6 +40,7 @@
 #include "game/services/FBManager.h"
 #include "platform/analytics/AnalyticsSDK.h"
 #include "tests/game/core/FlowTestSupport.h"
+#include "tests/scenarios/LiveEventClock.h"
 #include "tests/scenarios/ScenarioFixture.h"
 #include "tests/scenarios/ScenarioSupport.h"
 #include "tests/support/EngineFixture.h"
@@ -73,7 +74,14 @@ protected:
 
     // A fresh install through its consent into the first mission, then to the menu, whose schedule
     // has the day's tournaments; then, the tutorials done, the horde tournament is played.
+    void TearDown() override {
+        Utils::resetGameClockForTests();
+        scenario::ScenarioFixture::TearDown();
+    }
+
     void enterHordeRun() {
+        // The horde's days come every nine; without the pin this run fails on the other six.
+        scenario::pinGameClockToEvent(0);
         SceneManager::loadScene(content::kLoadingScene);
         ASSERT_TRUE(runUntil([] { return findObjectOfType<PopupHandlerGDPR>(true) &&
                                          findObjectOfType<PopupHandlerGDPR>(true)->PopupHandler->IsOpened(); },
