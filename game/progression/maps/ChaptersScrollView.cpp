@@ -39,12 +39,15 @@ void ChaptersScrollView::Initialize() {
             container->setAnchoredPosition(Vector2(viewSize.x * static_cast<float>(i - 1), 0));
         }
     chaptersUIControls.clear();
-    for (int i = 0; i < 3; ++i) {
-        ChapterMapUIHandler* map = ChapterUIControlTemplate.get();
-        if (i != 1) {
-            GameObject* copy = instantiate(map->gameObject(), ChapterMapContainers[static_cast<std::size_t>(i)].get());
-            map = copy->getComponent<ChapterMapUIHandler>();
-        }
+    // Both copies are made from the template as authored, before any map sets itself up.
+    std::vector<ChapterMapUIHandler*> maps(3, ChapterUIControlTemplate.get());
+    for (int i : {0, 2}) {
+        GameObject* copy =
+            instantiate(ChapterUIControlTemplate->gameObject(), ChapterMapContainers[static_cast<std::size_t>(i)].get());
+        maps[static_cast<std::size_t>(i)] = copy->getComponent<ChapterMapUIHandler>();
+    }
+    for (ChapterMapUIHandler* map : maps) {
+        if (!map) continue;
         map->gameObject()->setName("ChapterMap");
         map->Initialize();
         map->PlanetSelected.add([this](Mission* m, int p) { PlanetSelected.invoke(m, p); });

@@ -8,7 +8,7 @@ namespace hm::game {
 void CityTileDecorationView::SetSprite(const std::string& sprite, bool flip) {
     if (!image) return;
     image->setSprite(SpriteAtlas::get(sprite));
-    image->setNativeSize();
+    // Drawn at the size the view was laid out with: the painted pictures are all one cell.
     image->transform()->setLocalScale(Vector3(flip ? -1.0f : 1.0f, 1, 1));
 }
 

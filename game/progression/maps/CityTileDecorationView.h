@@ -15,7 +15,7 @@ class CityTileDecorationView : public Behaviour {
 public:
     Ref<Image> image;
 
-    // Shows the picture at its natural size, mirrored when `flip`.
+    // Shows the picture, mirrored when `flip`.
     void SetSprite(const std::string& sprite, bool flip);
 
 protected:

@@ -11,7 +11,6 @@ void CityTileEffectView::SetEffectDefinition(CityMapTileEffect* effect) {
         // The menu's 3D flame and smoke have no picture of their own on the canvas: each kind
         // shows its painted sprite.
         image->setSprite(SpriteAtlas::get(effect->effect == MapEffect::FLAME ? "TileFlame" : "TileSmoke"));
-        image->setNativeSize();
     }
     OnPositionChanged();
 }
