@@ -148,7 +148,6 @@ GameObject* planetTemplate(Transform* parent) {
     starMarks(rect, planet->MissionStars, Vector2(0, 78), 28, 30);
     auto* button = rect->gameObject()->addComponent<Button>();
     button->setTargetGraphic(planet->HexBase.get());
-    button->onClick.addListener(planet, &game::PlanetUIHandler::PlanetButtonPressed);
     planet->PlanetSelectButton = button;
     return rect->gameObject();
 }
@@ -368,7 +367,7 @@ GameObject* cityTileTemplate(Transform* parent) {
     view->image = image;
     auto* button = image->gameObject()->addComponent<Button>();
     button->setTargetGraphic(image);
-    button->onClick.addListener(view, &game::CityTileView::OnSelected);
+    view->button = button;
     view->effects = ui::stretch("Effects", rect);
     view->glowRebuildMaterial = game::MapMaterials::colored();
     view->glowDestroyedMaterial = game::MapMaterials::colored();

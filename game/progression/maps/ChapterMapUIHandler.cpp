@@ -49,8 +49,12 @@ void ChapterMapUIHandler::Initialize() {
     planetLinks.clear();
     if (PlanetTemplate) {
         Transform* parent = PlanetTemplate->transform()->parent();
+        // Every copy is made before any planet is subscribed to: a copy carries the notifications
+        // of what it was copied from.
+        std::vector<GameObject*> planets{PlanetTemplate.get()};
+        for (int i = 2; i <= kPlanets; ++i) planets.push_back(instantiate(PlanetTemplate.get(), parent));
         for (int i = 1; i <= kPlanets; ++i) {
-            GameObject* planet = i == 1 ? PlanetTemplate.get() : instantiate(PlanetTemplate.get(), parent);
+            GameObject* planet = planets[static_cast<std::size_t>(i - 1)];
             planet->setName("Planet " + std::to_string(i));
             auto* handler = planet->getComponent<PlanetUIHandler>();
             if (!handler) continue;

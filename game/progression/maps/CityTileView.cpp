@@ -24,6 +24,10 @@ void destroyChildren(Transform* parent) {
 
 } // namespace
 
+void CityTileView::awake() {
+    if (button) button->onClick.addListener(this, &CityTileView::OnSelected);
+}
+
 void CityTileView::SetImage(const std::string& sprite, Vector2 size) {
     if (!image) return;
     image->gameObject()->setActive(!sprite.empty());

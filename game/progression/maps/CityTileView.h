@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/combat/AssetRef.h"
 #include "game/progression/campaign/CityMapTileEffect.h"
@@ -30,6 +31,8 @@ public:
     Event<> onCityTileSelected;
     Ref<GameObject> decorationTemplate;
     Ref<Image> image;
+    // The tile's press; bound when the view wakes, so every copy answers its own.
+    Ref<Button> button;
     Ref<Transform> decorations;
     Ref<GameObject> effectTemplate;
     Ref<Transform> effects;
@@ -50,6 +53,7 @@ public:
     bool playable() const { return _playable; }
 
 protected:
+    void awake() override;
     bool usesFrameUpdates() const override { return false; }
 
 private:

@@ -12,6 +12,8 @@ void PlanetUIHandler::awake() {
     if (!grayedOutMaterial) grayedOutMaterial = MapMaterials::grayedOut();
     if (!colorMaterial) colorMaterial = MapMaterials::colored();
     if (MissionNumberFlawlessCircle) MissionNumberFlawlessCircle->setColor(CompletedFlawlessColor);
+    // Bound here so that every copy of a planet answers its own button.
+    if (PlanetSelectButton) PlanetSelectButton->onClick.addListener(this, &PlanetUIHandler::PlanetButtonPressed);
 }
 
 bool PlanetUIHandler::isMissionAvailable() const {
