@@ -278,8 +278,8 @@ game::GalaxyMapPanel* galaxyPage(RectTransform* page, Transform* dialogs) {
 game::MissionDetailsPaginationButton* tabButton(Transform* parent, const std::string& name, const char* textId, float x) {
     RectTransform* rect = ui::place(name, parent, Vector2(0.5f, 1), Vector2(x, -110), Vector2(220, 52));
     Button* button = ui::button(rect, textId, true, ui::kButton);
-    static_cast<Image*>(button->targetGraphic())->setSprite(SpriteAtlas::get("UISprite"));
-    static_cast<Image*>(button->targetGraphic())->setColor(ui::kButton);
+    static_cast<Image*>(button->targetGraphic())->setSprite(SpriteAtlas::get("TabIdle"));
+    static_cast<Image*>(button->targetGraphic())->setColor(Color::white());
     auto* tab = rect->gameObject()->addComponent<game::MissionDetailsPaginationButton>();
     tab->button = button;
     button->onClick.addListener(tab, &game::MissionDetailsPaginationButton::OnSelected);
@@ -318,7 +318,7 @@ game::MissionDetailsPopup* missionPopup(Transform* dialogs) {
     RectTransform* zombies = listPage(window, "ZombiesPanel");
     popup->zombiesPanel = zombies->gameObject();
     popup->zombiesContainer = ui::stretch("Rows", zombies, 12);
-    RectTransform* zombie = ui::place("ZombieRow", zombies, Vector2(0.5f, 1), Vector2(0, -30), Vector2(150, 150));
+    RectTransform* zombie = ui::place("ZombieRow", zombies, Vector2(0, 1), Vector2(90, -85), Vector2(150, 150));
     auto* zombieView = zombie->gameObject()->addComponent<game::MissionDetailsZombiePreview>();
     zombieView->zombieIcon = sprite(ui::place("Portrait", zombie, Vector2(0.5f, 1), Vector2(0, -50), Vector2(96, 96)),
                                     "Circle", Color::white());

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "game/progression/campaign/Chapter.h"
 #include "game/progression/maps/LockedChapterInfoHandler.h"
 #include "game/progression/maps/PlanetLinkUIHandler.h"
 #include "game/progression/maps/PlanetUIHandler.h"

@@ -34,7 +34,9 @@ void CityTileView::SetImage(const std::string& sprite, Vector2 size) {
     if (sprite.empty()) return;
     image->setSprite(SpriteAtlas::get(sprite));
     image->rectTransform()->setSizeDelta(size);
-    image->alphaHitTestMinimumThreshold = 0.2f;
+    // The painted tile pictures fill their cell, so the whole cell takes presses; tiles nearer the
+    // viewer are made later and win where cells overlap.
+    image->alphaHitTestMinimumThreshold = 0.0f;
 }
 
 void CityTileView::Init(bool isMissionComplete, bool isMissionPlayable) {

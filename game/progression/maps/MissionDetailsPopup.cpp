@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/GameData.h"
 #include "game/core/Localizer.h"
 #include "game/objectives/Mission.h"
@@ -13,6 +14,17 @@
 namespace hm::game {
 
 namespace {
+
+// The rows of a list follow the template's place: one under another, or side by side.
+void placeRow(GameObject* row, const GameObject* rowTemplate, int index, bool sideBySide) {
+    auto* rect = dynamic_cast<RectTransform*>(row->transform());
+    auto* model = dynamic_cast<const RectTransform*>(rowTemplate->transform());
+    if (!rect || !model) return;
+    const Vector2 size = model->sizeDelta();
+    const float i = static_cast<float>(index);
+    rect->setAnchoredPosition(model->anchoredPosition() +
+                              (sideBySide ? Vector2(i * (size.x + 10), 0) : Vector2(0, -i * (size.y + 6))));
+}
 
 void clearChildren(Transform* parent) {
     if (!parent) return;
@@ -83,6 +95,7 @@ void MissionDetailsPopup::ShowObjectives() {
             if (GameObject* main = data->MainTemplate.get())
                 if (auto* objective = main->getComponent<Objective>()) name = objective->LocalizedObjectiveName();
         GameObject* row = instantiate(objectiveTemplate.get(), objectivesContainer.get());
+        placeRow(row, objectiveTemplate.get(), objectivesContainer->childCount() - 1, false);
         row->setActive(true);
         if (auto* view = row->getComponent<MissionDetailsObjective>()) view->SetObjectiveName(name);
     }
@@ -98,6 +111,7 @@ void MissionDetailsPopup::ShowZombies() {
     if (zombiePreviewTemplate && zombiesContainer)
         for (EnemyIds id : enemies) {
             GameObject* row = instantiate(zombiePreviewTemplate.get(), zombiesContainer.get());
+            placeRow(row, zombiePreviewTemplate.get(), zombiesContainer->childCount() - 1, true);
             row->setActive(true);
             const auto name = enumToName(id);
             if (auto* view = row->getComponent<MissionDetailsZombiePreview>())

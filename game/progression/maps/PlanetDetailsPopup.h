@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "game/objectives/Mission.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Coroutine.h"
