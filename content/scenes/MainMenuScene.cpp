@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "content/scenes/ChestPanels.h"
+#include "content/scenes/MainMenuCampaign.h"
 #include "content/scenes/MainMenuPanels.h"
 #include "content/scenes/MainMenuScenery.h"
 #include "content/scenes/MainMenuTopBar.h"
@@ -48,10 +49,6 @@ constexpr float kBarWidth = 160;
 constexpr float kButtonStep = 84;
 const Color kBarColor{0.07f, 0.08f, 0.10f, 1};
 const Color kIconIdle{0.45f, 0.47f, 0.52f, 1};
-
-void goTo(const char* scene) {
-    if (game::TransitionManager* transitions = game::TransitionManager::Instance()) transitions->transitionTo(scene);
-}
 
 Image* sprite(RectTransform* rect, const std::string& name, Color tint) {
     Image* image = ui::panel(rect, tint);
@@ -132,9 +129,8 @@ void buildHome(game::MenuPanel* home) {
     Transform* t = home->transform();
     ui::label(ui::place("GameTitle", t, Vector2(0.5f, 0.5f), Vector2(0, 130), Vector2(900, 90)), "GAME_TITLE", 64,
               TextAnchor::MiddleCenter, true, ui::kText);
-    game::DelayedButton* play =
-        textButton(ui::place("PlayButton", t, Vector2(0.5f, 0), Vector2(0, 130), Vector2(340, 96)), "PLAY", ui::kAccent);
-    play->onClick.addListener([] { goTo("Game"); });
+    // Its press opens the galaxy map (wired with the campaign screens).
+    textButton(ui::place("PlayButton", t, Vector2(0.5f, 0), Vector2(0, 130), Vector2(340, 96)), "PLAY", ui::kAccent);
 }
 
 game::NavigationButton* buildNavButton(Transform* bar, const PanelSpec& spec, float y) {
@@ -340,6 +336,7 @@ void buildMainMenuScene() {
     game::ChestContentPopupHandler* chestContent = buildChestContentPopup(dialogs, nullptr);
     game::ChestOpeningPanelHandler* chestOpening = buildChestOpeningPanel(dialogs);
     chestContent->ChestOpeningPanel = chestOpening;
+    buildCampaignScreens(menu.panels[1]->transform(), menu.panels[0]->transform(), dialogs, chestOpening);
     buildFreeChestSlots(menu.panels[5]->transform(), state->FreeChestsHandler.get(), chestOpening, chestContent);
     wireShopChestTile(menu.panels[5]->transform(), buildChestDetailsPanel(dialogs, chestOpening), "RARE_CHEST");
     buildShopServices(chestOpening, dialog);

@@ -120,6 +120,10 @@ std::vector<ShaderDesc> builtIns() {
     d.zTest = false;
     d.renderQueue = RenderQueue::Overlay;
     out.push_back(d);
+    // Interface art drawn in greys while "_Grayscale" is above 0 (locked or preview-only views).
+    d.name = "UI/Grayscale";
+    d.properties = {texture("_MainTex"), color("_Color", kWhite), number("_Alpha", 1), number("_Grayscale", 1)};
+    out.push_back(d);
   }
   {
     // Interface art that grows and shrinks about its own centre ("_Scale", 1 = as laid out) and

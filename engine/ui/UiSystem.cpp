@@ -259,7 +259,12 @@ void UiSystem::emit(const UiBatch& b) {
     if (vh.vertices().empty() || vh.indices().empty()) continue;
     const Matrix4x4& m = g->transform()->localToWorldMatrix();
     const Color tint = g->tint();
-    const bool plainColour = e.alpha >= 1 && tint.r == 1 && tint.g == 1 && tint.b == 1 && tint.a == 1;
+    // A material with "_Grayscale" above 0 draws the graphic in greys (locked and preview views).
+    static const int idGrayscale = Shader::propertyToID("_Grayscale");
+    const auto ownMaterial = g->hasCustomMaterial() ? g->material() : nullptr;
+    const bool grey = ownMaterial && ownMaterial->hasProperty(idGrayscale) && ownMaterial->getFloat(idGrayscale) > 0;
+    const bool plainColour =
+        !grey && e.alpha >= 1 && tint.r == 1 && tint.g == 1 && tint.b == 1 && tint.a == 1;
     out.clear();
     out.reserve(vh.vertices().size());
     Vector2 mn(Mathf::Infinity, Mathf::Infinity), mx(Mathf::NegativeInfinity, Mathf::NegativeInfinity);
@@ -276,6 +281,10 @@ void UiSystem::emit(const UiBatch& b) {
       } else {
         Color c = Color(v.color) * tint;
         c.a *= e.alpha;
+        if (grey) {
+          const float l = (0.3f * c.r + 0.59f * c.g + 0.11f * c.b) * 0.6f;
+          c = Color(l, l, l, c.a);
+        }
         out.push_back({p, Color32(c), v.uv0});
       }
     }

@@ -45,6 +45,8 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "game/menus/MenuStateManager.h"
 #include "game/menus/navigation/MenuPanelsManager.h"
+#include "game/progression/maps/GalaxyMapPanel.h"
+#include "game/progression/campaign/GalaxyCampaign.h"
 #include "tests/game/core/FlowTestSupport.h"
 #include "tests/scenarios/ScenarioSupport.h"
 #include "tests/support/EngineFixture.h"
@@ -233,7 +235,17 @@ TEST_F(Startup, ALaterStartGoesToTheMainMenuAndTheScenesGoBackAndForth) {
     EXPECT_FALSE(loaded(content::kGameScene));
     EXPECT_NE(GameObject::find("MainMenuCanvas"), nullptr);
 
+    // Play opens the galaxy map; the next planet's details start the mission.
     click("PlayButton");
+    GalaxyMapPanel* map = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        map = findObjectOfType<GalaxyMapPanel>();
+        return map != nullptr;
+    }, 3));
+    const int next = GameData::Instance()->getCampaign()->GetPlayerCurrentMissionNumber();
+    map->ChaptersScrollView->map(1)->GetPlanetHandler(next)->PlanetSelectButton->click();
+    ASSERT_TRUE(map->PlanetDetailsPopup->gameObject()->activeInHierarchy());
+    map->PlanetDetailsPopup->startMissionButton->click();
     ASSERT_TRUE(runUntil([&] { return activeScene() == content::kGameScene && !transitioning(); }, 5));
     click("MenuButton");
     ASSERT_TRUE(runUntil([&] { return activeScene() == content::kMainMenuScene; }, 5));

@@ -1,0 +1,534 @@
+#include "content/scenes/MainMenuCampaign.h"
+
+#include <string>
+#include <vector>
+
+#include "content/scenes/SceneUi.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/core/GameData.h"
+#include "game/menus/scenery/Map3DEffectsHandler.h"
+#include "game/objectives/MissionsGenerator.h"
+#include "game/progression/TokenCurrencyChest.h"
+#include "game/progression/campaign/CityTileTypeSettings.h"
+#include "game/progression/campaign/GalaxyCampaign.h"
+#include "game/progression/chests/ChapterChestRewardUIHandler.h"
+#include "game/progression/maps/CityMapPanel.h"
+#include "game/progression/maps/CityTileDecorationView.h"
+#include "game/progression/maps/CityTileEffectView.h"
+#include "game/progression/maps/GalaxyMapPanel.h"
+#include "game/progression/maps/MapMaterials.h"
+#include "game/core/Localizer.h"
+#include "game/services/Deeplink.h"
+
+namespace hm::content {
+
+namespace {
+
+const Color kInfested{0.45f, 0.62f, 0.25f, 1};
+const Color kStarOn{1.0f, 0.84f, 0.3f, 1};
+const Color kDimText{0.7f, 0.72f, 0.76f, 1};
+
+Image* sprite(RectTransform* rect, const std::string& name, Color tint, bool raycast = false) {
+    Image* image = ui::panel(rect, tint);
+    image->setSprite(SpriteAtlas::get(name));
+    image->raycastTarget = raycast;
+    return image;
+}
+
+GameObject* starMarks(Transform* parent, std::vector<Ref<game::MissionStarUIHandler>>& out, Vector2 at, float size,
+                      float step, Text** conditions = nullptr, float textWidth = 0) {
+    RectTransform* row = ui::place("Stars", parent, Vector2(0.5f, 0.5f), at, Vector2(step * 3, size));
+    for (int i = 0; i < 3; ++i) {
+        const bool list = conditions != nullptr;
+        const Vector2 p = list ? Vector2(-textWidth / 2, -step * static_cast<float>(i)) : Vector2(step * static_cast<float>(i - 1), 0);
+        RectTransform* mark = ui::place("Star " + std::to_string(i + 1), row, Vector2(0.5f, 0.5f), p, Vector2(size, size));
+        auto* handler = mark->gameObject()->addComponent<game::MissionStarUIHandler>();
+        handler->StarIndex = i;
+        handler->EmptyStar = sprite(ui::stretch("EmptyStar", mark), "StarEmpty", Color::white())->gameObject();
+        handler->CompletedStar = sprite(ui::stretch("CompletedStar", mark), "Star", kStarOn)->gameObject();
+        if (list)
+            handler->StarConditionText = ui::label(ui::place("Condition", mark, Vector2(1, 0.5f), Vector2(textWidth / 2 + 14, 0),
+                                                             Vector2(textWidth, size)),
+                                                   "", 22, TextAnchor::MiddleLeft, false);
+        out.emplace_back(handler);
+    }
+    return row->gameObject();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The planet popup
+
+game::PlanetDetailsPopup* planetPopup(Transform* dialogs) {
+    RectTransform* root = ui::stretch("PlanetDetailsPopup", dialogs);
+    ui::panel(root, ui::kBackdrop);
+    RectTransform* window = ui::place("Window", root, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(760, 520));
+    ui::panel(window, ui::kPanel);
+    auto* popup = root->gameObject()->addComponent<game::PlanetDetailsPopup>();
+    popup->HeaderText = ui::label(ui::place("Header", window, Vector2(0.5f, 1), Vector2(0, -42), Vector2(600, 56)), "", 40,
+                                  TextAnchor::MiddleCenter, false, ui::kAccent);
+    Text* unused = nullptr;
+    starMarks(window, popup->MissionStars, Vector2(-110, 165), 40, 52, &unused, 420);
+
+    RectTransform* hint = ui::place("Hint", window, Vector2(0.5f, 0.5f), Vector2(0, -62), Vector2(700, 150));
+    ui::panel(hint, Color(0.15f, 0.16f, 0.19f, 1));
+    RectTransform* art = ui::place("HintsPreview", hint, Vector2(0, 0.5f), Vector2(85, 0), Vector2(120, 120));
+    auto* preview = art->gameObject()->addComponent<game::Hints3DPreview>();
+    preview->ObjectsParent = art;
+    std::vector<std::string> hints;
+    if (game::GameData* gd = game::GameData::Instance())
+        if (game::GalaxyCampaign* campaign = gd->getCampaign())
+            if (game::MissionsGenerator* generator = campaign->MissionsGenerator.get()) hints = generator->HintsIds;
+    for (const char* character : {"ASSAULT_RIFLE", "FLAMETHROWER", "SHOTGUN", "GRENADE_LAUNCHER", "MACHINE_GUN"})
+        hints.push_back(std::string("HINT_CHARACTER_") + character);
+    const char* shapes[] = {"Energy", "Medal", "Skull", "Card", "Star", "Trophy", "Heart"};
+    for (std::size_t i = 0; i < hints.size(); ++i) {
+        Image* picture = sprite(ui::stretch(hints[i], art), shapes[i % 7], Color::white());
+        picture->gameObject()->setActive(false);
+    }
+    popup->Hints3DPreview = preview;
+    popup->HintHeaderText = ui::label(ui::place("HintHeader", hint, Vector2(0, 1), Vector2(420, -26), Vector2(500, 36)), "",
+                                      26, TextAnchor::MiddleLeft, false, ui::kAccent);
+    popup->HintDescriptionText = ui::label(ui::place("HintText", hint, Vector2(0, 0.5f), Vector2(420, -14), Vector2(500, 110)),
+                                           "", 22, TextAnchor::UpperLeft, false, kDimText);
+
+    Text* playLabel = nullptr;
+    RectTransform* playRect = ui::place("PlayButton", window, Vector2(0.5f, 0), Vector2(0, 62), Vector2(280, 84));
+    Button* play = ui::button(playRect, "PLAY", true, ui::kAccent, &playLabel);
+    playLabel->setFontSize(36);
+    play->onClick.addListener(popup, &game::PlanetDetailsPopup::ButtonPlayPressed);
+    popup->startMissionButton = play;
+    popup->PlayButtonSprite = static_cast<Image*>(play->targetGraphic());
+
+    Button* equip = ui::button(ui::place("EquipButton", window, Vector2(1, 0), Vector2(-110, 62), Vector2(170, 64)),
+                               "EQUIP_CHARACTER", true, ui::kButton);
+    equip->onClick.addListener(popup, &game::PlanetDetailsPopup::ButtonCharacterEquipPressed);
+    popup->characterEquipButton = equip->gameObject();
+    Button* buy = ui::button(ui::place("BuyCharacterButton", window, Vector2(1, 0), Vector2(-110, 62), Vector2(170, 64)),
+                             "GET_CHARACTER", true, ui::kButton);
+    buy->onClick.addListener(popup, &game::PlanetDetailsPopup::ButtonCharacterBuyPressed);
+    popup->characterBuyButton = buy->gameObject();
+    Button* close = ui::button(ui::place("CloseButton", window, Vector2(1, 1), Vector2(-34, -34), Vector2(52, 52)), "X",
+                               false, ui::kButton);
+    close->onClick.addListener(popup, &game::PlanetDetailsPopup::ButtonClosePopupPressed);
+    root->gameObject()->setActive(false);
+    return popup;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The galaxy map
+
+GameObject* planetTemplate(Transform* parent) {
+    RectTransform* rect = ui::place("Planet", parent, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(120, 120));
+    auto* planet = rect->gameObject()->addComponent<game::PlanetUIHandler>();
+    planet->InfestedColor = kInfested;
+    planet->OverlayGlow = sprite(ui::place("OverlayGlow", rect, Vector2(0.5f, 0.5f), Vector2(), Vector2(170, 170)),
+                                 "PlanetGlow", Color(0.4f, 0.7f, 1, 0.35f));
+    planet->InfestedOverlayGlow = sprite(ui::place("InfestedOverlayGlow", rect, Vector2(0.5f, 0.5f), Vector2(),
+                                                   Vector2(170, 170)),
+                                         "PlanetGlow", Color(0.5f, 0.9f, 0.2f, 0.3f));
+    planet->HexBase = sprite(ui::place("HexBase", rect, Vector2(0.5f, 0.5f), Vector2(), Vector2(120, 120)), "PlanetHex",
+                             Color::white(), true);
+    planet->InfestedHexBase = sprite(ui::place("InfestedHexBase", rect, Vector2(0.5f, 0.5f), Vector2(0, -4),
+                                               Vector2(104, 104)),
+                                     "PlanetHex", Color(0.25f, 0.35f, 0.12f, 0.7f));
+    planet->CityMiniature = sprite(ui::place("CityMiniature", rect, Vector2(0.5f, 0.5f), Vector2(0, 6), Vector2(62, 62)),
+                                   "CityMiniature_1", Color::white());
+    RectTransform* circle = ui::place("NumberCircle", rect, Vector2(0.5f, 0), Vector2(0, 4), Vector2(46, 46));
+    planet->MissionNumberInfestedCircle = sprite(ui::stretch("MissionNumberInfestedCircle", circle), "Circle", kInfested);
+    planet->MissionNumberCircle = sprite(ui::stretch("MissionNumberCircle", circle), "Circle", Color::white());
+    planet->MissionNumberFlawlessCircle = sprite(ui::stretch("MissionNumberFlawlessCircle", circle, -4), "Ring", kStarOn);
+    planet->MissionNumberText = ui::label(ui::stretch("MissionNumber", circle), "", 26, TextAnchor::MiddleCenter, false);
+    starMarks(rect, planet->MissionStars, Vector2(0, 78), 28, 30);
+    auto* button = rect->gameObject()->addComponent<Button>();
+    button->setTargetGraphic(planet->HexBase.get());
+    planet->PlanetSelectButton = button;
+    return rect->gameObject();
+}
+
+GameObject* chapterMapTemplate(Transform* container) {
+    RectTransform* rect = ui::place("ChapterMap", container, Vector2(0.5f, 0.5f), Vector2(0, -20), Vector2(560, 250));
+    auto* map = rect->gameObject()->addComponent<game::ChapterMapUIHandler>();
+    RectTransform* link = ui::place("PlanetLink", rect, Vector2(0.5f, 0.5f), Vector2(), Vector2(100, 8));
+    auto* linkHandler = link->gameObject()->addComponent<game::PlanetLinkUIHandler>();
+    linkHandler->LineImage = sprite(link, "LinkFull", Color(1, 1, 1, 0.8f));
+    map->PlanetLinkTemplate = link->gameObject();
+    map->PlanetTemplate = planetTemplate(rect);
+    RectTransform* locked = ui::place("LockedChapterInfo", rect, Vector2(0.5f, 0.5f), Vector2(), Vector2(520, 120));
+    ui::panel(locked, Color(0.05f, 0.05f, 0.07f, 0.85f));
+    sprite(ui::place("Lock", locked, Vector2(0, 0.5f), Vector2(60, 0), Vector2(64, 64)), "Lock", Color::white());
+    auto* lockedInfo = locked->gameObject()->addComponent<game::LockedChapterInfoHandler>();
+    lockedInfo->DescriptionText = ui::label(ui::place("Description", locked, Vector2(0.5f, 0.5f), Vector2(40, 0),
+                                                      Vector2(400, 80)),
+                                            "", 34, TextAnchor::MiddleCenter, false, ui::kText);
+    map->LockedChapterInfo = lockedInfo;
+    return rect->gameObject();
+}
+
+game::NextPlanetToPlayHint* nextPlanetHint(Transform* page) {
+    RectTransform* rect = ui::place("NextPlanetToPlayHint", page, Vector2(0.5f, 0), Vector2(0, 150), Vector2(620, 64));
+    ui::panel(rect, Color(0.96f, 0.93f, 0.85f, 1))->raycastTarget = false;
+    auto* hint = rect->gameObject()->addComponent<game::NextPlanetToPlayHint>();
+    hint->HintText = ui::label(ui::stretch("Text", rect, 8), "", 26, TextAnchor::MiddleCenter, false,
+                               Color(0.12f, 0.12f, 0.14f, 1));
+    hint->CanvasGroup = rect->gameObject()->addComponent<CanvasGroup>();
+    hint->CanvasGroup->blocksRaycasts = false;
+    rect->gameObject()->setActive(false);
+    return hint;
+}
+
+game::ChaptersNavigationDots* navigationDots(Transform* page, game::ChaptersScrollView* scroll) {
+    RectTransform* rect = ui::place("NavigationDots", page, Vector2(0.5f, 0), Vector2(0, 60), Vector2(400, 50));
+    auto* dots = rect->gameObject()->addComponent<game::ChaptersNavigationDots>();
+    RectTransform* group = ui::stretch("Dots", rect);
+    dots->NavigationDots = group->gameObject();
+    dots->DotsParent = group;
+    RectTransform* dot = ui::place("Dot", group, Vector2(0.5f, 0.5f), Vector2(), Vector2(24, 24));
+    auto* dotHandler = dot->gameObject()->addComponent<game::NavigationDot>();
+    dotHandler->CircleIcon = sprite(dot, "Circle", Color(1, 1, 1, 0.5f));
+    dotHandler->apply(0);
+    dots->DotTemplate = dot->gameObject();
+    RectTransform* endless = ui::stretch("Endless", rect);
+    ui::label(endless, "...", 30, TextAnchor::MiddleCenter, false);
+    endless->gameObject()->setActive(false);
+    dots->NavigationEndless = endless->gameObject();
+    Button* left = ui::button(ui::place("DotsLeftArrow", rect, Vector2(0, 0.5f), Vector2(-20, 0), Vector2(60, 50)), "<",
+                              false, ui::kButton);
+    Button* right = ui::button(ui::place("DotsRightArrow", rect, Vector2(1, 0.5f), Vector2(20, 0), Vector2(60, 50)), ">",
+                               false, ui::kButton);
+    Ref<game::ChaptersScrollView> view(scroll);
+    left->onClick.addListener([view] {
+        if (view) view->StartScroll(-1);
+    });
+    right->onClick.addListener([view] {
+        if (view) view->StartScroll(1);
+    });
+    dots->DotsLeftArrow = left->gameObject();
+    dots->DotsRightArrow = right->gameObject();
+    return dots;
+}
+
+// Lays the dots out in a centred row once the map knows how many chapters there are.
+void layOutDots(game::ChaptersNavigationDots* dots) {
+    const float step = 36;
+    const float first = -step * static_cast<float>(dots->dots.size() - 1) / 2;
+    for (std::size_t i = 0; i < dots->dots.size(); ++i)
+        if (game::NavigationDot* dot = dots->dots[i].get())
+            if (auto* rect = dynamic_cast<RectTransform*>(dot->transform()))
+                rect->setAnchoredPosition(Vector2(first + step * static_cast<float>(i), 0));
+}
+
+game::GalaxyMapPanel* galaxyPage(RectTransform* page, Transform* dialogs) {
+    auto* panel = page->gameObject()->addComponent<game::GalaxyMapPanel>();
+    panel->ChapterHeaderText = ui::label(ui::place("ChapterHeader", page, Vector2(0.5f, 1), Vector2(0, -170), Vector2(500, 60)),
+                                         "", 44, TextAnchor::MiddleCenter, false, ui::kText);
+
+    RectTransform* view = ui::place("ChaptersScrollView", page, Vector2(0.5f, 0.5f), Vector2(0, -60), Vector2(1040, 470));
+    Image* touchArea = ui::panel(view, Color(0, 0, 0, 0));
+    touchArea->raycastTarget = true;
+    view->gameObject()->addComponent<RectMask2D>();
+    RectTransform* content = ui::stretch("ScrollContent", view);
+    auto* scrollRect = view->gameObject()->addComponent<ScrollRect>();
+    scrollRect->setContent(content);
+    scrollRect->setViewport(view);
+    scrollRect->vertical = false;
+    scrollRect->inertia = false;
+    scrollRect->movementType = ScrollRect::MovementType::Unrestricted;
+
+    RectTransform* linksRoot = ui::stretch("ChaptersLinks", content);
+    RectTransform* chapterLink = ui::place("ChapterLink", linksRoot, Vector2(0.5f, 0.5f), Vector2(), Vector2(100, 8));
+    auto* chapterLinkHandler = chapterLink->gameObject()->addComponent<game::PlanetLinkUIHandler>();
+    chapterLinkHandler->LineImage = sprite(chapterLink, "LinkFull", Color(1, 1, 1, 0.6f));
+    auto* links = linksRoot->gameObject()->addComponent<game::ChaptersLinksUIHandler>();
+    links->ChaptersLinkTemplate = chapterLink->gameObject();
+
+    auto* scroll = view->gameObject()->addComponent<game::ChaptersScrollView>();
+    scroll->ScrollRect = scrollRect;
+    scroll->ScrollContent = content;
+    scroll->ChapterContainerLeft = ui::place("ChapterContainerLeft", content, Vector2(0.5f, 0.5f), Vector2(), Vector2(1040, 470));
+    scroll->ChapterContainerCenter = ui::place("ChapterContainerCenter", content, Vector2(0.5f, 0.5f), Vector2(), Vector2(1040, 470));
+    scroll->ChapterContainerRight = ui::place("ChapterContainerRight", content, Vector2(0.5f, 0.5f), Vector2(), Vector2(1040, 470));
+    scroll->ChapterUIControlTemplate =
+        chapterMapTemplate(scroll->ChapterContainerCenter.get())->getComponent<game::ChapterMapUIHandler>();
+
+    RectTransform* helicopter = ui::place("Helicopter", page, Vector2(0.5f, 0.5f), Vector2(), Vector2(70, 70));
+    sprite(ui::place("Icon", helicopter, Vector2(0.5f, 0.5f), Vector2(40, 70), Vector2(70, 70)), "Helicopter", Color::white());
+    panel->Helicopter = helicopter->gameObject();
+    panel->ChaptersScrollView = scroll;
+    panel->ChaptersLinks = links;
+    panel->NextPlanetToPlayHint = nextPlanetHint(page);
+    panel->NavigationDots = navigationDots(page, scroll);
+    panel->PlanetDetailsPopup = planetPopup(dialogs);
+    RectTransform* offer = ui::place("WelcomeOfferButton", page, Vector2(1, 1), Vector2(-120, -170), Vector2(180, 70));
+    ui::button(offer, "SHOP", true, ui::kAccent);
+    offer->gameObject()->setActive(false);
+    panel->WelcomeOfferButton = offer->gameObject();
+    return panel;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The city map and its popup
+
+game::MissionDetailsPaginationButton* tabButton(Transform* parent, const std::string& name, const char* textId, float x) {
+    RectTransform* rect = ui::place(name, parent, Vector2(0.5f, 1), Vector2(x, -110), Vector2(220, 52));
+    Button* button = ui::button(rect, textId, true, ui::kButton);
+    static_cast<Image*>(button->targetGraphic())->setSprite(SpriteAtlas::get("TabIdle"));
+    static_cast<Image*>(button->targetGraphic())->setColor(Color::white());
+    auto* tab = rect->gameObject()->addComponent<game::MissionDetailsPaginationButton>();
+    tab->button = button;
+    button->onClick.addListener(tab, &game::MissionDetailsPaginationButton::OnSelected);
+    return tab;
+}
+
+RectTransform* listPage(Transform* window, const std::string& name) {
+    RectTransform* page = ui::place(name, window, Vector2(0.5f, 0.5f), Vector2(0, -20), Vector2(700, 250));
+    ui::panel(page, Color(0.15f, 0.16f, 0.19f, 1));
+    return page;
+}
+
+game::MissionDetailsPopup* missionPopup(Transform* dialogs) {
+    RectTransform* root = ui::stretch("MissionDetailsPopup", dialogs);
+    ui::panel(root, ui::kBackdrop);
+    RectTransform* window = ui::place("Window", root, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(780, 560));
+    ui::panel(window, ui::kPanel);
+    auto* popup = root->gameObject()->addComponent<game::MissionDetailsPopup>();
+    popup->missionHeaderText = ui::label(ui::place("Header", window, Vector2(0.5f, 1), Vector2(0, -40), Vector2(600, 50)), "",
+                                         36, TextAnchor::MiddleCenter, false, ui::kAccent);
+    popup->missionMessageText = ui::label(ui::place("Message", window, Vector2(0.5f, 1), Vector2(0, -76), Vector2(700, 30)),
+                                          "", 20, TextAnchor::MiddleCenter, false, kDimText);
+    popup->objectivesButton = tabButton(window, "ObjectivesTab", "MISSION_OBJECTIVES", -115);
+    popup->zombiesButton = tabButton(window, "ZombiesTab", "MISSION_ENEMIES", 115);
+
+    RectTransform* objectives = listPage(window, "ObjectivesPanel");
+    popup->objectivesPanel = objectives->gameObject();
+    RectTransform* objectiveRows = ui::stretch("Rows", objectives, 12);
+    popup->objectivesContainer = objectiveRows;
+    RectTransform* row = ui::place("ObjectiveRow", objectives, Vector2(0.5f, 1), Vector2(0, -30), Vector2(660, 40));
+    auto* rowView = row->gameObject()->addComponent<game::MissionDetailsObjective>();
+    rowView->objectiveName = ui::label(ui::stretch("Name", row), "", 24, TextAnchor::MiddleLeft, false);
+    row->gameObject()->setActive(false);
+    popup->objectiveTemplate = row->gameObject();
+
+    RectTransform* zombies = listPage(window, "ZombiesPanel");
+    popup->zombiesPanel = zombies->gameObject();
+    popup->zombiesContainer = ui::stretch("Rows", zombies, 12);
+    RectTransform* zombie = ui::place("ZombieRow", zombies, Vector2(0, 1), Vector2(90, -85), Vector2(150, 150));
+    auto* zombieView = zombie->gameObject()->addComponent<game::MissionDetailsZombiePreview>();
+    zombieView->zombieIcon = sprite(ui::place("Portrait", zombie, Vector2(0.5f, 1), Vector2(0, -50), Vector2(96, 96)),
+                                    "Circle", Color::white());
+    zombieView->zombieText = ui::label(ui::place("Name", zombie, Vector2(0.5f, 0), Vector2(0, 20), Vector2(150, 36)), "",
+                                       20, TextAnchor::MiddleCenter, false);
+    zombie->gameObject()->setActive(false);
+    popup->zombiePreviewTemplate = zombie->gameObject();
+    popup->zombieTextures = Resources::load<game::ZombieTextures>(game::ZombieTextures::kResourcePath);
+
+    RectTransform* rewards = ui::place("Rewards", window, Vector2(0, 0), Vector2(130, 62), Vector2(180, 60));
+    popup->rewardsContainer = rewards;
+    RectTransform* reward = ui::place("HunterPoints", window, Vector2(0, 0), Vector2(130, 62), Vector2(180, 60));
+    sprite(ui::place("Icon", reward, Vector2(0, 0.5f), Vector2(30, 0), Vector2(48, 48)), "Skull", Color::white());
+    auto* rewardView = reward->gameObject()->addComponent<game::MissionDetailsPopupRewardIcon>();
+    rewardView->countText = ui::label(ui::place("Count", reward, Vector2(0, 0.5f), Vector2(110, 0), Vector2(110, 48)), "",
+                                      28, TextAnchor::MiddleLeft, false, kStarOn);
+    reward->gameObject()->setActive(false);
+    popup->rewardIconTemplate = reward->gameObject();
+
+    Button* play = ui::button(ui::place("PlayButton", window, Vector2(0.5f, 0), Vector2(0, 62), Vector2(260, 80)), "PLAY",
+                              true, ui::kAccent);
+    play->onClick.addListener(popup, &game::MissionDetailsPopup::ButtonPlayPressed);
+    popup->startMissionButton = play;
+    Button* next = ui::button(ui::place("NextButton", window, Vector2(1, 0.5f), Vector2(-30, -20), Vector2(44, 90)), ">",
+                              false, ui::kButton);
+    next->onClick.addListener(popup, &game::MissionDetailsPopup::OnNextObjectivesPressed);
+    popup->nextObjectivesButton = next->gameObject();
+    Button* prev = ui::button(ui::place("PrevButton", window, Vector2(0, 0.5f), Vector2(30, -20), Vector2(44, 90)), "<",
+                              false, ui::kButton);
+    prev->onClick.addListener(popup, &game::MissionDetailsPopup::OnPrevObjectivesPressed);
+    popup->prevObjectivesButton = prev->gameObject();
+    Button* close = ui::button(ui::place("CloseButton", window, Vector2(1, 1), Vector2(-34, -34), Vector2(52, 52)), "X",
+                               false, ui::kButton);
+    close->onClick.addListener(popup, &game::MissionDetailsPopup::ButtonClosePopupPressed);
+    root->gameObject()->setActive(false);
+    return popup;
+}
+
+GameObject* cityTileTemplate(Transform* parent) {
+    RectTransform* rect = ui::place("CityTile", parent, Vector2(0.5f, 0.5f), Vector2(), Vector2(220, 128));
+    auto* view = rect->gameObject()->addComponent<game::CityTileView>();
+    RectTransform* decorations = ui::stretch("Decorations", rect);
+    view->decorations = decorations;
+    Image* image = sprite(ui::place("Image", rect, Vector2(0.5f, 0.5f), Vector2(), Vector2(220, 128)), "CityTile_Park",
+                          Color::white(), true);
+    view->image = image;
+    auto* button = image->gameObject()->addComponent<Button>();
+    button->setTargetGraphic(image);
+    view->button = button;
+    view->effects = ui::stretch("Effects", rect);
+    view->glowRebuildMaterial = game::MapMaterials::colored();
+    view->glowDestroyedMaterial = game::MapMaterials::colored();
+    view->inactiveMaterial = game::MapMaterials::grayedOut();
+
+    RectTransform* decoration = ui::place("Decoration", rect, Vector2(0.5f, 0.5f), Vector2(), Vector2(26, 26));
+    decoration->gameObject()->addComponent<game::CityTileDecorationView>()->image =
+        sprite(ui::stretch("Image", decoration), "CityDecoration_Tree", Color::white());
+    decoration->gameObject()->setActive(false);
+    view->decorationTemplate = decoration->gameObject();
+    RectTransform* effect = ui::place("Effect", rect, Vector2(0.5f, 0.5f), Vector2(), Vector2(34, 34));
+    effect->gameObject()->addComponent<game::CityTileEffectView>()->image =
+        sprite(ui::stretch("Image", effect), "TileFlame", Color(1, 1, 1, 0.85f));
+    effect->gameObject()->setActive(false);
+    view->effectTemplate = effect->gameObject();
+    rect->gameObject()->setActive(false);
+    return rect->gameObject();
+}
+
+game::CityMapPanel* cityPage(RectTransform* page, Transform* dialogs) {
+    page->gameObject()->setActive(false);
+    RectTransform* zoomRoot = ui::place("CityMapZoom", page, Vector2(0.5f, 0.5f), Vector2(0, -40), Vector2(900, 480));
+    auto* zoom = zoomRoot->gameObject()->addComponent<game::CityMapZoom>();
+    zoom->zoomTransform = zoomRoot;
+    // The menu's layout is 16:9, where the map takes the smaller of its two scales.
+    zoom->maxZoom = Vector3(1.0f, 1.0f, 1);
+    zoom->minZoom = Vector3(0.85f, 0.85f, 1);
+    Image* background = sprite(ui::place("Background", zoomRoot, Vector2(0.5f, 0.5f), Vector2(), Vector2(760, 460)),
+                               "CityBackground_3x3", Color::white());
+    RectTransform* container = ui::stretch("MapContainer", zoomRoot);
+    RectTransform* templates = ui::stretch("Templates", page);
+    templates->gameObject()->setActive(false);
+
+    auto* panel = page->gameObject()->addComponent<game::CityMapPanel>();
+    panel->cityMapSettings = Resources::load<game::CityTileTypeSettings>(game::CityTileTypeSettings::kResourcePath);
+    panel->cityTileViewTemplate = cityTileTemplate(templates);
+    panel->chapterText = ui::label(ui::place("ChapterHeader", page, Vector2(0.5f, 1), Vector2(0, -170), Vector2(500, 60)), "",
+                                   44, TextAnchor::MiddleCenter, false, ui::kText);
+    panel->mapContainer = container;
+    panel->background = background;
+    panel->cityMapZoom = zoom;
+    Button* next = ui::button(ui::place("NextChapterButton", page, Vector2(1, 0), Vector2(-150, 70), Vector2(240, 64)),
+                              "NEXT_ZONE", true, ui::kButton);
+    next->onClick.addListener(panel, &game::CityMapPanel::OnShowNextMap);
+    panel->nextChapterButton = next->gameObject();
+    Button* prev = ui::button(ui::place("PrevChapterButton", page, Vector2(1, 0), Vector2(-150, 70), Vector2(240, 64)),
+                              "CURRENT_ZONE", true, ui::kButton);
+    prev->onClick.addListener(panel, &game::CityMapPanel::OnShowCurrentMap);
+    panel->prevChapterButton = prev->gameObject();
+    Image* fade = ui::panel(ui::stretch("Fade", page), Color(0, 0, 0, 0));
+    fade->gameObject()->setActive(false);
+    panel->fade = fade;
+    panel->missionDetailsPopup = missionPopup(dialogs);
+    return panel;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The star ladder
+
+void starReward(Transform* home, game::ChestOpeningPanelHandler* chestOpening) {
+    RectTransform* rect = ui::place("ChapterChestReward", home, Vector2(0, 0), Vector2(170, 150), Vector2(280, 200));
+    ui::panel(rect, Color(0.12f, 0.13f, 0.16f, 0.92f));
+    auto* widget = rect->gameObject()->addComponent<game::ChapterChestRewardUIHandler>();
+    widget->ChestOpeningPanelHandler = chestOpening;
+    ui::label(ui::place("Title", rect, Vector2(0.5f, 1), Vector2(0, -20), Vector2(260, 30)), "STAR_REWARD", 22,
+              TextAnchor::MiddleCenter, true, ui::kAccent);
+    RectTransform* chests = ui::place("ChestsPreviews", rect, Vector2(0, 0.5f), Vector2(70, 0), Vector2(110, 90));
+    for (const char* chest : {"COMMON_CHEST", "RARE_CHEST", "EPIC_CHEST", "GALACTIC_CHEST"}) {
+        const std::string name = chest;
+        const Color tint = name.find("GALACTIC") != std::string::npos ? Color(1.0f, 0.78f, 0.25f, 1)
+                           : name.find("EPIC") != std::string::npos   ? Color(0.75f, 0.55f, 0.95f, 1)
+                           : name.find("RARE") != std::string::npos   ? Color(0.55f, 0.75f, 0.95f, 1)
+                                                                      : Color(0.75f, 0.55f, 0.35f, 1);
+        Image* picture = sprite(ui::stretch(name, chests), "Chest", tint);
+        widget->ChestsPreviews.emplace_back(picture->gameObject());
+    }
+    RectTransform* counter = ui::place("StarsCounter", rect, Vector2(1, 0.5f), Vector2(-75, 18), Vector2(140, 40));
+    sprite(ui::place("Star", counter, Vector2(0, 0.5f), Vector2(14, 0), Vector2(30, 30)), "Star", kStarOn);
+    widget->StarsAmountText = ui::label(ui::place("StarsAmount", counter, Vector2(0, 0.5f), Vector2(85, 0), Vector2(110, 40)),
+                                        "", 28, TextAnchor::MiddleCenter, false);
+    widget->StarsMissingText = ui::label(ui::place("StarsMissing", rect, Vector2(1, 0.5f), Vector2(-75, -16), Vector2(140, 28)),
+                                         "", 18, TextAnchor::MiddleCenter, false, kDimText);
+    RectTransform* amounts = ui::place("Amounts", rect, Vector2(0.5f, 0), Vector2(0, 24), Vector2(260, 32));
+    sprite(ui::place("CoinIcon", amounts, Vector2(0, 0.5f), Vector2(30, 0), Vector2(26, 26)), "Coin", Color::white());
+    widget->CoinsAmountText = ui::label(ui::place("Coins", amounts, Vector2(0, 0.5f), Vector2(85, 0), Vector2(80, 30)), "", 22,
+                                        TextAnchor::MiddleLeft, false);
+    sprite(ui::place("CardIcon", amounts, Vector2(0.5f, 0.5f), Vector2(20, 0), Vector2(26, 26)), "Card", Color::white());
+    widget->CardsAmountText = ui::label(ui::place("Cards", amounts, Vector2(0.5f, 0.5f), Vector2(75, 0), Vector2(80, 30)), "",
+                                        22, TextAnchor::MiddleLeft, false);
+    RectTransform* badge = ui::place("ClaimNotification", rect, Vector2(1, 0.5f), Vector2(-75, 18), Vector2(130, 44));
+    ui::panel(badge, ui::kAccent)->raycastTarget = false;
+    ui::label(ui::stretch("Label", badge), "CLAIM", 26, TextAnchor::MiddleCenter, true);
+    badge->gameObject()->setActive(false);
+    widget->ClaimNotification = badge->gameObject();
+    auto* button = rect->gameObject()->addComponent<Button>();
+    button->setTargetGraphic(rect->gameObject()->getComponent<Image>());
+    button->onClick.addListener(widget, &game::ChapterChestRewardUIHandler::ClaimButtonClicked);
+
+    // The stars flying into the chest after a mission.
+    RectTransform* anim = ui::place("StarsAnimation", rect, Vector2(0, 0.5f), Vector2(70, 0), Vector2(10, 10));
+    auto* stars = anim->gameObject()->addComponent<game::ChapterChestStarsAnimation>();
+    for (int i = 0; i < 3; ++i) {
+        RectTransform* pivot = ui::place("StarPivot " + std::to_string(i + 1), anim, Vector2(0.5f, 0.5f), Vector2(), Vector2(10, 10));
+        Image* icon = sprite(ui::place("Star", pivot, Vector2(0.5f, 0.5f), Vector2(0, 120), Vector2(44, 44)), "Star", kStarOn);
+        stars->StarsParents.emplace_back(pivot);
+        stars->StarsIcons.emplace_back(icon->transform());
+    }
+    stars->Chest3D = chests;
+    stars->StarsAmountText = counter;
+    anim->gameObject()->setActive(false);
+    widget->ChapterChestStarsAnimation = stars;
+    widget->ChestStarsGainedSound = game::SoundIds::SOUND_SHOW_TOKEN_GOLD;
+}
+
+} // namespace
+
+game::GalaxyMapPanel* buildCampaignScreens(Transform* campaignPanel, Transform* homePanel, Transform* dialogs,
+                                           game::ChestOpeningPanelHandler* chestOpening) {
+    RectTransform* galaxyRoot = ui::stretch("GalaxyMap", campaignPanel);
+    RectTransform* cityRoot = ui::stretch("CityMap", campaignPanel);
+    game::GalaxyMapPanel* galaxy = galaxyPage(galaxyRoot, dialogs);
+    cityPage(cityRoot, dialogs);
+    if (galaxy->NavigationDots) {
+        if (game::GameData* gd = game::GameData::Instance())
+            if (game::GalaxyCampaign* campaign = gd->getCampaign())
+                galaxy->NavigationDots->Initialize(campaign->GetDefinedChaptersAmount());
+        layOutDots(galaxy->NavigationDots.get());
+    }
+
+    // The two screens share the panel; a switch in the corner flips between them and each keeps
+    // its own state.
+    Text* switchLabel = nullptr;
+    Button* pageSwitch = ui::button(ui::place("MapSwitchButton", campaignPanel, Vector2(1, 1), Vector2(-150, -170),
+                                              Vector2(220, 60)),
+                                    "CITY_MAP", true, ui::kButton, &switchLabel);
+    Ref<GameObject> galaxyObject(galaxyRoot->gameObject());
+    Ref<GameObject> cityObject(cityRoot->gameObject());
+    Ref<Text> label(switchLabel);
+    pageSwitch->onClick.addListener([galaxyObject, cityObject, label] {
+        if (!galaxyObject || !cityObject) return;
+        const bool toCity = galaxyObject->activeSelf();
+        galaxyObject->setActive(!toCity);
+        cityObject->setActive(toCity);
+        if (label) label->setText(game::Localizer::text(toCity ? "GALAXY_MAP" : "CITY_MAP"));
+    });
+
+    starReward(homePanel, chestOpening);
+
+    // Play on the home screen opens the galaxy map on the player's current chapter.
+    if (Transform* playRect = homePanel->find("PlayButton"))
+        if (auto* play = playRect->gameObject()->getComponent<Button>()) {
+            Ref<game::GalaxyMapPanel> map(galaxy);
+            play->onClick.addListener([map, galaxyObject, cityObject, label] {
+                if (game::Deeplink* deeplink = game::Deeplink::Instance()) deeplink->execute("menucampaign", false);
+                if (galaxyObject) galaxyObject->setActive(true);
+                if (cityObject) cityObject->setActive(false);
+                if (label) label->setText(game::Localizer::text("CITY_MAP"));
+                if (map) map->ShowCurrentMissionChapter();
+            });
+        }
+    return galaxy;
+}
+
+} // namespace hm::content
