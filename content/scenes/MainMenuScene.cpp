@@ -2,7 +2,9 @@
 #include <vector>
 
 #include "content/scenes/ChestPanels.h"
+#include "content/scenes/MainMenuKit.h"
 #include "content/scenes/MainMenuPanels.h"
+#include "content/scenes/MainMenuRanks.h"
 #include "content/scenes/MainMenuScenery.h"
 #include "content/scenes/MainMenuTopBar.h"
 #include "content/scenes/SceneUi.h"
@@ -322,6 +324,10 @@ void buildMainMenuScene() {
     chestContent->ChestOpeningPanel = chestOpening;
     buildFreeChestSlots(menu.panels[5]->transform(), state->FreeChestsHandler.get(), chestOpening, chestContent);
     wireShopChestTile(menu.panels[5]->transform(), buildChestDetailsPanel(dialogs, chestOpening), "RARE_CHEST");
+    game::MenuPanel* ranksPanel = buildRanksPanel(panelsRoot, canvas, menu.panelsManager, chestOpening);
+    addRankButton(menu.panels[0]->transform(), menu.panelsManager, ranksPanel);
+    buildKitPanels(menu.panels[2]->transform(), menu.panels[3]->transform(), menu.panels[4]->transform(), dialogs,
+                   menu.panelsManager, ranksPanel);
     state->InstallationRewardPopupHandler = rewardPopup(dialogs, "InstallRewardPopup", state);
     state->AppsFlyerRewardPopupHandler = rewardPopup(dialogs, "CampaignRewardPopup", state);
     state->UpdateGamePopup = updatePopup(dialogs, state);
@@ -341,6 +347,7 @@ void buildMainMenuScene() {
     deeplink->shopButton = menu.buttons[5];
     deeplink->liveEventsPanel = menu.panels[6];
     deeplink->liveEventsButton = menu.buttons[6];
+    deeplink->contentUnlockedPanelHandler = buildContentUnlockedPanel(dialogs);
 
     liveEventServices();
     ui::fadeOverlays();
