@@ -185,8 +185,7 @@ game::SkillButtonHandler* skillButton(Transform* content) {
 
 std::vector<Ref<game::Skill>> skillsOf(const game::SkillCategory* category) {
     std::vector<Ref<game::Skill>> out;
-    game::GameData* gd = game::GameData::Instance();
-    game::DrovanSkills* registry = gd ? gd->getSkills() : nullptr;
+    game::DrovanSkills* registry = game::DrovanSkills::load();
     if (!registry) return out;
     for (const auto& [id, skill] : registry->SkillsDictionary)
         if (skill && (!category || skill->Category.get() == category)) out.emplace_back(skill);
@@ -214,7 +213,7 @@ Handler* kitPanel(Transform* panel, const std::vector<Ref<game::Skill>>& skills,
     if (GameObject* bar = GameObject::find("TopBar")) h->TopBarHandlerRef = bar->getComponent<game::TopBarHandler>();
 
     // Row of skills along the bottom.
-    RectTransform* scroll = ui::place("SkillsScroll", holderRect, Vector2(0.5f, 0), Vector2(0, 95), Vector2(1040, 170));
+    RectTransform* scroll = ui::place("SkillsScroll", holderRect, Vector2(0.5f, 0), Vector2(0, 85), Vector2(1040, 150));
     ui::panel(scroll, Color(0.06f, 0.07f, 0.09f, 0.9f));
     RectTransform* viewport = ui::stretch("Viewport", scroll, 4);
     viewport->gameObject()->addComponent<Mask>();
@@ -245,7 +244,7 @@ Handler* kitPanel(Transform* panel, const std::vector<Ref<game::Skill>>& skills,
     rightArrow->onClick.addListener(base, &game::SkillsPanelHandler::RightArrowButtonClicked);
 
     // Locked block under the model.
-    RectTransform* locked = ui::place("LockedSkillPanel", holderRect, Vector2(0.5f, 0.5f), Vector2(-260, -110), Vector2(420, 60));
+    RectTransform* locked = ui::place("LockedSkillPanel", holderRect, Vector2(0.5f, 0.5f), Vector2(-260, -70), Vector2(420, 60));
     ui::panel(locked, Color(0.05f, 0.05f, 0.07f, 0.85f))->raycastTarget = false;
     h->LockedSkillPanel = locked->gameObject();
     h->LockedSkillInfo = text(locked, "Info", Vector2(0, 0.5f), Vector2(110, 0), Vector2(210, 50), "", 20);
@@ -263,13 +262,13 @@ Handler* kitPanel(Transform* panel, const std::vector<Ref<game::Skill>>& skills,
     h->ClaimButton = claim->gameObject();
 
     // Details on the right.
-    RectTransform* right = ui::place("Details", holderRect, Vector2(0.5f, 0.5f), Vector2(300, 60), Vector2(440, 440));
+    RectTransform* right = ui::place("Details", holderRect, Vector2(0.5f, 0.5f), Vector2(300, 15), Vector2(440, 420));
     ui::panel(right, kCard)->raycastTarget = false;
     RectTransform* detailsRect = ui::stretch("SkillDetails", right);
     auto* details = detailsRect->gameObject()->addComponent<game::SkillDetailsHandler>();
     details->SkillsPanelHandlerRef = h;
     h->SkillDetailsHandlerRef = details;
-    RectTransform* card = ui::place("Card", detailsRect, Vector2(0, 1), Vector2(90, -100), Vector2(150, 190));
+    RectTransform* card = ui::place("Card", detailsRect, Vector2(0.5f, 1), Vector2(0, -100), Vector2(150, 190));
     details->SkillCardContainer = card;
     details->SkillCardTemplate = Resources::load<GameObject>(game::ChestOpeningPanelHandler::kCardTemplatePath);
     RectTransform* help = ui::place("HelpBox", detailsRect, Vector2(0.5f, 1), Vector2(0, -200), Vector2(420, 120));
@@ -282,22 +281,22 @@ Handler* kitPanel(Transform* panel, const std::vector<Ref<game::Skill>>& skills,
                               ui::kButton);
     info->onClick.addListener(details, &game::SkillDetailsHandler::DisplayHelpBox);
     for (int i = 0; i < 4; ++i) {
-        RectTransform* row = ui::place("Stat" + std::to_string(i), detailsRect, Vector2(0.5f, 1), Vector2(60, -40 - 46.0f * i),
-                                       Vector2(300, 40));
+        RectTransform* row = ui::place("Stat" + std::to_string(i), detailsRect, Vector2(0.5f, 1), Vector2(0, -215 - 38.0f * i),
+                                       Vector2(400, 36));
         auto* stats = row->gameObject()->addComponent<game::SkillUpgradeStatsHandler>();
-        stats->SkillIcon = shape(row, "Icon", "Circle", Vector2(-130, 0), Vector2(32, 32), Color::white());
-        stats->DescriptionText = text(row, "Description", Vector2(0.5f, 0.5f), Vector2(-40, 0), Vector2(150, 36), "", 16,
+        stats->SkillIcon = shape(row, "Icon", "Circle", Vector2(-180, 0), Vector2(30, 30), Color::white());
+        stats->DescriptionText = text(row, "Description", Vector2(0.5f, 0.5f), Vector2(-60, 0), Vector2(200, 34), "", 18,
                                       TextAnchor::MiddleLeft);
-        stats->ValueText = text(row, "Value", Vector2(0.5f, 0.5f), Vector2(70, 0), Vector2(70, 36), "", 18, TextAnchor::MiddleRight);
-        stats->UpgradeBonusText = text(row, "Bonus", Vector2(0.5f, 0.5f), Vector2(125, 0), Vector2(50, 36), "", 18,
+        stats->ValueText = text(row, "Value", Vector2(0.5f, 0.5f), Vector2(95, 0), Vector2(90, 34), "", 20, TextAnchor::MiddleRight);
+        stats->UpgradeBonusText = text(row, "Bonus", Vector2(0.5f, 0.5f), Vector2(170, 0), Vector2(60, 34), "", 20,
                                        TextAnchor::MiddleLeft, false, Color(0.4f, 0.95f, 0.35f, 1));
         details->SkillUpgradeStats.emplace_back(stats);
     }
-    details->FindMoreCardsText = text(detailsRect, "FindMoreCards", Vector2(0.5f, 0), Vector2(0, 60), Vector2(400, 40),
+    details->FindMoreCardsText = text(detailsRect, "FindMoreCards", Vector2(0.5f, 0), Vector2(0, 40), Vector2(400, 40),
                                       "FIND_MORE_CARDS", 20, TextAnchor::MiddleCenter, true, Color(0.7f, 0.72f, 0.78f, 1))
                                      ->gameObject();
     Text* upgradeLabel = nullptr;
-    Button* upgrade = ui::button(ui::place("UpgradeButton", detailsRect, Vector2(0.5f, 0), Vector2(0, 60), Vector2(300, 70)),
+    Button* upgrade = ui::button(ui::place("UpgradeButton", detailsRect, Vector2(0.5f, 0), Vector2(0, 42), Vector2(300, 64)),
                                  "BUTTON_UPGRADE", true, kGreen, &upgradeLabel);
     if (auto* r = dynamic_cast<RectTransform*>(upgradeLabel->transform())) {
         r->setAnchors(Vector2(0, 0.5f), Vector2(1, 1));
@@ -390,8 +389,8 @@ GameObject* buildSkillsPreview(Transform* parent) {
 
 void buildKitPanels(Transform* charactersPanel, Transform* gearPanel, Transform* skillsPanel, Transform* dialogs,
                     game::MenuPanelsManager* panels, game::MenuPanel* ranksPanel) {
-    game::GameData* gd = game::GameData::Instance();
-    game::DrovanSkills* registry = gd ? gd->getSkills() : nullptr;
+    // The registry is the shared asset the profile hub also holds; the hub may start after the scene.
+    game::DrovanSkills* registry = game::DrovanSkills::load();
     if (!registry) return;
     GameObject* preview = buildSkillsPreview(dialogs);
 
