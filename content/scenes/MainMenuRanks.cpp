@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "content/scenes/ChestPanels.h"
 #include "content/scenes/MainMenuKit.h"
 #include "content/scenes/SceneUi.h"
 #include "engine/core/GameObject.h"
@@ -145,10 +146,9 @@ game::RankUpPanelHandler* rankUpPanel(Transform* canvas, game::ChestOpeningPanel
     panel->CurrencyIconRef = sprite(amount, "Icon", "Coin", Vector2(0.5f, 0.5f), Vector2(-90, 0), Vector2(40, 40), Color::white());
     panel->CurrencyAmountRef->transform()->setParent(root, true);
     RectTransform* chestView = ui::place("ChestView", parent, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(260, 240));
-    auto* chests = chestView->gameObject()->addComponent<game::Chests3DHandler>();
-    (void)chests;
-    panel->Chests3DHandlerRef = chests;
+    panel->Chests3DHandlerRef = buildChestsViewer(chestView);
     panel->Chest3DImage = chestView->gameObject();
+    chestView->gameObject()->setActive(false);
     Button* next = ui::button(ui::place("ContinueButton", root, Vector2(0.5f, 0), Vector2(0, 55), Vector2(280, 70)), "CONTINUE", true,
                               ui::kAccent);
     next->onClick.addListener(panel, &game::RankUpPanelHandler::ContinueButtonClicked);
