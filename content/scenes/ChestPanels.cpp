@@ -128,6 +128,16 @@ Button* iconButton(Transform* parent, const std::string& name, Vector2 position,
 
 } // namespace
 
+game::Chests3DHandler* buildChestsViewer(Transform* parent) {
+    auto* viewer = ui::stretch("Chests3D", parent)->gameObject()->addComponent<game::Chests3DHandler>();
+    if (game::DrovanChests* list = Resources::load<game::DrovanChests>(game::DrovanChests::kResourcePath)) {
+        for (const game::AssetRef<game::TokenCurrencyChest>& chest : list->Chests)
+            if (game::TokenCurrencyChest* c = chest.get()) viewer->chests.emplace_back(chestModel(viewer->transform(), c->name()));
+    }
+    viewer->gameObject()->setActive(false);
+    return viewer;
+}
+
 game::ChestOpeningPanelHandler* buildChestOpeningPanel(Transform* canvas) {
     RectTransform* root = ui::stretch("ChestOpeningPanel", canvas);
     ui::panel(root, kDim);

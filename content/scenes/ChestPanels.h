@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 
 namespace hm::game {
+class Chests3DHandler;
 class ChestContentPopupHandler;
 class ChestDetailsPanelHandler;
 class ChestOpeningPanelHandler;
@@ -16,6 +17,8 @@ namespace hm::content {
 // The chest-opening panel over a screen-space canvas: the chest models of every known chest, the
 // card grid with its coin tile, the tap, skip, continue and another-chest buttons. Built switched off.
 game::ChestOpeningPanelHandler* buildChestOpeningPanel(Transform* canvas);
+// A view of every listed chest's model (switched off), for panels that show one chest.
+game::Chests3DHandler* buildChestsViewer(Transform* parent);
 
 // The chest content popup (what a chest holds, its drop rates, buy or claim), switched off.
 game::ChestContentPopupHandler* buildChestContentPopup(Transform* canvas, game::ChestOpeningPanelHandler* opening);

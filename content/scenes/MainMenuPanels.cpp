@@ -64,8 +64,8 @@ void addSkillSelection(Transform* charactersPanel) {
     Button* close = ui::button(ui::place("CloseSkills", selection, Vector2(0.5f, 0), Vector2(0, 48), Vector2(200, 56)),
                                "BACK", true, ui::kAccent);
     close->onClick.addListener(panel, &game::MainMenuCharacterPanel::hideSkills);
-    Button* open = ui::button(ui::place("SkillsButton", charactersPanel, Vector2(0.5f, 0), Vector2(0, 110),
-                                        Vector2(300, 80)),
+    Button* open = ui::button(ui::place("SkillsButton", charactersPanel, Vector2(1, 1), Vector2(-150, -130),
+                                        Vector2(240, 64)),
                               "MENU_SKILLS", true, ui::kAccent);
     open->onClick.addListener(panel, &game::MainMenuCharacterPanel::showSkills);
 }

@@ -3,7 +3,9 @@
 
 #include "content/scenes/ChestPanels.h"
 #include "content/scenes/MainMenuCampaign.h"
+#include "content/scenes/MainMenuKit.h"
 #include "content/scenes/MainMenuPanels.h"
+#include "content/scenes/MainMenuRanks.h"
 #include "content/scenes/MainMenuScenery.h"
 #include "content/scenes/MainMenuTopBar.h"
 #include "content/scenes/SceneUi.h"
@@ -340,6 +342,10 @@ void buildMainMenuScene() {
     buildFreeChestSlots(menu.panels[5]->transform(), state->FreeChestsHandler.get(), chestOpening, chestContent);
     wireShopChestTile(menu.panels[5]->transform(), buildChestDetailsPanel(dialogs, chestOpening), "RARE_CHEST");
     buildShopServices(chestOpening, dialog);
+    game::MenuPanel* ranksPanel = buildRanksPanel(panelsRoot, canvas, menu.panelsManager, chestOpening);
+    addRankButton(menu.panels[0]->transform(), menu.panelsManager, ranksPanel);
+    buildKitPanels(menu.panels[2]->transform(), menu.panels[3]->transform(), menu.panels[4]->transform(), dialogs,
+                   menu.panelsManager, ranksPanel);
     state->InstallationRewardPopupHandler = rewardPopup(dialogs, "InstallRewardPopup", state);
     state->AppsFlyerRewardPopupHandler = rewardPopup(dialogs, "CampaignRewardPopup", state);
     state->UpdateGamePopup = updatePopup(dialogs, state);
@@ -359,6 +365,7 @@ void buildMainMenuScene() {
     deeplink->shopButton = menu.buttons[5];
     deeplink->liveEventsPanel = menu.panels[6];
     deeplink->liveEventsButton = menu.buttons[6];
+    deeplink->contentUnlockedPanelHandler = buildContentUnlockedPanel(dialogs);
 
     liveEventServices();
     ui::fadeOverlays();

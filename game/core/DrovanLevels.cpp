@@ -2,6 +2,7 @@
 
 #include "engine/app/Debug.h"
 #include "game/core/GameData.h"
+#include "game/core/Localizer.h"
 
 namespace hm::game {
 
@@ -69,6 +70,50 @@ void PlayerRewardSC::Claim() {
     if (GameData* gd = GameData::Instance()) gd->addCoins(SCAmount, "RANKS", false);
 }
 
+std::string PlayerRewardChest::GetIcon() const { return Chest ? Chest->ChestIcon : std::string(); }
+std::string PlayerRewardChest::GetName() const { return Chest ? Localizer::text(Chest->ChestName) : std::string(); }
+std::string PlayerRewardUnlockEvents::GetName() const { return Localizer::text("LIVE_EVENTS"); }
+
+std::string PlayerRewardSkill::GetIcon() const {
+    if (shouldShowAlternateReward()) return AlternateReward->GetIcon();
+    return Skill ? Skill->Icon : std::string();
+}
+
+float PlayerRewardSkill::GetIconScale() const {
+    if (shouldShowAlternateReward()) return AlternateReward->GetIconScale();
+    const SkillCategory* category = Skill ? Skill->Category.get() : nullptr;
+    return category ? category->IconScale : 1.0f;
+}
+
+std::string PlayerRewardSkill::GetName() const {
+    if (shouldShowAlternateReward()) return AlternateReward->GetName();
+    return Skill ? Skill->GetName() : std::string();
+}
+
+std::string PlayerRewardSkill::GetTextSuffixIcon() const {
+    return shouldShowAlternateReward() ? AlternateReward->GetTextSuffixIcon() : std::string();
+}
+
+std::string PlayerRewardSkill::GetHintDescription() const {
+    if (shouldShowAlternateReward()) return AlternateReward->GetHintDescription();
+    const ::hm::game::Skill* skill = Skill.get();
+    if (!skill) return {};
+    const SkillCategory* category = skill->Category.get();
+    return "<size=36>" + (category ? category->GetCategoryName() : std::string()) + "</size>\n\n" +
+           skill->GetDescription();
+}
+
+std::string PlayerRewardSkill::GetFollowHintCommand() const {
+    if (shouldShowAlternateReward()) return AlternateReward->GetFollowHintCommand();
+    const ::hm::game::Skill* skill = Skill.get();
+    GameData* gd = GameData::Instance();
+    DrovanSkills* skills = gd ? gd->getSkills() : nullptr;
+    if (!skill || !skills) return {};
+    if (skill->Category.get() == skills->CharacterSkill.get()) return "deeplink menucharacters " + skill->Id;
+    if (skill->Category.get() == skills->ActiveSkill.get()) return "deeplink menugear " + skill->Id;
+    return {};
+}
+
 bool PlayerRewardSkill::shouldShowAlternateReward() const {
     const ::hm::game::Skill* skill = Skill.get();
     return AlternateReward && skill && skill->IsBoughtBeforeUnlock();
@@ -84,6 +129,7 @@ void PlayerRewardSkill::Claim() {
     if (!skill || !gd) return;
     gd->AddBoughtSkillId(skill->Id);
     gd->savePlayerData();
+    SkillClaimed.invoke(const_cast<::hm::game::Skill*>(skill));
 }
 
 void DrovanLevels::buildSkillsRequiredRanks() {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/JsonDataAsset.h"
 #include "engine/text/Json.h"
 #include "game/combat/AssetRef.h"
@@ -17,14 +18,24 @@ namespace hm::game {
 // object with "kind" (the class name) and the kind's own fields:
 //   {"kind": "PlayerRewardSC", "SCAmount": 500, "Icon": "coins_pile"}
 //   {"kind": "PlayerRewardSkill", "Skill": "Config/Skills/Gear/Minefield", "AlternateReward": {...}}
-// The rank screens, tiles and help boxes that show a reward arrive with the meta-progression
-// screens; what exists here is the data and the grant.
+// Sprites are names in the game's atlas. Rank tiles, help boxes and the rank-up panel show a
+// reward through the display operations; the rank-up panel grants each kind itself.
 class PlayerReward {
 public:
     virtual ~PlayerReward() = default;
     virtual const char* kind() const = 0;
+    virtual std::string GetIcon() const = 0;
+    virtual float GetIconScale() const { return 1.0f; }
     // Grants the reward (the caller saves).
     virtual void Claim() = 0;
+    virtual std::string GetName() const = 0;
+    // The currency sign after the name, or empty.
+    virtual std::string GetTextSuffixIcon() const { return {}; }
+    // Empty: the reward has no help box.
+    virtual std::string GetHintDescription() const { return {}; }
+    // The deep-link line the help box's go button runs (empty: nothing to follow). Returned rather
+    // than run, so that the profile hub needs no console.
+    virtual std::string GetFollowHintCommand() const { return {}; }
     virtual JsonValue toJson() const = 0;
 };
 
@@ -37,6 +48,8 @@ public:
     AssetRef<TokenCurrencyChest> Chest;
     HM_FIELDS(Chest)
     const char* kind() const override { return "PlayerRewardChest"; }
+    std::string GetIcon() const override;
+    std::string GetName() const override;
     // The chest-opening panel rolls and grants the chest; without one nothing is granted (logged).
     void Claim() override;
     JsonValue toJson() const override;
@@ -48,6 +61,10 @@ public:
     std::string Icon;
     HM_FIELDS(HCAmount, Icon)
     const char* kind() const override { return "PlayerRewardHC"; }
+    std::string GetIcon() const override { return Icon; }
+    std::string GetName() const override { return std::to_string(HCAmount); }
+    std::string GetTextSuffixIcon() const override { return kGemSprite; }
+    static constexpr const char* kGemSprite = "Gem";
     void Claim() override;  // gems, source "RANKS", no currency-given event
     JsonValue toJson() const override;
 };
@@ -58,6 +75,10 @@ public:
     std::string Icon;
     HM_FIELDS(SCAmount, Icon)
     const char* kind() const override { return "PlayerRewardSC"; }
+    std::string GetIcon() const override { return Icon; }
+    std::string GetName() const override { return std::to_string(SCAmount); }
+    std::string GetTextSuffixIcon() const override { return kCoinSprite; }
+    static constexpr const char* kCoinSprite = "Coin";
     void Claim() override;  // coins, source "RANKS", no currency-given event
     JsonValue toJson() const override;
 };
@@ -70,6 +91,15 @@ public:
     HM_FIELDS(Skill, AlternateReward)
     const char* kind() const override { return "PlayerRewardSkill"; }
     bool shouldShowAlternateReward() const;
+    // Raised by Claim for a granted skill; the menu announces it in its content-unlocked panel.
+    static inline Event<::hm::game::Skill*> SkillClaimed;
+    // While the alternate reward is shown, every operation is the alternate's.
+    std::string GetIcon() const override;
+    float GetIconScale() const override;
+    std::string GetName() const override;
+    std::string GetTextSuffixIcon() const override;
+    std::string GetHintDescription() const override;
+    std::string GetFollowHintCommand() const override;
     // The alternate reward when it applies, otherwise the skill becomes bought (and is saved).
     void Claim() override;
     JsonValue toJson() const override;
@@ -80,6 +110,9 @@ public:
     std::string Icon;
     HM_FIELDS(Icon)
     const char* kind() const override { return "PlayerRewardUnlockEvents"; }
+    std::string GetIcon() const override { return Icon; }
+    float GetIconScale() const override { return 0.8f; }
+    std::string GetName() const override;
     // Live events open by the player level alone.
     void Claim() override {}
     JsonValue toJson() const override;

@@ -1,5 +1,8 @@
 #include "game/services/Deeplink.h"
 
+#include "game/core/DrovanLevels.h"
+#include "game/presentation/AudioManager.h"
+
 #include <charconv>
 
 #include "engine/app/Application.h"
@@ -8,12 +11,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/text/Strings.h"
 #include "engine/time/Time.h"
+#include "game/core/DrovanLevels.h"
 #include "game/core/GameData.h"
 #include "game/devtools/ConsoleCommandManager.h"
 #include "game/menus/navigation/MenuNavigationBar.h"
 #include "game/menus/navigation/MenuPanel.h"
 #include "game/menus/navigation/MenuPanelsManager.h"
 #include "game/menus/navigation/NavigationButton.h"
+#include "game/presentation/AudioManager.h"
+#include "game/progression/skills/SkillsPanelHandler.h"
 
 namespace hm::game {
 
@@ -59,6 +65,7 @@ void Deeplink::awake() {
     }
     g_instance = this;
     _isInstance = true;
+    PlayerRewardSkill::SkillClaimed.add(this, &Deeplink::onSkillRewardClaimed);
 }
 
 void Deeplink::onEnable() {
@@ -66,7 +73,16 @@ void Deeplink::onEnable() {
 }
 
 void Deeplink::onDestroy() {
+    PlayerRewardSkill::SkillClaimed.remove(Callback<Skill*>(this, &Deeplink::onSkillRewardClaimed));
     if (_isInstance && g_instance.get() == this) g_instance = Ref<Deeplink>();
+}
+
+void Deeplink::onSkillRewardClaimed(Skill* skill) {
+    ContentUnlockedPanelHandler* panel = contentUnlockedPanelHandler.get();
+    if (!panel) return;
+    panel->SetSkill(skill);
+    panel->gameObject()->setActive(true);
+    if (AudioManager* audio = AudioManager::Instance()) audio->playSound(SoundIds::SOUND_RESULTS_PANEL_SHOW);
 }
 
 int Deeplink::numberOf(const std::string& word) {
@@ -129,6 +145,13 @@ void Deeplink::showPanel(const Ref<MenuPanel>& panel, const Ref<NavigationButton
     if (MenuNavigationBar* bar = navigationBar.get(); bar && button) bar->ChangeActiveButton(button.get());
 }
 
+void Deeplink::showSkillPanel(const Ref<MenuPanel>& panel, const Ref<NavigationButton>& button, const std::string& skillId) {
+    // The skill id only picks a button of the panel's own row, so any text is harmless here.
+    if (MenuPanel* p = panel.get(); p && !skillId.empty())
+        if (auto* skills = p->gameObject()->getComponentInChildren<SkillsPanelHandler>(true)) skills->SkillIdToShow = skillId;
+    showPanel(panel, button);
+}
+
 void Deeplink::runCommand(const std::vector<std::string>& words, const std::string& command, Source source) {
     const std::string name = lower(words[0]);
     const std::string second = words.size() > 1 ? words[1] : std::string();
@@ -137,9 +160,9 @@ void Deeplink::runCommand(const std::vector<std::string>& words, const std::stri
     const bool profile = data && data->getPlayerData();
 
     if (name == "menucampaign") return showPanel(campaignPanel, campaignButton);
-    if (name == "menugear") return showPanel(gearPanel, gearButton);
+    if (name == "menugear") return showSkillPanel(gearPanel, gearButton, second);
     if (name == "menushop") return showPanel(shopPanel, shopButton);
-    if (name == "menucharacters") return showPanel(charactersPanel, charactersButton);
+    if (name == "menucharacters") return showSkillPanel(charactersPanel, charactersButton, second);
     if (name == "menuskills") return showPanel(skillsPanel, skillsButton);
     if (name == "menuspacebase") return showPanel(spaceBasePanel, spaceBaseButton);
     if (name == "menuliveevents") return showPanel(liveEventsPanel, liveEventsButton);

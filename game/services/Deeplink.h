@@ -10,6 +10,7 @@
 #include "game/menus/navigation/MenuPanel.h"
 #include "game/menus/navigation/MenuPanelsManager.h"
 #include "game/menus/navigation/NavigationButton.h"
+#include "game/progression/skills/ContentUnlockedPanelHandler.h"
 
 namespace hm::game {
 
@@ -56,6 +57,8 @@ public:
     Ref<NavigationButton> spaceBaseButton;
     Ref<MenuPanel> liveEventsPanel;
     Ref<NavigationButton> liveEventsButton;
+    // Announces a skill granted as a rank reward.
+    Ref<ContentUnlockedPanelHandler> contentUnlockedPanelHandler;
 
     // executeBundle true is the pass that applies a paid bundle; every other caller passes false.
     void execute(const std::string& deeplink, bool executeBundle, Source source = Source::Game);
@@ -87,6 +90,8 @@ private:
     void runCommand(const std::vector<std::string>& words, const std::string& command, Source source);
     void showPanel(const Ref<MenuPanel>& panel, const Ref<NavigationButton>& button);
     void openAddress(const std::string& text, Source source);
+    void onSkillRewardClaimed(Skill* skill);
+    void showSkillPanel(const Ref<MenuPanel>& panel, const Ref<NavigationButton>& button, const std::string& skillId);
 
     static inline bool s_isBundle = false;
     static inline std::string s_bundleDeeplink;

@@ -1,0 +1,54 @@
+#include "game/progression/ranks/RanksProgressionPanelHandler.h"
+
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+#include "game/core/GameData.h"
+
+namespace hm::game {
+
+void RanksProgressionPanelHandler::start() {
+    showCurrentRank();
+    _initialized = true;
+}
+
+void RanksProgressionPanelHandler::onEnable() {
+    if (_initialized) showCurrentRank();
+    if (RankUpPanelHandler* rankUp = RankUpPanelHandlerRef.get()) rankUp->gameObject()->setActive(true);
+}
+
+void RanksProgressionPanelHandler::showCurrentRank() {
+    GameData* gd = GameData::Instance();
+    if (!gd) return;
+    const RankMatchedSector sector = RankUpPanelHandler::MatchSector(gd->getPlayerLevel());
+    SetDisplayedRank(gd->getPlayerLevel() - sector.min, false);
+}
+
+void RanksProgressionPanelHandler::SetDisplayedRank(int t, bool animate) {
+    GameData* gd = GameData::Instance();
+    if (!gd) return;
+    if (Text* level = CurrentPlayerLevelValueTextRef.get()) level->setText(std::to_string(gd->getPlayerLevel()));
+    DrovanLevels* levels = gd->getDrovanLevels();
+    const int n = levels ? std::max(1, levels->count()) : 1;
+    if (RanksProgressionScrollHandler* strip = ProgressionScrollHandler.get()) strip->SetDisplayedRank(std::clamp(t, 1, n), animate);
+}
+
+void RanksProgressionPanelHandler::UpdateXpProgressMarker() {
+    GameData* gd = GameData::Instance();
+    if (RectTransform* marker = CurrentPlayerExperienceMarker.get()) marker->gameObject()->setActive(true);
+    if (Text* text = CurrentPlayerExperienceFlyerTextRef.get(); text && gd) text->setText(std::to_string(gd->GetExperience()));
+}
+
+void RanksProgressionPanelHandler::showRewardHelp(LevelProgressHandler* tile) {
+    RankRewardHelpBoxHandler* box = RewardHelpBoxHandler.get();
+    if (!box || !tile) return;
+    PlayerReward* reward = tile->DisplayedRank();
+    if (!reward || reward->GetHintDescription().empty()) {
+        box->gameObject()->setActive(false);
+        return;
+    }
+    if (GameObject* container = tile->RewardContainer.get()) box->transform()->setParent(container->transform(), false);
+    box->Show(reward);
+}
+
+} // namespace hm::game

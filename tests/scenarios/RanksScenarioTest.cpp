@@ -1,0 +1,111 @@
+// A player past the tutorial gains two ranks, opens the menu's ranks screen and claims both
+// through the real rank-up panel (the second a chest, opened in the chest panel), then upgrades
+// his character on the characters panel. All through the game's own start-up on a fixed clock.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/scenes/Scenes.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "game/core/GameData.h"
+#include "game/core/RarityConfig.h"
+#include "game/core/TransitionManager.h"
+#include "game/devtools/ConsoleCommandManager.h"
+#include "game/menus/popups/PopupHandlerGDPR.h"
+#include "game/progression/chests/ChestOpeningPanelHandler.h"
+#include "game/progression/ranks/RankUpPanelHandler.h"
+#include "game/progression/skills/CharactersPanelHandler.h"
+#include "tests/scenarios/ScenarioFixture.h"
+
+namespace hm::game {
+namespace {
+
+class RanksScenario : public scenario::ScenarioFixture {
+protected:
+    static void click(const std::string& name) {
+        GameObject* go = GameObject::find(name);
+        ASSERT_NE(go, nullptr) << name;
+        go->getComponent<Button>()->click();
+    }
+};
+
+TEST_F(RanksScenario, TwoRanksAreClaimedOneAChestAndACharacterIsUpgraded) {
+    SceneManager::loadScene(content::kLoadingScene);
+    ASSERT_TRUE(runUntil([] { return findObjectOfType<PopupHandlerGDPR>(true) &&
+                                     findObjectOfType<PopupHandlerGDPR>(true)->PopupHandler->IsOpened(); },
+                         10));
+    findObjectOfType<PopupHandlerGDPR>(true)->PopupHandler->OkButton->click();
+    ASSERT_TRUE(runUntil([] { return SceneManager::getActiveScene().name() == content::kGameScene && !transitioning(); }, 5));
+
+    // Past the tutorial, at rank 2 with its reward claimed; then experience for ranks 3 and 4.
+    GameData* gd = GameData::Instance();
+    ASSERT_NE(gd, nullptr);
+    PlayerData* profile = gd->getPlayerData();
+    profile->tutorialAbilityUpgradeCompleted = profile->tutorialGearUpgradeCompleted = profile->tutorialFirstGameplayCompleted =
+        profile->tutorialMedkitGameplayCompleted = profile->tutorialDailyRewardsCompleted = true;
+    gd->setPlayerLevelDebug(2);
+    gd->setPlayerProgressionClaimedLevelNumber(2);
+    gd->addXp(gd->GetExperienceOnLevel(4) - gd->GetExperience());
+    ASSERT_EQ(gd->getPlayerLevel(), 4);
+    gd->savePlayerData();
+    TransitionManager::Instance()->transitionTo(content::kMainMenuScene);
+    ASSERT_TRUE(runUntil([] { return SceneManager::getActiveScene().name() == content::kMainMenuScene && !transitioning(); }, 10));
+    frame();
+
+    // ---- the ranks screen from the home screen's rank button ----
+    ASSERT_NE(GameObject::find("ReadyHint"), nullptr) << "the button hints at the waiting ranks";
+    click("RankButton");
+    RankUpPanelHandler* rankUp = findObjectOfType<RankUpPanelHandler>(true);
+    ASSERT_NE(rankUp, nullptr);
+    ASSERT_TRUE(runUntil([&] { return rankUp->continueOffered(); }, 5));
+    EXPECT_EQ(rankUp->shownRank(), 3);
+    EXPECT_TRUE(dynamic_cast<PlayerRewardSkill*>(rankUp->shownReward()));
+    click("ContinueButton");
+    EXPECT_EQ(gd->getPlayerProgressionClaimedLevelNumber(), 3);
+    EXPECT_FALSE(gd->getSkills()->Minefield->IsLocked());
+
+    ASSERT_TRUE(runUntil([&] { return rankUp->continueOffered(); }, 5));
+    EXPECT_EQ(rankUp->shownRank(), 4);
+    ASSERT_TRUE(dynamic_cast<PlayerRewardChest*>(rankUp->shownReward()));
+    const int coinsBeforeChest = gd->getCoins();
+    click("ContinueButton");
+    ChestOpeningPanelHandler* chest = findObjectOfType<ChestOpeningPanelHandler>(true);
+    ASSERT_NE(chest, nullptr);
+    ASSERT_TRUE(chest->gameObject()->activeInHierarchy());
+    EXPECT_EQ(gd->getPlayerProgressionClaimedLevelNumber(), 3);
+    chest->TapToOpenClicked();
+    ASSERT_TRUE(runUntil([&] { return chest->resultShown(); }, 20));
+    chest->OnContinueClicked();
+    ASSERT_TRUE(runUntil([&] { return !rankUp->gameObject()->activeSelf(); }, 2));
+    EXPECT_EQ(gd->getPlayerProgressionClaimedLevelNumber(), 4);
+    EXPECT_GE(gd->getCoins(), coinsBeforeChest);
+    EXPECT_EQ(SceneManager::getActiveScene().name(), content::kMainMenuScene) << "the chest keeps the player in the menu";
+
+    // ---- an upgrade of the equipped character ----
+    Skill* rifle = gd->getSelectedCharacterSkill();
+    ASSERT_NE(rifle, nullptr);
+    const RaritySpecs* rarity = RarityConfig::getSpecs(rifle->UpgradePrices);
+    ASSERT_NE(rarity, nullptr);
+    gd->addTokens(rifle->Id, rarity->getRequiredTokensAtLevel(0));
+    gd->addCoins(rarity->getPriceAtLevel(0), "TEST", false);
+    const int xp = gd->GetExperience();
+    GameObject* nav = GameObject::find("NavCharacters");
+    ASSERT_NE(nav, nullptr);
+    gd->savePlayerData();
+    ConsoleCommandManager::CallConsoleCommand("deeplink menucharacters " + rifle->Id);
+    CharactersPanelHandler* characters = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        characters = findObjectOfType<CharactersPanelHandler>();
+        return characters && characters->selectedSkill() == rifle;
+    }, 3));
+    ASSERT_TRUE(runUntil([] { return GameObject::find("UpgradeButton") != nullptr; }, 2));
+    click("UpgradeButton");
+    EXPECT_EQ(gd->getSkillLevel(rifle->Id), 1);
+    EXPECT_EQ(gd->GetExperience(), xp + rarity->getXpGain(0));
+}
+
+} // namespace
+} // namespace hm::game
