@@ -253,26 +253,14 @@ std::string ChallengeRushLiveEvent::GetStartDescription() {
 }
 
 std::string ChallengeRushLiveEvent::GetNextRewardConditionDescription() {
-    return std::to_string(currentThresholdSum) + " " + Localizer::text("STARS_CHALLENGES");
+    return countedRewardCondition("STARS_CHALLENGES");
 }
 
-void ChallengeRushLiveEvent::updateRewardIndicatorDescription() {
-    if (LiveEventRewardsIndicator* indicator = rewardIndicator.get())
-        indicator->SetRightSideDescription(Localizer::text("STARS_CHALLENGES"));
-}
+void ChallengeRushLiveEvent::updateRewardIndicatorDescription() { describeCountedRewardUnit("STARS_CHALLENGES"); }
 
-void ChallengeRushLiveEvent::updateRewardsIndicator() {
-    LiveEventRewardsIndicator* indicator = rewardIndicator.get();
-    if (!indicator) return;
-    indicator->SetLeftSideValue(std::to_string(currentThresholdSum));
-    indicator->SetChestIndex(rewardSetIndex);
-}
+void ChallengeRushLiveEvent::updateRewardsIndicator() { showCountedReward(); }
 
-float ChallengeRushLiveEvent::getRewardProgress() {
-    const float span = static_cast<float>(currentThresholdSum - previousThresholdSum);
-    if (!(span > 0.0f)) return 0.0f;
-    return static_cast<float>(challengesDone - previousThresholdSum) / span;
-}
+float ChallengeRushLiveEvent::getRewardProgress() { return countedRewardProgress(challengesDone); }
 
 void ChallengeRushLiveEvent::updateMultipliers() {
     live_event_waves::applyMultipliers(challengeMultipliers, getInstanceID(), static_cast<float>(challengesDone));

@@ -74,28 +74,13 @@ std::string KillingFeastLiveEvent::GetStartDescription() {
     return Strings::replace(Format::format(Localizer::text("KILLING_FEAST_START_DESCRIPTION")), "\\n", "\n");
 }
 
-std::string KillingFeastLiveEvent::GetNextRewardConditionDescription() {
-    return std::to_string(currentThresholdSum) + " " + Localizer::text("KILLS");
-}
+std::string KillingFeastLiveEvent::GetNextRewardConditionDescription() { return countedRewardCondition("KILLS"); }
 
-void KillingFeastLiveEvent::updateRewardIndicatorDescription() {
-    if (LiveEventRewardsIndicator* indicator = rewardIndicator.get())
-        indicator->SetRightSideDescription(Localizer::text("KILLS"));
-}
+void KillingFeastLiveEvent::updateRewardIndicatorDescription() { describeCountedRewardUnit("KILLS"); }
 
-void KillingFeastLiveEvent::updateRewardsIndicator() {
-    LiveEventRewardsIndicator* indicator = rewardIndicator.get();
-    if (!indicator) return;
-    indicator->SetLeftSideValue(std::to_string(currentThresholdSum));
-    indicator->SetChestIndex(rewardSetIndex);
-}
+void KillingFeastLiveEvent::updateRewardsIndicator() { showCountedReward(); }
 
-float KillingFeastLiveEvent::getRewardProgress() {
-    const float span = static_cast<float>(currentThresholdSum - previousThresholdSum);
-    // Two equal sums (a threshold of 0) would divide by zero.
-    if (!(span > 0.0f)) return 0.0f;
-    return static_cast<float>(killedEnemies - previousThresholdSum) / span;
-}
+float KillingFeastLiveEvent::getRewardProgress() { return countedRewardProgress(killedEnemies); }
 
 float KillingFeastLiveEvent::updateObjectiveProgress() { return timerFrameCount == 0 ? 1.0f : 0.0f; }
 

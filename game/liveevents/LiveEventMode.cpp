@@ -14,8 +14,10 @@
 #include "engine/text/Strings.h"
 #include "game/citymap/MapGenerator.h"
 #include "game/core/GameData.h"
+#include "game/core/Localizer.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/liveevents/LiveEventModeController.h"
+#include "game/liveevents/LiveEventRewardsIndicator.h"
 #include "game/liveevents/LiveEventsController.h"
 #include "game/services/SWRVE.h"
 
@@ -310,6 +312,28 @@ Vector2 LiveEventMode::projectToRectEdgeRad(Rect rect, float angle) {
     if (alpha < rad && rad <= pi - alpha) return {c.x + (h / 2.0f) / t, c.y + h / 2.0f};
     if (rad > pi - alpha || rad <= -(pi - alpha)) return {c.x - w / 2.0f, c.y - t * w / 2.0f};
     return {c.x - (h / 2.0f) / t, c.y - h / 2.0f};
+}
+
+std::string LiveEventMode::countedRewardCondition(const std::string& unitTextId) const {
+    return std::to_string(currentThresholdSum) + " " + Localizer::text(unitTextId);
+}
+
+void LiveEventMode::describeCountedRewardUnit(const std::string& unitTextId) {
+    if (LiveEventRewardsIndicator* indicator = rewardIndicator.get())
+        indicator->SetRightSideDescription(Localizer::text(unitTextId));
+}
+
+void LiveEventMode::showCountedReward() {
+    LiveEventRewardsIndicator* indicator = rewardIndicator.get();
+    if (!indicator) return;
+    indicator->SetLeftSideValue(std::to_string(currentThresholdSum));
+    indicator->SetChestIndex(rewardSetIndex);
+}
+
+float LiveEventMode::countedRewardProgress(std::int32_t done) const {
+    const float span = static_cast<float>(currentThresholdSum - previousThresholdSum);
+    if (!(span > 0.0f)) return 0.0f;
+    return static_cast<float>(done - previousThresholdSum) / span;
 }
 
 } // namespace hm::game

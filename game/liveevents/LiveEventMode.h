@@ -107,6 +107,13 @@ protected:
     virtual std::int32_t getRewardIndex() { return rewardSetIndex; }
 
     void updateRewards();
+    // For the modes whose thresholds are counts (kills, challenges): the next set as "N unit",
+    // the indicator's unit, count and chest, and the share of the way from the last set to the
+    // next (0 when two sums are equal).
+    std::string countedRewardCondition(const std::string& unitTextId) const;
+    void describeCountedRewardUnit(const std::string& unitTextId);
+    void showCountedReward();
+    float countedRewardProgress(std::int32_t done) const;
     std::vector<Vector3> getSpawnPoints();
     // The run controller's canvas and map generator (none outside a run).
     static Transform* controllerCanvas();

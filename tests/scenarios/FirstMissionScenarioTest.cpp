@@ -70,6 +70,7 @@
 #include "platform/analytics/AnalyticsSDK.h"
 #include "tests/game/core/FlowTestSupport.h"
 #include "tests/scenarios/ScenarioSupport.h"
+#include "tests/support/SentEvents.h"
 #include "tests/support/EngineFixture.h"
 
 namespace hm::game {
@@ -77,30 +78,9 @@ namespace {
 
 constexpr float kFrame = 0.02f;
 
-// One analytics event as the stand-in SDK wrote it.
-struct SentEvent {
-    std::string name;
-    JsonValue payload;
-};
-
-std::vector<SentEvent> sentEvents(const std::string& name) {
-    std::vector<SentEvent> out;
-    auto text = Files::readText(platform::AnalyticsSDK::eventsFilePath());
-    if (!text) return out;
-    for (const std::string& line : Strings::split(*text, '\n')) {
-        if (Strings::trim(line).empty()) continue;
-        auto json = Json::parse(line);
-        if (!json || json->value("kind", std::string()) != "event" || json->value("name", std::string()) != name) continue;
-        out.push_back({name, json->contains("payload") ? (*json)["payload"] : JsonValue::object()});
-    }
-    return out;
-}
-
-std::string field(const JsonValue& payload, const char* key) {
-    if (!payload.contains(key)) return "<absent>";
-    const JsonValue& v = payload[key];
-    return v.is_string() ? v.get<std::string>() : v.dump();
-}
+using test::field;
+using test::SentEvent;
+using test::sentEvents;
 
 class FirstMission : public test::EngineFixture {
 protected:

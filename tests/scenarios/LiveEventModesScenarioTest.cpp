@@ -31,28 +31,13 @@
 #include "platform/analytics/AnalyticsSDK.h"
 #include "tests/scenarios/LiveEventClock.h"
 #include "tests/scenarios/ScenarioFixture.h"
+#include "tests/support/SentEvents.h"
 
 namespace hm::game {
 namespace {
 
-std::vector<JsonValue> sentPayloads(const std::string& name) {
-    std::vector<JsonValue> out;
-    auto text = Files::readText(platform::AnalyticsSDK::eventsFilePath());
-    if (!text) return out;
-    for (const std::string& line : Strings::split(*text, '\n')) {
-        if (Strings::trim(line).empty()) continue;
-        auto json = Json::parse(line);
-        if (!json || json->value("kind", std::string()) != "event" || json->value("name", std::string()) != name) continue;
-        out.push_back(json->contains("payload") ? (*json)["payload"] : JsonValue::object());
-    }
-    return out;
-}
-
-std::string field(const JsonValue& payload, const char* key) {
-    if (!payload.contains(key)) return "<absent>";
-    const JsonValue& v = payload[key];
-    return v.is_string() ? v.get<std::string>() : v.dump();
-}
+using test::field;
+using test::sentPayloads;
 
 class LiveEventModeRun : public scenario::ScenarioFixture {
 protected:

@@ -36,12 +36,7 @@ void CharactersPanelHandler::refresh() {
     SkillsPanelHandler::refresh();
     Skill* selected = selectedSkill();
     if (!isInitialized() || !selected) return;
-    const bool equipped = isSkillEquipped(selected);
-    if (DisableableButton* equip = EquipButton.get()) {
-        equip->gameObject()->setActive(!equipped);
-        equip->SetState(!equipped && !selected->IsLocked());
-    }
-    if (DisableableButton* indicator = EqippedIndicator.get()) indicator->gameObject()->setActive(equipped);
+    showEquipState(EquipButton.get(), EqippedIndicator.get(), isSkillEquipped(selected), selected->IsLocked());
 }
 
 void CharactersPanelHandler::EquipButtonClicked() {

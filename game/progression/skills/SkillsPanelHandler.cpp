@@ -194,4 +194,13 @@ void SkillsPanelHandler::moveSelection(int step) {
 void SkillsPanelHandler::LeftArrowButtonClicked() { moveSelection(-1); }
 void SkillsPanelHandler::RightArrowButtonClicked() { moveSelection(1); }
 
+void SkillsPanelHandler::showEquipState(DisableableButton* equip, DisableableButton* equippedMark, bool equipped,
+                                        bool locked) {
+    if (equip) {
+        equip->gameObject()->setActive(!equipped);
+        equip->SetState(!equipped && !locked);
+    }
+    if (equippedMark) equippedMark->gameObject()->setActive(equipped);
+}
+
 } // namespace hm::game

@@ -76,6 +76,9 @@ protected:
     virtual void selectDefaultSkill(bool shouldScrollToSkill);
     virtual void selectSkillById(const std::string& skillId);
     virtual bool isSkillEquipped(const Skill*) const { return false; }
+    // The equip button while the selection is not equipped (pressable unless it is locked), the
+    // equipped mark while it is.
+    static void showEquipState(DisableableButton* equip, DisableableButton* equippedMark, bool equipped, bool locked);
     virtual void startContextualTutorial() {}
 
     bool isInitialized() const { return _isInitialized; }

@@ -33,6 +33,7 @@
 #include "tests/game/core/FlowTestSupport.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/MissionStage.h"
+#include "tests/support/SentEvents.h"
 
 namespace hm::test {
 
@@ -51,30 +52,6 @@ public:
     void setStarConditionValue(const std::string& v) override { value = v; }
 };
 
-// One analytics event as the stand-in SDK wrote it.
-struct SentEvent {
-    std::string name;
-    JsonValue payload;
-};
-
-inline std::vector<SentEvent> sentEvents(const std::string& name) {
-    std::vector<SentEvent> out;
-    auto text = Files::readText(platform::AnalyticsSDK::eventsFilePath());
-    if (!text) return out;
-    for (const std::string& line : Strings::split(*text, '\n')) {
-        if (Strings::trim(line).empty()) continue;
-        auto json = Json::parse(line);
-        if (!json || json->value("kind", std::string()) != "event" || json->value("name", std::string()) != name) continue;
-        out.push_back({name, json->contains("payload") ? (*json)["payload"] : JsonValue::object()});
-    }
-    return out;
-}
-
-inline std::string field(const JsonValue& payload, const char* key) {
-    if (!payload.contains(key)) return "<absent>";
-    const JsonValue& v = payload[key];
-    return v.is_string() ? v.get<std::string>() : v.dump();
-}
 
 class EndScreenScene : public EngineFixture {
 protected:
