@@ -16,17 +16,6 @@
 
 namespace hm::game {
 
-namespace {
-
-Text* countLabel(GameObject* element) {
-    if (!element) return nullptr;
-    Transform* t = element->transform();
-    if (t->childCount() == 0) return element->getComponentInChildren<Text>(true);
-    return t->getChild(t->childCount() - 1)->gameObject()->getComponentInChildren<Text>(true);
-}
-
-} // namespace
-
 // ---------------------------------------------------------------------------------------------
 // Waking
 

@@ -19,18 +19,6 @@
 
 namespace hm::game {
 
-namespace {
-
-// The first text under the element's last child: where its count is written.
-Text* countLabel(GameObject* element) {
-    if (!element) return nullptr;
-    Transform* t = element->transform();
-    if (t->childCount() == 0) return element->getComponentInChildren<Text>(true);
-    return t->getChild(t->childCount() - 1)->gameObject()->getComponentInChildren<Text>(true);
-}
-
-} // namespace
-
 void KillingFeastLiveEvent::objectiveAwake() {
     LiveEventMode::objectiveAwake();
     if (GameObject* countdownElement = spawnOnCanvas(timerTemplate.get(), "killing-feast countdown")) {

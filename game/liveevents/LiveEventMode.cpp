@@ -8,6 +8,7 @@
 #include "engine/app/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 #include "engine/math/Random.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshHit.h"
@@ -334,6 +335,13 @@ float LiveEventMode::countedRewardProgress(std::int32_t done) const {
     const float span = static_cast<float>(currentThresholdSum - previousThresholdSum);
     if (!(span > 0.0f)) return 0.0f;
     return static_cast<float>(done - previousThresholdSum) / span;
+}
+
+Text* LiveEventMode::countLabel(GameObject* element) {
+    if (!element) return nullptr;
+    Transform* t = element->transform();
+    if (t->childCount() == 0) return element->getComponentInChildren<Text>(true);
+    return t->getChild(t->childCount() - 1)->gameObject()->getComponentInChildren<Text>(true);
 }
 
 } // namespace hm::game

@@ -15,6 +15,10 @@
 #include "game/liveevents/LiveEventRewardsIndicator.h"
 #include "game/objectives/Objective.h"
 
+namespace hm {
+class Text;
+}
+
 namespace hm::game {
 
 // What the three live-event modes share: the tournament's reward sets (remote texts per league,
@@ -120,6 +124,8 @@ protected:
     MapGenerator* mapGenerator() const;
     // A widget made from `tpl` as the canvas's first child; none without a template or canvas.
     static GameObject* spawnOnCanvas(const GameObject* tpl, const char* what);
+    // The first text under a HUD element's last child: where its count is written.
+    static Text* countLabel(GameObject* element);
 
     Ref<LiveEventRewardsIndicator> rewardIndicator;
     std::vector<std::int32_t> rewardSetsThresholds;

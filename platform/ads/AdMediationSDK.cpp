@@ -22,8 +22,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "platform/StandInPanels.h"
 
 namespace hm::platform {
+
+using stand_in::label;
+using stand_in::rect;
 
 namespace {
 
@@ -72,25 +76,6 @@ std::optional<AdMediationSDK::Error> testModeLoadFailure() {
     return AdMediationSDK::Error{mode == AdMediationSDK::TestMode::NoFill ? kNoFillCode : kLoadFailedCode,
                                  mode == AdMediationSDK::TestMode::NoFill ? "No ads to show"
                                                                           : "Load failed: the ad network did not answer"};
-}
-
-RectTransform* rect(const std::string& name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
-                    Vector2 position = {}, Vector2 size = {}) {
-    RectTransform* r = RectTransform::create(name, parent);
-    r->setAnchors(anchorMin, anchorMax);
-    r->setSizeDelta(size);
-    r->setAnchoredPosition(position);
-    return r;
-}
-
-Text* text(RectTransform* r, const std::string& value, int fontSize, Color color) {
-    auto* t = r->gameObject()->addComponent<Text>();
-    t->setText(value);
-    t->setFontSize(fontSize);
-    t->setAlignment(TextAnchor::MiddleCenter);
-    t->setColor(color);
-    t->raycastTarget = false;
-    return t;
 }
 
 } // namespace
@@ -486,11 +471,11 @@ void AdMediationSDK::buildPanel() {
 
     RectTransform* frame = rect("AdFrame", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {900, 420});
     frame->gameObject()->addComponent<Image>()->setColor(Color(0.16f, 0.20f, 0.30f, 1));
-    titleText_ = text(rect("AdTitle", frame, {0.5f, 1}, {0.5f, 1}, {0, -70}, {860, 80}), "AD", 60,
+    titleText_ = label(rect("AdTitle", frame, {0.5f, 1}, {0.5f, 1}, {0, -70}, {860, 80}), "AD", 60,
                       Color(1, 1, 1, 1));
-    placementText_ = text(rect("AdPlacement", frame, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {860, 60}), "", 30,
+    placementText_ = label(rect("AdPlacement", frame, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {860, 60}), "", 30,
                           Color(0.80f, 0.85f, 0.95f, 1));
-    countdownText_ = text(rect("AdCountdown", frame, {0.5f, 0}, {0.5f, 0}, {0, 70}, {860, 60}), "", 34,
+    countdownText_ = label(rect("AdCountdown", frame, {0.5f, 0}, {0.5f, 0}, {0, 70}, {860, 60}), "", 34,
                           Color(1, 0.85f, 0.35f, 1));
 
     RectTransform* close = rect(kCloseButtonName, panel, {1, 1}, {1, 1}, {-60, -60}, {80, 80});
@@ -499,7 +484,7 @@ void AdMediationSDK::buildPanel() {
     auto* button = close->gameObject()->addComponent<Button>();
     button->setTargetGraphic(closeImage);
     button->onClick.addListener(this, &AdMediationSDK::onClosePressed);
-    text(rect("Label", close, {0, 0}, {1, 1}), "X", 44, Color(0.05f, 0.05f, 0.07f, 1));
+    label(rect("Label", close, {0, 0}, {1, 1}), "X", 44, Color(0.05f, 0.05f, 0.07f, 1));
 
     panel_ = panel->gameObject();
     closeButton_ = close->gameObject();

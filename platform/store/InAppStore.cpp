@@ -24,8 +24,12 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "platform/StandInPanels.h"
 
 namespace hm::platform {
+
+using stand_in::anchoredRect;
+using stand_in::label;
 
 namespace {
 
@@ -79,24 +83,6 @@ std::optional<InAppStore::ProductType> typeFromName(const std::string& name) {
     if (name == "nonConsumable") return InAppStore::ProductType::NonConsumable;
     if (name == "subscription") return InAppStore::ProductType::Subscription;
     return std::nullopt;
-}
-
-RectTransform* rect(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
-    RectTransform* r = RectTransform::create(name, parent);
-    r->setAnchors(anchor, anchor);
-    r->setSizeDelta(size);
-    r->setAnchoredPosition(position);
-    return r;
-}
-
-Text* label(RectTransform* r, const std::string& value, int fontSize, Color color) {
-    auto* t = r->gameObject()->addComponent<Text>();
-    t->setText(value);
-    t->setFontSize(fontSize);
-    t->setAlignment(TextAnchor::MiddleCenter);
-    t->setColor(color);
-    t->raycastTarget = false;
-    return t;
 }
 
 } // namespace
@@ -472,23 +458,23 @@ void InAppStore::buildPanel() {
     shade->gameObject()->addComponent<Image>()->setColor(Color(0, 0, 0, 0.6f));
 
     // A sheet rising from the bottom edge, as the platform's payment sheet does.
-    RectTransform* sheet = rect("StoreSheet", shade, Vector2(0.5f, 0), Vector2(0, 190), Vector2(760, 360));
+    RectTransform* sheet = anchoredRect("StoreSheet", shade, Vector2(0.5f, 0), Vector2(0, 190), Vector2(760, 360));
     sheet->gameObject()->addComponent<Image>()->setColor(Color(0.95f, 0.95f, 0.97f, 1));
-    label(rect("StoreName", sheet, Vector2(0.5f, 1), Vector2(0, -36), Vector2(700, 40)), "Hollow Store", 26,
+    label(anchoredRect("StoreName", sheet, Vector2(0.5f, 1), Vector2(0, -36), Vector2(700, 40)), "Hollow Store", 26,
           Color(0.35f, 0.38f, 0.45f, 1));
-    titleText_ = label(rect("StoreProduct", sheet, Vector2(0.5f, 1), Vector2(0, -100), Vector2(700, 60)), "", 36,
+    titleText_ = label(anchoredRect("StoreProduct", sheet, Vector2(0.5f, 1), Vector2(0, -100), Vector2(700, 60)), "", 36,
                        Color(0.08f, 0.09f, 0.12f, 1));
-    priceText_ = label(rect("StorePrice", sheet, Vector2(0.5f, 1), Vector2(0, -165), Vector2(700, 56)), "", 40,
+    priceText_ = label(anchoredRect("StorePrice", sheet, Vector2(0.5f, 1), Vector2(0, -165), Vector2(700, 56)), "", 40,
                        Color(0.05f, 0.45f, 0.20f, 1));
 
     auto button = [&](const char* name, const char* caption, Vector2 position, Color color, Answer answer) {
-        RectTransform* r = rect(name, sheet, Vector2(0.5f, 0), position, Vector2(300, 84));
+        RectTransform* r = anchoredRect(name, sheet, Vector2(0.5f, 0), position, Vector2(300, 84));
         auto* image = r->gameObject()->addComponent<Image>();
         image->setColor(color);
         auto* b = r->gameObject()->addComponent<Button>();
         b->setTargetGraphic(image);
         b->onClick.addListener([answer] { InAppStore::answer(answer); });
-        label(rect("Label", r, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(300, 84)), caption, 34, Color(1, 1, 1, 1));
+        label(anchoredRect("Label", r, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(300, 84)), caption, 34, Color(1, 1, 1, 1));
     };
     button(kCancelButtonName, "Cancel", Vector2(-170, 70), Color(0.55f, 0.57f, 0.62f, 1), Answer::Cancel);
     button(kBuyButtonName, "Buy", Vector2(170, 70), Color(0.10f, 0.50f, 0.95f, 1), Answer::Buy);
