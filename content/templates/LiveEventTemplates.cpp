@@ -198,6 +198,22 @@ game::HordeWave wave(std::vector<std::vector<game::Enemy>> groups) {
     return w;
 }
 
+// What every mode's template sets alike: its names, the run's end callback, three reward sets
+// (the same rows in each mode; the thresholds are the mode's own) and four spawn rays.
+void setUpMode(game::LiveEventMode& mode, const char* name, const char* completedText, const char* thresholds) {
+    game::ObjectiveGeneralData& general = mode.objectiveGeneralData;
+    general.ObjectiveName = name;
+    general.ObjectiveCompletedText = completedText;
+    general.CanSpawnAnywhere = true;
+    mode.objectiveCompletedCallback.addPersistentListener(&mode, "LiveEventEndObjectiveCallback");
+    mode.rewardSetCount = 3;
+    mode.rewardSetsThresholdsString = thresholds;
+    mode.liveEventRewards = {game::CustomReward::ConvertToCustomRewards("100 COINS, 5 TROPHIES, 1 KEYS"),
+                             game::CustomReward::ConvertToCustomRewards("200 COINS, 10 TROPHIES, 2 KEYS"),
+                             game::CustomReward::ConvertToCustomRewards("300 COINS, 5 GEMS, 20 TROPHIES, 3 KEYS")};
+    mode.spawnPointsCount = 4;
+}
+
 // The horde: five waves from the map's edges, growing, with elites from the third and chasers in
 // the last two; the enemies get tougher wave by wave.
 GameObject* buildHorde() {
@@ -205,18 +221,8 @@ GameObject* buildHorde() {
     using game::EnemyMode;
     GameObject* root = GameObject::create("HORDE");
     auto* horde = root->addComponent<game::HordeLiveEvent>();
-    game::ObjectiveGeneralData& general = horde->objectiveGeneralData;
-    general.ObjectiveName = "HORDE";
-    general.ObjectiveCompletedText = "LE_RUN_COMPLETE";
-    general.CanSpawnAnywhere = true;
-    horde->objectiveCompletedCallback.addPersistentListener(horde, "LiveEventEndObjectiveCallback");
     // Three sets: under 4 min the best chest, under 5 min the middle one, else the last.
-    horde->rewardSetCount = 3;
-    horde->rewardSetsThresholdsString = "240, 60, 60";
-    horde->liveEventRewards = {game::CustomReward::ConvertToCustomRewards("100 COINS, 5 TROPHIES, 1 KEYS"),
-                               game::CustomReward::ConvertToCustomRewards("200 COINS, 10 TROPHIES, 2 KEYS"),
-                               game::CustomReward::ConvertToCustomRewards("300 COINS, 5 GEMS, 20 TROPHIES, 3 KEYS")};
-    horde->spawnPointsCount = 4;
+    setUpMode(*horde, "HORDE", "LE_RUN_COMPLETE", "240, 60, 60");
     horde->rewardIndicatorToSpawn = Resources::load<GameObject>("Prefabs/UI/LiveEvents/RewardsIndicator");
     horde->topIndicator = Resources::load<GameObject>("Prefabs/UI/LiveEvents/HordeTopIndicator");
     horde->leftWaveEnemiesIndicator = Resources::load<GameObject>("Prefabs/UI/LiveEvents/HordeWaveEnemiesIndicator");
@@ -395,17 +401,7 @@ GameObject* buildKillingFeast() {
     using game::EnemyMode;
     GameObject* root = GameObject::create("KILLING_FEAST");
     auto* feast = root->addComponent<game::KillingFeastLiveEvent>();
-    game::ObjectiveGeneralData& general = feast->objectiveGeneralData;
-    general.ObjectiveName = "KILLING_FEAST";
-    general.ObjectiveCompletedText = "LE_TIME_IS_UP";
-    general.CanSpawnAnywhere = true;
-    feast->objectiveCompletedCallback.addPersistentListener(feast, "LiveEventEndObjectiveCallback");
-    feast->rewardSetCount = 3;
-    feast->rewardSetsThresholdsString = "25, 25, 50";
-    feast->liveEventRewards = {game::CustomReward::ConvertToCustomRewards("100 COINS, 5 TROPHIES, 1 KEYS"),
-                               game::CustomReward::ConvertToCustomRewards("200 COINS, 10 TROPHIES, 2 KEYS"),
-                               game::CustomReward::ConvertToCustomRewards("300 COINS, 5 GEMS, 20 TROPHIES, 3 KEYS")};
-    feast->spawnPointsCount = 4;
+    setUpMode(*feast, "KILLING_FEAST", "LE_TIME_IS_UP", "25, 25, 50");
     feast->rewardIndicatorToSpawn = Resources::load<GameObject>("Prefabs/UI/LiveEvents/CountRewardsIndicator");
     feast->timerTemplate = Resources::load<GameObject>("Prefabs/UI/LiveEvents/Countdown");
     feast->topIndicator = Resources::load<GameObject>("Prefabs/UI/LiveEvents/KillsCount");
@@ -453,17 +449,7 @@ GameObject* buildChallengeRush() {
     using game::EnemyMode;
     GameObject* root = GameObject::create("CHALLENGE_RUSH");
     auto* rush = root->addComponent<game::ChallengeRushLiveEvent>();
-    game::ObjectiveGeneralData& general = rush->objectiveGeneralData;
-    general.ObjectiveName = "CHALLENGE_RUSH";
-    general.ObjectiveCompletedText = "LE_TIME_IS_UP";
-    general.CanSpawnAnywhere = true;
-    rush->objectiveCompletedCallback.addPersistentListener(rush, "LiveEventEndObjectiveCallback");
-    rush->rewardSetCount = 3;
-    rush->rewardSetsThresholdsString = "3, 3, 4";
-    rush->liveEventRewards = {game::CustomReward::ConvertToCustomRewards("100 COINS, 5 TROPHIES, 1 KEYS"),
-                              game::CustomReward::ConvertToCustomRewards("200 COINS, 10 TROPHIES, 2 KEYS"),
-                              game::CustomReward::ConvertToCustomRewards("300 COINS, 5 GEMS, 20 TROPHIES, 3 KEYS")};
-    rush->spawnPointsCount = 4;
+    setUpMode(*rush, "CHALLENGE_RUSH", "LE_TIME_IS_UP", "3, 3, 4");
     rush->eventTime = 120.0f;
     rush->challengesCountAtATime = 2;
     rush->rewardIndicatorToSpawn = Resources::load<GameObject>("Prefabs/UI/LiveEvents/CountRewardsIndicator");
