@@ -12,6 +12,8 @@
 #include "game/mission/PlayerController.h"  // completes the aim stick's Ref to the hero controller
 #include "game/mission/TargetAimJoystickHandler.h"
 #include "game/objectives/MissionController.h"
+#include "game/objectives/MultipleAreaObjective.h"
+#include "game/objectives/MultipleObjective.h"
 #include "game/objectives/Objective.h"
 
 namespace hm::game {
@@ -33,6 +35,18 @@ bool hasGhostMover(const GameObject& go) {
     for (Component* c : go.getComponents<Component>())
         if (std::string(c->typeName()) == "GhostMovementHandler") return true;
     return false;
+}
+
+// The step a sequence of objectives is at (sequences may nest), or the objective itself.
+Objective* currentStep(Objective* objective) {
+    for (int depth = 0; objective && depth < 8; ++depth) {
+        Objective* step = nullptr;
+        if (auto* areas = dynamic_cast<MultipleAreaObjective*>(objective)) step = areas->current();
+        else if (auto* steps = dynamic_cast<MultipleObjective*>(objective)) step = steps->current();
+        if (!step) break;
+        objective = step;
+    }
+    return objective;
 }
 
 } // namespace
@@ -176,12 +190,24 @@ Coroutine ThirdPersonCharacter::aiRoutine(int mode) {
         if (objective != remembered.get() || (hadObjective && !remembered)) {
             remembered = objective;
             hadObjective = objective != nullptr;
-            if (objective) {
-                const Vector3 from = objective->transform()->position();
-                float range = 0.0f;
-                if (auto* o = objective->getComponent<Objective>()) range = o->GetIndicatorRange();
-                destination = from + (transform()->position() - from).normalized() * (range / 1.5f);
+        }
+        // Where the objective's indicator points now: the current step of a sequence, the next
+        // item to carry, a moving elite; just inside its area when it has one.
+        if (objective) {
+            Vector3 from = objective->transform()->position();
+            float range = 0.0f;
+            if (Objective* o = currentStep(objective->getComponent<Objective>())) {
+                from = o->transform()->position();
+                range = o->GetIndicatorRange();
+                // An indicator that points away from the area (an item to pick up, a moving
+                // elite) is followed to the point itself.
+                const Vector3 pointed = o->GetIndicatorDestinationPosition();
+                if (Vector3::distance(flat(pointed), flat(from)) > range * 1.01f + 0.5f) {
+                    from = pointed;
+                    range = 0.0f;
+                }
             }
+            destination = from + (transform()->position() - from).normalized() * (range / 1.5f);
         }
         if (!objective) {
             co_await nextFrame();
@@ -198,7 +224,10 @@ Coroutine ThirdPersonCharacter::aiRoutine(int mode) {
                 Move((path.corners()[1] - here).normalized() / 2.0f, 2.0f);
         }
         if (AttackHandler* attack = m_AttackHandler.get()) {
-            if (attack->isTargetingAllowed() && !attack->getTarget()) attack->setClosestTarget();
+            // A target that walked out of reach (or the first one picked, far behind by now) gives
+            // way to the closest one in reach.
+            if (attack->isTargetingAllowed() && (!attack->getTarget() || !attack->isInAttackRange()))
+                attack->setClosestTarget();
             attack->setForceFire(attack->getTarget() != nullptr);
         }
         co_await waitForEndOfFrame();

@@ -15,6 +15,8 @@ class MultipleAreaObjective : public AreaObjective {
     HM_COMPONENT(MultipleAreaObjective)
 
 public:
+    // The step being played, or null once all are done.
+    Objective* current() const;
     std::vector<AssetRef<ObjectiveDataAsset>> objectivesDataAssets;
 
     int GetRequiredPlacesCount() const override { return static_cast<int>(objectivesDataAssets.size()) + 1; }
@@ -35,7 +37,6 @@ protected:
     void prepareObjectives();
 
 private:
-    Objective* current() const;
 
     std::vector<Ref<Objective>> _objectives;
     int _currentObjectiveIndex = -1;

@@ -16,6 +16,8 @@ class MultipleObjective : public Objective {
     HM_COMPONENT(MultipleObjective)
 
 public:
+    // The step being played, or null once all are done.
+    Objective* current() const;
     // The steps' assets, in running order (authored).
     std::vector<AssetRef<ObjectiveDataAsset>> objectivesDataAssets;
 
@@ -38,7 +40,6 @@ protected:
     void prepareObjectives();
 
 private:
-    Objective* current() const;
 
     std::vector<Ref<Objective>> _objectives;
     int _currentObjectiveIndex = -1;
