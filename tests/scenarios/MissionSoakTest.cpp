@@ -1,0 +1,116 @@
+// Seeded missions back to back in one process, played by the test-side player. Each mission is
+// followed by the empty transition scene, where what the mission made must be gone again: the
+// engine's live object count comes back to its level after the first mission (pools and caches
+// warm up there) and the resident memory stays flat.
+//
+// HM_SOAK_MISSIONS sets how many missions run (the default run plays a few); HM_SOAK_REPORT names a
+// CSV file for the per-mission figures. Played missions cycle through the campaign.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "content/scenes/Scenes.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneDump.h"
+#include "engine/core/SceneManager.h"
+#include "engine/time/Time.h"
+#include "game/core/GameData.h"
+#include "tests/scenarios/CampaignPlayer.h"
+
+namespace hm::game::scenario {
+namespace {
+
+// Resident and peak resident memory of this process, in kB (0 where /proc is missing).
+struct Memory {
+    long rss = 0;
+    long peak = 0;
+};
+Memory memory() {
+    Memory m;
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        std::istringstream in(line);
+        std::string key;
+        long value = 0;
+        in >> key >> value;
+        if (key == "VmRSS:") m.rss = value;
+        if (key == "VmHWM:") m.peak = value;
+    }
+    return m;
+}
+
+// Missions that end with this player within a short time, in campaign order.
+const std::vector<std::string> kSoakMissions = {"C1_P2", "C1_C1", "C1_P1", "C1_C4", "C1_P5", "C1_C5",
+                                                "C2_P2", "C2_C3", "C2_C4", "C2_C5", "C1_P3"};
+
+using MissionSoak = CampaignPlayerFixture;
+
+constexpr std::size_t kLazyServiceObjects = 32;
+
+TEST_F(MissionSoak, SeededMissionsBackToBackLeaveNothingBehind) {
+    int count = 3;
+    if (const char* asked = std::getenv("HM_SOAK_MISSIONS")) count = std::max(1, std::atoi(asked));
+    std::ofstream report;
+    if (const char* path = std::getenv("HM_SOAK_REPORT")) {
+        report.open(path);
+        report << "mission,id,frames,simulated_s,result,rss_kb,peak_rss_kb,objects_after\n";
+    }
+
+    std::size_t baselineObjects = 0;
+    std::size_t highestFirstHalf = 0;
+    long warmRss = 0;
+    long maxRssAfterWarmUp = 0;
+    for (int i = 0; i < count; ++i) {
+        const std::string id = kSoakMissions[static_cast<std::size_t>(i) % kSoakMissions.size()];
+        SCOPED_TRACE("mission " + std::to_string(i) + " " + id);
+        if (i == 0) {
+            ASSERT_NO_FATAL_FAILURE(enterMission(id));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(startMission(id));
+        }
+        const double startedAt = Time::timeAsDouble();
+        const RunResult run = play(600.0f);
+        ASSERT_TRUE(run.ended) << "no end screen within 600 s of play";
+        const double simulated = Time::timeAsDouble() - startedAt;
+
+        // Out of the mission, into the empty scene, where the mission's objects are gone.
+        SceneManager::loadScene(content::kEmptyTransitionScene);
+        runUntil([] { return false; }, 1.0f);
+        const std::size_t objects = engine->objectCount();
+        if (const char* dumps = std::getenv("HM_SOAK_DUMPS")) SceneDump::write(std::string(dumps) + "/soak-" + std::to_string(i) + ".json");
+        const Memory mem = memory();
+        std::printf("soak %d %s: %d frames, %.1f s, %s, rss %ld kB, peak %ld kB, %zu objects\n", i, id.c_str(), run.frames,
+                    simulated, run.won ? "won" : "lost", mem.rss, mem.peak, objects);
+        if (report.is_open())
+            report << i << ',' << id << ',' << run.frames << ',' << simulated << ',' << (run.won ? "won" : "lost") << ','
+                   << mem.rss << ',' << mem.peak << ',' << objects << '\n';
+
+        if (i == 0) {
+            baselineObjects = objects;
+            warmRss = mem.rss;
+        } else {
+            // Services made on first use (the shop, the store, the boards: a failure screen's
+            // revive offer asks for them) join the persistent objects once; nothing else may stay.
+            EXPECT_LE(objects, baselineObjects + kLazyServiceObjects) << "objects left behind by " << id;
+            // Over a long run the second half sets no new high: what is left behind grows per mission.
+            if (count >= 6 && i >= count / 2) {
+                EXPECT_LE(objects, highestFirstHalf) << "objects left behind by " << id;
+            }
+            maxRssAfterWarmUp = std::max(maxRssAfterWarmUp, mem.rss);
+        }
+        if (i < count / 2) highestFirstHalf = std::max(highestFirstHalf, objects);
+    }
+    if (count > 1 && warmRss > 0) {
+        // Flat: no growth beyond what allocator noise and the other missions' content explain.
+        EXPECT_LT(maxRssAfterWarmUp, warmRss + 64 * 1024) << "resident memory grew by more than 64 MB";
+    }
+}
+
+} // namespace
+} // namespace hm::game::scenario
