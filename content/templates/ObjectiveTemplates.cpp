@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "content/templates/FaceMainCamera.h"
@@ -472,9 +473,12 @@ Kind* buildKillCount(const char* name, const char* completedText, int experience
     kind->enemiesToKill = toKill;
     kind->objectiveCompletedCallback.addPersistentListener(kind, "StandardEndObjectiveCallback");
     auto* spawner = root->addComponent<game::ObjectiveEnemySpawner>();
-    spawner->waves = 3;
+    // Twice as many enemies as the count asks, so the objective can be finished by the place's
+    // own waves even when the turret or a grenade takes some, or a streak is broken.
+    constexpr int kPerWave = 3;
+    spawner->waves = std::max(3, 2 * ((toKill + kPerWave - 1) / kPerWave));
     spawner->respawnRadius = 7.0f;
-    spawner->spawnerSettings = {6, 3, 8.0f};
+    spawner->spawnerSettings = {6, kPerWave, 8.0f};
     spawner->objective = kind;
     return kind;
 }

@@ -48,8 +48,10 @@ void UninterruptedKills::onEnemyDied(GameObject* /*enemy*/) {
     ObjectiveCounter::punch(ObjectiveCounter::topCounter());
 }
 
-void UninterruptedKills::onHeroHit(float /*damage*/) {
-    if (!IsObjectiveActive()) return;
+void UninterruptedKills::onHeroHit(float damage) {
+    // Healing reaches the hero through the same path as hits (a negative amount); the medkit or
+    // the hero's own regeneration must not break the streak. A hit that does no harm still does.
+    if (damage < 0.0f || !IsObjectiveActive()) return;
     _killCount = 0;
     updateTopCounter();
     ObjectiveCounter::punch(ObjectiveCounter::topCounter());

@@ -24,7 +24,6 @@ struct MissionCase {
     const char* id;
     bool won;                   // the outcome this player reaches
     const char* reason;         // why it loses, when it does
-    const char* cannotFinish;   // why the run does not end at all with this player, or null
 };
 
 class EveryCampaignMission : public CampaignMissions, public ::testing::WithParamInterface<MissionCase> {};
@@ -40,8 +39,7 @@ TEST_P(EveryCampaignMission, EndsWithItsOutcomeBooked) {
     const int experienceBefore = gd->GetExperience();
     const int highestBefore = gd->getHighestCompletedLevel();
 
-    const RunResult run = play(c.cannotFinish ? 200.0f : 600.0f);
-    if (c.cannotFinish && !run.ended) GTEST_SKIP() << c.id << " does not end with this player: " << c.cannotFinish;
+    const RunResult run = play(600.0f);
     ASSERT_TRUE(run.ended) << "no end screen within 600 s of play";
     // A mission listed as lost may still be won on a lucky run; a listed win must stay a win.
     if (c.won) {
@@ -74,38 +72,35 @@ TEST_P(EveryCampaignMission, EndsWithItsOutcomeBooked) {
             EXPECT_EQ(field(end, "stars"), "0");
         }
     }
-    std::printf("%s: %s after %.0f s, %zu kills\n", c.id, run.won ? "won" : "lost", run.frames * kFrame, run.kills.size());
+    std::printf("%s: %s after %.0f s, %zu kills\n", c.id, run.won ? "won" : "lost", run.frames * frameTime(), run.kills.size());
 }
 
 constexpr const char* kOutgunned = "a level-1 hero who walks straight in is overrun";
-// After the first enemies the kill objective gets no more inside its area; hunting outside it
-// does not count, so the objective waits for ever.
-constexpr const char* kStarved = "its kill objective stops getting enemies after the first wave";
 
 INSTANTIATE_TEST_SUITE_P(Campaign, EveryCampaignMission,
-                         ::testing::Values(MissionCase{"C1_P1", true, "", nullptr},
-                                           MissionCase{"C1_P2", true, "", nullptr},
-                                           MissionCase{"C1_P3", true, "", nullptr},
-                                           MissionCase{"C1_P4", false, kOutgunned, nullptr},
-                                           MissionCase{"C1_P5", true, "", nullptr},
-                                           MissionCase{"C1_P6", false, kOutgunned, nullptr},
-                                           MissionCase{"C1_C1", true, "", nullptr},
-                                           MissionCase{"C1_C2", false, "", kStarved},
-                                           MissionCase{"C1_C3", true, "", nullptr},
-                                           MissionCase{"C1_C4", true, "", nullptr},
-                                           MissionCase{"C1_C5", true, "", nullptr},
-                                           MissionCase{"C2_P1", false, kOutgunned, nullptr},
-                                           MissionCase{"C2_P2", true, "", nullptr},
-                                           MissionCase{"C2_P3", false, kOutgunned, nullptr},
-                                           MissionCase{"C2_P4", false, kOutgunned, nullptr},
-                                           MissionCase{"C2_P5", false, kOutgunned, nullptr},
-                                           MissionCase{"C2_P6", false, kOutgunned, nullptr},
-                                           MissionCase{"C2_C1", false, "", kStarved},
-                                           MissionCase{"C2_C2", false, kOutgunned, nullptr},
-                                           MissionCase{"C2_C3", true, "", nullptr},
-                                           MissionCase{"C2_C4", true, "", nullptr},
-                                           MissionCase{"C2_C5", true, "", nullptr},
-                                           MissionCase{"C2_C6", false, kOutgunned, nullptr}),
+                         ::testing::Values(MissionCase{"C1_P1", true, ""},
+                                           MissionCase{"C1_P2", true, ""},
+                                           MissionCase{"C1_P3", true, ""},
+                                           MissionCase{"C1_P4", true, ""},
+                                           MissionCase{"C1_P5", true, ""},
+                                           MissionCase{"C1_P6", true, ""},
+                                           MissionCase{"C1_C1", true, ""},
+                                           MissionCase{"C1_C2", true, ""},
+                                           MissionCase{"C1_C3", false, kOutgunned},
+                                           MissionCase{"C1_C4", true, ""},
+                                           MissionCase{"C1_C5", true, ""},
+                                           MissionCase{"C2_P1", false, kOutgunned},
+                                           MissionCase{"C2_P2", true, ""},
+                                           MissionCase{"C2_P3", false, kOutgunned},
+                                           MissionCase{"C2_P4", false, kOutgunned},
+                                           MissionCase{"C2_P5", false, kOutgunned},
+                                           MissionCase{"C2_P6", false, kOutgunned},
+                                           MissionCase{"C2_C1", false, kOutgunned},
+                                           MissionCase{"C2_C2", false, kOutgunned},
+                                           MissionCase{"C2_C3", true, ""},
+                                           MissionCase{"C2_C4", true, ""},
+                                           MissionCase{"C2_C5", true, ""},
+                                           MissionCase{"C2_C6", false, kOutgunned}),
                          [](const auto& info) { return std::string(info.param.id); });
 
 // The same seed and the same scripted play give the same end: the kill record, the result and the

@@ -37,6 +37,9 @@
 #include "game/mission/ThirdPersonCharacter.h"
 #include "game/objectives/Mission.h"
 #include "game/objectives/MissionController.h"
+#include "game/objectives/Objective.h"
+#include "game/objectives/ObjectiveData.h"
+#include "game/objectives/ObjectiveDataAsset.h"
 #include "game/presentation/FailureScreenHandler.h"
 #include "game/presentation/ResultsScreenHandler.h"
 #include "engine/ui/Button.h"
@@ -64,6 +67,10 @@ struct RunResult {
 
 class CampaignPlayerFixture : public ScenarioFixture {
 protected:
+    // Thirty frames a second, as on a modest phone: whole missions stay affordable in the
+    // sanitizer build.
+    float frameTime() const override { return 1.0f / 30.0f; }
+
     void TearDown() override {
         ScriptedInput::clear();
         content::setDirectStartMission("");
@@ -128,6 +135,41 @@ protected:
         ScriptedInput::touchEnd(finger);
     }
 
+    // Walks the hero toward the next corner of the way to `point`, at the stick's full deflection.
+    static void walkToward(GameObject* hero, Vector3 here, Vector3 point, NavMeshPath& path) {
+        Vector3 next = point;
+        NavMesh::calculatePath(here, next, NavMesh::kAllAreas, path);
+        for (const Vector3& corner : path.corners())
+            if (Vector3::distance(Vector3(corner.x, 0, corner.z), Vector3(here.x, 0, here.z)) > 0.6f) {
+                next = corner;
+                break;
+            }
+        if (ThirdPersonCharacter* body = hero->getComponent<ThirdPersonCharacter>())
+            body->Move(Vector3(next.x - here.x, 0, next.z - here.z).normalized(), 1.0f);
+    }
+
+    // Whether the mission lists that objective object as a bonus.
+    static bool isOptional(GameObject* objectiveObject) {
+        Mission* mission = GameData::Instance() ? GameData::Instance()->GetCurrentMission() : nullptr;
+        if (!mission) return false;
+        for (const ObjectiveData& entry : mission->ObjectivesData)
+            if (entry.ObjectiveObject.get() == objectiveObject)
+                return entry.ObjectiveDataAsset.get() && entry.ObjectiveDataAsset->IsOptional;
+        return false;
+    }
+
+    // The first required objective that is running.
+    static Objective* firstRequiredObjective() {
+        Mission* mission = GameData::Instance() ? GameData::Instance()->GetCurrentMission() : nullptr;
+        if (!mission) return nullptr;
+        for (const ObjectiveData& entry : mission->ObjectivesData) {
+            Objective* objective = entry.Objective.get();
+            const bool optional = entry.ObjectiveDataAsset.get() && entry.ObjectiveDataAsset->IsOptional;
+            if (objective && !optional && objective->IsObjectiveActive() && !objective->IsObjectiveCompleted()) return objective;
+        }
+        return nullptr;
+    }
+
     // Plays the running mission to its end screen, for at most `seconds` of game time.
     RunResult play(float seconds) {
         RunResult result;
@@ -150,6 +192,7 @@ protected:
         bool hunting = false;
         float lastProgress = -1.0f;
         double progressSince = 0.0;
+        double progressChangedAt = 0.0;
         double huntUntil = 0.0;
         double nextSkillLook = 0.0;
         double nextTrace = 0.0;
@@ -157,13 +200,14 @@ protected:
         Vector3 stayedAt = hero->transform()->position();
         std::vector<GameObject*> unreachable;
         GameObject* huntedObject = nullptr;
+        GameObject* leftBonus = nullptr;
         double stayingSince = 0.0;
 
         auto endShown = [&] {
             LevelController* l = LevelController::Instance();
             return l && l->resultsScreen && l->resultsScreen->isShown();
         };
-        const int frames = static_cast<int>(seconds / kFrame);
+        const int frames = static_cast<int>(seconds / frameTime());
         for (; frameNo < frames && !endShown(); ++frameNo) {
             const double now = Time::timeAsDouble();
             MissionController* missions = MissionController::Instance();
@@ -202,6 +246,7 @@ protected:
             if (progress != lastProgress) {
                 lastProgress = progress;
                 progressSince = now;
+                progressChangedAt = now;
             }
             LevelInfo* info = LevelInfo::Instance();
             // The prey: the nearest enemy about, else where the city keeps one it has not placed
@@ -231,7 +276,27 @@ protected:
                 stayedAt = here;
                 stayingSince = now;
             }
-            if (!hunting && !near && prey && now - progressSince > 20.0 && now - stayingSince > 10.0) {
+            // A bonus objective that has stood still for a minute is left: the player walks to the
+            // next required one himself (the autopilot keeps to the first objective in the list).
+            GameObject* current = missions ? missions->getCurrentObjectiveObject() : nullptr;
+            if (leftBonus && current != leftBonus) {
+                leftBonus = nullptr;
+                ConsoleCommandManager::CallConsoleCommand("aitoggle2");
+            }
+            if (!leftBonus && !hunting && current && isOptional(current) && now - progressChangedAt > 60.0) {
+                leftBonus = current;
+                ConsoleCommandManager::CallConsoleCommand("aitoggle2");
+            }
+            if (leftBonus) {
+                if (Objective* required = firstRequiredObjective()) {
+                    const Vector3 centre = required->transform()->position();
+                    const float inside = required->GetIndicatorRange() / 1.5f;
+                    if (Vector3::distance(Vector3(centre.x, 0, centre.z), Vector3(here.x, 0, here.z)) > inside + 0.5f)
+                        walkToward(hero, here, centre, path);
+                    else if (ThirdPersonCharacter* body = hero->getComponent<ThirdPersonCharacter>())
+                        body->Stop();
+                }
+            } else if (!hunting && !near && prey && now - progressSince > 20.0 && now - stayingSince > 10.0) {
                 hunting = true;
                 huntUntil = now + 60.0;
                 ConsoleCommandManager::CallConsoleCommand("aitoggle2");
@@ -246,16 +311,7 @@ protected:
             }
             if (hunting && prey) {
                 huntedObject = preyObject;
-                // Walks toward the next corner of the way to it, at the stick's full deflection.
-                Vector3 next = *prey;
-                NavMesh::calculatePath(here, next, NavMesh::kAllAreas, path);
-                for (const Vector3& corner : path.corners())
-                    if (Vector3::distance(Vector3(corner.x, 0, corner.z), Vector3(here.x, 0, here.z)) > 0.6f) {
-                        next = corner;
-                        break;
-                    }
-                if (ThirdPersonCharacter* body = hero->getComponent<ThirdPersonCharacter>())
-                    body->Move(Vector3(next.x - here.x, 0, next.z - here.z).normalized(), 1.0f);
+                walkToward(hero, here, *prey, path);
             }
 
             if (trace && now >= nextTrace) {

@@ -4,7 +4,8 @@
 // warm up there) and the resident memory stays flat.
 //
 // HM_SOAK_MISSIONS sets how many missions run (the default run plays a few); HM_SOAK_REPORT names a
-// CSV file for the per-mission figures. Played missions cycle through the campaign.
+// CSV file for the per-mission figures. Played missions cycle through the campaign; from the second
+// round on each is a replay of a won mission, with the harder enemy mix.
 #include <gtest/gtest.h>
 
 #include <cstdio>

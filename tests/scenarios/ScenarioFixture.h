@@ -60,7 +60,7 @@ protected:
     }
     // Frames until `done` holds, for at most `seconds` of game time; whether it came to hold.
     bool runUntil(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame) + 1; ++i) {
+        for (int i = 0; i < static_cast<int>(seconds / frameTime()) + 1; ++i) {
             if (done()) return true;
             frame();
         }

@@ -172,6 +172,8 @@ TEST_F(KillCountObjectivesTest, AnyHitOnTheHeroResetsAStreakAndEarlyEnemiesNever
     spawn()->kill();
     EXPECT_EQ(streak->killCount(), 2);
     EXPECT_EQ(counter->text(), "2/3");
+    heroHealth->getHit(Vector3(), -5.0f, DamageType::TYPE_HEAL, nullptr);
+    EXPECT_EQ(streak->killCount(), 2) << "healing (the medkit, regeneration) is no hit";
     heroHealth->SetGodMode(true, "test");
     heroHealth->getHit(Vector3(), 5.0f, DamageType::TYPE_DEFAULT, nullptr);
     EXPECT_EQ(heroHealth->getTotalDamage(), 0.0f) << "the hit did no damage";
