@@ -13,6 +13,8 @@
 #include "engine/render/Material.h"
 #include "engine/time/Time.h"
 #include "engine/ui/PointerEventData.h"
+#include "game/combat/DrovanSkills.h"
+#include "game/combat/Skill.h"
 #include "game/core/CheckInternetConnection.h"
 #include "engine/text/Strings.h"
 #include "game/core/Localizer.h"
@@ -373,8 +375,86 @@ TEST_F(MapScreens, AnUnavailablePlanetShowsTheHintWithTheCurrentPlanet) {
     EXPECT_FALSE(hint->gameObject()->activeSelf()) << "it fades away";
 }
 
+TEST_F(MapScreens, ASecondPressWhileTheHintShowsPunchesIt) {
+    build();
+    openCampaign();
+    PlanetUIHandler* far = galaxy()->ChaptersScrollView->map(1)->GetPlanetHandler(3);
+    NextPlanetToPlayHint* hint = galaxy()->NextPlanetToPlayHint.get();
+    far->PlanetButtonPressed();
+    const Vector3 rest = hint->transform()->localPosition();
+    stepSeconds(0.3f);
+    EXPECT_EQ(hint->transform()->localPosition(), rest) << "the first showing only fades in";
+    far->PlanetButtonPressed();
+    float moved = 0.0f;
+    for (int i = 0; i < 20; ++i) {
+        stepSeconds(0.02f);
+        moved = std::max(moved, Vector3::distance(hint->transform()->localPosition(), rest));
+    }
+    EXPECT_GT(moved, 0.0f) << "a press while it shows shakes it";
+    stepSeconds(0.6f);
+    EXPECT_LT(Vector3::distance(hint->transform()->localPosition(), rest), 1e-3f) << "and it settles where it was";
+    EXPECT_TRUE(hint->gameObject()->activeSelf()) << "the second press restarted its fade";
+}
+
 // ---------------------------------------------------------------------------------------------
 // The planet popup
+
+TEST_F(MapScreens, TheBackKeyClosesThePlanetPopupOnceTheTutorialIsDone) {
+    build();
+    openCampaign();
+    openPlanet(1);
+    ASSERT_TRUE(planetPopup()->gameObject()->activeSelf());
+    EXPECT_TRUE(gd()->executeAndroidBackButtonAction());
+    EXPECT_FALSE(planetPopup()->gameObject()->activeSelf());
+    EXPECT_FALSE(static_cast<bool>(gd()->getAndroidBackButton())) << "the key is given back";
+}
+
+// A mission made for another character: while that character is locked the popup offers to get
+// it (the characters panel, on it), once owned to equip it.
+TEST_F(MapScreens, APlanetForAnotherCharacterOffersToGetOrEquipIt) {
+    build();
+    openCampaign();
+    Skill* shotgun = nullptr;
+    for (auto& [name, skill] : gd()->getSkills()->SkillsDictionary)
+        if (name == "CHARACTER_SHOTGUN") shotgun = skill;
+    ASSERT_NE(shotgun, nullptr);
+    ASSERT_TRUE(shotgun->IsLocked()) << "a new player has not reached the shotgun's rank";
+    Mission* forShotgun = mission("ForShotgun");
+    forShotgun->preferedCharacter = CharacterIds::CHARACTER_SHOTGUN;
+    PlanetDetailsPopup* popup = planetPopup();
+    popup->gameObject()->setActive(true);
+    popup->SetMission(forShotgun, 2);
+    EXPECT_TRUE(popup->characterBuyButton->activeSelf());
+    EXPECT_FALSE(popup->characterEquipButton->activeSelf());
+    EXPECT_EQ(popup->shownHintId(), "HINT_CHARACTER_SHOTGUN");
+    popup->ButtonCharacterBuyPressed();
+    stepFrames(2);
+    EXPECT_FALSE(popup->gameObject()->activeSelf());
+    GameObject* characters = GameObject::find("CharactersPanel");
+    ASSERT_NE(characters, nullptr);
+    EXPECT_TRUE(characters->activeInHierarchy()) << "the get button leads to the characters panel";
+
+    gd()->AddBoughtSkillId(shotgun->Id);
+    popup->gameObject()->setActive(true);
+    popup->SetMission(forShotgun, 2);
+    EXPECT_FALSE(popup->characterBuyButton->activeSelf());
+    ASSERT_TRUE(popup->characterEquipButton->activeSelf()) << "owned but not selected";
+    popup->ButtonCharacterEquipPressed();
+    EXPECT_EQ(gd()->getSelectedCharacterId(), CharacterIds::CHARACTER_SHOTGUN);
+    EXPECT_FALSE(popup->characterEquipButton->activeSelf());
+    popup->SetMission(forShotgun, 2);
+    EXPECT_FALSE(popup->characterEquipButton->activeSelf()) << "nothing to equip once selected";
+}
+
+TEST_F(MapScreens, DuringTheTutorialThePlanetPopupLeavesTheBackKeyAlone) {
+    build([](PlayerData& p) { p.tutorialFirstGameplayCompleted = true; });
+    openCampaign();
+    const bool boundBefore = static_cast<bool>(gd()->getAndroidBackButton());
+    openPlanet(1);
+    EXPECT_EQ(static_cast<bool>(gd()->getAndroidBackButton()), boundBefore);
+    planetPopup()->ButtonClosePopupPressed();
+    EXPECT_FALSE(planetPopup()->gameObject()->activeSelf());
+}
 
 TEST_F(MapScreens, APlanetPopupShowsOnlyTheStarConditionsItsMissionHas) {
     build();
