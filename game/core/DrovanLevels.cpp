@@ -105,7 +105,10 @@ std::string PlayerRewardSkill::GetHintDescription() const {
 
 std::string PlayerRewardSkill::GetFollowHintCommand() const {
     if (shouldShowAlternateReward()) return AlternateReward->GetFollowHintCommand();
-    const ::hm::game::Skill* skill = Skill.get();
+    return followHintFor(Skill.get());
+}
+
+std::string PlayerRewardSkill::followHintFor(const ::hm::game::Skill* skill) {
     GameData* gd = GameData::Instance();
     DrovanSkills* skills = gd ? gd->getSkills() : nullptr;
     if (!skill || !skills) return {};

@@ -100,6 +100,9 @@ public:
     std::string GetTextSuffixIcon() const override;
     std::string GetHintDescription() const override;
     std::string GetFollowHintCommand() const override;
+    // The characters or the gear panel opened on that skill ("deeplink menucharacters ID"); empty
+    // for a skill of another category.
+    static std::string followHintFor(const ::hm::game::Skill* skill);
     // The alternate reward when it applies, otherwise the skill becomes bought (and is saved).
     void Claim() override;
     JsonValue toJson() const override;
