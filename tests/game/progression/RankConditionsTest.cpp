@@ -72,7 +72,7 @@ TEST_F(RankConditions, TheLowestLeagueIsAlwaysReachedAndHigherOnesNeedATournamen
     gold.leagueIndex = 2;
     EXPECT_EQ(bronze.GetCurrentProgress(), 1) << "a player who joined nothing stands in the lowest league";
     EXPECT_EQ(gold.GetCurrentProgress(), 0);
-    EXPECT_EQ(gold.GetDescription(), "Reach the " + cool("Gold League"));
+    EXPECT_EQ(gold.GetDescription(), "Reach the " + cool("Gold league"));
     profile().currentLeagues.set("HORDE", 3);
     EXPECT_EQ(gold.GetCurrentProgress(), 1);
 }
