@@ -72,13 +72,12 @@ struct ExhaustiveFinder {
 //  - matches of 3 bytes or more are all among the positions with the same first three bytes: those
 //    are gathered from a hashed chain and tried oldest first, stopping at the first full-length one
 //    (in repetitive text the oldest candidate usually is one, and the newer ones are never read);
-//  - failing that, with no literals pending (minLen 2), the oldest position sharing 2 bytes, found
-//    by a scan of the window from its start that stops at the first hit (this is rare: once per
-//    literal run at most, so a pair chain kept up for every position would cost more).
-// Only the window's 1023 positions can be candidates, so the chain links live in a ring of 1024
-// slots: with the bucket heads that is 20 KB, in the first-level cache beside the 1 KB window.
-// Every position is linked (any of them can be a later candidate), so the link is kept to one
-// table read and two writes; the window's bytes themselves tell bucket neighbours apart.
+//  - failing that, with no literals pending (minLen 2), the oldest position sharing 2 bytes, the
+//    last one found along the hashed pair chain.
+// Only the window's 1023 positions can be candidates, so the chain links live in rings of 1024
+// slots: with the bucket heads and the candidate list that is 44 KB, near the first-level cache.
+// Every position is linked (any of them can be a later candidate), so a link is kept to one
+// table read and two writes per chain; the window's bytes themselves tell bucket neighbours apart.
 //
 // The tables are kept per thread and reused: positions are stored with a base that grows with
 // every call, so entries of earlier calls fall below every window and need no clearing.
@@ -93,11 +92,13 @@ public:
 
     struct Workspace {
         std::array<int, kBuckets> newest;
-        // The newest position of each hashed pair: below the window, no position there has the pair.
+        // The newest position of each hashed pair.
         std::array<int, kPairBuckets> newestPair;
         // Per position (stored & (kRing - 1)): the previous position in the same bucket. A slot is
         // read only for a position inside the window, which nothing has overwritten yet.
         std::array<int, kRing> older;
+        // The same for the hashed pairs.
+        std::array<int, kRing> olderPair;
         std::array<int, kMaxCandidates> candidates;  // stored positions
         int nextBase = 0;
         bool cleared = false;
@@ -126,13 +127,16 @@ public:
         int* newest = ws_.newest.data();
         int* older = ws_.older.data();
         int* newestPair = ws_.newestPair.data();
+        int* olderPair = ws_.olderPair.data();
         const int last = std::min(pos - 2, size_ - 3);
         auto link = [&](int at, std::uint32_t bytes) {
             const std::uint32_t k = hash3(bytes);
             const int stored = base + at;
             older[stored & (kRing - 1)] = newest[k];
             newest[k] = stored;
-            newestPair[hash2(bytes)] = stored;
+            const std::uint32_t h = hash2(bytes);
+            olderPair[stored & (kRing - 1)] = newestPair[h];
+            newestPair[h] = stored;
         };
         // Four positions from one eight-byte read while it stays inside the input (the hashes
         // drop the bytes above their keys); the last ones byte-wise.
@@ -148,7 +152,9 @@ public:
         inserted_ = std::max(inserted_, q);
         // The last position with two bytes has only its pair.
         for (int r = std::max(pairsInserted_, q); r <= pos - 2 && r + 1 < size_; ++r) {
-            newestPair[hash2(static_cast<std::uint32_t>(in_[r]) | static_cast<std::uint32_t>(in_[r + 1]) << 8)] = base + r;
+            const std::uint32_t h = hash2(static_cast<std::uint32_t>(in_[r]) | static_cast<std::uint32_t>(in_[r + 1]) << 8);
+            olderPair[(base + r) & (kRing - 1)] = newestPair[h];
+            newestPair[h] = base + r;
             pairsInserted_ = r + 1;
         }
     }
@@ -188,12 +194,19 @@ public:
                 return best;
             }
         }
-        if (minLen <= 2 && ws_.newestPair[hash2(static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8)] >=
-                               base_ + low) {
-            const int at = oldestPair(low, limit, p);
-            if (at >= 0) {
+        if (minLen <= 2) {
+            // Newest to oldest along the pair's chain; the last one with the pair is the oldest.
+            const int lowStored = base_ + low;
+            const int* olderPair = ws_.olderPair.data();
+            int oldest = -1;
+            for (int c = ws_.newestPair[hash2(static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8)];
+                 c >= lowStored; c = olderPair[c & (kRing - 1)]) {
+                const int cp = c - base_;
+                if (cp <= limit && in_[cp] == p[0] && in_[cp + 1] == p[1]) oldest = cp;
+            }
+            if (oldest >= 0) {
                 len = 2;
-                return at;
+                return oldest;
             }
         }
         return -1;
@@ -203,28 +216,6 @@ private:
     static Workspace& workspace() {
         thread_local Workspace ws;
         return ws;
-    }
-
-    // The first position in [from, to] whose two bytes are p's (every position there has two bytes).
-    // Eight positions at a time: a zero byte in (bytes ^ p[0]) | (next bytes ^ p[1]) is a hit, and
-    // the lowest set bit of the zero-byte test is always a true one.
-    int oldestPair(int from, int to, const std::uint8_t* p) const {
-        constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-        constexpr std::uint64_t kHighs = 0x8080808080808080ull;
-        const std::uint64_t first = kOnes * p[0];
-        const std::uint64_t second = kOnes * p[1];
-        int i = from;
-        for (; i + 7 <= to; i += 8) {
-            std::uint64_t a, b;
-            std::memcpy(&a, in_ + i, 8);
-            std::memcpy(&b, in_ + i + 1, 8);
-            const std::uint64_t v = (a ^ first) | (b ^ second);
-            const std::uint64_t zero = (v - kOnes) & ~v & kHighs;
-            if (zero) return i + __builtin_ctzll(zero) / 8;
-        }
-        for (; i <= to; ++i)
-            if (in_[i] == p[0] && in_[i + 1] == p[1]) return i;
-        return -1;
     }
 
     static std::uint32_t load3(const std::uint8_t* p) {
