@@ -106,11 +106,11 @@ void BM_PathQueries(benchmark::State& state) {
 }
 BENCHMARK(BM_PathQueries);
 
-// One crowd update of 150 agents walking to random crossings (aim: below 1 ms).
-void BM_CrowdUpdate150Agents(benchmark::State& state) {
+// One crowd update of `count` agents walking to random crossings.
+void crowdUpdate(benchmark::State& state, int count) {
   City& c = city();
-  const auto starts = c.streetPoints(150, 11u);
-  const auto goals = c.streetPoints(150, 13u);
+  const auto starts = c.streetPoints(count, 11u);
+  const auto goals = c.streetPoints(count, 13u);
   std::vector<hm::NavMeshAgent*> agents;
   for (size_t i = 0; i < starts.size(); ++i) {
     hm::GameObject* go = hm::GameObject::create("Agent");
@@ -129,6 +129,13 @@ void BM_CrowdUpdate150Agents(benchmark::State& state) {
   }
   for (auto* a : agents) hm::destroyImmediate(a->gameObject());
 }
+
+// 150 agents (aim: below 1 ms).
+void BM_CrowdUpdate150Agents(benchmark::State& state) { crowdUpdate(state, 150); }
 BENCHMARK(BM_CrowdUpdate150Agents)->Unit(benchmark::kMicrosecond);
+
+// Larger crowds (aim: 300 below 1.5 ms); the cost per agent should stay flat as the crowd grows.
+void BM_CrowdUpdateAgents(benchmark::State& state) { crowdUpdate(state, static_cast<int>(state.range(0))); }
+BENCHMARK(BM_CrowdUpdateAgents)->Arg(300)->Arg(800)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace hm {
 
@@ -13,13 +14,18 @@ bool VoiceMixer::running(const Voice& v) const {
   return !v.ended && !v.settings.paused && (!listenerPaused_ || v.settings.ignoreListenerPause);
 }
 
-VoiceMixer::Voice* VoiceMixer::find(int id) {
-  for (auto& v : voices_)
-    if (v.id == id) return &v;
-  return nullptr;
-}
+// Voices are kept in the order they started and ids count up, so the list is sorted by id: every
+// playing source asks after its voice each frame, and a crowded scene has hundreds of voices. Only
+// after the id count wrapped (the oldest voice then has a higher id than the newest) is it searched
+// from end to end.
+VoiceMixer::Voice* VoiceMixer::find(int id) { return const_cast<Voice*>(std::as_const(*this).find(id)); }
 
 const VoiceMixer::Voice* VoiceMixer::find(int id) const {
+  if (voices_.empty()) return nullptr;
+  if (voices_.front().id <= voices_.back().id) {
+    auto it = std::lower_bound(voices_.begin(), voices_.end(), id, [](const Voice& v, int key) { return v.id < key; });
+    return it != voices_.end() && it->id == id ? &*it : nullptr;
+  }
   for (const auto& v : voices_)
     if (v.id == id) return &v;
   return nullptr;

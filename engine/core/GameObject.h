@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 
@@ -61,14 +62,14 @@ class GameObject final : public Object {
   template <class T>
   T* getComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyRequested()) return t;
+      if (auto* t = componentCast<T>(c.get()); t && !c->isDestroyRequested()) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> getComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyRequested()) out.push_back(t);
+      if (auto* t = componentCast<T>(c.get()); t && !c->isDestroyRequested()) out.push_back(t);
     return out;
   }
   template <class T>
@@ -120,7 +121,7 @@ class GameObject final : public Object {
   void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyRequested()) out.push_back(t);
+      if (auto* t = componentCast<T>(c.get()); t && !c->isDestroyRequested()) out.push_back(t);
     for (auto& ch : children_) ch->collectInChildren<T>(out, includeInactive);
   }
 

@@ -42,11 +42,19 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
     else
       localToWorld_ = local;
     dirty_ = false;
+    inverseDirty_ = true;
   }
   return localToWorld_;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+const Matrix4x4& Transform::worldToLocalMatrix() const {
+  const Matrix4x4& m = localToWorldMatrix();
+  if (inverseDirty_) {
+    worldToLocal_ = m.inverse();
+    inverseDirty_ = false;
+  }
+  return worldToLocal_;
+}
 
 Vector3 Transform::position() const {
   Transform* p = parent();

@@ -46,7 +46,7 @@ class Transform : public Component {
   void setRight(Vector3 r) { setRotation(Quaternion::fromToRotation(Vector3::right(), r)); }
 
   const Matrix4x4& localToWorldMatrix() const;
-  Matrix4x4 worldToLocalMatrix() const;
+  const Matrix4x4& worldToLocalMatrix() const;
   Vector3 transformPoint(Vector3 p) const;
   Vector3 inverseTransformPoint(Vector3 p) const;
   Vector3 transformDirection(Vector3 d) const { return rotation() * d; }
@@ -94,7 +94,11 @@ class Transform : public Component {
   Quaternion localRotation_ = Quaternion::identity();
   Vector3 localScale_{1, 1, 1};
   mutable Matrix4x4 localToWorld_;
+  // The inverse, worked out on first use after the matrix changed: moving a child (every pooled
+  // shot under its pool) goes through it each time.
+  mutable Matrix4x4 worldToLocal_;
   mutable bool dirty_ = true;
+  mutable bool inverseDirty_ = true;
   unsigned version_ = 0;
   static inline unsigned long long globalVersion_ = 0;
 };

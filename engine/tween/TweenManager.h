@@ -28,6 +28,15 @@ class TweenManager : public EngineService {
 
   // Top-level tweens that are still active (nested tweens live in their sequences).
   std::vector<TweenPtr> activeTweens() const;
+  // The active top-level tweens for which `keep` holds, in list order: a lookup by target or id
+  // (every kill of a tween on a hit object) copies only what it finds, not the whole list.
+  template <class Keep>
+  std::vector<TweenPtr> activeTweensWhere(Keep&& keep) const {
+    std::vector<TweenPtr> out;
+    for (const TweenPtr& t : tweens_)
+      if (t && t->IsActive() && !t->isSequenced() && keep(*t)) out.push_back(t);
+    return out;
+  }
   size_t activeCount() const;
   size_t playingCount() const;
 

@@ -11,12 +11,9 @@ SequencePtr Tweens::delayedCall(float delay, TweenCallback callback, bool ignore
 }
 
 std::vector<TweenPtr> Tweens::select(const TweenFilter& f, bool playingOnly) {
-  std::vector<TweenPtr> out;
   TweenManager* m = TweenManager::find();
-  if (!m) return out;
-  for (auto& t : m->activeTweens())
-    if (f.matches(*t) && (!playingOnly || t->IsPlaying())) out.push_back(t);
-  return out;
+  if (!m) return {};
+  return m->activeTweensWhere([&](const Tween& t) { return f.matches(t) && (!playingOnly || t.IsPlaying()); });
 }
 
 namespace {

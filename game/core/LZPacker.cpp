@@ -66,17 +66,18 @@ struct ExhaustiveFinder {
 };
 
 // Gives the same answer as the exhaustive search while visiting only candidates whose first bytes
-// match. The exhaustive search's choice is the oldest candidate among those with the longest match
-// (a full-length match is the longest there can be), and every candidate that can win shares the
-// first minLen bytes with the pattern, so:
-//  - matches of 3 bytes or more are all among the positions with the same first three bytes: they
-//    are walked newest to oldest, and a candidate as long as the best so far replaces it;
-//  - failing that, with no literals pending (minLen 2), the oldest position sharing 2 bytes.
-// Positions with the same 3-byte key and with the same 2 bytes are chained newest to oldest, both
-// by hashed buckets small enough for the first-level cache; a bucket's neighbours are told apart by
-// the key kept with each position. Only the window's 1023 positions can be candidates, so the links live
-// in a ring of 1024 slots, small enough to stay in the first-level cache, with each position's
-// 3-byte key beside them so that bucket neighbours are told apart without touching the input.
+// match. The exhaustive search takes, oldest first, the first full-length match, else the longest
+// (the oldest among equals); every candidate that can win shares the first minLen bytes with the
+// pattern, so:
+//  - matches of 3 bytes or more are all among the positions with the same first three bytes: those
+//    are gathered from a hashed chain and tried oldest first, stopping at the first full-length one
+//    (in repetitive text the oldest candidate usually is one, and the newer ones are never read);
+//  - failing that, with no literals pending (minLen 2), the oldest position sharing 2 bytes, the
+//    last one found along the hashed pair chain.
+// Only the window's 1023 positions can be candidates, so the chain links live in rings of 1024
+// slots: with the bucket heads and the candidate list that is 44 KB, near the first-level cache.
+// Every position is linked (any of them can be a later candidate), so a link is kept to one
+// table read and two writes per chain; the window's bytes themselves tell bucket neighbours apart.
 //
 // The tables are kept per thread and reused: positions are stored with a base that grows with
 // every call, so entries of earlier calls fall below every window and need no clearing.
@@ -85,22 +86,20 @@ public:
     static constexpr int kRing = 1024;  // at least the window
     static constexpr std::uint32_t kBucketBits = 12;
     static constexpr std::uint32_t kBuckets = 1u << kBucketBits;
-    // A position too near the end for three bytes keeps its pair under this mark, which no
-    // 3-byte key has.
-    static constexpr std::uint32_t kPairOnly = 0xFF000000u;
+    static constexpr std::uint32_t kPairBucketBits = 12;
+    static constexpr std::uint32_t kPairBuckets = 1u << kPairBucketBits;
+    static constexpr int kMaxCandidates = kRing;
 
-    // One ring slot per position: the previous position in the same pair bucket, the previous one
-    // in the same 3-byte bucket, and the position's 3-byte key (its low 16 bits are the pair). Slots are written in position order,
-    // so a slot is read only for a position inside the window, which nothing has overwritten yet.
-    struct Link {
-        int olderPair;
-        int older;
-        std::uint32_t key;
-    };
     struct Workspace {
-        std::array<int, kBuckets> newestPair;
         std::array<int, kBuckets> newest;
-        std::array<Link, kRing> ring;
+        // The newest position of each hashed pair.
+        std::array<int, kPairBuckets> newestPair;
+        // Per position (stored & (kRing - 1)): the previous position in the same bucket. A slot is
+        // read only for a position inside the window, which nothing has overwritten yet.
+        std::array<int, kRing> older;
+        // The same for the hashed pairs.
+        std::array<int, kRing> olderPair;
+        std::array<int, kMaxCandidates> candidates;  // stored positions
         int nextBase = 0;
         bool cleared = false;
     };
@@ -108,8 +107,8 @@ public:
     ChainFinder(const std::uint8_t* in, int size) : in_(in), size_(size), ws_(workspace()) {
         // Stored positions are base + position; restart the count long before it could overflow.
         if (!ws_.cleared || ws_.nextBase > (1 << 30)) {
-            ws_.newestPair.fill(-1);
             ws_.newest.fill(-1);
+            ws_.newestPair.fill(-1);
             ws_.nextBase = 0;
             ws_.cleared = true;
         }
@@ -118,46 +117,46 @@ public:
         ws_.nextBase = base_ + size;
     }
 
-    // Makes positions below pos - 1 candidates (a candidate lies at least 2 bytes back).
+    // Makes positions below pos - 1 candidates (a candidate lies at least 2 bytes back). Only
+    // positions with three bytes after them are linked: a shorter one can only be a 2-byte
+    // candidate, and those are found by the scan.
     void advanceTo(int pos) {
         // Locals, so that the stores into the tables cannot be taken to change them.
         int q = inserted_;
         const int base = base_;
-        int* newestPair = ws_.newestPair.data();
         int* newest = ws_.newest.data();
-        Link* ring = ws_.ring.data();
-        // A four-byte read gives both keys while a fourth byte exists; the last positions read
-        // their bytes one by one.
-        const int wide = std::min(pos - 2, size_ - 4);
-        for (; q <= wide; ++q) {
-            std::uint32_t v;
-            std::memcpy(&v, in_ + q, 4);
-            const int stored = base + q;
-            const std::uint32_t pair = hash(v & 0xFFFFu);
-            const std::uint32_t key = v & 0xFFFFFFu;
-            const std::uint32_t k = hash(key);
-            ring[stored & (kRing - 1)] = Link{newestPair[pair], newest[k], key};
-            newestPair[pair] = stored;
+        int* older = ws_.older.data();
+        int* newestPair = ws_.newestPair.data();
+        int* olderPair = ws_.olderPair.data();
+        const int last = std::min(pos - 2, size_ - 3);
+        auto link = [&](int at, std::uint32_t bytes) {
+            const std::uint32_t k = hash3(bytes);
+            const int stored = base + at;
+            older[stored & (kRing - 1)] = newest[k];
             newest[k] = stored;
+            const std::uint32_t h = hash2(bytes);
+            olderPair[stored & (kRing - 1)] = newestPair[h];
+            newestPair[h] = stored;
+        };
+        // Four positions from one eight-byte read while it stays inside the input (the hashes
+        // drop the bytes above their keys); the last ones byte-wise.
+        for (; q + 3 <= last && q + 8 <= size_; q += 4) {
+            std::uint64_t v;
+            std::memcpy(&v, in_ + q, 8);
+            link(q, static_cast<std::uint32_t>(v));
+            link(q + 1, static_cast<std::uint32_t>(v >> 8));
+            link(q + 2, static_cast<std::uint32_t>(v >> 16));
+            link(q + 3, static_cast<std::uint32_t>(v >> 24));
         }
-        for (; q <= pos - 2 && q + 1 < size_; ++q) {
-            const int stored = base + q;
-            const std::uint32_t pair = load2(in_ + q);
-            const std::uint32_t pairBucket = hash(pair);
-            Link& slot = ring[stored & (kRing - 1)];
-            slot.olderPair = newestPair[pairBucket];
-            newestPair[pairBucket] = stored;
-            if (q + 2 < size_) {
-                const std::uint32_t key = load3(in_ + q);
-                const std::uint32_t k = hash(key);
-                slot.older = newest[k];
-                slot.key = key;
-                newest[k] = stored;
-            } else {
-                slot.key = kPairOnly | pair;
-            }
+        for (; q <= last; ++q) link(q, load3(in_ + q));
+        inserted_ = std::max(inserted_, q);
+        // The last position with two bytes has only its pair.
+        for (int r = std::max(pairsInserted_, q); r <= pos - 2 && r + 1 < size_; ++r) {
+            const std::uint32_t h = hash2(static_cast<std::uint32_t>(in_[r]) | static_cast<std::uint32_t>(in_[r + 1]) << 8);
+            olderPair[(base + r) & (kRing - 1)] = newestPair[h];
+            newestPair[h] = base + r;
+            pairsInserted_ = r + 1;
         }
-        inserted_ = q;
     }
 
     int find(int pos, int minLen, int maxLen, int& len) {
@@ -165,27 +164,30 @@ public:
         const int limit = pos - minLen;
         if (limit < low) return -1;
         const std::uint8_t* p = in_ + pos;
-        const int base = base_;
 
         if (maxLen >= 3) {
-            const std::uint32_t key = load3(p);
-            const Link* ring = ws_.ring.data();
+            const int base = base_;
             const int lowStored = base + low;
             const int limitStored = base + limit;
-            int bestLen = 0, best = -1;
-            for (int c = ws_.newest[hash(key)]; c >= lowStored;) {
-                const Link& l = ring[c & (kRing - 1)];
-                if (c <= limitStored && l.key == key) {
-                    const int cp = c - base;
-                    if (bestLen < 3 || in_[cp + bestLen - 1] == p[bestLen - 1]) {
-                        const int m = 3 + commonLength(in_ + cp + 3, p + 3, maxLen - 3);
-                        if (m >= bestLen) {
-                            bestLen = m;
-                            best = cp;
-                        }
-                    }
+            const int* older = ws_.older.data();
+            int* candidates = ws_.candidates.data();
+            int n = 0;
+            int c = ws_.newest[hash3(load3(p))];
+            // Positions up to pos - 2 are linked, so only the newest can lie past the limit.
+            if (c > limitStored) c = older[c & (kRing - 1)];
+            for (; c >= lowStored; c = older[c & (kRing - 1)]) candidates[n++] = c;
+            // Oldest first; a candidate must beat the best so far, so the byte just past the best
+            // length tells most of them apart without a full comparison.
+            int bestLen = 2, best = -1;
+            while (n > 0) {
+                const int cp = candidates[--n] - base;
+                if (in_[cp + bestLen] != p[bestLen]) continue;
+                const int m = commonLength(in_ + cp, p, maxLen);
+                if (m > bestLen) {
+                    bestLen = m;
+                    best = cp;
+                    if (m == maxLen) break;
                 }
-                c = l.older;
             }
             if (best >= 0) {
                 len = bestLen;
@@ -193,19 +195,18 @@ public:
             }
         }
         if (minLen <= 2) {
-            const Link* ring = ws_.ring.data();
-            const int lowStored = base + low;
-            const int limitStored = base + limit;
-            const std::uint32_t pair = load2(p);
+            // Newest to oldest along the pair's chain; the last one with the pair is the oldest.
+            const int lowStored = base_ + low;
+            const int* olderPair = ws_.olderPair.data();
             int oldest = -1;
-            for (int c = ws_.newestPair[hash(pair)]; c >= lowStored;) {
-                const Link& l = ring[c & (kRing - 1)];
-                if (c <= limitStored && (l.key & 0xFFFFu) == pair) oldest = c;
-                c = l.olderPair;
+            for (int c = ws_.newestPair[hash2(static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8)];
+                 c >= lowStored; c = olderPair[c & (kRing - 1)]) {
+                const int cp = c - base_;
+                if (cp <= limit && in_[cp] == p[0] && in_[cp + 1] == p[1]) oldest = cp;
             }
             if (oldest >= 0) {
                 len = 2;
-                return oldest - base;
+                return oldest;
             }
         }
         return -1;
@@ -221,15 +222,16 @@ private:
         return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
                static_cast<std::uint32_t>(p[2]) << 16;
     }
-    static std::uint32_t load2(const std::uint8_t* p) {
-        return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8;
-    }
-    static std::uint32_t hash(std::uint32_t v) { return (v * 2654435761u) >> (32 - kBucketBits); }
+    // Of the low two bytes of v.
+    static std::uint32_t hash2(std::uint32_t v) { return ((v << 16) * 2654435761u) >> (32 - kPairBucketBits); }
+    // Of the low three bytes of v; the shift drops a fourth.
+    static std::uint32_t hash3(std::uint32_t v) { return ((v << 8) * 2654435761u) >> (32 - kBucketBits); }
 
     const std::uint8_t* in_;
     int size_;
     int base_ = 0;
     int inserted_ = 0;
+    int pairsInserted_ = 0;
     Workspace& ws_;
 };
 
