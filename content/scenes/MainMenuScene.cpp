@@ -7,6 +7,7 @@
 #include "content/scenes/MainMenuPanels.h"
 #include "content/scenes/MainMenuRanks.h"
 #include "content/scenes/MainMenuScenery.h"
+#include "content/scenes/MainMenuShop.h"
 #include "content/scenes/MainMenuTopBar.h"
 #include "content/scenes/SceneUi.h"
 #include "content/scenes/Scenes.h"
@@ -340,8 +341,10 @@ void buildMainMenuScene() {
     chestContent->ChestOpeningPanel = chestOpening;
     buildCampaignScreens(menu.panels[1]->transform(), menu.panels[0]->transform(), dialogs, chestOpening);
     buildFreeChestSlots(menu.panels[5]->transform(), state->FreeChestsHandler.get(), chestOpening, chestContent);
-    wireShopChestTile(menu.panels[5]->transform(), buildChestDetailsPanel(dialogs, chestOpening), "RARE_CHEST");
+    game::ChestDetailsPanelHandler* chestDetails = buildChestDetailsPanel(dialogs, chestOpening);
+    wireShopChestTile(menu.panels[5]->transform(), chestDetails, "RARE_CHEST");
     buildShopServices(chestOpening, dialog);
+    buildShopOffers(menu.panels[5]->transform(), dialogs, chestOpening, chestDetails, state);
     game::MenuPanel* ranksPanel = buildRanksPanel(panelsRoot, canvas, menu.panelsManager, chestOpening);
     addRankButton(menu.panels[0]->transform(), menu.panelsManager, ranksPanel);
     buildKitPanels(menu.panels[2]->transform(), menu.panels[3]->transform(), menu.panels[4]->transform(), dialogs,

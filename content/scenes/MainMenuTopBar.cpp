@@ -27,6 +27,8 @@
 #include "game/core/LightweightMaskTimer.h"
 #include "game/liveevents/LiveEventEndTimer.h"
 #include "game/progression/LiveEventChestPopupHandler.h"
+#include "game/shop/ShopCustomOfferTileHandler.h"
+#include "game/shop/ShopSpecialOfferTileHandler.h"
 #include "game/shop/ShopTileOffer.h"
 
 namespace hm::content {
@@ -204,6 +206,8 @@ void buildShopStrip(Transform* shopPanel) {
     };
     const std::vector<TileSpec> tiles = {
         {"SpecialOfferTile", "Gift", "SHOP_SPECIAL_OFFER", ui::kAccent},
+        {"CustomOfferTile", "Gift", "CUSTOM_OFFER", ui::kAccent},
+        {"AchievementOfferTile", "Gift", "SPECIAL_OFFER", ui::kAccent},
         {"FreeCoinsTile", "Coin", "SHOP_FREE_COINS", kGold},
         {"CoinsPackTile", "Coin", "SHOP_COINS", kGold},
         {"GemsPackTile", "Gem", "SHOP_GEMS", Color(0.4f, 1, 0.5f, 1)},
@@ -212,11 +216,18 @@ void buildShopStrip(Transform* shopPanel) {
         {"FreeGemsTile", "Gem", "SHOP_FREE_GEMS", Color(0.4f, 1, 0.5f, 1)},
     };
     constexpr float kTileWidth = 240;
+    // The real-money offer tiles are wider: a 3D view beside the offer's lines.
+    constexpr float kOfferTileWidth = 460;
     constexpr float kGap = 24;
+    auto isOffer = [](const std::string& n) {
+        return n == "SpecialOfferTile" || n == "CustomOfferTile" || n == "AchievementOfferTile";
+    };
+    float stripWidth = kGap;
+    for (const TileSpec& spec : tiles) stripWidth += (isOffer(spec.name) ? kOfferTileWidth : kTileWidth) + kGap;
     RectTransform* content = RectTransform::create("Content", view);
     content->setAnchors(Vector2(0, 0.5f), Vector2(0, 0.5f));
     content->setPivot(Vector2(0, 0.5f));
-    content->setSizeDelta(Vector2(kGap + (kTileWidth + kGap) * static_cast<float>(tiles.size()), 380));
+    content->setSizeDelta(Vector2(stripWidth, 380));
     content->setAnchoredPosition(Vector2(0, 0));
     auto* scroll = view->gameObject()->addComponent<ScrollRect>();
     scroll->setContent(content);
@@ -230,22 +241,31 @@ void buildShopStrip(Transform* shopPanel) {
     auto* counter = counterObject->addComponent<game::NotificationCounter>();
     counter->Viewport = view;
     counter->ScrollContent = content;
+    float left = kGap;
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         const TileSpec& spec = tiles[i];
+        const std::string name = spec.name;
+        const float width = isOffer(name) ? kOfferTileWidth : kTileWidth;
         RectTransform* tile = RectTransform::create(spec.name, content);
         tile->setAnchors(Vector2(0, 0.5f), Vector2(0, 0.5f));
-        tile->setSizeDelta(Vector2(kTileWidth, 320));
-        tile->setAnchoredPosition(Vector2(kGap + kTileWidth / 2 + (kTileWidth + kGap) * static_cast<float>(i), 0));
+        tile->setSizeDelta(Vector2(width, 320));
+        tile->setAnchoredPosition(Vector2(left + width / 2, 0));
+        left += width + kGap;
         ui::panel(tile, kPill);
-        sprite(ui::place("Icon", tile, Vector2(0.5f, 0.5f), Vector2(0, 30), Vector2(110, 110)), spec.icon, spec.tint);
-        ui::label(ui::place("Name", tile, Vector2(0.5f, 0), Vector2(0, 50), Vector2(220, 40)), spec.textId, 24,
-                  TextAnchor::MiddleCenter, true);
+        // The offer tiles' faces are built with the shop's offers (MainMenuShop).
+        if (!isOffer(name)) {
+            sprite(ui::place("Icon", tile, Vector2(0.5f, 0.5f), Vector2(0, 30), Vector2(110, 110)), spec.icon, spec.tint);
+            ui::label(ui::place("Name", tile, Vector2(0.5f, 0), Vector2(0, 50), Vector2(220, 40)), spec.textId, 24,
+                      TextAnchor::MiddleCenter, true);
+        }
         game::NotificationHandler* tileBadge = nullptr;
-        const std::string name = spec.name;
-        if (name == "SpecialOfferTile") {
-            auto* offerTile = tile->gameObject()->addComponent<game::ShopTileOffer>();
+        if (name == "SpecialOfferTile" || name == "CustomOfferTile") {
+            game::ShopTileOffer* offerTile = nullptr;
+            if (name == "SpecialOfferTile") offerTile = tile->gameObject()->addComponent<game::ShopSpecialOfferTileHandler>();
+            else offerTile = tile->gameObject()->addComponent<game::ShopCustomOfferTileHandler>();
             auto* b = badge<game::SpecialOfferNotificationHandler>(tile, Vector2(1, 1), Vector2(-14, -14));
             b->offerTile = offerTile;
+            b->customOffer = name == "CustomOfferTile";
             b->ScrollContent = content;
             b->Viewport = view;
             tileBadge = b;
@@ -257,7 +277,8 @@ void buildShopStrip(Transform* shopPanel) {
             // A tile with nothing to wait for keeps a switched-off badge, so the two lists stay parallel.
             tileBadge = badge<game::FreeGemsNotificationHandler>(tile, Vector2(1, 1), Vector2(-14, -14));
         }
-        const bool waits = name == "SpecialOfferTile" || name == "FreeCoinsTile" || name == "FreeGemsTile";
+        const bool waits =
+            name == "SpecialOfferTile" || name == "CustomOfferTile" || name == "FreeCoinsTile" || name == "FreeGemsTile";
         tileBadge->gameObject()->setActive(waits);
         counter->Notifications.push_back(tileBadge);
         counter->ShopTiles.push_back(tile);

@@ -17,6 +17,7 @@
 #include "game/menus/popups/AppsFlyerRewardPopupHandler.h"
 #include "game/menus/popups/PopupHandler.h"
 #include "game/progression/FreeChestsHandler.h"
+#include "game/shop/ShopOfferPopupHandler.h"
 
 namespace hm::game {
 
@@ -56,6 +57,8 @@ public:
     Ref<GameObject> RateUsPopup;
     Ref<GameObject> UpdateGamePopup;
     Ref<GameObject> SubscriptionClaimPopup;
+    // The offer popup the popup queue opens (set by the scene).
+    Ref<ShopOfferPopupHandler> ShopOfferPopup;
     Ref<GameObject> PanelRestoreInfo;
     Ref<GameObject> preregistrationRewardPopup;
     Ref<NavigationButton> ShopButton;

@@ -20,6 +20,8 @@
 #include "game/menus/navigation/NavigationButton.h"
 #include "game/presentation/AudioManager.h"
 #include "game/progression/skills/SkillsPanelHandler.h"
+#include "game/shop/ShopManager.h"
+#include "game/shop/ShopPurchaser.h"
 
 namespace hm::game {
 
@@ -54,6 +56,7 @@ void Deeplink::resetProcessStateForTests() {
     s_bundlePriceCoins = 0;
     s_bundlePriceGems = 0;
     s_bundleIAP.clear();
+    s_lastBundleIAP.clear();
     s_executeBundle = false;
     s_bundleSource = Source::Game;
 }
@@ -109,6 +112,7 @@ void Deeplink::execute(const std::string& deeplink, bool executeBundle, Source s
         s_bundlePriceCoins = 0;
         s_bundlePriceGems = 0;
         s_bundleIAP.clear();
+        s_lastBundleIAP.clear();
     }
     for (const std::string& command : Strings::split(deeplink, ';')) {
         const std::vector<std::string> words = wordsOf(command);
@@ -250,23 +254,102 @@ Coroutine Deeplink::payBundles() {
 
 void Deeplink::payBundle() {
     if (!s_executeBundle) return;
-    s_executeBundle = false;
     if (!s_bundleIAP.empty()) {
-        Debug::logError("Deeplink: \"" + s_bundleDeeplink + "\" asks for the store product \"" + s_bundleIAP +
-                        "\"; store bundles are not sold yet, nothing was taken or granted");
+        // First frame: point the shop's store purchaser at the bundle's product; the next frame buys.
+        ShopManager* shop = ShopManager::Instance();
+        ShopPurchaser* purchaser = shop ? shop->gameObject()->getComponent<ShopPurchaser>() : nullptr;
+        if (!purchaser) {
+            Debug::logError("Deeplink: \"" + s_bundleDeeplink + "\" asks for the store product \"" + s_bundleIAP +
+                            "\" but the store is not up; nothing was taken or granted");
+            s_bundleIAP.clear();
+            s_executeBundle = false;
+            return;
+        }
+        shopPurchaser = purchaser;
+        // The table only holds full ids: a bare suffix is taken as this game's product.
+        const std::string prefix = ShopManager::GetProductIdPrefix();
+        const std::string id = s_bundleIAP.rfind(prefix, 0) == 0 ? s_bundleIAP : prefix + s_bundleIAP;
+        purchaser->ChangeProductID(id);
+        purchaser->GenerateListOfProducts();
+        s_lastBundleIAP = id;
         s_bundleIAP.clear();
         return;
     }
+    s_executeBundle = false;
     GameData* data = GameData::Instance();
     if (!data || !data->getPlayerData()) return;
     if (data->getCoins() < s_bundlePriceCoins || data->getGems() < s_bundlePriceGems) {
         HM_LOG("Deeplink: the bundle \"" + s_bundleDeeplink + "\" costs more than the player has; dropped");
+        s_lastBundleIAP.clear();
+        return;
+    }
+    if (!s_lastBundleIAP.empty()) {
+        ShopManager* shop = ShopManager::Instance();
+        ShopPurchaser* purchaser = shopPurchaser.get();
+        if (!shop || !purchaser) {
+            Debug::logError("Deeplink: the store went away before the bundle \"" + s_bundleDeeplink + "\" was bought");
+            s_lastBundleIAP.clear();
+            return;
+        }
+        // The coin and gem prices are taken when the store reports the purchase, so a cancelled
+        // or failed purchase costs the player nothing.
+        shop->IsPurchase = false;
+        shop->IsDeeplinkPurchase = true;
+        ShopOffer offer;
+        offer.Name = "DEEPLINK_OFFER";
+        offer.TransactionIdSuffix(ShopManager::RemovePrefix(s_lastBundleIAP));
+        shop->GeneratePotencialPurchaseOffer(offer.TransactionIdSuffix(), s_lastBundleIAP, &offer);
+        purchaser->OnPurchaseComplete.remove(this, &Deeplink::PurchaseComplete);
+        purchaser->OnPurchaseComplete.add(this, &Deeplink::PurchaseComplete);
+        purchaser->OnPurchaseFailed.remove(this, &Deeplink::PurchaseFailed);
+        purchaser->OnPurchaseFailed.add(this, &Deeplink::PurchaseFailed);
+        purchaser->BuyProductID(s_lastBundleIAP);
+        s_lastBundleIAP.clear();
+        if (purchaser->IsPurchaserReady()) {
+            // The store was not asked (not up, or no such product): no purchase is under way.
+            shop->IsDeeplinkPurchase = false;
+            purchaser->OnPurchaseComplete.remove(this, &Deeplink::PurchaseComplete);
+            purchaser->OnPurchaseFailed.remove(this, &Deeplink::PurchaseFailed);
+            shopPurchaser = nullptr;
+        }
         return;
     }
     // A price below 0 would pay the player: it counts as free.
     if (s_bundlePriceCoins > 0) data->spendCoins(s_bundlePriceCoins);
     if (s_bundlePriceGems > 0) data->spendGems(s_bundlePriceGems);
     execute(s_bundleDeeplink, true, s_bundleSource);
+}
+
+void Deeplink::PurchaseComplete(const platform::InAppStore::Product& product) {
+    ShopManager* shop = ShopManager::Instance();
+    ShopPurchaser* purchaser = shopPurchaser.get();
+    if (purchaser) {
+        purchaser->OnPurchaseComplete.remove(this, &Deeplink::PurchaseComplete);
+        purchaser->OnPurchaseFailed.remove(this, &Deeplink::PurchaseFailed);
+    }
+    // The shop books the transaction as granted here; the bundle's commands are the grant.
+    if (shop) shop->ConsumeItems(product, {}, "Deeplink");
+    GameData* data = GameData::Instance();
+    if (data && data->getPlayerData()) {
+        if (s_bundlePriceCoins > 0 && data->getCoins() >= s_bundlePriceCoins) data->spendCoins(s_bundlePriceCoins);
+        if (s_bundlePriceGems > 0 && data->getGems() >= s_bundlePriceGems) data->spendGems(s_bundlePriceGems);
+    }
+    execute(s_bundleDeeplink, true, s_bundleSource);
+    if (shop) shop->IsDeeplinkPurchase = false;
+    if (purchaser) purchaser->ResetPurchaser();
+    shopPurchaser = nullptr;
+}
+
+void Deeplink::PurchaseFailed(const platform::InAppStore::Product& product, platform::InAppStore::FailureReason) {
+    HM_LOG("Deeplink: the store bundle " + product.id + " was not bought; nothing was taken or granted");
+    if (ShopPurchaser* purchaser = shopPurchaser.get()) {
+        purchaser->OnPurchaseComplete.remove(this, &Deeplink::PurchaseComplete);
+        purchaser->OnPurchaseFailed.remove(this, &Deeplink::PurchaseFailed);
+        purchaser->SetBackgroundFade(false);
+        purchaser->ResetPurchaser();
+    }
+    if (ShopManager* shop = ShopManager::Instance()) shop->IsDeeplinkPurchase = false;
+    shopPurchaser = nullptr;
 }
 
 } // namespace hm::game

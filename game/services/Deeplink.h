@@ -11,6 +11,8 @@
 #include "game/menus/navigation/MenuPanelsManager.h"
 #include "game/menus/navigation/NavigationButton.h"
 #include "game/progression/skills/ContentUnlockedPanelHandler.h"
+#include "platform/store/InAppStore.h"
+#include "game/shop/ShopPurchaser.h"
 
 namespace hm::game {
 
@@ -59,6 +61,8 @@ public:
     Ref<NavigationButton> liveEventsButton;
     // Announces a skill granted as a rank reward.
     Ref<ContentUnlockedPanelHandler> contentUnlockedPanelHandler;
+    // The shop's store purchaser while it buys a store bundle.
+    Ref<ShopPurchaser> shopPurchaser;
 
     // executeBundle true is the pass that applies a paid bundle; every other caller passes false.
     void execute(const std::string& deeplink, bool executeBundle, Source source = Source::Game);
@@ -72,6 +76,13 @@ public:
     static int bundlePriceGems() { return s_bundlePriceGems; }
     static const std::string& bundleDeeplink() { return s_bundleDeeplink; }
     static void resetProcessStateForTests();
+    // The store product a store bundle waits for (empty when none is being bought).
+    static const std::string& lastBundleIAP() { return s_lastBundleIAP; }
+    // The store's report on the bundle's product: the bundle is paid and applied.
+    void PurchaseComplete(const platform::InAppStore::Product& product);
+    // A failed or cancelled store bundle: nothing is taken or granted, and the shop is told no
+    // deep-link purchase runs any more.
+    void PurchaseFailed(const platform::InAppStore::Product& product, platform::InAppStore::FailureReason reason);
 
     // The whole number of a word, 0 when it is not one.
     static int numberOf(const std::string& word);
@@ -98,6 +109,7 @@ private:
     static inline int s_bundlePriceCoins = 0;
     static inline int s_bundlePriceGems = 0;
     static inline std::string s_bundleIAP;
+    static inline std::string s_lastBundleIAP;
     static inline bool s_executeBundle = false;
     static inline Source s_bundleSource = Source::Game;
 

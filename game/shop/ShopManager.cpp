@@ -346,12 +346,27 @@ void ShopManager::RestorePurchases() {
         ShowPopupShopIsNotInitialized();
         return;
     }
+    // One restore at a time: a second press while the store replays would stack its notices.
+    if (IsRestore) return;
+    if (!recentlyUsedPurchaser) recentlyUsedPurchaser = gameObject()->addComponent<ShopPurchaser>();
+    if (ShopPurchaser* own = recentlyUsedPurchaser.get()) own->InternalStartRestore();
     IsPurchase = false;
     IsRestore = true;
     Ref<ShopManager> self(this);
-    Store::restoreTransactions([self](bool) {
-        if (ShopManager* shop = self.get()) shop->IsRestore = false;
+    Store::restoreTransactions([self](bool success) {
+        if (ShopManager* shop = self.get()) shop->RestoreFinished(success);
     });
+}
+
+void ShopManager::RestoreFinished(bool success) {
+    if (ShopPurchaser* own = recentlyUsedPurchaser.get()) own->InternalRestoreFinished(success);
+    IsRestore = false;
+    if (!success) {
+        Debug::logWarning("PSHOP: the store could not restore the purchases");
+        ShowPopupRestoreFailed();
+        return;
+    }
+    if (!isRestorePopupVisible) ShowRestorePopup();
 }
 
 void ShopManager::OpenChests(const std::vector<TokenCurrencyChest*>& chests) {
@@ -649,7 +664,20 @@ void ShopManager::ShowNoInternetPopup() {
 
 void ShopManager::ShowRestorePopup() {
     isRestorePopupVisible = true;
-    if (MenuStateManager* menu = MenuStateManager::Instance()) menu->ShowRestoreNotification();
+    MenuStateManager* menu = MenuStateManager::Instance();
+    if (menu && menu->PanelRestoreInfo) {
+        menu->ShowRestoreNotification();
+        return;
+    }
+    // A menu without its own restore panel still tells the player the restore ran.
+    GenerateShopPopup(Localizer::text("RESTORE_TITLE"), Localizer::text("RESTORE_MESSAGE"), "RestorePopup",
+                      Localizer::text("RESTORE_POPUP_OK"), "");
+}
+
+void ShopManager::ShowPopupRestoreFailed() {
+    if (popupShown()) return;
+    GenerateShopPopup(Localizer::text("RESTORE_FAILED"), Localizer::text("RESTORE_FAILED_MESSAGE"), "RestoreFailedPopup",
+                      Localizer::text("RESTORE_POPUP_OK"), "");
 }
 
 void ShopManager::ClosePopup() {

@@ -96,8 +96,10 @@ public:
     void ConsumeItems(const std::vector<ShopOffer::Item>& items, const std::string& purchaseSourceOverride,
                       bool fromSubscription);
     void ConsumeItem(const Product& product, const ShopOffer::Item& item);
-    // Replays owned non-consumables and subscriptions (the options panel's restore).
+    // Replays owned non-consumables and subscriptions (the options panel's restore); the restore
+    // notice, or the failure popup, follows when the store is done.
     void RestorePurchases();
+    void RestoreFinished(bool success);
 
     // The chest panel that chest grants open; found in the scene when not set.
     static void OpenChests(const std::vector<TokenCurrencyChest*>& chests);
@@ -108,6 +110,7 @@ public:
     void ShowPopupShopOfferFinished();
     void ShowNoInternetPopup();
     void ShowRestorePopup();
+    void ShowPopupRestoreFailed();
     void ClosePopup();
 
     // ---- store listener ----

@@ -1,5 +1,6 @@
 #include "game/shop/ShopOffersManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -10,6 +11,8 @@
 #include "engine/math/Random.h"
 #include "engine/text/Format.h"
 #include "engine/text/Json.h"
+#include "engine/text/Strings.h"
+#include "game/core/Localizer.h"
 #include "game/core/GameData.h"
 #include "game/core/PersistentInstance.h"
 #include "game/core/Utils.h"
@@ -126,9 +129,115 @@ void ShopOffersManager::setSpecialOfferTimestampIfZeroAndTutorialFinished() {
 }
 
 std::optional<ShopOffer> ShopOffersManager::GenerateSpecialOffer() {
-    // The welcome offer arrives with the other fixed offers; until then every player gets a
-    // special offer.
+    if (const GameData* gd = GameData::Instance()) {
+        ShopOffer welcome;
+        if (ShowWelcomeOffer(gd->GetSeenSpecialOfferIds(), gd->GetVerifiedPurchasesIds(), gd->GetRestoredPurchasesIds(),
+                             welcome))
+            return welcome;
+    }
     return GenerateNewSpecialOffer(false);
+}
+
+bool ShopOffersManager::IsWelcomeOfferAvailable() {
+    setSpecialOfferTimestampIfZeroAndTutorialFinished();
+    if (GetSpecialOfferRemainingTime() <= 0) return false;
+    const GameData* gd = GameData::Instance();
+    if (!gd) return false;
+    ShopOffer welcome;
+    return ShowWelcomeOffer(gd->GetSeenSpecialOfferIds(), gd->GetVerifiedPurchasesIds(), gd->GetRestoredPurchasesIds(),
+                            welcome);
+}
+
+bool ShopOffersManager::findUntaken(const std::string& suffix, const std::vector<std::string>& seenOffers,
+                                    const std::vector<std::string>& boughtOffers,
+                                    const std::vector<std::string>& restoredOffers, ShopOffer& shopOffer) const {
+    auto in = [&](const std::vector<std::string>& list) {
+        return std::find(list.begin(), list.end(), suffix) != list.end();
+    };
+    if (in(seenOffers) || in(boughtOffers) || in(restoredOffers)) return false;
+    for (const ShopOffer& offer : ShopOffersList)
+        if (offer.TransactionIdSuffix() == suffix) {
+            shopOffer = offer;
+            return true;
+        }
+    return false;
+}
+
+bool ShopOffersManager::ShowWelcomeOffer(const std::vector<std::string>& seenOffers,
+                                         const std::vector<std::string>& boughtOffers,
+                                         const std::vector<std::string>& restoredOffers, ShopOffer& shopOffer) const {
+    return findUntaken("welcome_offer", seenOffers, boughtOffers, restoredOffers, shopOffer);
+}
+
+bool ShopOffersManager::ShowWelcomeOfferBig(const std::vector<std::string>& seenOffers,
+                                            const std::vector<std::string>& boughtOffers,
+                                            const std::vector<std::string>& restoredOffers, ShopOffer& shopOffer) const {
+    return findUntaken("welcome_offer_big", seenOffers, boughtOffers, restoredOffers, shopOffer);
+}
+
+std::optional<ShopOffer> ShopOffersManager::GenerateCustomOffer() {
+    const GameData* gd = GameData::Instance();
+    const PlayerData* p = gd ? gd->getPlayerData() : nullptr;
+    if (gd) {
+        ShopOffer big;
+        if (ShowWelcomeOfferBig(gd->GetSeenSpecialOfferIds(), gd->GetVerifiedPurchasesIds(),
+                                gd->GetRestoredPurchasesIds(), big))
+            return big;
+    }
+    if (p && !p->savedCardsBundleOfferIdSuffix.empty() && p->savedCardsBundleOfferCards.size() > 2)
+        return LoadCardsBundleOffer();
+    std::optional<ShopOffer> offer = GenerateCardsBundleOffer();
+    if (offer) SaveCardsBundleOffer(*offer);
+    return offer;
+}
+
+std::optional<ShopOffer> ShopOffersManager::GenerateCardsBundleOffer() {
+    if (!shopCardsBundleOfferGenerator) return std::nullopt;
+    return shopCardsBundleOfferGenerator->GenerateCardsBundleOffer();
+}
+
+ShopOffer ShopOffersManager::LoadCardsBundleOffer() const {
+    return shopCardsBundleOfferGenerator ? shopCardsBundleOfferGenerator->LoadSavedCardsBundleOffer() : ShopOffer();
+}
+
+void ShopOffersManager::SaveCardsBundleOffer(const ShopOffer& offer) {
+    if (shopCardsBundleOfferGenerator) shopCardsBundleOfferGenerator->SaveCardsBundleOffer(offer);
+}
+
+void ShopOffersManager::ClearShopCardsOffer() {
+    GameData* gd = GameData::Instance();
+    PlayerData* p = gd ? gd->getPlayerData() : nullptr;
+    if (!p) return;
+    p->savedCardsBundleOfferIdSuffix.clear();
+    gd->savePlayerData();
+}
+
+ShopOffer ShopOffersManager::GenerateAchievementOffer(const std::string& achievementOfferId) const {
+    ShopOffer offer;
+    const std::string suffix = SWRVE::GetResourceAttribute<std::string>(achievementOfferId, "OfferId", "spe_off_s");
+    offer.TransactionIdSuffix(suffix);
+    for (const char* attribute : {"Item1", "Item2", "Item3"}) {
+        const std::string name = SWRVE::GetResourceAttribute<std::string>(achievementOfferId, attribute, "CoinsL");
+        if (ShopItem* item = ShopItem::load(name)) offer.ShopItems.push_back(ShopOffer::shared(item));
+    }
+    offer.Rendered3DPrefabName = SWRVE::GetResourceAttribute<std::string>(achievementOfferId, "Prefab3dName", "");
+    offer.DiscountPercentage = SWRVE::GetResourceAttribute<int>(achievementOfferId, "DiscountPercentage", 50);
+    std::string param = SWRVE::GetResourceAttribute<std::string>(achievementOfferId, "LockitParam", "");
+    if (SWRVE::GetResourceAttribute<bool>(achievementOfferId, "LocalizeParam", false)) param = Localizer::text(param);
+    std::string title =
+        Localizer::text(SWRVE::GetResourceAttribute<std::string>(achievementOfferId, "LockitId", "SPECIAL_OFFER"));
+    if (title.find("{0}") != std::string::npos) title = Strings::replace(title, "{0}", param);
+    offer.Name = title;
+    offer.AchievementOfferId = achievementOfferId;
+    return offer;
+}
+
+std::optional<ShopOffer> ShopOffersManager::GenerateSubscriptionOffer() const { return ShowSubscriptionOffer(); }
+
+std::optional<ShopOffer> ShopOffersManager::ShowSubscriptionOffer() const {
+    for (const ShopOffer& offer : ShopOffersList)
+        if (offer.productTransactionIdSuffix == TransactionIDSuffix::subscription) return offer;
+    return std::nullopt;
 }
 
 std::vector<ShopSpecialOfferGroup> ShopOffersManager::getSpecialOfferGroups() const {

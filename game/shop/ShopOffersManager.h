@@ -43,8 +43,26 @@ public:
 
     std::int64_t GetSpecialOfferRemainingTime() const;
     static void setSpecialOfferTimestampIfZeroAndTutorialFinished();
-    // The welcome offer when one is shown, else a new special offer (none when no band has any).
+    // The welcome offer while it is due, else a new special offer (none when no band has any).
     std::optional<ShopOffer> GenerateSpecialOffer();
+    bool IsWelcomeOfferAvailable();
+
+    // The fixed one-time offers: found while their suffix is in none of the three profile lists.
+    bool ShowWelcomeOffer(const std::vector<std::string>& seenOffers, const std::vector<std::string>& boughtOffers,
+                          const std::vector<std::string>& restoredOffers, ShopOffer& shopOffer) const;
+    bool ShowWelcomeOfferBig(const std::vector<std::string>& seenOffers, const std::vector<std::string>& boughtOffers,
+                             const std::vector<std::string>& restoredOffers, ShopOffer& shopOffer) const;
+    // The custom tile's offer: the big welcome offer, else the saved card bundle, else a new one.
+    std::optional<ShopOffer> GenerateCustomOffer();
+    std::optional<ShopOffer> GenerateCardsBundleOffer();
+    ShopOffer LoadCardsBundleOffer() const;
+    void SaveCardsBundleOffer(const ShopOffer& offer);
+    // Forgets the saved card bundle so the next custom offer is made anew.
+    void ClearShopCardsOffer();
+    // An offer made entirely from the remote resource named by the id.
+    ShopOffer GenerateAchievementOffer(const std::string& achievementOfferId) const;
+    std::optional<ShopOffer> GenerateSubscriptionOffer() const;
+    std::optional<ShopOffer> ShowSubscriptionOffer() const;
     std::optional<ShopOffer> GenerateNewSpecialOffer(bool moreExpensive);
     std::optional<ShopOffer> GenerateSpecialOfferRightTile() { return GenerateNewSpecialOffer(true); }
     ShopOffer LoadLastSpecialOffer() const;
@@ -67,6 +85,10 @@ protected:
     bool usesFrameUpdates() const override { return false; }
 
 private:
+    bool findUntaken(const std::string& suffix, const std::vector<std::string>& seenOffers,
+                     const std::vector<std::string>& boughtOffers, const std::vector<std::string>& restoredOffers,
+                     ShopOffer& shopOffer) const;
+
     // Shared only so that the component stays copyable as components are.
     std::shared_ptr<ShopCardsBundleOfferGenerator> shopCardsBundleOfferGenerator;
     bool wasFirstExpensiveMethod = false;

@@ -2,18 +2,60 @@
 
 #include "engine/app/Debug.h"
 #include "game/core/GameData.h"
+#include "game/core/Localizer.h"
 #include "game/core/Utils.h"
+#include "game/menus/fades/FadeManager.h"
+#include "game/services/InternetConnectionManager.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/ShopOffersManager.h"
 
 namespace hm::game {
 
+namespace {
+
+struct Row {
+    ShopPurchaser::ProductList key;
+    const char* suffix;
+};
+
+// In key order; ChangeProductID walks it in this order.
+constexpr Row kRows[] = {
+    {ShopPurchaser::ProductList::NONE, nullptr},
+    {ShopPurchaser::ProductList::SMALL_HC, "small_hc"},
+    {ShopPurchaser::ProductList::MEDIUM_HC, "medium_hc"},
+    {ShopPurchaser::ProductList::LARGE_HC, "large_hc"},
+    {ShopPurchaser::ProductList::HUGE_HC, "huge_hc"},
+    {ShopPurchaser::ProductList::COLLOSAL_HC, "collosal_hc"},
+    {ShopPurchaser::ProductList::WELCOME_OFFER, "welcome_offer"},
+    {ShopPurchaser::ProductList::SPE_OFF_S, "spe_off_s"},
+    {ShopPurchaser::ProductList::SPE_OFF_M, "spe_off_m"},
+    {ShopPurchaser::ProductList::SPE_OFF_L, "spe_off_l"},
+    {ShopPurchaser::ProductList::SPE_OFF_XL, "spe_off_xl"},
+    {ShopPurchaser::ProductList::SPE_OFF_XXL, "spe_off_xxl"},
+    {ShopPurchaser::ProductList::SPE_OFF_XXXL, "spe_off_xxxl"},
+    {ShopPurchaser::ProductList::PREREGISTRATION_REWARDS, "preregistration_rewards"},
+    {ShopPurchaser::ProductList::WELCOME_OFFER_BIG, "welcome_offer_big"},
+    {ShopPurchaser::ProductList::SUBSCRIPTION, "subscription.vip"},
+    {ShopPurchaser::ProductList::LIVE_OFFER_1, "live_offer_1"},
+};
+
+} // namespace
+
+std::string ShopPurchaser::fullIdOf(ProductList key) {
+    for (const Row& row : kRows)
+        if (row.key == key) return row.suffix ? ShopManager::GetProductIdPrefix() + row.suffix : std::string("none");
+    return "none";
+}
+
+void ShopPurchaser::awake() { GenerateListOfProducts(); }
+
 void ShopPurchaser::onEnable() {
-    _ready = true;
+    isPurchaserReady = true;
     if (ShopManager* shop = ShopManager::Instance()) {
         shop->PurchaseCompleted.add(this, &ShopPurchaser::CompletePurchase);
         shop->PurchaseFaild.add(this, &ShopPurchaser::FailPurchase);
     }
+    UpdateText();
 }
 
 void ShopPurchaser::onDisable() {
@@ -23,36 +65,134 @@ void ShopPurchaser::onDisable() {
     }
 }
 
-void ShopPurchaser::PrepareFor(const std::string& id, ProductType type) {
-    productID = id;
-    typeOfProduct = type;
-    _ready = false;
+void ShopPurchaser::GenerateListOfProducts() {
+    if (tableBuilt) return;
+    tableBuilt = true;
+    const std::string prefix = ShopManager::GetProductIdPrefix();
+    dictOfProducts.clear();
+    for (const Row& row : kRows)
+        dictOfProducts.emplace_back(row.key, row.suffix ? prefix + row.suffix : std::string("none"));
+    bool known = false;
+    for (const auto& [key, id] : dictOfProducts) known = known || key == packageKey;
+    if (!known) packageKey = ProductList::NONE;
+    for (const auto& [key, id] : dictOfProducts)
+        if (key == packageKey) productID = id;
 }
 
-void ShopPurchaser::BuyProductID(const std::string& id) {
+void ShopPurchaser::ChangeProductID(const std::string& newID) {
+    GenerateListOfProducts();
+    for (const auto& [key, id] : dictOfProducts)
+        if (id == newID) {
+            packageKey = key;
+            break;
+        }
+    for (const auto& [key, id] : dictOfProducts)
+        if (key == packageKey) productID = id;
+}
+
+void ShopPurchaser::ResetPurchaser() {
+    packageKey = ProductList::NONE;
+    isPurchaserReady = true;
+}
+
+void ShopPurchaser::BuyProduct() {
+    OnPurchaseStarted.invoke();
+    if (GameData* gd = GameData::Instance()) gd->disableAndroidBackButton();
+    // Without the connection monitor (a scene that never made one) the store itself answers.
+    InternetConnectionManager* connection = InternetConnectionManager::Instance();
+    if (!connection || connection->isConnected()) ContinueByuing();
+    else BreakBuying();
+}
+
+void ShopPurchaser::ContinueByuing() {
+    if (ShopManager* shop = ShopManager::Instance())
+        if (!shop->IsPurchase) shop->IsPurchase = true;
+    BuyProductID(productID);
+}
+
+void ShopPurchaser::BreakBuying() {
+    SetBackgroundFade(false);
+    if (ShopManager* shop = ShopManager::Instance()) {
+        shop->ShowNoInternetPopup();
+        shop->IsPurchase = false;
+    }
+}
+
+void ShopPurchaser::BuyProductID(const std::string& productId) {
     ShopManager* shop = ShopManager::Instance();
-    if (shop && shop->IsInitialized() && _ready) {
-        _ready = false;
-        const Product* product = shop->GetProduct(id);
+    if (shop && shop->IsInitialized() && isPurchaserReady) {
+        const ShopManager::Product* product = shop->GetProduct(productId);
         if (product && product->availableToPurchase) {
+            isPurchaserReady = false;
             shop->InitiatePurchaseOnShopManager(*product);
             return;
         }
+        // Nothing was asked of the store, so nothing will answer: the purchaser stays usable.
+        Debug::logWarning("PSHOP: the store does not sell '" + productId + "' now");
+        shop->IsPurchase = false;
     }
+    SetBackgroundFade(false);
     if (shop) shop->ShowPopupShopIsNotInitialized();
 }
 
+void ShopPurchaser::RestorePurchases() {
+    if (ShopManager* shop = ShopManager::Instance()) (void)shop->IsInitialized();
+}
+
+void ShopPurchaser::UpdateText() {
+    Text* label = priceText.get();
+    if (!label) return;
+    ShopManager* shop = ShopManager::Instance();
+    const ShopManager::Product* product = shop ? shop->GetProduct(productID) : nullptr;
+    if (product && !product->localizedPriceString.empty()) label->setText(product->localizedPriceString);
+    else label->setText(Localizer::text("BUY_BUTTON"));
+}
+
+void ShopPurchaser::SetBackgroundFade(bool fadeEnabled) {
+    if (FadeManager* fades = FadeManager::Instance())
+        if (GameObject* fade = fades->Fade.get()) fade->setActive(fadeEnabled);
+    GameData* gd = GameData::Instance();
+    if (!gd) return;
+    if (fadeEnabled) gd->disableAndroidBackButton();
+    else gd->setAndroidBackButtonAction(Callback<>());
+}
+
+void ShopPurchaser::InternalStartRestore() {
+    if (ShopManager* shop = ShopManager::Instance()) {
+        shop->IsPurchase = false;
+        shop->IsRestore = true;
+    }
+    isPurchaserReady = false;
+    SetBackgroundFade(true);
+}
+
+void ShopPurchaser::InternalRestoreFinished(bool) {
+    SetBackgroundFade(false);
+    if (ShopManager* shop = ShopManager::Instance()) shop->IsRestore = false;
+    isPurchaserReady = true;
+}
+
+void ShopPurchaser::PrepareFor(const std::string& id, ProductType type) {
+    GenerateListOfProducts();
+    ChangeProductID(id);
+    productID = id;
+    typeOfProduct = type;
+    isPurchaserReady = false;
+}
+
 void ShopPurchaser::CompletePurchase(const Product& product) {
-    if (_ready) return;
+    if (isPurchaserReady) return;
     if (OnPurchaseComplete.count() > 0) OnPurchaseComplete.invoke(product);
     else UnknownOfferPurchaseCompleted(product);
-    _ready = true;
+    SetBackgroundFade(false);
+    isPurchaserReady = true;
 }
 
 void ShopPurchaser::FailPurchase(const Product& product, FailureReason reason) {
-    if (_ready) return;
-    OnPurchaseFailed.invoke(product, reason);
-    _ready = true;
+    if (isPurchaserReady) return;
+    if (OnPurchaseFailed.count() > 0) OnPurchaseFailed.invoke(product, reason);
+    else SetBackgroundFade(false);
+    isPurchaserReady = true;
 }
 
 void ShopPurchaser::UnknownOfferPurchaseCompleted(const Product& product) {

@@ -2,6 +2,7 @@
 // outside the game may do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,10 @@
 #include "game/services/Deeplink.h"
 #include "tests/game/menus/MainMenuStage.h"
 
+#include "engine/core/GameObject.h"
+#include "game/shop/ShopManager.h"
+#include "platform/store/InAppStore.h"
+
 namespace hm::game {
 namespace {
 
@@ -20,6 +25,13 @@ using test_menu::MainMenuStage;
 
 class Deeplinks : public MainMenuStage {
 protected:
+    bool runUntilShopIsUp() {
+        for (int i = 0; i < 100; ++i) {
+            if (ShopManager::Instance() && ShopManager::Instance()->IsInitialized()) return true;
+            stepFrames(1);
+        }
+        return false;
+    }
     void SetUp() override {
         MainMenuStage::SetUp();
         build();
@@ -171,8 +183,40 @@ TEST_F(Deeplinks, ExperienceOfABundleIsGrantedOnceAndAStoreBundleIsRefused) {
 
     run("bundle; iap starter_pack; addxp 10; addcoins 500");
     stepFrames(2);
-    EXPECT_EQ(xp() - before, 10) << "nothing from a store bundle until the store sells them";
+    EXPECT_EQ(xp() - before, 10) << "nothing from a store bundle whose product the store does not sell";
     EXPECT_EQ(gd->getCoins(), 15);
+}
+
+TEST_F(Deeplinks, AStoreBundleIsBoughtThroughTheStoreAndPaidOnlyWhenTheStoreReportsIt) {
+    // The menu was built before the profile had its tutorials done, so it made no store front.
+    ShopManager* shop = ShopManager::Instance();
+    if (!shop) {
+        GameObject* go = GameObject::create("ShopManager");
+        go->setActive(false);
+        shop = go->addComponent<ShopManager>();
+        shop->popupHandlerRef = dialog;
+        go->setActive(true);
+    }
+    ASSERT_EQ(ShopManager::Instance(), shop);
+    ASSERT_TRUE(runUntilShopIsUp());
+    gd->getPlayerData()->coins = 20;
+    struct Case {
+        platform::InAppStore::Answer answer;
+        int coinsAfter;  // 5 coins of price, 500 of content
+        bool verified;
+    };
+    for (const Case c : {Case{platform::InAppStore::Answer::Cancel, 20, false},
+                         Case{platform::InAppStore::Answer::Buy, 20 - 5 + 500, true}}) {
+        platform::InAppStore::recordAnswer(c.answer);
+        run("bundle; iap medium_hc; coinsprice 5; addcoins 500");
+        EXPECT_EQ(gd->getCoins(), 20) << "nothing is taken or granted before the store answers";
+        stepFrames(6);
+        EXPECT_EQ(gd->getCoins(), c.coinsAfter);
+        const auto& ids = gd->GetVerifiedPurchasesIds();
+        EXPECT_EQ(std::find(ids.begin(), ids.end(), "medium_hc") != ids.end(), c.verified);
+        EXPECT_FALSE(shop->IsDeeplinkPurchase);
+        if (dialog && dialog->gameObject()->activeSelf()) dialog->ClosePopup();
+    }
 }
 
 TEST_F(Deeplinks, TheGamesOwnLinesFallThroughToTheConsoleAndOpenAnyAddress) {
