@@ -222,9 +222,9 @@ void buildRewardStep(game::LiveEventSuccessScreenController* screen, Transform* 
     p.HighScoreText = text(score, "NewBest", "LE_NEW_BEST", true, Vector2(0.5f, 1), Vector2(0, -134), Vector2(320, 30), 24,
                            TextAnchor::MiddleCenter, kGold)
                           ->gameObject();
-    text(score, "BestCaption", "LE_BEST_SCORE", true, Vector2(0.5f, 1), Vector2(-60, -182), Vector2(150, 30), 22,
+    text(score, "BestCaption", "LE_BEST_SCORE", true, Vector2(0.5f, 1), Vector2(-70, -182), Vector2(120, 30), 22,
          TextAnchor::MiddleRight, kMuted);
-    p.HighScoreValueText = text(score, "Best", "", false, Vector2(0.5f, 1), Vector2(70, -182), Vector2(170, 30), 24,
+    p.HighScoreValueText = text(score, "Best", "", false, Vector2(0.5f, 1), Vector2(80, -182), Vector2(150, 30), 24,
                                 TextAnchor::MiddleLeft);
 
     // Right: the chest of the set reached, and the next one.
@@ -358,7 +358,8 @@ game::LiveEventSuccessScreenController* buildLiveEventSuccessScreen(Transform* c
     RectTransform* base = ui::stretch("LiveEventSuccessScreen", canvas);
     // Built switched off: nothing of it may wake (the boards step would submit) before a run ends.
     base->gameObject()->setActive(false);
-    ui::panel(base, ui::kBackdrop);
+    // Darker than the shared backdrop: the run's heads-up display lies still behind it.
+    ui::panel(base, Color(0, 0, 0, 0.82f));
     auto* screen = base->gameObject()->addComponent<game::LiveEventSuccessScreenController>();
     screen->resultsBase = base->gameObject();
 
