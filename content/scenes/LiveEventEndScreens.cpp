@@ -124,8 +124,7 @@ game::BoardHandler* buildBoard(Transform* parent, const std::string& name, Vecto
     auto* board = root->gameObject()->addComponent<game::BoardHandler>();
     const float rowsWidth = size.x - 220.0f;
 
-    RectTransform* viewport = ui::place("Viewport", root, Vector2(0, 0.5f), Vector2(rowsWidth * 0.5f, 0),
-                                        Vector2(size.x, size.y));
+    RectTransform* viewport = ui::stretch("Viewport", root);
     viewport->gameObject()->addComponent<Mask>();
     ui::panel(viewport, Color(0.05f, 0.06f, 0.08f, 0.85f));
     RectTransform* content = RectTransform::create("Content", viewport);
@@ -140,9 +139,9 @@ game::BoardHandler* buildBoard(Transform* parent, const std::string& name, Vecto
     board->scrollContent = content;
 
     RectTransform* rows = RectTransform::create("Scores", content);
-    rows->setAnchors(Vector2(0, 1), Vector2(0, 1));
+    rows->setAnchors(Vector2(0, 1), Vector2(1, 1));
     rows->setPivot(Vector2(0, 1));
-    rows->setSizeDelta(Vector2(rowsWidth, 0));
+    rows->setSizeDelta(Vector2(-220, 0));
     board->scoresContainer = rows;
 
     // The row template.
