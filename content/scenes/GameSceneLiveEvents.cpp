@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/scenes/GameSceneParts.h"
+#include "content/scenes/LiveEventEndScreens.h"
 #include "content/scenes/SceneUi.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -30,8 +31,6 @@ namespace hm::content::game_scene {
 namespace {
 
 const Color kGold{1.0f, 0.84f, 0.31f, 1};
-const Color kFail{0.85f, 0.25f, 0.22f, 1};
-const Color kMuted{0.62f, 0.64f, 0.68f, 1};
 
 Image* picture(RectTransform* rect, const std::string& sprite, Color tint) {
     Image* image = ui::panel(rect, tint);
@@ -62,50 +61,6 @@ game::WaveClearedPanelHandler* buildRewardBanner(Transform* hud) {
     banner->rewardIconKeyC = SpriteAtlas::get("KeyGold");
     root->gameObject()->setActive(false);
     return banner;
-}
-
-RectTransform* endWindow(Transform* parent, const std::string& name, const std::string& title, Color accent) {
-    RectTransform* base = ui::stretch(name, parent);
-    ui::panel(base, ui::kBackdrop);
-    RectTransform* w = ui::place("Window", base, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(560, 400));
-    ui::panel(w, ui::kPanel);
-    ui::panel(ui::place("Accent", w, Vector2(0.5f, 1), Vector2(0, -4), Vector2(560, 8)), accent)->raycastTarget = false;
-    ui::label(ui::place("Title", w, Vector2(0.5f, 1), Vector2(0, -56), Vector2(520, 60)), title, 40, TextAnchor::MiddleCenter,
-              true, accent);
-    return w;
-}
-
-game::LiveEventSuccessScreenController* buildSuccessPanel(Transform* canvas) {
-    RectTransform* w = endWindow(canvas, "LiveEventSuccessScreen", "LE_RUN_COMPLETE", kGold);
-    auto* screen = w->parent()->gameObject()->addComponent<game::LiveEventSuccessScreenController>();
-    screen->resultsBase = w->parent()->gameObject();
-    ui::label(ui::place("ScoreCaption", w, Vector2(0.5f, 1), Vector2(0, -120), Vector2(400, 30)), "LE_YOUR_SCORE", 24,
-              TextAnchor::MiddleCenter, true, kMuted);
-    screen->ScoreText = ui::label(ui::place("Score", w, Vector2(0.5f, 1), Vector2(0, -170), Vector2(400, 70)), "", 56,
-                                  TextAnchor::MiddleCenter, false);
-    screen->HighScoreText = ui::label(ui::place("NewBest", w, Vector2(0.5f, 1), Vector2(0, -220), Vector2(400, 30)),
-                                      "LE_NEW_BEST", 24, TextAnchor::MiddleCenter, true, kGold);
-    ui::label(ui::place("BestCaption", w, Vector2(0.5f, 1), Vector2(-70, -260), Vector2(160, 30)), "LE_BEST_SCORE", 22,
-              TextAnchor::MiddleRight, true, kMuted);
-    screen->HighScoreValueText = ui::label(ui::place("Best", w, Vector2(0.5f, 1), Vector2(60, -260), Vector2(200, 30)), "",
-                                           24, TextAnchor::MiddleLeft, false);
-    screen->ContinueButton = ui::button(ui::place("ContinueButton", w, Vector2(0.5f, 0), Vector2(0, 56), Vector2(300, 64)),
-                                        "RESULTS_CONTINUE", true, ui::kAccent);
-    w->parent()->gameObject()->setActive(false);
-    return screen;
-}
-
-game::LiveEventFailScreenController* buildFailPanel(Transform* canvas) {
-    RectTransform* w = endWindow(canvas, "LiveEventFailScreen", "LE_RUN_FAILED", kFail);
-    auto* screen = w->parent()->gameObject()->addComponent<game::LiveEventFailScreenController>();
-    screen->resultsBase = w->parent()->gameObject();
-    screen->failPanel = w->gameObject();
-    screen->repeatButton = ui::button(ui::place("RepeatButton", w, Vector2(0.5f, 0), Vector2(0, 150), Vector2(300, 64)),
-                                      "LE_PLAY_AGAIN", true, ui::kAccent);
-    screen->backToMenuButton = ui::button(ui::place("MenuButton", w, Vector2(0.5f, 0), Vector2(0, 66), Vector2(300, 64)),
-                                          "MAIN_MENU_BUTTON", true, ui::kButton);
-    w->parent()->gameObject()->setActive(false);
-    return screen;
 }
 
 // A flat red arrow head lying on the ground, pointing along its forward axis.
@@ -143,8 +98,8 @@ void buildLiveEventRunParts(game::LiveEventModeController* controller, Transform
     // The mission HUD's own controls go with the run's widgets while an end panel shows.
     for (const char* name : {"PauseButton", "SkillSlots", "JoystickPlacer", "TargetAimJoystickWrapper", "DeveloperShortcuts"})
         if (Transform* t = canvas->find(name)) controller->ObjectsToHide.emplace_back(t->gameObject());
-    controller->liveEventSuccessScreenController = buildSuccessPanel(canvas);
-    controller->liveEventFailScreenController = buildFailPanel(canvas);
+    controller->liveEventSuccessScreenController = buildLiveEventSuccessScreen(canvas);
+    controller->liveEventFailScreenController = buildLiveEventFailScreen(canvas);
     buildClosestEnemyArrow();
 }
 

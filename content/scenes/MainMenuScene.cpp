@@ -9,6 +9,7 @@
 #include "content/scenes/MainMenuScenery.h"
 #include "content/scenes/MainMenuShop.h"
 #include "content/scenes/MainMenuTopBar.h"
+#include "content/scenes/LiveEventKeyChest.h"
 #include "content/scenes/SceneUi.h"
 #include "content/scenes/Scenes.h"
 #include "engine/app/Debug.h"
@@ -339,6 +340,7 @@ void buildMainMenuScene() {
     game::ChestContentPopupHandler* chestContent = buildChestContentPopup(dialogs, nullptr);
     game::ChestOpeningPanelHandler* chestOpening = buildChestOpeningPanel(dialogs);
     chestContent->ChestOpeningPanel = chestOpening;
+    buildLiveEventKeyChest(menu.panels[6]->transform(), dialogs, chestOpening);
     buildCampaignScreens(menu.panels[1]->transform(), menu.panels[0]->transform(), dialogs, chestOpening);
     buildFreeChestSlots(menu.panels[5]->transform(), state->FreeChestsHandler.get(), chestOpening, chestContent);
     game::ChestDetailsPanelHandler* chestDetails = buildChestDetailsPanel(dialogs, chestOpening);

@@ -33,14 +33,18 @@
 #include "game/enemies/SpawnerUtils.h"
 #include "game/liveevents/HordeEnemySpawner.h"
 #include "game/liveevents/HordeLiveEvent.h"
+#include "game/liveevents/LiveEventFailScreenController.h"
 #include "game/liveevents/LiveEventModeController.h"
+#include "game/liveevents/LeaderboardController.h"
 #include "game/liveevents/LiveEventsController.h"
+#include "game/menus/MenuStateManager.h"
 #include "game/menus/popups/PopupHandlerGDPR.h"
 #include "game/mission/LevelController.h"
 #include "game/services/FBManager.h"
 #include "platform/analytics/AnalyticsSDK.h"
 #include "tests/game/core/FlowTestSupport.h"
 #include "tests/scenarios/LiveEventClock.h"
+#include "tests/scenarios/LiveEventEndSteps.h"
 #include "tests/scenarios/ScenarioFixture.h"
 #include "tests/support/SentEvents.h"
 #include "tests/scenarios/ScenarioSupport.h"
@@ -162,15 +166,47 @@ TEST_F(HordeRun, EveryWaveIsClearedAndTheRunEndsWithItsTimeAsTheScore) {
     const std::int32_t score = controller->GetScore();
     EXPECT_GT(score, 0);
     EXPECT_EQ(static_cast<std::uint32_t>(score), horde_->timerCount());
-    EXPECT_EQ(success->ScoreText->text(), LiveEventModeController::GetProgressRepresentation(TournamentGameMode::HORDE, score));
+    EXPECT_EQ(success->liveEventRewardsPanel.ScoreText->text(),
+              LiveEventModeController::GetProgressRepresentation(TournamentGameMode::HORDE, score));
     EXPECT_TRUE(success->isNewBest()) << "a first run is the best";
     EXPECT_EQ(GameData::Instance()->getTournamentHighScore(GameData::Instance()->getSessionTournament()->tournamentId), score);
     const float stopped = horde_->getActualTime();
     runUntil([] { return false; }, 1.0f);
     EXPECT_FLOAT_EQ(horde_->getActualTime(), stopped) << "the timer stops with the run";
+    EXPECT_EQ(success->victoryTitleText->text(), Localizer::text("LE_RUN_COMPLETE_HORDE"));
 
-    success->ContinueButton->click();
+    // Claim, Continue: the score goes to the embedded back end's boards and the board shows it.
+    LiveEventGameResultsBoardPopup* popup = nullptr;
+    ASSERT_NO_FATAL_FAILURE(scenario::throughTheRewardStep(
+        success, [this](std::function<bool()> done, float seconds) { return runUntil(done, seconds); }, &popup));
+    ASSERT_EQ(popup->state(), LiveEventGameResultsBoardPopup::State::Done);
+    EXPECT_EQ(GameData::Instance()->getTournamentProgress(GameData::Instance()->getSessionTournament()->tournamentId), 1);
+    for (std::int32_t board : {popup->tournamentBoardId(), popup->tournamentGlobalBoardId()}) {
+        SCOPED_TRACE(board);
+        std::optional<PlayerRecord> entry;
+        bool answered = false;
+        LeaderboardController::Instance()->getPlayerScore(board, [&](bool ok, std::optional<PlayerRecord> r) {
+            answered = ok;
+            entry = r;
+        });
+        ASSERT_TRUE(runUntil([&] { return answered; }, 5)) << "the back end answers";
+        ASSERT_TRUE(entry.has_value()) << "the player has an entry";
+        EXPECT_EQ(entry->Score, score);
+    }
+    BoardHandler* daily = popup->leadrboardPanel->dailyBoard.get();
+    ASSERT_TRUE(runUntil([&] { return daily->isLoaded(); }, 10)) << "the daily standings load";
+    const std::string shownScore = LiveEventModeController::GetProgressRepresentation(TournamentGameMode::HORDE, score);
+    bool playerRow = false;
+    for (const Ref<BoardPlayerScoreItem>& row : daily->rows())
+        if (row->isPlayerRow()) playerRow = row->playerScore->text() == shownScore;
+    EXPECT_TRUE(playerRow) << "the board shows the player's row with the run's time";
+
+    success->liveEventLeaderboardPanel.ContinueButton->click();
     ASSERT_TRUE(runUntil([] { return activeScene() == content::kMainMenuScene && !transitioning(); }, 10));
+    ASSERT_TRUE(runUntil([] {
+        const MenuStateManager* menu = findObjectOfType<MenuStateManager>();
+        return menu && menu->liveEventsPanel && menu->liveEventsPanel->gameObject()->activeInHierarchy();
+    }, 5)) << "the menu opens on the live-events panel";
     const auto ends = sentPayloads("liveEvent.end");
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(field(ends[0], "result"), "success");
@@ -202,6 +238,46 @@ TEST_F(HordeRun, TheHerosDeathOpensTheFailurePanelThreeAndAHalfSecondsLater) {
     const auto ends = sentPayloads("liveEvent.end");
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(field(ends[0], "result"), "fail");
+}
+
+TEST_F(HordeRun, AStoredReviveStandsTheHeroUpWhereHeLiesAndRepeatStartsOneNewRun) {
+    ASSERT_NO_FATAL_FAILURE(enterHordeRun());
+    ASSERT_TRUE(runUntil([&] { return horde_->IsObjectiveActive(); }, 7));
+    runUntil([] { return false; }, 1.0f);
+    GameData::Instance()->AddUsableRevives(1);
+    ASSERT_EQ(GameData::Instance()->getUsableRevives(), 1);
+    GameObject* hero = level->player.get();
+    HealthHandler* health = hero->getComponent<HealthHandler>();
+    health->getHit(Vector3(), 1.0e7f, DamageType::TYPE_DEFAULT, nullptr);
+    LiveEventFailScreenController* fail = controller->liveEventFailScreenController.get();
+    ASSERT_TRUE(runUntil([&] { return fail->isShown(); }, 4));
+    EXPECT_TRUE(fail->reviveForUsableRevivesButton->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(fail->reviveForAdButton->gameObject()->activeInHierarchy()) << "only the stored revive is offered";
+    EXPECT_FALSE(fail->reviveForGemsButton->gameObject()->activeInHierarchy());
+    ASSERT_FALSE(fail->spawners().empty());
+    for (const Ref<EnemySpawner>& s : fail->spawners()) EXPECT_FALSE(s->IsSpawnerActive()) << "the spawners rest";
+
+    const Vector3 lies = hero->transform()->position();
+    fail->reviveForUsableRevivesButton->click();
+    ASSERT_TRUE(runUntil([&] { return !health->isDead() && hero->activeInHierarchy(); }, 3)) << "the hero stands up";
+    EXPECT_LT((hero->transform()->position() - lies).magnitude(), 0.05f) << "where he lay";
+    for (const Ref<EnemySpawner>& s : fail->spawners()) EXPECT_TRUE(s->IsSpawnerActive()) << "the spawners run again";
+    EXPECT_TRUE(level->gameRunning);
+    EXPECT_EQ(GameData::Instance()->getUsableRevives(), 0);
+    EXPECT_FALSE(fail->resultsBase->activeSelf());
+
+    runUntil([] { return false; }, 1.0f);
+    health->getHit(Vector3(), 1.0e7f, DamageType::TYPE_DEFAULT, nullptr);
+    ASSERT_TRUE(runUntil([&] { return fail->isShown() && fail->failPanel->activeInHierarchy(); }, 4));
+    EXPECT_FALSE(fail->reviveForUsableRevivesButton->gameObject()->activeInHierarchy()) << "none is left";
+    fail->repeatButton->click();
+    fail->repeatButton->click();
+    const auto ends = sentPayloads("liveEvent.end");
+    ASSERT_EQ(ends.size(), 1u) << "a double press ends the run once";
+    EXPECT_EQ(field(ends[0], "result"), "fail");
+    ASSERT_TRUE(runUntil([] { return activeScene() == content::kGameScene && !transitioning() && LiveEventModeController::Instance(); }, 10))
+        << "a new run of the same tournament";
+    EXPECT_EQ(sentPayloads("liveEvent.end").size(), 1u);
 }
 
 } // namespace

@@ -30,6 +30,7 @@
 #include "game/objectives/CollectHandler.h"
 #include "platform/analytics/AnalyticsSDK.h"
 #include "tests/scenarios/LiveEventClock.h"
+#include "tests/scenarios/LiveEventEndSteps.h"
 #include "tests/scenarios/ScenarioFixture.h"
 #include "tests/support/SentEvents.h"
 
@@ -108,10 +109,12 @@ protected:
         ASSERT_NE(success, nullptr);
         ASSERT_TRUE(runUntil([&] { return success->isShown(); }, 2));
         EXPECT_EQ(controller->GetScore(), score);
-        EXPECT_EQ(success->ScoreText->text(), std::to_string(score));
+        EXPECT_EQ(success->liveEventRewardsPanel.ScoreText->text(), std::to_string(score));
         EXPECT_EQ(GameData::Instance()->getTournamentHighScore(GameData::Instance()->getSessionTournament()->tournamentId),
                   score);
-        success->ContinueButton->click();
+        ASSERT_NO_FATAL_FAILURE(scenario::throughTheRewardStep(
+            success, [this](std::function<bool()> done, float seconds) { return runUntil(done, seconds); }, nullptr));
+        success->liveEventLeaderboardPanel.ContinueButton->click();
         ASSERT_TRUE(runUntil([] { return activeScene() == content::kMainMenuScene && !transitioning(); }, 10));
         const auto starts = sentPayloads("liveEvent.start");
         ASSERT_EQ(starts.size(), 1u);

@@ -187,7 +187,7 @@ TEST_F(ChallengeRush, ThirtySecondsOfATwoMinuteRushIsAQuarterOfItsProgressAndIts
     EXPECT_NEAR(m->ObjectiveProgress(), 0.25f, 0.001f);
     stepSeconds(90.1f);
     EXPECT_TRUE(m->IsObjectiveCompleted());
-    EXPECT_TRUE(success->resultsBase->activeSelf());
+    EXPECT_TRUE(success->isShown());
     const int done = m->getChallengesDone();
     challenge(m, "A")->finish();
     EXPECT_EQ(m->getChallengesDone(), done) << "nothing counts after the countdown";

@@ -67,7 +67,7 @@ TEST_F(KillingFeast, TwoHourglassesOfFiveSecondsMakeASixtySecondCountdownLastSev
     EXPECT_NEAR(Time::time() - activeFrom, 70.0f, 0.05f);
     EXPECT_EQ(m->ObjectiveProgress(), 1.0f);
     EXPECT_EQ(m->GetScore(), 2) << "the two elites count as kills";
-    EXPECT_TRUE(success->resultsBase->activeSelf()) << "the countdown's end is a success";
+    EXPECT_TRUE(success->isShown()) << "the countdown's end is a success";
 }
 
 TEST_F(KillingFeast, AnEliteKilledAfterTheCountdownStillDropsAnHourglassThatAddsNothing) {
@@ -132,7 +132,7 @@ TEST_F(KillingFeast, TheHerosDeathWithoutKillsFailsTheRunWithOneKillItEndsOnTheS
         fail->resultsBase->setActive(false);
         run->PlayerDied();
         EXPECT_EQ(fail->resultsBase->activeSelf(), kills == 0);
-        EXPECT_EQ(success->resultsBase->activeSelf(), kills == 1);
+        EXPECT_EQ(success->isShown(), kills == 1);
     }
 }
 

@@ -304,7 +304,7 @@ TEST_F(LiveEventRunController, TheHerosDeathEndsAHordeOrAnUnscoredRunOnTheFailur
         success->resultsBase->setActive(false);
         run->PlayerDied();
         EXPECT_EQ(fail->resultsBase->activeSelf(), c.failure);
-        EXPECT_EQ(success->resultsBase->activeSelf(), !c.failure);
+        EXPECT_EQ(success->isShown(), !c.failure);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/LiveEventEndScreens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
@@ -111,7 +112,7 @@ protected:
         GameObject* successObject = GameObject::create("Success");
         success = successObject->addComponent<LiveEventSuccessScreenController>();
         success->resultsBase = GameObject::create("SuccessBase", successObject->transform());
-        success->ScoreText = label("Score", success->resultsBase->transform());
+        success->liveEventRewardsPanel.ScoreText = label("Score", success->resultsBase->transform());
         run->liveEventSuccessScreenController = success;
         GameObject* failObject = GameObject::create("Fail");
         fail = failObject->addComponent<LiveEventFailScreenController>();
@@ -120,6 +121,15 @@ protected:
 
         go->setActive(true);
         return run;
+    }
+
+    // The game scene's own end screens in place of the bare ones (before the first frame, which
+    // initialises them).
+    void realEndScreens() {
+        success = content::game_scene::buildLiveEventSuccessScreen(canvas);
+        fail = content::game_scene::buildLiveEventFailScreen(canvas);
+        run->liveEventSuccessScreenController = success;
+        run->liveEventFailScreenController = fail;
     }
 
     // The mode made under the controller from a component `setup` fills before it wakes.
