@@ -4,6 +4,7 @@
 #include "content/scenes/ChestPanels.h"
 #include "content/scenes/MainMenuCampaign.h"
 #include "content/scenes/MainMenuKit.h"
+#include "content/scenes/MainMenuOptions.h"
 #include "content/scenes/MainMenuPanels.h"
 #include "content/scenes/MainMenuRanks.h"
 #include "content/scenes/MainMenuScenery.h"
@@ -354,6 +355,7 @@ void buildMainMenuScene() {
     state->InstallationRewardPopupHandler = rewardPopup(dialogs, "InstallRewardPopup", state);
     state->AppsFlyerRewardPopupHandler = rewardPopup(dialogs, "CampaignRewardPopup", state);
     state->UpdateGamePopup = updatePopup(dialogs, state);
+    buildOptionsPanel(menu.panels[7]->transform(), dialogs, state);
 
     auto* deeplink = GameObject::create("Deeplink")->addComponent<game::Deeplink>();
     deeplink->panelsManager = menu.panelsManager;

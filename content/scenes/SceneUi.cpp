@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/InputField.h"
 #include "game/core/LocalizeThis.h"
 #include "game/menus/fades/AdFadeManager.h"
 #include "game/menus/fades/FadeManager.h"
@@ -125,6 +126,23 @@ game::PopupHandler* popup(Transform* canvasRoot, const std::string& name) {
                            kButton);
     close->onClick.addListener(handler, &game::PopupHandler::ClosePopup);
     handler->CloseButton = close->gameObject();
+
+    // The text entry of the prompts that ask for one (the player name); hidden otherwise.
+    RectTransform* field = place("InputField", window, Vector2(0.5f, 0.5f), Vector2(0, -80), Vector2(440, 56));
+    panel(field, Color(0.95f, 0.95f, 0.92f, 1));
+    Text* typed = label(stretch("Text", field, 10), "", 28, TextAnchor::MiddleCenter, false, Color(0.1f, 0.1f, 0.12f, 1));
+    Text* hint = label(stretch("Placeholder", field, 10), "", 28, TextAnchor::MiddleCenter, false,
+                       Color(0.45f, 0.45f, 0.48f, 1));
+    auto* input = field->gameObject()->addComponent<InputField>();
+    input->setTextComponent(typed);
+    input->setPlaceholder(hint);
+    Ref<game::PopupHandler> handlerRef(handler);
+    input->onValueChanged.addListener([handlerRef](std::string) {
+        if (handlerRef) handlerRef->UpdateField();
+    });
+    handler->mainInputField = input;
+    handler->mainInputFieldPlaceholder = hint;
+    field->gameObject()->setActive(false);
 
     root->gameObject()->addComponent<game::ErrorReporting>();
     root->gameObject()->setActive(false);

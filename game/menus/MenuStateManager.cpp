@@ -10,6 +10,8 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/text/Strings.h"
+#include "engine/text/Utf8.h"
+#include "engine/ui/InputField.h"
 #include "engine/time/Time.h"
 #include "game/backend/DefaultConnectionService.h"
 #include "game/backend/DefaultLoginService.h"
@@ -23,6 +25,7 @@
 #include "game/core/TransitionManager.h"
 #include "game/core/Utils.h"
 #include "game/menus/navigation/MenuNavigationBar.h"
+#include "game/menus/options/PlayerPanelHandler.h"
 #include "game/menus/navigation/MenuPanel.h"
 #include "game/menus/navigation/MenuPanelsManager.h"
 #include "game/menus/navigation/NavigationButton.h"
@@ -30,6 +33,8 @@
 #include "game/menus/popups/PopupHandler.h"
 #include "game/progression/FreeChestsHandler.h"
 #include "game/services/ErrorReporting.h"
+#include "game/services/FBManager.h"
+#include "game/services/InternetConnectionManager.h"
 #include "game/services/SWRVE.h"
 #include "game/shop/ShopManager.h"
 #include "platform/analytics/AnalyticsSDK.h"
@@ -128,6 +133,7 @@ void MenuStateManager::onDestroy() {
 
 void MenuStateManager::update() {
     handleBackKey();
+    watchSocialLogin();
     watchBackEnd();
 }
 
@@ -459,6 +465,197 @@ Coroutine MenuStateManager::panelSwitch(Ref<MenuPanel> panel, Ref<NavigationButt
     if (MenuNavigationBar* bar = navigationBar.get(); bar && button) bar->ChangeActiveButton(button.get());
     co_await waitForEndOfFrame();
     if (TransitionManager* transitions = TransitionManager::Instance()) transitions->setBlackScreen(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Social sign-in and the player name
+
+namespace {
+
+constexpr float kSignInGuardSeconds = 1.0f;
+constexpr float kSignInRetryDelaySeconds = 0.1f;
+
+std::string facebookId() {
+    GameData* data = GameData::Instance();
+    return data ? data->GetPlayerFaceBookID() : std::string();
+}
+
+void sendSyncChoice(const char* choice) {
+    SWRVE::EventBuilder payload;
+    payload.AddParam("choice", std::string(choice));
+    SWRVE::SendEvent("profile.syncpopup", payload);
+}
+
+std::shared_ptr<DefaultLoginService> loginService() {
+    QUORManager* manager = QUORManager::Instance();
+    return manager ? manager->LoginService : nullptr;
+}
+
+} // namespace
+
+void MenuStateManager::ToggleFacebookLoginLogout() {
+    InternetConnectionManager* monitor = InternetConnectionManager::Instance();
+    if (!monitor || !monitor->isConnected()) {
+        // The watcher may refuse its popup (a banned player sees the ban instead): then go on.
+        CheckInternetConnection* watcher = checkInternetConnection.get();
+        if (watcher && watcher->showPopup(Callback<>(this, &MenuStateManager::RetryCheckConnection))) return;
+    } else if (!CheckQuorErrors()) {
+        return;
+    }
+    if (fbLoginLogoutDoubleTapPreventTime > 0) return;
+    fbLoginLogoutDoubleTapPreventTime = kSignInGuardSeconds;
+    if (FBManager::IsLoggedIn()) {
+        FBManager::FBlogout();
+    } else {
+        loginWithFBToQUOR = true;
+        FBManager::FBlogin();
+    }
+}
+
+void MenuStateManager::RetryCheckConnection() { startCoroutine(retrySignInRoutine()); }
+
+Coroutine MenuStateManager::retrySignInRoutine() {
+    co_await waitForSecondsRealtime(kSignInRetryDelaySeconds);
+    ToggleFacebookLoginLogout();
+}
+
+void MenuStateManager::watchSocialLogin() {
+    const bool loggedIn = FBManager::IsLoggedIn();
+    // A fresh login counts once the wrapper has stored the social id (a later frame).
+    if (loggedIn != previousFBLoggedIn && (!loggedIn || !facebookId().empty())) {
+        previousFBLoggedIn = loggedIn;
+        if (PlayerPanelHandler* options = findObjectOfType<PlayerPanelHandler>(true)) {
+            options->UpdateLoginToFacebookButtonText();
+            options->UpdateFacebookHint(true);
+        }
+        if (loginWithFBToQUOR && loggedIn) {
+            loginWithFBToQUOR = false;
+            BeginRegisteringWithFBAndQUOR();
+        }
+    }
+    QUORManager* manager = QUORManager::Instance();
+    if (manager && manager->ShouldUserLogoutFromFacebook) {
+        FBManager::FBlogout();
+        manager->ShouldUserLogoutFromFacebook = false;
+    }
+    if (fbLoginLogoutDoubleTapPreventTime >= 0) fbLoginLogoutDoubleTapPreventTime -= Time::unscaledDeltaTime();
+}
+
+void MenuStateManager::BeginRegisteringWithFBAndQUOR() {
+    logoutSemaphore = true;
+    std::shared_ptr<DefaultLoginService> login = loginService();
+    if (!login) {
+        Debug::logWarning("MenuStateManager: no back-end login service; the social login is not linked");
+        return;
+    }
+    Ref<MenuStateManager> self(this);
+    login->LoginErrorOccured = [self] {
+        if (MenuStateManager* menu = self.get()) menu->LoginErrorOccured();
+    };
+    login->ConflictOccured = [self] {
+        if (MenuStateManager* menu = self.get()) menu->ConflictOccured();
+    };
+    login->LoginWithFacebook(LoginType::Initial, facebookId());
+}
+
+void MenuStateManager::LoginErrorOccured() { FBManager::FBlogout(); }
+
+void MenuStateManager::ConflictOccured() {
+    PopupHandler* dialog = PopupScreen.get();
+    if (!dialog) {
+        Debug::logError("MenuStateManager: no dialog to ask about the online progress; the player is logged out");
+        UserLogout();
+        return;
+    }
+    Ref<MenuStateManager> self(this);
+    PopupHandler::Action keepOnline([self] {
+        MenuStateManager* menu = self.get();
+        std::shared_ptr<DefaultLoginService> login = loginService();
+        if (!menu || !login) return;
+        login->LoginSuccessfull = [] { DownloadRemoteProfileAction(); };
+        login->LoginErrorOccured = [self] {
+            if (MenuStateManager* m = self.get()) m->UserLogout();
+        };
+        login->LoginWithFacebook(LoginType::ContinueWithRemoteProfile, facebookId());
+        sendSyncChoice("yes");
+    });
+    PopupHandler::Action logOut([self] {
+        if (MenuStateManager* menu = self.get()) menu->UserLogout();
+    });
+    dialog->ShowPopupBasedOnLocalisationIDs("FACEBOOK", "FACEBOOK_CONTINUE_PROGRESS", kFacebookProgressPopupId, "YES",
+                                            std::string("LOG_OUT"), std::nullopt, "", false, false, false,
+                                            std::move(keepOnline), std::move(logOut), PopupHandler::Action());
+}
+
+void MenuStateManager::UserLogout() {
+    if (!logoutSemaphore) return;
+    logoutSemaphore = false;
+    FBManager::FBlogout();
+    sendSyncChoice("logout");
+}
+
+void MenuStateManager::DownloadRemoteProfileAction() {
+    auto installed = [](const std::string& profileText) {
+        GameData* data = GameData::Instance();
+        QUORManager* manager = QUORManager::Instance();
+        if (!data) return;
+        if (profileText.empty()) {
+            // The account has no progress yet: this device's becomes the online one.
+            const std::string local = data->getPlayerDataAsBase64();
+            if (uploadRemoteProfile)
+                uploadRemoteProfile(local);
+            else if (manager)
+                manager->UploadProfileToRemote(local, {}, {});
+            if (manager) manager->ChangeName(data->getPlayerName());
+            return;
+        }
+        // A profile that does not decode leaves the local one (logged by the install).
+        if (!QUORManager::InstallRemoteProfile(profileText)) return;
+        if (manager) manager->ChangeName(data->getPlayerName());
+        if (Localizer* localizer = Localizer::Instance()) localizer->loadStrings(data->GetPlayerLanguage());
+        reloadMainMenu();
+    };
+    if (downloadRemoteProfile) {
+        downloadRemoteProfile(installed, [] {});
+    } else if (QUORManager* manager = QUORManager::Instance()) {
+        manager->DownloadRemoteProfile(installed, [] {});
+    }
+}
+
+void MenuStateManager::ShowPopupChooseName() {
+    PopupHandler* dialog = PopupScreen.get();
+    GameData* data = GameData::Instance();
+    if (!dialog || !data) return;
+    dialog->AutoCloseOnButtonClick = false;
+    InputField* input = dialog->mainInputField.get();
+    if (input) {
+        input->setCharacterLimit(kPlayerNameMaxLength);
+        // One listener per input is enough: it reads the placeholder when it runs.
+        if (_nameInputWithListener.get() != input) {
+            _nameInputWithListener = input;
+            Ref<PopupHandler> dialogRef(dialog);
+            input->onEndEdit.addListener([dialogRef](std::string edited) {
+                PopupHandler* popup = dialogRef.get();
+                InputField* field = popup ? popup->mainInputField.get() : nullptr;
+                if (!field) return;
+                const std::string trimmed = Strings::trim(edited);
+                if (Utf8::length(trimmed) >= static_cast<std::size_t>(kPlayerNameMinLength)) {
+                    field->setText(trimmed);
+                } else {
+                    Text* placeholder = popup->mainInputFieldPlaceholder.get();
+                    field->setText(placeholder ? placeholder->text() : std::string());
+                }
+            });
+        }
+    }
+    dialog->ShowPopupBasedOnLocalisationIDs("POPUP_NAME_CALL", "POPUP_NAME_INSERT", kChangeNamePopupId,
+                                            "POPUP_NAME_ACCEPT", std::string("POPUP_NAME_RANDOMIZE"), std::nullopt,
+                                            data->getPlayerName(), false, false, true,
+                                            PopupHandler::Action(dialog, &PopupHandler::setNewPlayerName),
+                                            PopupHandler::Action(dialog, &PopupHandler::generateRandomName),
+                                            PopupHandler::Action());
+    if (input) input->setTextWithoutNotify("");
+    if (GameObject* close = dialog->CloseButton.get()) close->setActive(true);
 }
 
 } // namespace hm::game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -97,6 +98,32 @@ public:
     void CheckInFromAnotherDeviceDelegate();
     void AfterRestart();
 
+    // Social sign-in: the sign-in button, the link of a fresh login to the back-end account, the
+    // choice between the online and the local progress, and the name prompt.
+    bool previousFBLoggedIn = false;
+    bool loginWithFBToQUOR = false;
+    bool logoutSemaphore = false;
+    // Seconds during which the sign-in button ignores taps.
+    float fbLoginLogoutDoubleTapPreventTime = 0.0f;
+    static constexpr const char* kFacebookProgressPopupId = "FACEBOOK_PROGRESS_POPUP";
+    static constexpr const char* kChangeNamePopupId = "ChangeNamePopup";
+    static constexpr int kPlayerNameMaxLength = 12;
+    // A name of this many characters or fewer (after trimming) keeps the current one.
+    static constexpr int kPlayerNameMinLength = 3;
+    void ToggleFacebookLoginLogout();
+    void RetryCheckConnection();
+    void BeginRegisteringWithFBAndQUOR();
+    void LoginErrorOccured();
+    void ConflictOccured();
+    void UserLogout();
+    static void DownloadRemoteProfileAction();
+    void ShowPopupChooseName();
+    // The back end's profile transfer the sign-in uses; unset means the back-end manager's (tests
+    // set them).
+    static inline std::function<void(std::function<void(const std::string&)>, std::function<void()>)>
+        downloadRemoteProfile;
+    static inline std::function<void(const std::string&)> uploadRemoteProfile;
+
     MenuPanelsManager* panelsManager() const { return _panelsManager.get(); }
     // Which tutorial object the chain started last, for the tests and the logs.
     GameObject* lastStartedTutorial() const { return _lastStartedTutorial.get(); }
@@ -115,6 +142,8 @@ private:
     Coroutine panelSwitch(Ref<MenuPanel> panel, Ref<NavigationButton> button);
     void handleBackKey();
     void watchBackEnd();
+    void watchSocialLogin();
+    Coroutine retrySignInRoutine();
     void openQuitPopup();
     void closeQuitPopup();
     void openServerErrorPopup(DefaultConnectionService& service);
@@ -127,6 +156,7 @@ private:
     CoroutineHandle _popupsQueue;
     CoroutineHandle _preregistration;
     bool _subscribed = false;
+    Ref<InputField> _nameInputWithListener;
 };
 
 } // namespace hm::game

@@ -134,6 +134,26 @@ void ErrorReporting::HideAdditionalButton() {
     if (PopupHandler* popup = PopupHandlerRef.get()) PopupHandler::setButtonShown(popup->AdditionalButton.get(), false);
 }
 
+void ErrorReporting::ShowNoConnectionPopup(PopupHandler* popup, const std::string& code) {
+    if (!popup) {
+        Debug::logError("ErrorReporting: no popup to tell the player that the device is offline");
+        return;
+    }
+    popup->DisableAndroidBackButton();
+    Ref<PopupHandler> popupRef(popup);
+    Ref<ErrorReporting> reporting(popup->getComponent<ErrorReporting>());
+    popup->ShowPopup(upperText("SYS_NO_CONNECTION_TITLE"), upperText("SYS_NO_CONNECTION_MESSAGE") + "\n(error: " + code + ")",
+                     "InternetConnectionCheckPopup", upperText("OK"), std::string(), Localizer::text("REPORT_ISSUE"),
+                     "", false, true, false, Callback<>([popupRef] {
+                         if (popupRef) popupRef->ClosePopup();
+                     }),
+                     Callback<>(), Callback<>([reporting, code] {
+                         if (reporting) reporting->ReportIssue(code, "");
+                     }));
+    popup->AutoCloseOnButtonClick = false;
+    PopupHandler::setButtonShown(popup->BackButton.get(), false);
+}
+
 void ErrorReporting::CopyToClipBoard() { GUIUtility::setSystemCopyBuffer(BuildReportData()); }
 
 } // namespace hm::game

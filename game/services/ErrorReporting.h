@@ -34,6 +34,11 @@ public:
     void ChangePopupBack();
     void HideAdditionalButton();
 
+    // The no-connection popup of the options screen's buttons: OK closes it, the report button
+    // reports `code` with empty details and leaves it open, the back key and back button are off.
+    // Nothing without a popup.
+    static void ShowNoConnectionPopup(PopupHandler* popup, const std::string& code);
+
 protected:
     void onEnable() override;
     void onDisable() override;

@@ -16,6 +16,7 @@
 #include "game/core/GameData.h"
 #include "game/core/LocalizeThis.h"
 #include "game/core/Localizer.h"
+#include "game/services/PlayerNameGenerator.h"
 #include "game/services/SWRVE.h"
 
 namespace hm::game {
@@ -204,6 +205,10 @@ void PopupHandler::UpdateField() {
     if (!input) return;
     std::string filtered = lettersAndDigits(input->text());
     if (filtered != input->text()) input->setTextWithoutNotify(filtered);
+}
+
+void PopupHandler::generateRandomName() {
+    if (InputField* input = mainInputField.get()) input->setText(PlayerNameGenerator::GenerateNewPlayerName());
 }
 
 void PopupHandler::setNewPlayerName() {

@@ -94,6 +94,8 @@ public:
 
     // The player-name entry of the name prompt.
     void setNewPlayerName();
+    // A generated name into the input field.
+    void generateRandomName();
     // Keeps only the letters and digits of the input, in their order.
     void UpdateField();
     static std::string lettersAndDigits(const std::string& text);

@@ -83,11 +83,15 @@ void PopupHandlerGDPR::openPage(Page page) {
 void PopupHandlerGDPR::Accept() {
     GameData* gd = GameData::Instance();
     if (gd) gd->setAndroidBackButtonAction(Callback<>());
-    // Analytics goes on first, so that the answer itself is reported.
-    if (gd) gd->SetGDPRAnalyticsAndSupport(true);
-    SWRVE::EventBuilder payload;
-    payload.AddParam("adsConsent", adsConsent).AddParam("analyticsConsent", analyticsConsent);
-    SWRVE::SendEvent("popup.SettingsGDPR", payload);
+    // The first answer is reported whatever it is (analytics goes on for it first). Reopened from
+    // the options, a player who leaves with analytics off has withdrawn it: nothing is sent.
+    const bool answeredBefore = gd && gd->GetGDPRPopupWasShown();
+    if (!answeredBefore || analyticsConsent) {
+        if (gd) gd->SetGDPRAnalyticsAndSupport(true);
+        SWRVE::EventBuilder payload;
+        payload.AddParam("adsConsent", adsConsent).AddParam("analyticsConsent", analyticsConsent);
+        SWRVE::SendEvent("popup.SettingsGDPR", payload);
+    }
     if (gd) {
         gd->SetGetGDPRPopupWasShown(true);
         gd->SetGDPRPersonalizedAds(adsConsent);

@@ -54,6 +54,10 @@ protected:
     }
     // The payload of the last "popup.SettingsGDPR" event, as "ads/analytics".
     std::string lastAnswerEvent() const;
+    static int answers() {
+        auto events = test::flow::analyticsEvents();
+        return static_cast<int>(std::count(events.begin(), events.end(), "popup.SettingsGDPR"));
+    }
 
     GameData* gd = nullptr;
     PopupHandlerGDPR* consent = nullptr;
@@ -112,6 +116,29 @@ TEST_F(ConsentPopup, APlayerWhoRefusedAdsKeepsTheRefusalWhenAcceptingFromTheOpti
     dialog->OnOkClick();
     EXPECT_FALSE(gd->GetGDPRPersonalizedAds());
     EXPECT_TRUE(gd->GetGDPRAnalyticsAndSupport());
+}
+
+TEST_F(ConsentPopup, ReopenedFromTheOptionsTheAnswerIsReportedOnlyWhenAnalyticsIsAllowedOnLeaving) {
+    struct Case {
+        bool storedAnalytics;
+        bool leavesWith;
+        int sent;
+    };
+    for (const Case& c : {Case{false, false, 0}, Case{true, false, 0}, Case{false, true, 1}, Case{true, true, 1}}) {
+        SCOPED_TRACE(std::string("stored ") + (c.storedAnalytics ? "on" : "off") + ", leaves " +
+                     (c.leavesWith ? "on" : "off"));
+        const int before = answers();
+        completeTutorial();
+        gd->SetGetGDPRPopupWasShown(true);
+        gd->SetGDPRAnalyticsAndSupport(c.storedAnalytics);
+        consent->ShowPopupDetails();
+        dialog->OnAdditionalClick();  // settings
+        consent->analyticsConsentToggle->SetToggle(c.leavesWith);
+        consent->UpdateAnalyticsConsent();
+        dialog->OnOkClick();
+        EXPECT_EQ(answers() - before, c.sent);
+        EXPECT_EQ(gd->GetGDPRAnalyticsAndSupport(), c.leavesWith);
+    }
 }
 
 TEST_F(ConsentPopup, TheBackKeyMovesBackAPageAndAcceptsOnTheFirst) {
