@@ -19,10 +19,13 @@ function(hm_library target)
   endif()
 endfunction()
 
-# hm_test(<target> DIR <folder> DEPS <targets...>): one GoogleTest executable per folder.
+# hm_test(<target> DIR <folder> [EXCLUDE <regex>] DEPS <targets...>): one GoogleTest executable per folder.
 function(hm_test target)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;EXCLUDE" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp")
+  if(ARG_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
   if(NOT srcs)
     return()
   endif()

@@ -8,7 +8,7 @@ namespace hm::content {
 
 // The developer scene of the ad chain: three buttons that go straight to the ad framework.
 void buildAdsTestScene() {
-    game::ConsoleManager::registerCommands();
+    game::ConsoleManager::create();
     ui::cameraAndLight("AdsTest", Color(0.06f, 0.07f, 0.09f, 1));
     ui::eventSystem();
     Transform* canvas = ui::canvas("AdsTestCanvas", 0);

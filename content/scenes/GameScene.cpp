@@ -358,7 +358,7 @@ void buildGameScene() {
     // the loading scene makes do not exist yet.
     game::createCoreServices();
     game::GameLayers::applyCollisionRules();
-    game::ConsoleManager::registerCommands();
+    game::ConsoleManager::create();
     if (!game::PoolConfig::hasInstance()) {
         registerTemplates();
         createConfigTables();

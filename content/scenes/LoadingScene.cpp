@@ -57,7 +57,7 @@ std::string attributionDevKey() {
 void buildLoadingScene() {
     // The process-wide services live from the first scene on; later copies destroy themselves.
     game::createCoreServices();
-    game::ConsoleManager::registerCommands();
+    game::ConsoleManager::create();
     registerTemplates();
     createConfigTables();
     createSoundService();

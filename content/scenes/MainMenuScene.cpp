@@ -292,7 +292,7 @@ void buildShopServices(game::ChestOpeningPanelHandler* chestOpening, game::Popup
 } // namespace
 
 void buildMainMenuScene() {
-    game::ConsoleManager::registerCommands();
+    game::ConsoleManager::create();
     ui::eventSystem();
 
     Menu menu;

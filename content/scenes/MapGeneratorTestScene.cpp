@@ -46,7 +46,7 @@ protected:
 // button that builds another.
 void buildMapGeneratorTestScene() {
     registerTemplates();
-    game::ConsoleManager::registerCommands();
+    game::ConsoleManager::create();
     GameObject* cameraGo = GameObject::create("MapCamera");
     cameraGo->setTag("MainCamera");
     auto* camera = cameraGo->addComponent<Camera>();

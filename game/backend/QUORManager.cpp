@@ -111,6 +111,7 @@ void QUORManager::InitializeSDK() {
     }
     sdk->OnSocialEvent.add(this, &QUORManager::InstanceOnOnSocialEvent);
     sdk->OnConnectionStateChanged.add(this, &QUORManager::SocialSDKOnConnectionStateChanged);
+    sdk->OnLog.add([](const std::string& line) { QUORLogger::Log(line); });
     if (!sdk->IsInitialized()) sdk->Initialize(ESCLogLevel::None, true);
     if (!ConnectionService) ConnectionService = sdk->AttachService<DefaultConnectionService>();
     if (!LoginService) LoginService = sdk->AttachService<DefaultLoginService>();
@@ -132,6 +133,29 @@ void QUORManager::SocialSDKOnConnectionStateChanged(EConnectionState state) {
     UpdateDebugInfo();
 }
 
+namespace {
+std::deque<std::string>& pendingLogLines() {
+    static std::deque<std::string> lines;
+    return lines;
+}
+} // namespace
+
+void QUORLogger::Log(const std::string& line) {
+    auto& pending = pendingLogLines();
+    pending.push_back(line);
+    while (pending.size() > kMaxPending) pending.pop_front();
+}
+
+void QUORLogger::MoveInto(QUORDebugInfo& info) {
+    auto& pending = pendingLogLines();
+    for (std::string& line : pending) info.QUORLog.push_back(std::move(line));
+    pending.clear();
+    const std::size_t cap = info.MaxLogMessageCount > 0 ? static_cast<std::size_t>(info.MaxLogMessageCount) : 0;
+    while (info.QUORLog.size() > cap) info.QUORLog.pop_front();
+}
+
+void QUORLogger::clearForTests() { pendingLogLines().clear(); }
+
 void QUORManager::RegisterDebugInfo(std::shared_ptr<QUORDebugInfo> info) {
     debugInfo = std::move(info);
     UpdateDebugInfo();
@@ -151,6 +175,7 @@ void QUORManager::UpdateDebugInfo() {
     debugInfo->ServerAddress = QUORSeverAddress;
     debugInfo->ServerPort = std::to_string(Port);
     debugInfo->UDID = SystemInfo::deviceUniqueIdentifier();
+    QUORLogger::MoveInto(*debugInfo);
 }
 
 void QUORManager::InstanceOnOnSocialEvent(ESocialEvent socialEvent) {

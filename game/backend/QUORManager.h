@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,6 +24,7 @@ class DefaultLoginService;
 struct QUORDebugInfo {
     int AccountID = 0;
     std::string DeviceID;
+    std::string CarrierID;
     std::string ServerTime;
     std::string EnvironmentType;
     std::string QUORConnectionState;
@@ -30,11 +32,19 @@ struct QUORDebugInfo {
     std::string ServerPort;
     std::string UDID;
     std::string LastQUORSocialEvent;
+    // The back end's log lines, oldest first, never more than MaxLogMessageCount.
+    int MaxLogMessageCount = 1000;
+    std::deque<std::string> QUORLog;
 };
 
-// The back end's own log lines go nowhere.
+// The back-end client's log lines wait here until a developer overlay's record takes them (at
+// most kMaxPending: with no overlay open the oldest are dropped).
 struct QUORLogger {
-    static void Log(const std::string&) {}
+    static constexpr std::size_t kMaxPending = 1000;
+    static void Log(const std::string& line);
+    // Moves the waiting lines to the end of the record's log, dropping its oldest beyond the cap.
+    static void MoveInto(QUORDebugInfo& info);
+    static void clearForTests();
 };
 
 // The game's back-end manager. Start-up: once the social network reports that it is initialised,

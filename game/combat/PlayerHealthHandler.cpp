@@ -9,6 +9,7 @@
 #include "game/combat/DrovanSkills.h"
 #include "game/core/GameData.h"
 #include "game/enemies/AIAttackHandler.h"
+#include "game/devtools/ConsoleManager.h"
 #include "game/mission/LevelController.h"
 #include "game/presentation/AudioManager.h"
 
@@ -47,6 +48,12 @@ void PlayerHealthHandler::awake() {
                 this, &PlayerHealthHandler::activateLifeLeech));
             _leechSubscribed = true;
         }
+}
+
+void PlayerHealthHandler::start() {
+    HealthHandler::start();
+    if (const ConsoleManager* console = ConsoleManager::Instance())
+        SetGodMode(console->godMode, kConsoleGodModeId, kGodModeUnlimited);
 }
 
 void PlayerHealthHandler::findVignette() {

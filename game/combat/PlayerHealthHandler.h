@@ -62,8 +62,13 @@ public:
     bool bloodPuddlePlaced() const { return _setBloodOnce; }
     float healTimestamp() const { return _healTimestamp; }
 
+    // The entry the console's god mode holds on the hero, from its start and from the "god" command
+    // alike, so that "god 0" also ends what the start switched on.
+    static constexpr const char* kConsoleGodModeId = "GodModeConsoleCommand";
+
 protected:
     void awake() override;
+    void start() override;
     void update() override;
 
 private:

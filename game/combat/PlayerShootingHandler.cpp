@@ -22,14 +22,13 @@
 #include "game/mission/LevelController.h"
 #include "game/mission/PlayerController.h"
 #include "game/mission/TargetAimJoystickHandler.h"
+#include "game/devtools/ConsoleManager.h"
 #include "game/objectives/Mission.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/IngameTextHandler.h"
 
 namespace hm::game {
 
-float PlayerShootingHandler::playerWeaponDamage = -1.0f;
-bool PlayerShootingHandler::reloadCheat = false;
 
 namespace {
 
@@ -162,7 +161,9 @@ void PlayerShootingHandler::equipWeapon(const WeaponSpecs& specs) {
     } else {
         row.damage *= _weaponDamageModifier;
     }
-    if (playerWeaponDamage >= 0.0f) row.damage = playerWeaponDamage;
+    // The console's damage override replaces whatever the skills made of the gun.
+    if (const ConsoleManager* console = ConsoleManager::Instance(); console && console->playerWeaponDamage >= 0)
+        row.damage = static_cast<float>(console->playerWeaponDamage);
 
     playerAnimatorWeaponId = static_cast<int>(row.id);
     if (Animator* animator = heroAnimator()) animator->setInteger(weaponTypeId(), playerAnimatorWeaponId);
@@ -173,7 +174,7 @@ void PlayerShootingHandler::equipWeapon(const WeaponSpecs& specs) {
 }
 
 float PlayerShootingHandler::getReloadTime() {
-    if (reloadCheat) return 0.0f;
+    if (const ConsoleManager* console = ConsoleManager::Instance(); console && console->reloadCheat) return 0.0f;
     const WeaponSpecs* row = GetSpecs();
     return row ? row->reloadTime : 0.0f;
 }

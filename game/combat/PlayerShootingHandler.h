@@ -30,11 +30,6 @@ class PlayerShootingHandler : public ShootingHandler {
     HM_COMPONENT(PlayerShootingHandler)
 
 public:
-    // The developer console's settings: a damage that replaces every gun's (below 0: off), and
-    // reloads that take no time.
-    static float playerWeaponDamage;
-    static bool reloadCheat;
-
     // ---- authored ----
     Ref<Transform> weaponSpawnTransform;
     float lowHealthLimit = 0.3f;

@@ -7,12 +7,24 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/SpriteAtlas.h"
+#include "game/combat/DrovanSkills.h"
 #include "game/combat/SkillLinks.h"
 #include "game/core/GameData.h"
 #include "game/core/PlayerData.h"
+#include "game/devtools/ConsoleManager.h"
 #include "game/services/SWRVE.h"
 
 namespace hm::game {
+
+namespace {
+
+// The gear the console's "unlockSkills" opens up.
+bool isActiveGear(const Skill& skill) {
+    const DrovanSkills* registry = DrovanSkills::load();
+    return registry && skill.Category.get() && skill.Category.get() == registry->ActiveSkill.get();
+}
+
+} // namespace
 
 void Skill::onLoaded() {
     initialize();
@@ -147,6 +159,7 @@ bool Skill::AreAllTokensFound() const { return GetAmountOfMissingTokens() <= 0; 
 bool Skill::IsLocked() const {
     if (isBought()) return false;
     const GameData* gd = GameData::Instance();
+    if (ConsoleManager::unlockAllActiveSkills && isActiveGear(*this)) return false;
     const int claimed = gd ? gd->getPlayerProgressionClaimedLevelNumber() : 0;
     return claimed < GetRequiredRankNuber();
 }

@@ -13,6 +13,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
+#include "game/devtools/ConsoleManager.h"
 #include "game/combat/Activatable.h"
 #include "game/combat/AttackHandler.h"
 #include "game/combat/DrovanSkills.h"
@@ -106,7 +107,9 @@ void SkillSlot::onDestroy() {
 void SkillSlot::init(const EquipmentSpecs* specs, GameObject* owner) {
     if (specs) {
         _skillOwner = owner;
-        _cooldownTime = specs->GetCooldown();
+        // The console's cooldown cheat makes every gear item ready again after a second.
+        const ConsoleManager* console = ConsoleManager::Instance();
+        _cooldownTime = console && console->cooldownCheat ? 1.0f : specs->GetCooldown();
         _skillDuration = specs->Duration;
         const Skill* skill = specs->Skill.get();
         DrovanSkills* registry = DrovanSkills::load();

@@ -6,8 +6,7 @@
 namespace hm::game {
 
 float EquipmentSpecs::GetCooldown() const {
-    // The developer console's cooldown switch (every cooldown 1 s) is read here once the console
-    // exists; without a console every switch counts as off.
+    // The skill-based cooldown; the console's cooldown cheat is applied by the slot that uses it.
     const ::hm::game::Skill* skill = Skill.get();
     DrovanSkills* registry = DrovanSkills::load();
     if (!skill || !registry) {

@@ -154,6 +154,8 @@ public:
     void ReconnectAfterOtherDevice();
     static constexpr float kReconnectWaitSeconds = 10.0f;
     void toggleSpawner(const std::string& text);
+    // Fills the skill slots again from the profile (the console's cooldown cheat takes effect).
+    void populatePlayerSkills();
     void increaseMeshBounds(GameObject* object, float amount) {
         (void)object;
         (void)amount;
@@ -178,7 +180,6 @@ private:
     // routine stopped with the scene leaves nothing in its frame to tear down.
     Coroutine activateObjectRoutine(int id, float delay);
     void registerMissionCommands();
-    void populatePlayerSkills();
     void adjustMissionLightning();
     void animateScalableMaterials(float to);
     void sendMissionStart();

@@ -48,11 +48,6 @@ protected:
         lc->skillSlotsBase = slots;
     }
 
-    void TearDown() override {
-        PlayerShootingHandler::playerWeaponDamage = -1.0f;
-        ContentMissionFixture::TearDown();
-    }
-
     GameObject* spawnHero(CharacterIds character, const std::string& name = "Player") {
         gd->setSelectedCharacterId(character);
         GameObject* tpl = Resources::load<GameObject>("Characters/Hero");
