@@ -106,24 +106,8 @@ void ShopAchievementOfferTileHandler::OnLoading3DObjectCompleted(GameObject* loa
 void ShopAchievementOfferTileHandler::startPriceRoutine() {
     if (!isActiveAndEnabled()) return;
     if (_price.isRunning()) stopCoroutine(_price);
-    _price = startCoroutine(updateOfferCost(Ref<ShopAchievementOfferTileHandler>(this)));
-}
-
-Coroutine ShopAchievementOfferTileHandler::updateOfferCost(Ref<ShopAchievementOfferTileHandler> self) {
-    if (!self || !self->displayedOffer) co_return;
-    const std::string suffix = self->displayedOffer->TransactionIdSuffix();
-    for (int attempt = 0; attempt < ShopTileOffer::kPriceAttempts; ++attempt) {
-        ShopManager* shop = ShopManager::Instance();
-        const std::string price =
-            shop ? shop->GetLocalizedPriceString(suffix, self->activePurchaser.get()) : Localizer::text("BUY_BUTTON");
-        if (ShopTileOffer::isUsablePrice(price)) {
-            if (Text* line = self->BuyNowForText.get()) line->setText(ShopTileOffer::formatText("BUY_NOW_FOR", price));
-            co_return;
-        }
-        if (Text* line = self->BuyNowForText.get()) line->setText(Localizer::text("BUY_BUTTON"));
-        co_await waitForSecondsRealtime(ShopTileOffer::kPriceRetrySeconds);
-        if (!self) co_return;
-    }
+    _price = startCoroutine(ShopTileOffer::showPriceWithRetries(
+        displayedOffer ? displayedOffer->TransactionIdSuffix() : std::string(), activePurchaser, BuyNowForText));
 }
 
 void ShopAchievementOfferTileHandler::update() {

@@ -59,7 +59,6 @@ protected:
 private:
     float width() const;
     void startPriceRoutine();
-    static Coroutine updateOfferCost(Ref<ShopAchievementOfferTileHandler> self);
     void shift(float dx);
 
     bool _started = false;

@@ -10,7 +10,6 @@
 #include "game/menus/previews/RenderedToTextureObjectHandler.h"
 #include "game/progression/chests/SkillCardHandler.h"
 #include "game/services/InternetConnectionManager.h"
-#include "game/services/SWRVE.h"
 #include "game/shop/Shop3DOfferUIHandler.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/ShopOffersManager.h"
@@ -24,14 +23,7 @@ void ShopCustomOfferTileHandler::SetTimestampIfZero() {
     if (gd && gd->CustomOfferTimestamp() == 0) gd->CustomOfferTimestamp(Utils::getSystemTimestamp());
 }
 
-void ShopCustomOfferTileHandler::SetDuration() {
-    Duration = SWRVE::GetResourceAttribute<std::int64_t>("CustomOffer", "CustomOfferDurationSeconds", Duration);
-    if (Duration == 0 || Duration < -1) {
-        Debug::logError("ShopCustomOfferTileHandler: remote CustomOfferDurationSeconds " + std::to_string(Duration) +
-                        " is no duration; one day is used");
-        Duration = 86400;
-    }
-}
+void ShopCustomOfferTileHandler::SetDuration() { Duration = remoteDuration("CustomOffer", "CustomOfferDurationSeconds", Duration); }
 
 std::int64_t ShopCustomOfferTileHandler::RemainingTime() const {
     const GameData* gd = GameData::Instance();

@@ -74,24 +74,8 @@ void ShopOfferPopupHandler::onEnable() {
 void ShopOfferPopupHandler::startPriceRoutine() {
     if (!isActiveAndEnabled()) return;
     if (_price.isRunning()) stopCoroutine(_price);
-    _price = startCoroutine(UpdateSpecialOfferCost(Ref<ShopOfferPopupHandler>(this)));
-}
-
-Coroutine ShopOfferPopupHandler::UpdateSpecialOfferCost(Ref<ShopOfferPopupHandler> self) {
-    if (!self || !self->displayedOffer) co_return;
-    const std::string suffix = self->displayedOffer->TransactionIdSuffix();
-    for (int attempt = 0; attempt < ShopTileOffer::kPriceAttempts; ++attempt) {
-        ShopManager* shop = ShopManager::Instance();
-        const std::string price =
-            shop ? shop->GetLocalizedPriceString(suffix, self->ActivePurchaser.get()) : Localizer::text("BUY_BUTTON");
-        if (ShopTileOffer::isUsablePrice(price)) {
-            if (Text* line = self->BuyNowForText.get()) line->setText(ShopTileOffer::formatText("BUY_NOW_FOR", price));
-            co_return;
-        }
-        if (Text* line = self->BuyNowForText.get()) line->setText(Localizer::text("BUY_BUTTON"));
-        co_await waitForSecondsRealtime(ShopTileOffer::kPriceRetrySeconds);
-        if (!self) co_return;
-    }
+    _price = startCoroutine(ShopTileOffer::showPriceWithRetries(
+        displayedOffer ? displayedOffer->TransactionIdSuffix() : std::string(), ActivePurchaser, BuyNowForText));
 }
 
 void ShopOfferPopupHandler::SetDisplayedOffer(const ShopOffer& shopOffer) {

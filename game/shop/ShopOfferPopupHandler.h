@@ -46,7 +46,6 @@ protected:
 private:
     void initialize();
     void startPriceRoutine();
-    static Coroutine UpdateSpecialOfferCost(Ref<ShopOfferPopupHandler> self);
 
     bool _initRegistered = false;
     bool _hasScale = false;

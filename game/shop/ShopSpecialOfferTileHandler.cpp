@@ -6,7 +6,6 @@
 #include "game/core/Utils.h"
 #include "game/menus/topbar/NotificationCounter.h"
 #include "game/services/InternetConnectionManager.h"
-#include "game/services/SWRVE.h"
 #include "game/shop/Shop3DOfferUIHandler.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/ShopOffersManager.h"
@@ -19,14 +18,7 @@ void ShopSpecialOfferTileHandler::SetTimestampIfZero() {
     if (gd && gd->SpecialOfferTimestamp() == 0) gd->SpecialOfferTimestamp(Utils::getSystemTimestamp());
 }
 
-void ShopSpecialOfferTileHandler::SetDuration() {
-    Duration = SWRVE::GetResourceAttribute<std::int64_t>("SpecialOffer", "SpecialOfferDurationSeconds", Duration);
-    if (Duration == 0 || Duration < -1) {
-        Debug::logError("ShopSpecialOfferTileHandler: remote SpecialOfferDurationSeconds " + std::to_string(Duration) +
-                        " is no duration; one day is used");
-        Duration = 86400;
-    }
-}
+void ShopSpecialOfferTileHandler::SetDuration() { Duration = remoteDuration("SpecialOffer", "SpecialOfferDurationSeconds", Duration); }
 
 std::int64_t ShopSpecialOfferTileHandler::RemainingTime() const {
     const GameData* gd = GameData::Instance();

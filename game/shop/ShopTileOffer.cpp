@@ -6,6 +6,7 @@
 #include "game/core/Localizer.h"
 #include "game/core/Utils.h"
 #include "game/menus/fades/FadeManager.h"
+#include "game/services/SWRVE.h"
 #include "game/menus/previews/RenderedToTextureObjectHandler.h"
 #include "game/progression/chests/ChestOpeningPanelHandler.h"
 #include "game/shop/Shop3DOfferUIHandler.h"
@@ -145,22 +146,30 @@ void ShopTileOffer::StartUpdateOfferCost() {
 }
 
 Coroutine ShopTileOffer::UpdateOfferCost() {
-    return priceRoutine(Ref<ShopTileOffer>(this), displayedOffer ? displayedOffer->TransactionIdSuffix() : std::string());
+    return showPriceWithRetries(displayedOffer ? displayedOffer->TransactionIdSuffix() : std::string(), activePurchaser,
+                                BuyNowForText);
 }
 
-Coroutine ShopTileOffer::priceRoutine(Ref<ShopTileOffer> self, std::string suffix) {
-    if (!self || !self->displayedOffer) co_return;
+std::int64_t ShopTileOffer::remoteDuration(const char* resource, const char* attribute, std::int64_t fallback) {
+    const std::int64_t seconds = SWRVE::GetResourceAttribute<std::int64_t>(resource, attribute, fallback);
+    if (seconds != 0 && seconds >= -1) return seconds;
+    Debug::logError(std::string("remote ") + resource + "/" + attribute + " " + std::to_string(seconds) +
+                    " is no duration; one day is used");
+    return 86400;
+}
+
+Coroutine ShopTileOffer::showPriceWithRetries(std::string suffix, Ref<ShopPurchaser> purchaser, Ref<Text> line) {
+    if (suffix.empty() || !line) co_return;
     for (int attempt = 0; attempt < kPriceAttempts; ++attempt) {
         ShopManager* shop = ShopManager::Instance();
-        const std::string price =
-            shop ? shop->GetLocalizedPriceString(suffix, self->activePurchaser.get()) : Localizer::text("BUY_BUTTON");
+        const std::string price = shop ? shop->GetLocalizedPriceString(suffix, purchaser.get()) : Localizer::text("BUY_BUTTON");
         if (isUsablePrice(price)) {
-            if (Text* line = self->BuyNowForText.get()) line->setText(formatText("BUY_NOW_FOR", price));
+            line->setText(formatText("BUY_NOW_FOR", price));
             co_return;
         }
-        if (Text* line = self->BuyNowForText.get()) line->setText(Localizer::text("BUY_BUTTON"));
+        line->setText(Localizer::text("BUY_BUTTON"));
         co_await waitForSecondsRealtime(kPriceRetrySeconds);
-        if (!self) co_return;
+        if (!line) co_return;
     }
 }
 

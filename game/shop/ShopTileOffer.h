@@ -32,6 +32,13 @@ class ShopTileOffer : public Behaviour {
 public:
     // Price attempts and the real time between them while the store has no price.
     static constexpr int kPriceAttempts = 6;
+    // Puts the price of the product with that suffix on `line` ("BUY_NOW_FOR"); while the store
+    // has none it shows "BUY_BUTTON" and asks again every kPriceRetrySeconds of real time,
+    // kPriceAttempts times in all. Nothing for an empty suffix; ends once the line is gone.
+    static Coroutine showPriceWithRetries(std::string suffix, Ref<ShopPurchaser> purchaser, Ref<Text> line);
+    // An offer period in seconds from the remote resource attribute, `fallback` when it is missing;
+    // -1 means no end. 0 or below -1 is no period: logged, and one day is used.
+    static std::int64_t remoteDuration(const char* resource, const char* attribute, std::int64_t fallback);
     static constexpr float kPriceRetrySeconds = 0.5f;
 
     Ref<Text> HeaderText;
@@ -99,7 +106,6 @@ protected:
     void SetOfferPercentageDiscountAfterShopInitialization();
     void ShowOfferTileInactive(bool moveNeighbours);
 
-    static Coroutine priceRoutine(Ref<ShopTileOffer> self, std::string suffix);
 
 private:
     bool _started = false;

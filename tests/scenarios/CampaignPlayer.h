@@ -82,13 +82,7 @@ protected:
     // city tile: the earlier chapters' planets and its own chapter's first) and finished the
     // tutorial, and starts `id`.
     void enterMission(const std::string& id) {
-        SceneManager::loadScene(content::kLoadingScene);
-        ASSERT_TRUE(runUntil([] { return findObjectOfType<PopupHandlerGDPR>(true) &&
-                                         findObjectOfType<PopupHandlerGDPR>(true)->PopupHandler->IsOpened(); },
-                             10));
-        findObjectOfType<PopupHandlerGDPR>(true)->PopupHandler->OkButton->click();
-        ASSERT_TRUE(runUntil([] { return SceneManager::getActiveScene().name() == content::kGameScene && !transitioning(); },
-                             5));
+        ASSERT_NO_FATAL_FAILURE(startFreshIntoFirstMission());
         startMission(id);
     }
 

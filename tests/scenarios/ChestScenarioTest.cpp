@@ -48,13 +48,7 @@ using AdSDK = platform::AdMediationSDK;
 class ChestScenario : public scenario::ScenarioFixture {};
 
 TEST_F(ChestScenario, WinningTheFirstMissionOpensItsChestAndTheMenuFindsEverythingSaved) {
-    SceneManager::loadScene(content::kLoadingScene);
-    ASSERT_TRUE(runUntil([] { return findObjectOfType<PopupHandlerGDPR>(true) &&
-                                     findObjectOfType<PopupHandlerGDPR>(true)->PopupHandler->IsOpened(); },
-                         10));
-    findObjectOfType<PopupHandlerGDPR>(true)->PopupHandler->OkButton->click();
-    ASSERT_TRUE(runUntil([] { return SceneManager::getActiveScene().name() == content::kGameScene && !transitioning(); },
-                         5));
+    ASSERT_NO_FATAL_FAILURE(startFreshIntoFirstMission());
     LevelController* level = LevelController::Instance();
     ASSERT_NE(level, nullptr);
     ASSERT_TRUE(runUntil([&] { return level->gameRunning; }, 3));

@@ -70,12 +70,7 @@ protected:
     void enterHordeRun() {
         // The horde's days come every nine; without the pin this run fails on the other six.
         scenario::pinGameClockToEvent(0);
-        SceneManager::loadScene(content::kLoadingScene);
-        ASSERT_TRUE(runUntil([] { return findObjectOfType<PopupHandlerGDPR>(true) &&
-                                         findObjectOfType<PopupHandlerGDPR>(true)->PopupHandler->IsOpened(); },
-                             10));
-        findObjectOfType<PopupHandlerGDPR>(true)->PopupHandler->OkButton->click();
-        ASSERT_TRUE(runUntil([] { return activeScene() == content::kGameScene && !transitioning(); }, 5));
+        ASSERT_NO_FATAL_FAILURE(startFreshIntoFirstMission());
         // The first mission won and left for the menu, as the developer's shortcut does (the
         // shortcut buttons themselves are in Debug builds only).
         LevelController* first = LevelController::Instance();

@@ -53,12 +53,7 @@ protected:
 
     void enterRun(TournamentGameMode mode) {
         scenario::pinGameClockToEvent(static_cast<int>(mode) - 1);
-        SceneManager::loadScene(content::kLoadingScene);
-        ASSERT_TRUE(runUntil([] { return findObjectOfType<PopupHandlerGDPR>(true) &&
-                                         findObjectOfType<PopupHandlerGDPR>(true)->PopupHandler->IsOpened(); },
-                             10));
-        findObjectOfType<PopupHandlerGDPR>(true)->PopupHandler->OkButton->click();
-        ASSERT_TRUE(runUntil([] { return activeScene() == content::kGameScene && !transitioning(); }, 5));
+        ASSERT_NO_FATAL_FAILURE(startFreshIntoFirstMission());
         LevelController* first = LevelController::Instance();
         ASSERT_NE(first, nullptr);
         first->completeMission();

@@ -33,12 +33,7 @@ protected:
 };
 
 TEST_F(RanksScenario, TwoRanksAreClaimedOneAChestAndACharacterIsUpgraded) {
-    SceneManager::loadScene(content::kLoadingScene);
-    ASSERT_TRUE(runUntil([] { return findObjectOfType<PopupHandlerGDPR>(true) &&
-                                     findObjectOfType<PopupHandlerGDPR>(true)->PopupHandler->IsOpened(); },
-                         10));
-    findObjectOfType<PopupHandlerGDPR>(true)->PopupHandler->OkButton->click();
-    ASSERT_TRUE(runUntil([] { return SceneManager::getActiveScene().name() == content::kGameScene && !transitioning(); }, 5));
+    ASSERT_NO_FATAL_FAILURE(startFreshIntoFirstMission());
 
     // Past the tutorial, at rank 2 with its reward claimed; then experience for ranks 3 and 4.
     GameData* gd = GameData::Instance();

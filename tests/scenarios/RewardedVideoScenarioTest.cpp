@@ -43,13 +43,7 @@ using AdSDK = platform::AdMediationSDK;
 class RewardedVideoScenario : public scenario::ScenarioFixture {};
 
 TEST_F(RewardedVideoScenario, WinningTheFirstMissionAndWatchingAVideoDoublesItsCoins) {
-    SceneManager::loadScene(content::kLoadingScene);
-    ASSERT_TRUE(runUntil([] { return findObjectOfType<PopupHandlerGDPR>(true) &&
-                                     findObjectOfType<PopupHandlerGDPR>(true)->PopupHandler->IsOpened(); },
-                         10));
-    findObjectOfType<PopupHandlerGDPR>(true)->PopupHandler->OkButton->click();
-    ASSERT_TRUE(runUntil([] { return SceneManager::getActiveScene().name() == content::kGameScene && !transitioning(); },
-                         5));
+    ASSERT_NO_FATAL_FAILURE(startFreshIntoFirstMission());
     LevelController* level = LevelController::Instance();
     ASSERT_NE(level, nullptr);
     ASSERT_TRUE(runUntil([&] { return level->gameRunning; }, 3));

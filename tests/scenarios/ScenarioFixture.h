@@ -14,7 +14,9 @@
 #include "engine/time/Time.h"
 #include "game/backend/QUORManager.h"
 #include "game/backend/internal/NativeLibrary.h"
+#include "engine/core/SceneManager.h"
 #include "game/core/TransitionManager.h"
+#include "game/menus/popups/PopupHandlerGDPR.h"
 #include "game/services/FBManager.h"
 #include "tests/game/core/FlowTestSupport.h"
 #include "tests/scenarios/ScenarioSupport.h"
@@ -65,6 +67,17 @@ protected:
             frame();
         }
         return done();
+    }
+    // A fresh install's start: the loading scene, its consent popup accepted, straight into the
+    // first mission, until the mission scene stands with no transition running.
+    void startFreshIntoFirstMission() {
+        SceneManager::loadScene(content::kLoadingScene);
+        ASSERT_TRUE(runUntil([] { return findObjectOfType<PopupHandlerGDPR>(true) &&
+                                         findObjectOfType<PopupHandlerGDPR>(true)->PopupHandler->IsOpened(); },
+                             10));
+        findObjectOfType<PopupHandlerGDPR>(true)->PopupHandler->OkButton->click();
+        ASSERT_TRUE(runUntil([] { return SceneManager::getActiveScene().name() == content::kGameScene && !transitioning(); },
+                             5));
     }
     static bool transitioning() {
         TransitionManager* tm = TransitionManager::Instance();

@@ -28,12 +28,7 @@ class ShopScenario : public scenario::ScenarioFixture {};
 
 TEST_F(ShopScenario, ASpecialOfferIsBoughtItsChestOpenedAndTheDoubledOfferDeclined) {
     platform::InAppStore::resetForTests();
-    SceneManager::loadScene(content::kLoadingScene);
-    ASSERT_TRUE(runUntil([] { return findObjectOfType<PopupHandlerGDPR>(true) &&
-                                     findObjectOfType<PopupHandlerGDPR>(true)->PopupHandler->IsOpened(); },
-                         10));
-    findObjectOfType<PopupHandlerGDPR>(true)->PopupHandler->OkButton->click();
-    ASSERT_TRUE(runUntil([] { return SceneManager::getActiveScene().name() == content::kGameScene && !transitioning(); }, 5));
+    ASSERT_NO_FATAL_FAILURE(startFreshIntoFirstMission());
 
     // Past the tutorial; the welcome offer was shown to its end, so the random special offer is on.
     GameData* gd = GameData::Instance();
