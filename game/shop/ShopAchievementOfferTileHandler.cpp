@@ -6,7 +6,6 @@
 #include "game/menus/fades/FadeManager.h"
 #include "game/menus/previews/RenderedToTextureObjectHandler.h"
 #include "game/menus/topbar/NotificationCounter.h"
-#include "game/services/InternetConnectionManager.h"
 #include "game/services/SWRVE.h"
 #include "game/shop/Shop3DOfferUIHandler.h"
 #include "game/shop/Shop3dOfferPrefabsInitializer.h"
@@ -158,18 +157,7 @@ void ShopAchievementOfferTileHandler::AchievementOfferPurchaseCompleted() {
         }
         return;
     }
-    Ref<ShopPurchaser> purchaser = activePurchaser;
-    if (InternetConnectionManager* connection = InternetConnectionManager::Instance();
-        connection && connection->isActiveAndEnabled())
-        connection->startCoroutine(connection->checkConnection(
-            [] {
-                if (ShopManager* s = ShopManager::Instance()) s->ShowPopupShopIsNotInitialized();
-            },
-            [purchaser] {
-                if (purchaser) purchaser->BreakBuying();
-            }));
-    else if (shop)
-        shop->ShowPopupShopIsNotInitialized();
+    ShopTileOffer::reportStoreNotReady(activePurchaser);
     if (gd) gd->setAndroidBackButtonAction(Callback<>());
 }
 

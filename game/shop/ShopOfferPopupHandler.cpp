@@ -9,7 +9,6 @@
 #include "game/core/Utils.h"
 #include "game/menus/fades/FadeManager.h"
 #include "game/menus/previews/RenderedToTextureObjectHandler.h"
-#include "game/services/InternetConnectionManager.h"
 #include "game/shop/Shop3DOfferUIHandler.h"
 #include "game/shop/Shop3dOfferPrefabsInitializer.h"
 #include "game/shop/ShopManager.h"
@@ -140,18 +139,7 @@ void ShopOfferPopupHandler::PurchaseCompleted() {
         if (ShopOffersManager* offers = ShopOffersManager::Instance()) offers->RemovePurchasedDisplayedOffer();
         if (GameObject* root = MainObject.get()) root->setActive(false);
     } else {
-        Ref<ShopPurchaser> purchaser = ActivePurchaser;
-        if (InternetConnectionManager* connection = InternetConnectionManager::Instance();
-            connection && connection->isActiveAndEnabled())
-            connection->startCoroutine(connection->checkConnection(
-                [] {
-                    if (ShopManager* s = ShopManager::Instance()) s->ShowPopupShopIsNotInitialized();
-                },
-                [purchaser] {
-                    if (purchaser) purchaser->BreakBuying();
-                }));
-        else if (shop)
-            shop->ShowPopupShopIsNotInitialized();
+        ShopTileOffer::reportStoreNotReady(ActivePurchaser);
     }
     if (gd) gd->setAndroidBackButtonAction(Callback<>());
 }

@@ -6,6 +6,7 @@
 #include "game/core/Localizer.h"
 #include "game/core/Utils.h"
 #include "game/menus/fades/FadeManager.h"
+#include "game/services/InternetConnectionManager.h"
 #include "game/services/SWRVE.h"
 #include "game/menus/previews/RenderedToTextureObjectHandler.h"
 #include "game/progression/chests/ChestOpeningPanelHandler.h"
@@ -148,6 +149,21 @@ void ShopTileOffer::StartUpdateOfferCost() {
 Coroutine ShopTileOffer::UpdateOfferCost() {
     return showPriceWithRetries(displayedOffer ? displayedOffer->TransactionIdSuffix() : std::string(), activePurchaser,
                                 BuyNowForText);
+}
+
+void ShopTileOffer::reportStoreNotReady(Ref<ShopPurchaser> purchaser) {
+    InternetConnectionManager* connection = InternetConnectionManager::Instance();
+    if (connection && connection->isActiveAndEnabled()) {
+        connection->startCoroutine(connection->checkConnection(
+            [] {
+                if (ShopManager* shop = ShopManager::Instance()) shop->ShowPopupShopIsNotInitialized();
+            },
+            [purchaser] {
+                if (purchaser) purchaser->BreakBuying();
+            }));
+    } else if (ShopManager* shop = ShopManager::Instance()) {
+        shop->ShowPopupShopIsNotInitialized();
+    }
 }
 
 std::int64_t ShopTileOffer::remoteDuration(const char* resource, const char* attribute, std::int64_t fallback) {

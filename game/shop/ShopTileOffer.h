@@ -38,6 +38,10 @@ public:
     static Coroutine showPriceWithRetries(std::string suffix, Ref<ShopPurchaser> purchaser, Ref<Text> line);
     // An offer period in seconds from the remote resource attribute, `fallback` when it is missing;
     // -1 means no end. 0 or below -1 is no period: logged, and one day is used.
+    // The store could not take a purchase: with a connection monitor, the not-initialised popup
+    // when online, else the purchase is broken off (the monitor shows its offline popup);
+    // without one, the popup.
+    static void reportStoreNotReady(Ref<ShopPurchaser> purchaser);
     static std::int64_t remoteDuration(const char* resource, const char* attribute, std::int64_t fallback);
     static constexpr float kPriceRetrySeconds = 0.5f;
 
