@@ -12,6 +12,7 @@
 #include "engine/text/Json.h"
 #include "engine/text/Strings.h"
 #include "engine/time/Time.h"
+#include "game/backend/QUORManager.h"
 #include "game/core/GameData.h"
 #include "game/core/Localizer.h"
 #include "game/core/PersistentInstance.h"
@@ -520,9 +521,18 @@ void ShopManager::grant(const Product& report) {
         GenerateShopPurchaser(report);
         if (ShopPurchaser* own = recentlyUsedPurchaser.get()) own->CompletePurchase(report);
     }
-    if (_grantedNow) rememberGranted(report.transactionId);
+    const bool granted = _grantedNow;
+    if (granted) rememberGranted(report.transactionId);
     _grantingTransaction.clear();
     _grantedNow = false;
+    // A signed-in player's copy on the back end gets the purchase too. The upload carries the
+    // profile as last written, so it is written now, after the transaction is remembered: a
+    // restart after this point confirms the purchase without granting it again.
+    if (granted)
+        if (QUORManager* backend = QUORManager::Instance(); backend && backend->IsFacebookPresent(backend->GetFacebookID())) {
+            if (GameData* gd = GameData::Instance()) gd->finalSavePlayerData();
+            backend->SyncProfile();
+        }
 }
 
 void ShopManager::finish(const Product& report, bool save) {

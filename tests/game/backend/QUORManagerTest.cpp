@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/app/Application.h"
@@ -11,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
 #include "engine/text/Strings.h"
 #include "game/backend/AddNetworkAsk.h"
 #include "game/backend/Ask.h"
@@ -23,6 +26,10 @@
 #include "game/liveevents/LiveEventsController.h"
 #include "game/services/FBManager.h"
 #include "game/services/SWRVE.h"
+#include "game/shop/ShopItem.h"
+#include "game/shop/ShopManager.h"
+#include "game/shop/ShopOffersManager.h"
+#include "platform/store/InAppStore.h"
 #include "platform/analytics/AnalyticsSDK.h"
 #include "tests/game/backend/BackendTestSupport.h"
 
@@ -602,6 +609,75 @@ TEST_F(QUORManagerTest, TheInboxActsOnlyOnTheServicesOwnMessages) {
         if (r.value("op", "") == "delete_messages") deletions.push_back(r);
     ASSERT_EQ(deletions.size(), 1u);
     EXPECT_EQ(deletions[0]["ids"].size(), 7u) << "the forgeries leave the inbox too";
+}
+
+// A signed-in player's purchase reaches his copy on the back end, and that copy already knows the
+// transaction: installed on another device, a repeated store report grants nothing more.
+TEST_F(QUORManagerOnline, APurchaseUploadsTheProfileHoldingItsGrantAndTransaction) {
+    linkFacebook("fb-5");
+    gd->tutorialFirstGameplayCompleted(true); // the shop opens after the first mission
+    // Automatic uploads are at least a minute apart; the sign-in may have sent one.
+    auto now = std::chrono::system_clock::now() + std::chrono::minutes(2);
+    QUORManager::deviceNow = [&] { return now; };
+    // The shop's catalogue, items and the store's products, from the game's content.
+    std::filesystem::create_directories(contentDir / "resources");
+    for (const char* folder : {"resources/Config", "resources/Platform"})
+        std::filesystem::copy(std::filesystem::path(HM_DEFAULT_CONTENT_DIR) / folder, contentDir / folder,
+                              std::filesystem::copy_options::recursive);
+    using Store = platform::InAppStore;
+    Store::resetForTests();
+    GameObject::create("ShopOffersManager")->addComponent<game::ShopOffersManager>();
+    GameObject* go = GameObject::create("ShopManager");
+    go->setActive(false);
+    game::ShopManager* shop = go->addComponent<game::ShopManager>();
+    shop->sceneAssignedToTheShop = {SceneManager::getActiveScene().name()};
+    go->setActive(true);
+    ASSERT_TRUE(stepUntil([&] { return shop->IsInitialized(); }, 2.0f));
+
+    const std::string suffix = "medium_hc";
+    const std::string productId = game::ShopManager::GetProductIdPrefix() + suffix;
+    game::ShopOffer offer;
+    offer.Name = "GEMS_OFFER";
+    offer.TransactionIdSuffix(suffix);
+    offer.ShopItems.push_back(game::ShopOffer::shared(game::ShopItem::load("GemsPackMedium")));
+    const int gemsBefore = gd->getPlayerData()->gems;
+    shop->IsPurchase = true;
+    shop->GeneratePotencialPurchaseOffer(suffix, productId, &offer);
+    shop->SavePotencialPurchaseOffer(offer.Name, offer.ShopItems);
+    const game::ShopManager::Product* product = shop->GetProduct(productId);
+    ASSERT_NE(product, nullptr);
+    Store::recordAnswer(Store::Answer::Buy);
+    shop->InitiatePurchaseOnShopManager(*product);
+    ASSERT_TRUE(stepUntil([&] { return gd->getPlayerData()->gems > gemsBefore; }, 2.0f));
+    const int gemsAfter = gd->getPlayerData()->gems;
+    ASSERT_FALSE(gd->getPlayerData()->grantedPurchaseTransactionIds.empty());
+    const std::string transaction = gd->getPlayerData()->grantedPurchaseTransactionIds.back();
+
+    // The upload runs on its own: until it has arrived the account holds the copy of the sign-in.
+    std::optional<game::PlayerData> remote;
+    const auto holdsTransaction = [&] {
+        if (!remote) return false;
+        const auto& ids = remote->grantedPurchaseTransactionIds;
+        return std::find(ids.begin(), ids.end(), transaction) != ids.end();
+    };
+    for (int attempt = 0; attempt < 20 && !holdsTransaction(); ++attempt) {
+        bool answered = false;
+        manager->DownloadRemoteProfile(
+            [&](const std::string& t) {
+                remote = game::GameData::decodeProfileText(t);
+                answered = true;
+            },
+            [&] { answered = true; });
+        ASSERT_TRUE(stepUntil([&] { return answered; }, 5.0f));
+        if (!holdsTransaction()) stepUntil([] { return false; }, 0.25f);
+    }
+    ASSERT_TRUE(holdsTransaction()) << "the purchase uploaded the profile";
+    EXPECT_EQ(remote->gems, gemsAfter);
+
+    destroyImmediate(go);
+    if (GameObject* offers = GameObject::find("ShopOffersManager")) destroyImmediate(offers);
+    if (GameObject* storeObject = GameObject::find(Store::kObjectName)) destroyImmediate(storeObject);
+    Store::resetForTests();
 }
 
 } // namespace
