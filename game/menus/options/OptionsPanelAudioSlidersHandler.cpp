@@ -37,6 +37,10 @@ void OptionsPanelAudioSlidersHandler::start() {
     UpdateMuteImages();
 }
 
+// The mute marks are right from the panel's first drawn frame, and after a change made elsewhere
+// while the panel was closed.
+void OptionsPanelAudioSlidersHandler::onEnable() { UpdateMuteImages(); }
+
 void OptionsPanelAudioSlidersHandler::onDisable() {
     if (_volumeChanged) SaveMsxAndSfxSliders();
 }

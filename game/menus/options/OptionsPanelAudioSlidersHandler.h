@@ -39,6 +39,7 @@ public:
 
 protected:
     void start() override;
+    void onEnable() override;
     void onDisable() override;
 
 private:
