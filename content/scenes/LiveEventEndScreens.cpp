@@ -80,12 +80,21 @@ GameObject* rewardBase(Transform* parent, const std::string& name, const char* s
     return base->gameObject();
 }
 
-// A reward block template of the rewards column: header, chest, amounts and promotion badge.
-game::TournamentRewardHandler* rewardBlockTemplate(Transform* container) {
-    RectTransform* rect = RectTransform::create("RewardBlockTemplate", container);
+// A strip across the whole width of a column, hanging from its top; the board places the copies
+// one below the other. Its position is set outright: a new object sits at its parent's pivot,
+// which for a column hanging from its left or right edge is not the middle.
+RectTransform* fullWidthStrip(const std::string& name, Transform* parent, float inset, float height) {
+    RectTransform* rect = RectTransform::create(name, parent);
     rect->setAnchors(Vector2(0, 1), Vector2(1, 1));
     rect->setPivot(Vector2(0.5f, 1));
-    rect->setSizeDelta(Vector2(0, kRowHeight));
+    rect->setSizeDelta(Vector2(-inset, height));
+    rect->setAnchoredPosition(Vector2(0, 0));
+    return rect;
+}
+
+// A reward block template of the rewards column: header, chest, amounts and promotion badge.
+game::TournamentRewardHandler* rewardBlockTemplate(Transform* container) {
+    RectTransform* rect = fullWidthStrip("RewardBlockTemplate", container, 0, kRowHeight);
     auto* block = rect->gameObject()->addComponent<game::TournamentRewardHandler>();
     ui::panel(ui::stretch("Frame", rect, 2), Color(0.14f, 0.15f, 0.19f, 0.95f))->raycastTarget = false;
     RectTransform* header = ui::place("HeaderHolder", rect, Vector2(0.5f, 1), Vector2(0, -14), Vector2(200, 26));
@@ -145,10 +154,7 @@ game::BoardHandler* buildBoard(Transform* parent, const std::string& name, Vecto
     board->scoresContainer = rows;
 
     // The row template.
-    RectTransform* row = RectTransform::create("RowTemplate", rows);
-    row->setAnchors(Vector2(0, 1), Vector2(1, 1));
-    row->setPivot(Vector2(0.5f, 1));
-    row->setSizeDelta(Vector2(-8, kRowHeight));
+    RectTransform* row = fullWidthStrip("RowTemplate", rows, 8, kRowHeight);
     auto* item = row->gameObject()->addComponent<game::BoardPlayerScoreItem>();
     item->background = ui::panel(ui::stretch("Background", row, 2), item->backgroundColor);
     item->background->raycastTarget = false;
@@ -159,10 +165,7 @@ game::BoardHandler* buildBoard(Transform* parent, const std::string& name, Vecto
                              TextAnchor::MiddleRight, kGold);
     board->playerScoreItemTemplate = item;
 
-    RectTransform* separator = RectTransform::create("SeparatorTemplate", rows);
-    separator->setAnchors(Vector2(0, 1), Vector2(1, 1));
-    separator->setPivot(Vector2(0.5f, 1));
-    separator->setSizeDelta(Vector2(0, 28));
+    RectTransform* separator = fullWidthStrip("SeparatorTemplate", rows, 0, 28);
     text(separator, "Dots", ". . .", false, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(200, 28), 24, TextAnchor::MiddleCenter,
          kMuted);
     board->scoreSeparatorTemplate = separator->gameObject();
@@ -316,10 +319,13 @@ void buildLeaderboardStep(game::LiveEventSuccessScreenController* screen, Transf
     auto* panel = w->gameObject()->addComponent<game::LeaderboardPanel>();
     panel->leagueName = text(w, "League", "", false, Vector2(0.5f, 1), Vector2(0, -40), Vector2(600, 44), 32,
                              TextAnchor::MiddleCenter, kGold);
-    // Tabs with their focus bars.
+    // Tabs with their focus bars. The panel slides the bar of the tab not shown out to three times
+    // its place, so the bars live in a strip as wide as the tabs that clips what leaves it.
+    RectTransform* bars = ui::place("FocusBars", w, Vector2(0.5f, 1), Vector2(0, -118), Vector2(460, 6));
+    bars->gameObject()->addComponent<Mask>()->showMaskGraphic = false;
     auto tab = [&](const std::string& name, const std::string& label, float x, RectTransform*& bar) {
         Button* b = ui::button(ui::place(name, w, Vector2(0.5f, 1), Vector2(x, -92), Vector2(220, 44)), label, true, ui::kButton);
-        bar = ui::place(name + "Bar", w, Vector2(0.5f, 1), Vector2(x, -118), Vector2(220, 6));
+        bar = ui::place(name + "Bar", bars, Vector2(0.5f, 0.5f), Vector2(x, 0), Vector2(220, 6));
         ui::panel(bar, kGold)->raycastTarget = false;
         return b;
     };
@@ -358,7 +364,7 @@ game::LiveEventSuccessScreenController* buildLiveEventSuccessScreen(Transform* c
     // Built switched off: nothing of it may wake (the boards step would submit) before a run ends.
     base->gameObject()->setActive(false);
     // Darker than the shared backdrop: the run's heads-up display lies still behind it.
-    ui::panel(base, Color(0, 0, 0, 0.82f));
+    ui::panel(base, Color(0, 0, 0, 0.9f));
     auto* screen = base->gameObject()->addComponent<game::LiveEventSuccessScreenController>();
     screen->resultsBase = base->gameObject();
 

@@ -112,6 +112,7 @@ TEST_F(LeaderboardBoards, ADailyBoardOfTwelveShowsEveryRowWithTheSeventhCentredI
     EXPECT_TRUE(board->scrollViewport->gameObject()->activeSelf());
 }
 
+
 TEST_F(LeaderboardBoards, AGlobalPlayerBelowTheTopGetsTheSliceAroundHimInsideHisBracket) {
     struct Case {
         std::string table;
@@ -155,6 +156,43 @@ TEST_F(LeaderboardBoards, TheDailyRewardsColumnHasOneBlockPerBracketAsTallAsItsP
     EXPECT_TRUE(column->items()[0]->promotionReward->activeSelf()) << "league 0 is promoted from the first bracket";
     EXPECT_FALSE(column->items()[1]->promotionReward->activeSelf());
     EXPECT_EQ(column->items()[1]->GetRewards().size(), 2u);
+}
+
+// The copies of the row and block templates fill their columns: the place, name and score of a
+// row, and each reward block, lie inside the board (a copy once hung half outside its column).
+TEST_F(LeaderboardBoards, RowsAndRewardBlocksFillTheirColumnsInsideTheBoard) {
+    services(R"({"Tournament31": {"LeaderboardRewardsBronze": "[1,1]=50 GEMS;[2,3]=20 GEMS,2 KEYS;[4,10]=100 COINS"}})");
+    data->size = 5;
+    board->GetDailyScores(tournament);
+    stepFrames(1);
+    struct Span {
+        float left, right;
+    };
+    auto span = [](Transform* t) {
+        Vector3 c[4];
+        static_cast<RectTransform*>(t)->getWorldCorners(c);
+        return Span{c[0].x, c[2].x};
+    };
+    auto inside = [](Span inner, Span outer) { return inner.left >= outer.left - 0.5f && inner.right <= outer.right + 0.5f; };
+    const Span viewport = span(board->scrollViewport->transform());
+    const Span rows = span(board->scoresContainer->transform());
+    ASSERT_EQ(board->rows().size(), 5u);
+    for (const Ref<BoardPlayerScoreItem>& row : board->rows()) {
+        const Span r = span(row->transform());
+        EXPECT_NEAR(r.left, rows.left + 4, 0.5f);
+        EXPECT_NEAR(r.right, rows.right - 4, 0.5f);
+        for (Text* t : {row->playerPosition.get(), row->playerName.get(), row->playerScore.get()})
+            EXPECT_TRUE(inside(span(t->transform()), r)) << t->gameObject()->name();
+    }
+    const Span column = span(board->boardRewards->rewardsContainer->transform());
+    EXPECT_TRUE(inside(column, viewport));
+    EXPECT_GE(column.left, rows.right - 0.5f) << "the rewards stand right of the rows";
+    ASSERT_EQ(board->boardRewards->items().size(), 3u);
+    for (const auto& block : board->boardRewards->items()) {
+        const Span b = span(block->transform());
+        EXPECT_NEAR(b.left, column.left, 0.5f);
+        EXPECT_NEAR(b.right, column.right, 0.5f);
+    }
 }
 
 TEST_F(LeaderboardBoards, TheFirstBracketShowsNoPromotionInTheTopLeague) {
