@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/app/Files.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/text/Json.h"
 #include "game/combat/DrovanSkills.h"
 #include "game/combat/Skill.h"
@@ -386,6 +389,32 @@ TEST_F(SkillDataTest, SkillReadsItsJsonForm) {
     EXPECT_EQ(s->Id, "TURRET");
     EXPECT_EQ(s->Levels(), 2);
     EXPECT_TRUE(s->GetUpgradeTypes().empty());
+}
+
+} // namespace
+} // namespace hm::game
+
+namespace hm::game {
+namespace {
+
+// The upgrade lines of the skill screens show each upgrade type's icon: every one is drawn from
+// the sprite list, not the initials fallback.
+TEST(SkillUpgradeTypeContent, EveryUpgradeTypeNamesAListedIcon) {
+    SpriteAtlas::reload();
+    const std::filesystem::path folder =
+        std::filesystem::path(Resources::contentRoot()) / "resources/Config/Skills/UpgradeTypes";
+    int checked = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".json") continue;
+        auto text = Files::readText(entry.path().string());
+        ASSERT_TRUE(text.has_value()) << entry.path();
+        auto json = Json::parse(*text);
+        ASSERT_TRUE(json.has_value() && json->is_object()) << entry.path();
+        const std::string icon = json->value("Icon", std::string());
+        EXPECT_TRUE(SpriteAtlas::isListed(icon)) << entry.path().filename() << " names " << icon;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0) << "no upgrade types in " << folder;
 }
 
 } // namespace
