@@ -237,27 +237,6 @@ namespace hm::content {
 
 namespace {
 
-// A countdown of separate labels packed side by side, so a hidden element leaves no gap.
-game::LightweightMaskTimer* countdown(RectTransform* rect, const std::string& mask, int fontSize, Color color) {
-    auto* row = rect->gameObject()->addComponent<HorizontalLayoutGroup>();
-    row->childAlignment = TextAnchor::MiddleCenter;
-    row->childControlWidth = true;
-    row->childControlHeight = false;
-    row->childForceExpandWidth = row->childForceExpandHeight = false;
-    auto* timer = rect->gameObject()->addComponent<game::LightweightMaskTimer>();
-    game::TimerTextElements& e = timer->timerTextElements;
-    Ref<Text>* slots[] = {&e.DaysText, &e.AfterDaysText, &e.HoursText, &e.AfterHoursText, &e.MinutesText,
-                          &e.AfterMinutesText, &e.SecondsText, &e.AfterSecondsText};
-    const char* names[] = {"Days", "AfterDays", "Hours", "AfterHours", "Minutes", "AfterMinutes", "Seconds", "AfterSeconds"};
-    for (int i = 0; i < 8; ++i) {
-        RectTransform* part = RectTransform::create(names[i], rect);
-        part->setSizeDelta(Vector2(20, rect->sizeDelta().y));
-        *slots[i] = ui::label(part, "", fontSize, TextAnchor::MiddleCenter, false, color);
-    }
-    timer->timerMask = mask;
-    return timer;
-}
-
 const Color kRarityFrames[] = {Color(0.62f, 0.66f, 0.70f, 1), Color(0.22f, 0.55f, 0.95f, 1), Color(0.62f, 0.30f, 0.90f, 1),
                                Color(1.0f, 0.72f, 0.18f, 1)};
 
@@ -345,7 +324,7 @@ game::ChestContentPopupHandler* buildChestContentPopup(Transform* canvas, game::
     RectTransform* header = ui::place("Header", watch, Vector2(0.5f, 0.5f), Vector2(-60, 0), Vector2(300, 40));
     ui::label(header, "AVAILABLE_IN", 24, TextAnchor::MiddleRight, true);
     popup->WatchAdHeader = header->gameObject();
-    popup->LightweightMaskTimer = countdown(ui::place("Timer", watch, Vector2(0.5f, 0.5f), Vector2(160, 0), Vector2(160, 40)),
+    popup->LightweightMaskTimer = ui::maskTimer(ui::place("Timer", watch, Vector2(0.5f, 0.5f), Vector2(160, 0), Vector2(160, 40)),
                                             "[HH]:[MM]:[SS]", 26, kGold);
     popup->WatchAdIcon = sprite(ui::place("AdIcon", watch, Vector2(0, 0.5f), Vector2(40, 0), Vector2(44, 44)), "Ad",
                                 Color::white())->gameObject();
@@ -388,7 +367,7 @@ void buildFreeChestSlots(Transform* shopPanel, game::FreeChestsHandler* handler,
         slot->TopText = ui::label(ui::place("Top", rect, Vector2(0, 0.5f), Vector2(225, -4), Vector2(200, 30)), "", 20,
                                   TextAnchor::MiddleLeft, false);
         slot->LightweightMaskTimer =
-            countdown(ui::place("Timer", rect, Vector2(0, 0.5f), Vector2(390, -4), Vector2(130, 30)), "[HH]:[MM]:[SS]", 22, kGold);
+            ui::maskTimer(ui::place("Timer", rect, Vector2(0, 0.5f), Vector2(390, -4), Vector2(130, 30)), "[HH]:[MM]:[SS]", 22, kGold);
         slot->BottomText = ui::label(ui::place("Bottom", rect, Vector2(0, 0), Vector2(265, 24), Vector2(280, 30)), "", 22,
                                      TextAnchor::MiddleLeft, false, Color(0.5f, 0.95f, 0.55f, 1));
         RectTransform* byAd = ui::place("ByAd", rect, Vector2(1, 0.5f), Vector2(-40, -24), Vector2(40, 40));

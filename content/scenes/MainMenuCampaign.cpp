@@ -265,8 +265,15 @@ game::GalaxyMapPanel* galaxyPage(RectTransform* page, Transform* dialogs) {
     panel->NextPlanetToPlayHint = nextPlanetHint(page);
     panel->NavigationDots = navigationDots(page, scroll);
     panel->PlanetDetailsPopup = planetPopup(dialogs);
+    // The welcome offer while it runs: a press opens the shop, whose strip starts with it.
     RectTransform* offer = ui::place("WelcomeOfferButton", page, Vector2(1, 1), Vector2(-120, -170), Vector2(180, 70));
-    ui::button(offer, "SHOP", true, ui::kAccent);
+    Button* openOffer = ui::button(offer, "SPECIAL_OFFER", true, ui::kAccent);
+    openOffer->onClick.addListener([] {
+        if (game::Deeplink* deeplink = game::Deeplink::Instance()) deeplink->execute("menushop", false);
+    });
+    RectTransform* left = ui::place("Countdown", offer, Vector2(0.5f, 0), Vector2(0, -18), Vector2(170, 28));
+    ui::panel(left, Color(0, 0, 0, 0.6f))->raycastTarget = false;
+    panel->WelcomeOfferTimer = ui::maskTimer(left, "[d]d [HH]:[MM]:[SS]", 20, ui::kText);
     offer->gameObject()->setActive(false);
     panel->WelcomeOfferButton = offer->gameObject();
     return panel;

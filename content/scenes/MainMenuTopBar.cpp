@@ -107,28 +107,6 @@ B* badge(Transform* holder, Vector2 anchor, Vector2 position) {
     return b;
 }
 
-// A countdown of separate labels packed side by side, so a hidden element leaves no gap.
-game::LightweightMaskTimer* maskTimer(RectTransform* rect, const std::string& mask, int fontSize) {
-    auto* row = rect->gameObject()->addComponent<HorizontalLayoutGroup>();
-    row->childAlignment = TextAnchor::MiddleLeft;
-    row->childControlWidth = true;
-    row->childControlHeight = false;
-    row->childForceExpandWidth = row->childForceExpandHeight = false;
-    GameObject* go = rect->gameObject();
-    auto* timer = go->addComponent<game::LightweightMaskTimer>();
-    game::TimerTextElements& e = timer->timerTextElements;
-    Ref<Text>* slots[] = {&e.DaysText, &e.AfterDaysText, &e.HoursText, &e.AfterHoursText, &e.MinutesText,
-                          &e.AfterMinutesText, &e.SecondsText, &e.AfterSecondsText};
-    const char* names[] = {"Days", "AfterDays", "Hours", "AfterHours", "Minutes", "AfterMinutes", "Seconds", "AfterSeconds"};
-    for (int i = 0; i < 8; ++i) {
-        RectTransform* part = RectTransform::create(names[i], rect);
-        part->setSizeDelta(Vector2(20, rect->sizeDelta().y));
-        *slots[i] = ui::label(part, "", fontSize, TextAnchor::MiddleCenter, false, kGold);
-    }
-    timer->timerMask = mask;
-    return timer;
-}
-
 } // namespace
 
 void buildTopBar(Transform* canvas, float left) {
@@ -317,7 +295,8 @@ void buildLiveEventChestPopup(Transform* dialogs, Transform* liveEventsPanel) {
     ui::label(ui::place("Label", ends, Vector2(0.5f, 0.5f), Vector2(-90, 0), Vector2(260, 30)), "LE_EVENT_ENDS_IN", 20,
               TextAnchor::MiddleRight, true);
     game::LightweightMaskTimer* timer =
-        maskTimer(ui::place("Timer", ends, Vector2(0.5f, 0.5f), Vector2(130, 0), Vector2(180, 30)), "[d]d [HH]:[MM]:[SS]", 20);
+        ui::maskTimer(ui::place("Timer", ends, Vector2(0.5f, 0.5f), Vector2(130, 0), Vector2(180, 30)), "[d]d [HH]:[MM]:[SS]", 20, kGold,
+                      TextAnchor::MiddleLeft);
     auto* endTimer = window->gameObject()->addComponent<game::LiveEventEndTimer>();
     endTimer->timer = timer;
     endTimer->hideWithoutEvent = ends->gameObject();

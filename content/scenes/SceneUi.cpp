@@ -9,7 +9,9 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/InputField.h"
+#include "game/core/LightweightMaskTimer.h"
 #include "game/core/LocalizeThis.h"
 #include "game/menus/fades/AdFadeManager.h"
 #include "game/menus/fades/FadeManager.h"
@@ -63,6 +65,29 @@ Text* label(RectTransform* rect, const std::string& textOrId, int fontSize, Text
     text->raycastTarget = false;
     if (localise) rect->gameObject()->addComponent<game::LocalizeThis>();
     return text;
+}
+
+game::LightweightMaskTimer* maskTimer(RectTransform* rect, const std::string& mask, int fontSize, Color color,
+                                      TextAnchor alignment, float partWidth) {
+    auto* row = rect->gameObject()->addComponent<HorizontalLayoutGroup>();
+    row->childAlignment = alignment;
+    row->childControlWidth = true;
+    row->childControlHeight = false;
+    row->childForceExpandWidth = row->childForceExpandHeight = false;
+    auto* timer = rect->gameObject()->addComponent<game::LightweightMaskTimer>();
+    game::TimerTextElements& e = timer->timerTextElements;
+    Ref<Text>* slots[] = {&e.DaysText,    &e.AfterDaysText,    &e.HoursText,        &e.AfterHoursText,
+                          &e.MinutesText, &e.AfterMinutesText, &e.SecondsText,      &e.AfterSecondsText,
+                          &e.MillisecondsText, &e.AfterMillisecondsText};
+    const char* names[] = {"Days",    "AfterDays",    "Hours",   "AfterHours",   "Minutes",
+                           "AfterMinutes", "Seconds", "AfterSeconds", "Hundredths", "AfterHundredths"};
+    for (int i = 0; i < 10; ++i) {
+        RectTransform* part = RectTransform::create(names[i], rect);
+        part->setSizeDelta(Vector2(partWidth, rect->sizeDelta().y));
+        *slots[i] = label(part, "", fontSize, TextAnchor::MiddleCenter, false, color);
+    }
+    timer->timerMask = mask;
+    return timer;
 }
 
 Button* button(RectTransform* rect, const std::string& textOrId, bool localise, Color color, Text** labelOut) {

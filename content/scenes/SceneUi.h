@@ -15,6 +15,10 @@
 #include "game/menus/popups/PopupHandler.h"
 #include "game/menus/popups/PopupHandlerGDPR.h"
 
+namespace hm::game {
+class LightweightMaskTimer;
+}
+
 namespace hm::content {
 
 // Small builders shared by the scene builders: canvases, labels, buttons and the two dialogs. All
@@ -42,6 +46,11 @@ Text* label(RectTransform* rect, const std::string& textOrId, int fontSize, Text
 // A button with a label child; the label is returned through `labelOut` when given.
 Button* button(RectTransform* rect, const std::string& textOrId, bool localise, Color color,
                Text** labelOut = nullptr);
+// A countdown of separate labels packed side by side (every element of a mask, days to
+// hundredths), so an element the mask leaves out leaves no gap; `partWidth` is each label's
+// starting width.
+game::LightweightMaskTimer* maskTimer(RectTransform* rect, const std::string& mask, int fontSize, Color color,
+                                      TextAnchor alignment = TextAnchor::MiddleCenter, float partWidth = 20);
 // The camera, a light and the event system every scene needs.
 void cameraAndLight(const std::string& prefix, Color background);
 // A named primitive placed in the world with its own colour (scenery of the shell scenes).

@@ -123,22 +123,7 @@ GameObject* buildHordeTopIndicator() {
     RectTransform* root = widgetRoot("HordeTopIndicator", Vector2(0.5f, 1), Vector2(0, -44), Vector2(240, 64));
     ui::panel(root, kHudPanel)->raycastTarget = false;
     RectTransform* row = placed("Time", root, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(200, 56));
-    auto* layout = row->gameObject()->addComponent<HorizontalLayoutGroup>();
-    layout->childAlignment = TextAnchor::MiddleCenter;
-    layout->childControlWidth = true;
-    layout->childControlHeight = false;
-    layout->childForceExpandWidth = layout->childForceExpandHeight = false;
-    auto* timer = row->gameObject()->addComponent<game::LightweightMaskTimer>();
-    game::TimerTextElements& e = timer->timerTextElements;
-    Ref<Text>* slots[] = {&e.MinutesText, &e.AfterMinutesText, &e.SecondsText, &e.AfterSecondsText, &e.MillisecondsText,
-                          &e.AfterMillisecondsText};
-    const char* names[] = {"Minutes", "AfterMinutes", "Seconds", "AfterSeconds", "Hundredths", "AfterHundredths"};
-    for (int i = 0; i < 6; ++i) {
-        RectTransform* part = RectTransform::create(names[i], row);
-        part->setSizeDelta(Vector2(24, 56));
-        *slots[i] = ui::label(part, "", 40, TextAnchor::MiddleCenter, false, ui::kText);
-    }
-    timer->timerMask = "[MM]:[SS].[LL]";
+    ui::maskTimer(row, "[MM]:[SS].[LL]", 40, ui::kText, TextAnchor::MiddleCenter, 24);
     root->gameObject()->setActive(false);
     return root->gameObject();
 }

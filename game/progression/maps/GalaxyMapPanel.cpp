@@ -35,6 +35,7 @@ int GalaxyMapPanel::focusedPlanetNumber() {
 }
 
 void GalaxyMapPanel::awake() {
+    shopOfferManager = ShopOffersManager::Instance();
     if (NavigationDots)
         if (const GalaxyCampaign* c = campaign()) NavigationDots->Initialize(c->GetDefinedChaptersAmount());
     checkWelcomeOfferButton();
@@ -86,6 +87,13 @@ void GalaxyMapPanel::onDisable() {
 }
 
 void GalaxyMapPanel::update() {
+    if (WelcomeOfferButton && WelcomeOfferButton->activeSelf()) {
+        ShopOffersManager* offers = offerService();
+        const float remaining =
+            offers ? static_cast<float>(std::max<std::int64_t>(0, offers->GetSpecialOfferRemainingTime())) : 0.0f;
+        updateWelcomeOfferCountdown(remaining);
+        if (remaining <= 0) checkWelcomeOfferButton();
+    }
     checkWelcomeOfferTimer += Time::deltaTime();
     while (checkWelcomeOfferTimer >= checkWelcomeOfferInterval) {
         checkWelcomeOfferTimer -= checkWelcomeOfferInterval;
@@ -93,8 +101,32 @@ void GalaxyMapPanel::update() {
     }
 }
 
+ShopOffersManager* GalaxyMapPanel::offerService() {
+    if (!shopOfferManager) shopOfferManager = ShopOffersManager::Instance();
+    return shopOfferManager.get();
+}
+
+void GalaxyMapPanel::updateWelcomeOfferCountdown(float remaining) {
+    if (LightweightMaskTimer* timer = WelcomeOfferTimer.get()) timer->SetTime(remaining);
+}
+
 void GalaxyMapPanel::checkWelcomeOfferButton() {
-    if (WelcomeOfferButton && WelcomeOfferButton->activeSelf()) WelcomeOfferButton->setActive(false);
+    GameObject* button = WelcomeOfferButton.get();
+    if (!button) return;
+    ShopOffersManager* offers = offerService();
+    Transform* t = button->transform();
+    if (offers && offers->IsWelcomeOfferAvailable()) {
+        if (button->activeSelf()) return;
+        button->setActive(true);
+        t->setLocalScale(Vector3(0, 0, 0));
+        DOScale(t, 1.0f, 0.5f)->SetEase(Ease::OutQuad);
+        updateWelcomeOfferCountdown(static_cast<float>(std::max<std::int64_t>(0, offers->GetSpecialOfferRemainingTime())));
+    } else if (button->activeSelf() && !Tweens::isTweening(t)) {
+        Ref<GameObject> shown(button);
+        DOScale(t, 0.0f, 0.5f)->SetEase(Ease::InQuad)->OnComplete([shown] {
+            if (GameObject* b = shown.get()) b->setActive(false);
+        });
+    }
 }
 
 void GalaxyMapPanel::onChapterGoingToChange(int chapter) {

@@ -4,11 +4,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "game/core/LightweightMaskTimer.h"
 #include "game/progression/maps/ChaptersLinksUIHandler.h"
 #include "game/progression/maps/ChaptersNavigationDots.h"
 #include "game/progression/maps/ChaptersScrollView.h"
 #include "game/progression/maps/NextPlanetToPlayHint.h"
 #include "game/progression/maps/PlanetDetailsPopup.h"
+#include "game/shop/ShopOffersManager.h"
 
 namespace hm::game {
 
@@ -29,9 +31,9 @@ public:
     Ref<::hm::game::NextPlanetToPlayHint> NextPlanetToPlayHint;
     Ref<ChaptersLinksUIHandler> ChaptersLinks;
     Ref<GameObject> Helicopter;
-    // Shown only while the shop's welcome offer runs; the menu has no offer service yet, so it
-    // stays hidden.
+    // Shown, with the time the offer has left, only while the shop's welcome offer runs.
     Ref<GameObject> WelcomeOfferButton;
+    Ref<LightweightMaskTimer> WelcomeOfferTimer;
 
     // Back to the chapter of the player's next planet (the home screen's play button).
     void ShowCurrentMissionChapter();
@@ -55,7 +57,12 @@ private:
     void onUnavailablePlanetSelected();
     void checkWelcomeOfferButton();
 
+    ShopOffersManager* offerService();
+    void updateWelcomeOfferCountdown(float remaining);
+
     int playerRankNumber = 0;
+    // Taken when the panel is made; asked for again while the shop has not made it yet.
+    Ref<ShopOffersManager> shopOfferManager;
     float checkWelcomeOfferTimer = 0;
     bool _started = false;
 };

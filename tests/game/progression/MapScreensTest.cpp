@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "game/progression/chests/ChestOpeningPanelHandler.h"
 #include "game/progression/maps/CityMapPanel.h"
 #include "game/progression/maps/GalaxyMapPanel.h"
+#include "game/shop/ShopOffersManager.h"
 #include "game/progression/maps/MissionDetailsPopup.h"
 #include "game/progression/maps/PlanetDetailsPopup.h"
 #include "game/services/InternetConnectionManager.h"
@@ -228,6 +230,37 @@ TEST_F(MapScreens, TheSameCityMissionSeedsTheGeneratorTheSameWayTwice) {
 
 // ---------------------------------------------------------------------------------------------
 // The galaxy map
+
+// While the shop's welcome offer runs the map shows its button with the time left; once the offer
+// is gone the button shrinks away.
+TEST_F(MapScreens, TheWelcomeOfferButtonShowsWithTheTimeLeftWhileTheOfferRuns) {
+    build();
+    openCampaign();
+    ShopOffersManager* offers = ShopOffersManager::Instance();
+    ASSERT_NE(offers, nullptr);
+    ASSERT_TRUE(offers->IsWelcomeOfferAvailable()) << "a player who finished the tutorial gets the welcome offer";
+    stepSeconds(0.6f);
+    GameObject* button = galaxy()->WelcomeOfferButton.get();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->activeSelf());
+    EXPECT_NEAR(button->transform()->localScale().x, 1.0f, 1e-3f) << "grown in over half a second";
+    // The hours within the day: whole days show in their own element.
+    const auto hours = [&] { return offers->GetSpecialOfferRemainingTime() % 86400 / 3600; };
+    const std::int64_t before = hours();
+    stepFrames(1);
+    const std::string shown = galaxy()->WelcomeOfferTimer->timerTextElements.HoursText->text();
+    char expected[2][8];
+    std::snprintf(expected[0], sizeof expected[0], "%02lld", static_cast<long long>(before));
+    std::snprintf(expected[1], sizeof expected[1], "%02lld", static_cast<long long>(hours()));
+    EXPECT_TRUE(shown == expected[0] || shown == expected[1]) << shown;
+
+    gd()->AddSeenSpecialOfferId("welcome_offer");
+    ASSERT_FALSE(offers->IsWelcomeOfferAvailable());
+    stepSeconds(0.6f);
+    EXPECT_TRUE(button->activeSelf()) << "shrinking";
+    stepSeconds(0.6f);
+    EXPECT_FALSE(button->activeSelf());
+}
 
 TEST_F(MapScreens, AChapterAlwaysGetsTheSameLayoutWhateverWasDrawnBefore) {
     build();
