@@ -226,10 +226,10 @@ game::LiveEventPopup* buildPopup(Transform* dialogs, game::ChestOpeningPanelHand
                                ui::kButton);
     close->onClick.addListener(popup, &game::LiveEventPopup::ClosePopup);
     RectTransform* timerRow = ui::place("Timer", w, Vector2(0.5f, 1), Vector2(0, -88), Vector2(600, 34));
-    popup->timerText = text(timerRow, "Prefix", "", false, Vector2(0.5f, 0.5f), Vector2(-100, 0), Vector2(260, 34), 24,
+    popup->timerText = text(timerRow, "Prefix", "", false, Vector2(0.5f, 0.5f), Vector2(-140, 0), Vector2(260, 34), 24,
                             TextAnchor::MiddleRight, kMuted);
     popup->leightweightMaskTimer =
-        countdown(ui::place("Countdown", timerRow, Vector2(0.5f, 0.5f), Vector2(120, 0), Vector2(200, 34)),
+        countdown(ui::place("Countdown", timerRow, Vector2(0.5f, 0.5f), Vector2(130, 0), Vector2(240, 34)),
                   "[d]d [HH]:[MM]:[SS]", 24, kGold);
 
     // Left: the info pages.
@@ -239,9 +239,10 @@ game::LiveEventPopup* buildPopup(Transform* dialogs, game::ChestOpeningPanelHand
     RectTransform* descriptionPage = ui::stretch("DescriptionPage", infoRect);
     info->modeDescriptionText = text(descriptionPage, "Description", "", false, Vector2(0.5f, 1), Vector2(0, -100),
                                      Vector2(400, 160), 24);
-    text(descriptionPage, "FirstPrize", "LE_FIRST_PRIZE", true, Vector2(0.5f, 0), Vector2(0, 130), Vector2(400, 30), 22,
-         TextAnchor::MiddleCenter, kMuted);
     RectTransform* chestRect = ui::place("ChestIcon", descriptionPage, Vector2(0.5f, 0), Vector2(0, 60), Vector2(96, 96));
+    // The caption goes with the icon: no chest, no line about it.
+    text(chestRect, "FirstPrize", "LE_FIRST_PRIZE", true, Vector2(0.5f, 1), Vector2(0, 22), Vector2(400, 30), 22,
+         TextAnchor::MiddleCenter, kMuted);
     info->rewardsChestIcon = ui::panel(chestRect, Color::white());
     Button* chestButton = chestRect->gameObject()->addComponent<Button>();
     chestButton->setTargetGraphic(info->rewardsChestIcon.get());
@@ -402,9 +403,9 @@ game::LiveEventsPanel* buildLiveEventsScreens(game::MenuPanel* menuPanel, Transf
     popup->liveEventPanel = live;
 
     RectTransform* timerRow = ui::place("EventCountdown", panel, Vector2(0.5f, 1), Vector2(0, -160), Vector2(700, 36));
-    live->timerPrefix = text(timerRow, "Prefix", "", false, Vector2(0.5f, 0.5f), Vector2(-110, 0), Vector2(340, 36), 26,
+    live->timerPrefix = text(timerRow, "Prefix", "", false, Vector2(0.5f, 0.5f), Vector2(-150, 0), Vector2(340, 36), 26,
                              TextAnchor::MiddleRight, kMuted);
-    live->maskTimer = countdown(ui::place("Countdown", timerRow, Vector2(0.5f, 0.5f), Vector2(140, 0), Vector2(220, 36)),
+    live->maskTimer = countdown(ui::place("Countdown", timerRow, Vector2(0.5f, 0.5f), Vector2(150, 0), Vector2(260, 36)),
                                 "[d]d [HH]:[MM]:[SS]", 26, kGold);
 
     RectTransform* view = ui::place("EventMap", panel, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(1080, 300));
