@@ -147,6 +147,25 @@ void Service::tick() {
     }
 }
 
+int Service::endTournamentRooms(std::int64_t tournamentId) {
+    int ended = 0;
+    {
+        Transaction tx(*db_);
+        ended = tournaments_->endRunningRooms(tournamentId, now());
+        tx.commit();
+    }
+    if (ended > 0) {
+        Debug::log("back-end service: ended " + std::to_string(ended) + " rooms of tournament " +
+                   std::to_string(tournamentId) + " now");
+        try {
+            settleTournaments();
+        } catch (const std::exception& e) {
+            Debug::logError(std::string("back-end service: sending tournament results failed: ") + e.what());
+        }
+    }
+    return ended;
+}
+
 void Service::settleTournaments() {
     for (int round = 0; round < 20; ++round) {
         auto due = tournaments_->roomsDue(now(), 50);

@@ -63,6 +63,9 @@ public:
     // Runs at most once per second of the service's clock; the transports call it regularly and
     // every request does too.
     void tick();
+    // Ends the running rooms of a tournament now and sends their results at once (the developer
+    // command "end-rooms" and tests). The number of rooms ended.
+    int endTournamentRooms(std::int64_t tournamentId);
     // The same for a parsed request (tests).
     JsonValue handle(Session& session, const JsonValue& request);
 

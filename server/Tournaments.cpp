@@ -255,4 +255,17 @@ bool Tournaments::markSettled(std::int64_t roomId) {
     return db_.changes() > 0;
 }
 
+int Tournaments::endRunningRooms(std::int64_t tournamentId, std::int64_t now) {
+    auto t = get(tournamentId);
+    if (!t) return 0;
+    auto period = t->periodAt(now);
+    if (!period) return 0;
+    // The room's end moves back so that end + buffer is now: scores are refused from here on and
+    // the results go out with the next settling, exactly as for a period that ran its course.
+    Statement st(db_, "UPDATE tournament_rooms SET period_end = ? WHERE tournament_id = ? AND period_start = ? "
+                      "AND settled = 0");
+    st.bind(1, now - t->timeBuffer).bind(2, tournamentId).bind(3, period->first).run();
+    return db_.changes();
+}
+
 } // namespace hm::server

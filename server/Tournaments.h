@@ -98,6 +98,10 @@ public:
     std::vector<RoomRow> roomsDue(std::int64_t now, std::size_t limit);
     // True for the one caller that marks the room; false when another got there first.
     bool markSettled(std::int64_t roomId);
+    // Ends the tournament's rooms of the period running at `now` at once (a developer's and the
+    // tests' shortcut): their results become due now, so the next settling sends them. Rooms of
+    // other periods and settled ones are left alone. The number of rooms ended.
+    int endRunningRooms(std::int64_t tournamentId, std::int64_t now);
 
 private:
     std::vector<TournamentRow> list(const char* where, std::int64_t now, std::size_t limit);

@@ -138,6 +138,8 @@ int main(int argc, char** argv) {
     auto* tCreate = tournament->add_subcommand("create", "create or replace a tournament");
     auto* tRemove = tournament->add_subcommand("remove", "remove a tournament with its rooms, without results");
     auto* tList = tournament->add_subcommand("list", "list the tournaments as JSON lines");
+    auto* tEndRooms = tournament->add_subcommand(
+        "end-rooms", "end the rooms of the running period now; a running service sends their results within a second");
     std::int64_t tId = 0, tSpan = 0;
     std::int32_t tRoomSize = 0, tTimeBuffer = 0;
     std::string tName, tStart, tEnd, tRewardExpiration = "0", tResourceId, tDirection = "descending";
@@ -156,6 +158,7 @@ int main(int argc, char** argv) {
     tCreate->add_option("--league", tLeagues, "a league id (repeat for more; default one league 1)");
     tCreate->add_option("--config", tConfig, "a configuration value KEY=VALUE (repeat for more)");
     tRemove->add_option("id", tId, "tournament id")->required();
+    tEndRooms->add_option("id", tId, "tournament id")->required();
 
     auto* schedule = admin->add_subcommand("schedule", "live-event schedules");
     schedule->require_subcommand(1);
@@ -319,6 +322,11 @@ int main(int argc, char** argv) {
                     bool removed = tournaments.remove(tId);
                     tx.commit();
                     std::cout << (removed ? "tournament removed: " : "no tournament ") << tId << std::endl;
+                } else if (tEndRooms->parsed()) {
+                    Transaction tx(db);
+                    int ended = tournaments.endRunningRooms(tId, Service::systemNow());
+                    tx.commit();
+                    std::cout << "rooms ended: " << ended << " of tournament " << tId << std::endl;
                 } else if (tList->parsed()) {
                     Statement ids(db, "SELECT tournament_id FROM tournaments ORDER BY start_time, tournament_id");
                     while (ids.step()) {

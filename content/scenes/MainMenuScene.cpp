@@ -4,6 +4,7 @@
 #include "content/scenes/ChestPanels.h"
 #include "content/scenes/MainMenuCampaign.h"
 #include "content/scenes/MainMenuKit.h"
+#include "content/scenes/MainMenuLiveEvents.h"
 #include "content/scenes/MainMenuOptions.h"
 #include "content/scenes/MainMenuPanels.h"
 #include "content/scenes/MainMenuRanks.h"
@@ -342,6 +343,7 @@ void buildMainMenuScene() {
     game::ChestOpeningPanelHandler* chestOpening = buildChestOpeningPanel(dialogs);
     chestContent->ChestOpeningPanel = chestOpening;
     buildLiveEventKeyChest(menu.panels[6]->transform(), dialogs, chestOpening);
+    buildLiveEventsScreens(menu.panels[6], dialogs, menu.buttons[6]->transform(), menu.panelsManager, chestOpening);
     buildCampaignScreens(menu.panels[1]->transform(), menu.panels[0]->transform(), dialogs, chestOpening);
     buildFreeChestSlots(menu.panels[5]->transform(), state->FreeChestsHandler.get(), chestOpening, chestContent);
     game::ChestDetailsPanelHandler* chestDetails = buildChestDetailsPanel(dialogs, chestOpening);

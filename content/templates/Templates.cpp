@@ -31,6 +31,7 @@ void registerTemplates() {
     registerHudTemplates();
     registerMenuTemplates();
     registerLiveEventTemplates();
+    registerLiveEventPreviewTemplates();
     registerChestTemplates();
     registerOfferTemplates();
 }

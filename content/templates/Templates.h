@@ -45,6 +45,8 @@ void registerArrivalTemplates();
 void registerDropTemplates();
 // Area-attack warnings, hazards and the scalable explosion.
 void registerAreaAttackTemplates();
+// The live-event popup's 3D previews of the three modes.
+void registerLiveEventPreviewTemplates();
 void registerCharacterTemplates();
 void registerHeroTemplates();
 void registerSoundResources();

@@ -153,6 +153,38 @@ TEST_F(TournamentsFlow, AtTheEndOfAPeriodEveryScoredPlayerGetsTheRoomResultOnce)
     EXPECT_EQ(results(a).size(), 1u) << "a room's results go out once";
 }
 
+TEST_F(TournamentsFlow, EndingTheRoomsNowSendsTheirResultsAtOnceAndClosesTheBoard) {
+    tournament(spec(1));
+    tournament(spec(2));
+    Session& a = player('a');
+    Session& b = player('b');
+    std::int64_t board = join(a, 1, 1)["tournament"]["boardId"];
+    std::int64_t otherLeague = join(b, 1, 2)["tournament"]["boardId"];
+    std::int64_t otherTournament = join(a, 2, 1)["tournament"]["boardId"];
+    setScore(a, board, 40);
+    setScore(b, otherLeague, 50);
+    setScore(a, otherTournament, 60);
+    pushes(a);
+
+    EXPECT_EQ(service->endTournamentRooms(1), 2) << "both leagues' rooms of the running period";
+    auto pushed = pushes(a);
+    ASSERT_EQ(pushed.size(), 1u) << "sent at once, not at the next tick";
+    auto ra = results(a);
+    ASSERT_EQ(ra.size(), 1u) << "only the ended tournament's result";
+    EXPECT_EQ(ra[0]["tid"], 1);
+    EXPECT_EQ(ra[0]["sv"], 40);
+    EXPECT_EQ(ra[0]["bp"], 0);
+    EXPECT_EQ(results(b).size(), 1u);
+    EXPECT_EQ(error(setScore(a, board, 45)), P::kErrInvalid) << "the ended room takes no more scores";
+    EXPECT_TRUE(ok(setScore(a, otherTournament, 65))) << "the other tournament runs on";
+
+    EXPECT_EQ(service->endTournamentRooms(1), 0) << "nothing left to end";
+    EXPECT_EQ(service->endTournamentRooms(9), 0) << "no such tournament";
+    now += 600;
+    service->tick();
+    EXPECT_EQ(results(b).size(), 1u) << "an ended room's results go out once";
+}
+
 TEST_F(TournamentsFlow, TwoServicesOnOneStorageSendTheResultsOnce) {
     tournament(spec(1));
     Session& a = player('a');
