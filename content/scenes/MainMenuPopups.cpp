@@ -73,7 +73,7 @@ game::NotEnoughCurrencyPopup* notEnoughPopup(Transform* dialogs) {
         body->setAnchoredPosition(Vector2(0, -35));
         body->setSizeDelta(Vector2(680, 90));
     }
-    popup->currencyImg = sprite(ui::place("CurrencyIcon", w, Vector2(0.5f, 0.5f), Vector2(-230, 70), Vector2(64, 64)), "Coin");
+    popup->currencyImg = sprite(ui::place("CurrencyIcon", w, Vector2(0.5f, 0.5f), Vector2(-265, 70), Vector2(64, 64)), "Coin");
     popup->moneyLack = ui::label(ui::place("MoneyLack", w, Vector2(0.5f, 0.5f), Vector2(40, 70), Vector2(480, 64)), "", 30,
                                  TextAnchor::MiddleLeft, false, ui::kText);
     popup->coins = SpriteAtlas::get("Coin");
