@@ -7,6 +7,7 @@
 #include "content/scenes/MainMenuLiveEvents.h"
 #include "content/scenes/MainMenuOptions.h"
 #include "content/scenes/MainMenuPanels.h"
+#include "content/scenes/MainMenuPopups.h"
 #include "content/scenes/MainMenuRanks.h"
 #include "content/scenes/MainMenuScenery.h"
 #include "content/scenes/MainMenuShop.h"
@@ -221,24 +222,39 @@ void wireButtons(Menu& menu) {
 }
 
 game::AppsFlyerRewardPopupHandler* rewardPopup(Transform* dialogs, const std::string& name,
-                                               game::MenuStateManager* menu) {
+                                               game::MenuStateManager* menu,
+                                               game::ChestOpeningPanelHandler* chestOpening) {
     RectTransform* root = ui::stretch(name, dialogs);
     ui::panel(root, ui::kBackdrop);
-    RectTransform* window = ui::place("Window", root, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(620, 400));
+    RectTransform* window = ui::place("Window", root, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(680, 440));
     ui::panel(window, ui::kPanel);
-    ui::label(ui::place("Header", window, Vector2(0.5f, 1), Vector2(0, -45), Vector2(560, 50)), "CAMPAIGN_REWARD_TITLE",
+    ui::label(ui::place("Header", window, Vector2(0.5f, 1), Vector2(0, -45), Vector2(620, 50)), "CAMPAIGN_REWARD_TITLE",
               34, TextAnchor::MiddleCenter, true, ui::kAccent);
     auto* popup = root->gameObject()->addComponent<game::AppsFlyerRewardPopupHandler>();
     popup->menuStateManager = menu;
+    popup->chestOpeningPanelHandler = chestOpening;
     auto row = [&](const char* rowName, const char* icon, float y) {
-        RectTransform* r = ui::place(rowName, window, Vector2(0.5f, 0.5f), Vector2(0, y), Vector2(400, 56));
+        RectTransform* r = ui::place(rowName, window, Vector2(0.5f, 0.5f), Vector2(-120, y), Vector2(280, 56));
         sprite(ui::place("Icon", r, Vector2(0, 0.5f), Vector2(30, 0), Vector2(48, 48)), icon, Color(1, 1, 1, 1));
-        return ui::label(ui::place("Amount", r, Vector2(0, 0.5f), Vector2(230, 0), Vector2(320, 50)), "", 32,
+        return ui::label(ui::place("Amount", r, Vector2(0, 0.5f), Vector2(170, 0), Vector2(220, 50)), "", 32,
                          TextAnchor::MiddleLeft, false);
     };
-    popup->coinsText = row("CoinsRow", "Coin", 70);
-    popup->gemsText = row("GemsRow", "Gem", 10);
-    popup->skillText = row("SkillRow", "Card", -50);
+    popup->coinsText = row("CoinsRow", "Coin", 60);
+    popup->gemsText = row("GemsRow", "Gem", 0);
+    // A chest or a skill shows as a picture with its name, right of the amounts.
+    auto picture = [&](const char* pictureName, float x, Text** nameOut) {
+        RectTransform* r = ui::place(pictureName, window, Vector2(0.5f, 0.5f), Vector2(x, 30), Vector2(120, 120));
+        Image* image = sprite(r, "Chest", Color(1, 1, 1, 1));
+        *nameOut = ui::label(ui::place("Name", r, Vector2(0.5f, 0), Vector2(0, -22), Vector2(200, 32)), "", 22,
+                             TextAnchor::MiddleCenter, false);
+        return image;
+    };
+    Text* chestName = nullptr;
+    Text* skillName = nullptr;
+    popup->chestImage = picture("ChestImage", 110, &chestName);
+    popup->chestText = chestName;
+    popup->skillImage = picture("SkillImage", 240, &skillName);
+    popup->skillText = skillName;
     game::DelayedButton* claim = textButton(
         ui::place("ClaimButton", window, Vector2(0.5f, 0), Vector2(0, 55), Vector2(240, 70)), "CLAIM", ui::kAccent);
     claim->onClick.addListener(popup, &game::AppsFlyerRewardPopupHandler::ClaimRewards);
@@ -354,8 +370,28 @@ void buildMainMenuScene() {
     addRankButton(menu.panels[0]->transform(), menu.panelsManager, ranksPanel);
     buildKitPanels(menu.panels[2]->transform(), menu.panels[3]->transform(), menu.panels[4]->transform(), dialogs,
                    menu.panelsManager, ranksPanel);
-    state->InstallationRewardPopupHandler = rewardPopup(dialogs, "InstallRewardPopup", state);
-    state->AppsFlyerRewardPopupHandler = rewardPopup(dialogs, "CampaignRewardPopup", state);
+    state->InstallationRewardPopupHandler = rewardPopup(dialogs, "InstallRewardPopup", state, chestOpening);
+    state->AppsFlyerRewardPopupHandler = rewardPopup(dialogs, "CampaignRewardPopup", state, chestOpening);
+    buildMenuPopups(dialogs, menu.panels[0]->transform(), state, chestOpening);
+    // The console's offer commands open the offer popup the way the menu's popup queue does.
+    Ref<game::MenuStateManager> stateRef(state);
+    game::ConsoleManager::showOfferPopup = [stateRef](int index) {
+        game::ShopOffersManager* offers = game::ShopOffersManager::Instance();
+        game::MenuStateManager* m = stateRef.get();
+        if (!m || !offers || index < 0 || index >= static_cast<int>(offers->ShopOffersList.size())) return false;
+        return m->ShowShopOfferPopup(offers->ShopOffersList[static_cast<std::size_t>(index)]);
+    };
+    game::ConsoleManager::showWelcomeOfferPopup = [stateRef] {
+        game::ShopOffersManager* offers = game::ShopOffersManager::Instance();
+        game::MenuStateManager* m = stateRef.get();
+        if (!m || !offers) return;
+        for (const game::ShopOffer& offer : offers->ShopOffersList)
+            if (offer.productTransactionIdSuffix == game::TransactionIDSuffix::welcome_offer) {
+                m->ShowShopOfferPopup(offer);
+                return;
+            }
+        Debug::logWarning("showWelcOffer: the shop lists no welcome offer");
+    };
     state->UpdateGamePopup = updatePopup(dialogs, state);
     buildOptionsPanel(menu.panels[7]->transform(), dialogs, state);
 

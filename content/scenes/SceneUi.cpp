@@ -117,8 +117,14 @@ void eventSystem() { GameObject::create("EventSystem")->addComponent<EventSystem
 
 game::PopupHandler* popup(Transform* canvasRoot, const std::string& name) {
     RectTransform* root = stretch(name, canvasRoot);
-    Image* backdrop = panel(root, kBackdrop);
     auto* handler = root->gameObject()->addComponent<game::PopupHandler>();
+    popupWindow(handler);
+    return handler;
+}
+
+void popupWindow(game::PopupHandler* handler) {
+    auto* root = dynamic_cast<RectTransform*>(handler->transform());
+    Image* backdrop = panel(root, kBackdrop);
     handler->BackgroundImage = backdrop;
 
     RectTransform* window = place("Window", root, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(760, 420));
@@ -171,7 +177,6 @@ game::PopupHandler* popup(Transform* canvasRoot, const std::string& name) {
 
     root->gameObject()->addComponent<game::ErrorReporting>();
     root->gameObject()->setActive(false);
-    return handler;
 }
 
 namespace {

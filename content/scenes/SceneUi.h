@@ -59,6 +59,9 @@ void eventSystem();
 
 // The shared modal dialog under `canvasRoot`, closed (inactive), with its issue report.
 game::PopupHandler* popup(Transform* canvasRoot, const std::string& name = "Popup");
+// The dialog's window, buttons and input around a handler (or a handler's subclass) on a stretched,
+// not yet built object; leaves it closed.
+void popupWindow(game::PopupHandler* handler);
 // The privacy-consent dialog under `canvasRoot`, closed.
 game::PopupHandlerGDPR* consentPopup(Transform* canvasRoot);
 

@@ -1,5 +1,7 @@
 #include "content/templates/Templates.h"
 
+#include "content/scenes/MainMenuPopups.h"
+
 #include "content/templates/BuildingTemplates.h"
 #include "content/templates/StatusEffectSlots.h"
 #include "game/core/GameLayers.h"
@@ -30,6 +32,7 @@ void registerTemplates() {
     registerObjectiveTemplates();
     registerHudTemplates();
     registerMenuTemplates();
+    registerMenuPopupTemplates();
     registerLiveEventTemplates();
     registerLiveEventPreviewTemplates();
     registerChestTemplates();

@@ -46,6 +46,10 @@ std::string dataFile(const char* name) { return Application::persistentDataPath(
 
 } // namespace
 
+std::string GameData::GetStoreGameURL() {
+    return SWRVE::GetResourceAttribute<std::string>("RateUs", "StoreGameURL", StoreGameURL);
+}
+
 GameData* GameData::Instance() { return g_instance.get(); }
 
 // ---------------------------------------------------------------------------------------------

@@ -226,7 +226,8 @@ public:
     // The offset between the game clock and the device clock.
     std::int64_t GetPlayerTimeDiff() const;
     void SetPlayerTimeDiff(std::int32_t seconds);
-    static std::string GetStoreGameURL() { return StoreGameURL; }
+    // The store page of the game: remote "RateUs"/"StoreGameURL", StoreGameURL by default.
+    static std::string GetStoreGameURL();
     // The app is older than remote "Lifecycle"/"CurrentGameVersionAndroid".
     bool shouldGameAskForUpdate() const;
     int getCoins() const;

@@ -37,6 +37,9 @@
 #include "game/services/InternetConnectionManager.h"
 #include "game/services/SWRVE.h"
 #include "game/shop/ShopManager.h"
+#include "game/shop/ShopPanelHandler.h"
+#include "game/shop/ShopOffersManager.h"
+#include "game/shop/TransactionIDSuffix.h"
 #include "platform/analytics/AnalyticsSDK.h"
 
 namespace hm::game {
@@ -253,10 +256,17 @@ void MenuStateManager::OnUpdateGameClick() {
     Utils::ForceQuit();
 }
 
-void MenuStateManager::OpenShop(GameCurrency) {
-    // Scrolling to the currency's tile comes with the shop's screen; the switch is the menu's.
+void MenuStateManager::OpenShop(GameCurrency currency) {
     if (MenuNavigationBar* bar = navigationBar.get()) bar->ChangeActiveButton(ShopButton.get());
     if (MenuPanelsManager* panels = _panelsManager.get(); panels && shopPanel) panels->ChangeActivePanel(shopPanel.get());
+    ShopPanelHandler* shop = shopPanel ? shopPanel->getComponentInChildren<ShopPanelHandler>(true) : nullptr;
+    if (!shop) shop = findObjectOfType<ShopPanelHandler>(true);
+    if (shop) shop->OpenShop(currency);
+}
+
+void MenuStateManager::ShowHunterPopup() {
+    if (::hm::game::HunterPointsPopup* popup = HunterPointsPopup.get()) popup->Show();
+    else Debug::logWarning("MenuStateManager: no hunter-points popup in this menu");
 }
 
 void MenuStateManager::ShowRestoreNotification() {
@@ -271,9 +281,27 @@ void MenuStateManager::TutorialCompleted() {
 void MenuStateManager::NotEnoughGems(int lackOfGems) { NotEnoughCurrency(lackOfGems, GameCurrency::GEMS); }
 void MenuStateManager::NotEnoughCoins(int lackOfCoins) { NotEnoughCurrency(lackOfCoins, GameCurrency::COINS); }
 
-void MenuStateManager::NotEnoughCurrency(int amount, GameCurrency currency) {
-    HM_LOG("MenuStateManager: " + std::to_string(amount) + (currency == GameCurrency::GEMS ? " gems" : " coins") +
-           " short");
+void MenuStateManager::NotEnoughCurrency(int lackOfCoins, GameCurrency currency) {
+    ::hm::game::NotEnoughCurrencyPopup* popup = NotEnoughCurrencyPopup.get();
+    if (!popup) {
+        Debug::logWarning("MenuStateManager: no not-enough-currency popup in this menu");
+        return;
+    }
+    if (!popup->showPopup()) {
+        popup->SetActivePopUpFlag(true);
+        if (_notEnoughWindow.isRunning()) stopCoroutine(_notEnoughWindow);
+        _notEnoughWindow = startCoroutine(notEnoughWindow(popup->timeToDeactivate));
+        return;
+    }
+    if (_notEnoughWindow.isRunning()) stopCoroutine(_notEnoughWindow);
+    _notEnoughWindow = CoroutineHandle();
+    popup->ShowCurrencyPopup(lackOfCoins, currency);
+    popup->SetActivePopUpFlag(false);
+}
+
+Coroutine MenuStateManager::notEnoughWindow(float seconds) {
+    co_await waitForSeconds(seconds);
+    if (::hm::game::NotEnoughCurrencyPopup* popup = NotEnoughCurrencyPopup.get()) popup->SetActivePopUpFlag(false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -291,6 +319,77 @@ bool MenuStateManager::shouldShowRateUsPopup() const {
            data->getHighestCompletedLevel() + 1;
 }
 
+bool MenuStateManager::CanSubscriptionBeClaimed() const {
+    const GameData* data = GameData::Instance();
+    const ShopManager* shop = ShopManager::Instance();
+    // Only a subscriber has a daily claim: an unset claim time alone says nothing.
+    if (!data || !shop || !shop->IsSubscribed(ShopOffer::suffixName(TransactionIDSuffix::subscription))) return false;
+    return data->GetClaimSubscriptionData().GetRemainingTimeToClaim() <= 0;
+}
+
+void MenuStateManager::updateAchievementOfferTimeout() {
+    GameData* data = GameData::Instance();
+    if (!data || !data->getPlayerData()) return;
+    const std::int64_t duration =
+        SWRVE::GetResourceAttribute<std::int64_t>("AchievementOffers", "AchievementOfferDurationSeconds", 86400);
+    if (data->AchievementOfferTimestamp() + duration - Utils::getSystemTimestamp() > 0) return;
+    data->AchievementOfferTimestamp(0);
+    data->AddSeenSpecialOfferId(data->CurrentlyDisplayedAchievementOffer());
+    data->CurrentlyDisplayedAchievementOffer(std::string());
+}
+
+std::optional<ShopOffer> MenuStateManager::getShopOfferToDisplay() {
+    ShopOffersManager* offers = ShopOffersManager::Instance();
+    if (!offers) return std::nullopt;
+    ShopOffersManager::DiscardOldShopOffers();
+    std::optional<ShopOffer> special = offers->GenerateSpecialOffer();
+    std::optional<ShopOffer> custom = offers->GenerateCustomOffer();
+    if (special && canOfferBeShownAsPopup(*special)) return special;
+    if (custom && canOfferBeShownAsPopup(*custom)) return custom;
+    return std::nullopt;
+}
+
+bool MenuStateManager::canOfferBeShownAsPopup(const ShopOffer& offer) const {
+    const ShopOffersManager* offers = ShopOffersManager::Instance();
+    const GameData* data = GameData::Instance();
+    if (!offers || !data) return false;
+    // Only the list's own welcome offers pop up; another offer with the same product (a copy the
+    // list does not hold) does not.
+    const auto isListed = [&](TransactionIDSuffix suffix) {
+        for (const ShopOffer& listed : offers->ShopOffersList)
+            if (listed.productTransactionIdSuffix == suffix)
+                return offer.productTransactionIdSuffix == suffix &&
+                       offer.TransactionIdSuffix() == listed.TransactionIdSuffix() &&
+                       offer.ShopItems == listed.ShopItems;
+        return false;
+    };
+    const int nextMission = data->getHighestCompletedLevel() + 1;
+    if (isListed(TransactionIDSuffix::welcome_offer)) {
+        if (SWRVE::GetResourceAttribute<int>("WelcomeOffer", "ShownAfterMission", 4) != nextMission) return false;
+    } else if (isListed(TransactionIDSuffix::welcome_offer_big)) {
+        if (SWRVE::GetResourceAttribute<int>("WelcomeOffer_Big", "ShownAfterMission", 7) != nextMission) return false;
+    } else {
+        return false;
+    }
+    const std::string& suffix = offer.TransactionIdSuffix();
+    for (const auto* list : {&data->GetVerifiedPurchasesIds(), &data->GetRestoredPurchasesIds(), &data->GetSeenOfferPopups()})
+        if (std::find(list->begin(), list->end(), suffix) != list->end()) return false;
+    return true;
+}
+
+bool MenuStateManager::ShowShopOfferPopup(const ShopOffer& offer) {
+    ShopOfferPopupHandler* popup = ShopOfferPopup.get();
+    if (!popup) {
+        Debug::logWarning("MenuStateManager: no offer popup in this menu");
+        return false;
+    }
+    popup->transform()->setLocalScale(Vector3(1, 1, 1));
+    popup->SetDisplayedOffer(offer);
+    GameObject* main = popup->MainObject.get();
+    (main ? main : popup->gameObject())->setActive(true);
+    return true;
+}
+
 void MenuStateManager::showPopupsIfPossible() {
     stopPopupsQueue();
     _popupsQueue = startCoroutine(popupsQueue());
@@ -303,8 +402,14 @@ void MenuStateManager::stopPopupsQueue() {
 
 Coroutine MenuStateManager::popupsQueue() {
     if (!canShowPopups()) co_return;
+    updateAchievementOfferTimeout();
+    std::optional<ShopOffer> offer = getShopOfferToDisplay();
     while (!shopReady()) co_await waitForEndOfFrame();
-    // The subscription claim and the welcome offers join the queue with the shop's offers.
+    if (CanSubscriptionBeClaimed()) {
+        if (GameObject* popup = SubscriptionClaimPopup.get()) popup->setActive(true);
+        co_return;
+    }
+    if (offer && shopReady() && ShowShopOfferPopup(*offer)) co_return;
     if (shouldShowRateUsPopup())
         if (GameObject* popup = RateUsPopup.get()) popup->setActive(true);
 }
@@ -317,6 +422,10 @@ void MenuStateManager::handleBackKey() {
     PopupHandler* dialog = PopupScreen.get();
     // The key that closed the dialog in this frame is spent, whichever of the two saw it first.
     if (dialog && (dialog->gameObject()->activeSelf() || dialog->closedInFrame() == Time::frameCount())) return;
+    // The not-enough dialog binds its own close as the back action; the key that ran it is spent too.
+    if (::hm::game::NotEnoughCurrencyPopup* lack = NotEnoughCurrencyPopup.get();
+        lack && (lack->gameObject()->activeSelf() || lack->closedInFrame() == Time::frameCount()))
+        return;
     if (contextTutorialRunning) return;
     GameData* data = GameData::Instance();
     if (!data || data->executeAndroidBackButtonAction()) return;

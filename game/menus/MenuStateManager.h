@@ -16,6 +16,8 @@
 #include "game/menus/navigation/MenuPanelsManager.h"
 #include "game/menus/navigation/NavigationButton.h"
 #include "game/menus/popups/AppsFlyerRewardPopupHandler.h"
+#include "game/menus/popups/HunterPointsPopup.h"
+#include "game/menus/popups/NotEnoughCurrencyPopup.h"
 #include "game/menus/popups/PopupHandler.h"
 #include "game/progression/FreeChestsHandler.h"
 #include "game/shop/ShopOfferPopupHandler.h"
@@ -86,9 +88,23 @@ public:
     bool isPopupsQueueRunning() const { return _popupsQueue.isRunning(); }
     bool canShowPopups() const;
     bool shouldShowRateUsPopup() const;
+    // An active subscriber whose daily claim is due.
+    bool CanSubscriptionBeClaimed() const;
+    // The welcome offer or the big welcome offer when one may pop up now.
+    std::optional<ShopOffer> getShopOfferToDisplay();
+    bool canOfferBeShownAsPopup(const ShopOffer& offer) const;
+    // Opens the offer popup on an offer (the queue's welcome offers, the console's); false without one.
+    bool ShowShopOfferPopup(const ShopOffer& offer);
+    // Retires an achievement offer whose time on display is over (not saved here).
+    void updateAchievementOfferTimeout();
 
     void NotEnoughGems(int lackOfGems);
     void NotEnoughCoins(int lackOfCoins);
+    // A first report opens a window; a second within it opens the not-enough popup.
+    void NotEnoughCurrency(int lackOfCoins, GameCurrency currency);
+    Ref<::hm::game::NotEnoughCurrencyPopup> NotEnoughCurrencyPopup;
+    Ref<::hm::game::HunterPointsPopup> HunterPointsPopup;
+    void ShowHunterPopup();
     void TutorialCompleted();
 
     // False when a back-end error was (or waits to be) shown: the caller must not start its run.
@@ -149,12 +165,13 @@ private:
     void openServerErrorPopup(DefaultConnectionService& service);
     bool startTutorial(const Ref<GameObject>& tutorial, const char* name);
     void showAttributionReward(::hm::game::AppsFlyerRewardPopupHandler* popup, const std::string& id);
-    void NotEnoughCurrency(int amount, GameCurrency currency);
+    Coroutine notEnoughWindow(float seconds);
 
     Ref<MenuPanelsManager> _panelsManager;
     Ref<GameObject> _lastStartedTutorial;
     CoroutineHandle _popupsQueue;
     CoroutineHandle _preregistration;
+    CoroutineHandle _notEnoughWindow;
     bool _subscribed = false;
     Ref<InputField> _nameInputWithListener;
 };

@@ -1,52 +1,69 @@
 #include "game/menus/popups/AppsFlyerRewardPopupHandler.h"
 
 #include <algorithm>
-#include <charconv>
+#include <memory>
 
 #include "engine/app/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
-#include "engine/text/Strings.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/text/Fields.h"
 #include "game/combat/DrovanSkills.h"
+#include "game/combat/Skill.h"
+#include "game/core/CharacterIds.h"
 #include "game/core/GameData.h"
+#include "game/core/Localizer.h"
 #include "game/menus/MenuStateManager.h"
+#include "game/progression/TokenCurrencyChest.h"
+#include "game/progression/chests/ChestOpeningPanelHandler.h"
 #include "game/services/SWRVE.h"
 
 namespace hm::game {
 
 namespace {
 
-bool parseAmount(const std::string& text, int& out) {
-    const std::string t = Strings::trim(text);
-    if (t.empty()) return false;
-    auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
-    return ec == std::errc() && ptr == t.data() + t.size() && out > 0;
+constexpr std::size_t kSkillPrefixLength = 6;  // "SKILL_"
+
+TokenCurrencyChest* loadChest(const CustomReward& reward) {
+    return Resources::load<TokenCurrencyChest>(reward.getChestFilename());
 }
 
-bool endsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+std::string asciiUpper(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+// The reward text is upper-cased; the registry keeps the skills' own spelling.
+std::pair<std::string, Skill*> findSkill(const CustomReward& reward) {
+    GameData* data = GameData::Instance();
+    DrovanSkills* skills = data ? data->getSkills() : nullptr;
+    if (!skills) return {};
+    const std::string wanted = reward.rewardName.substr(kSkillPrefixLength);
+    for (const auto& [id, skill] : skills->SkillsDictionary)
+        if (skill && asciiUpper(id) == wanted) return {id, skill};
+    return {};
+}
+
+std::optional<CharacterIds> characterNamed(const std::string& skillId) {
+    const std::string wanted = asciiUpper(skillId);
+    for (const auto& [value, name] : EnumNames<CharacterIds>::names)
+        if (value != CharacterIds::CHARACTER_NONE && asciiUpper(std::string(name)) == wanted) return value;
+    return std::nullopt;
+}
+
+// The menu's start-up chain goes on once the chest panel has opened every chest of the claim.
+void resumeAfterChests(ChestOpeningPanelHandler* panel, Ref<MenuStateManager> menu) {
+    auto id = std::make_shared<int>(0);
+    Ref<ChestOpeningPanelHandler> panelRef(panel);
+    *id = panel->ActionAfterAllChestsOpened.add([id, panelRef, menu] {
+        if (ChestOpeningPanelHandler* p = panelRef.get()) p->ActionAfterAllChestsOpened.removeById(*id);
+        if (MenuStateManager* m = menu.get()) m->checkForTutorialsAndPopups();
+    });
 }
 
 } // namespace
-
-AppsFlyerRewardPopupHandler::Reward AppsFlyerRewardPopupHandler::parseReward(const std::string& entry) {
-    Reward reward;
-    reward.id = Strings::toUpper(Strings::trim(entry));
-    const std::string& e = reward.id;
-    if (e.rfind("SKILL_", 0) == 0 && e.size() > 6) {
-        reward.kind = Reward::Kind::Skill;
-        reward.id = e.substr(6);
-        return reward;
-    }
-    for (auto [suffix, kind] : {std::pair{"COINS", Reward::Kind::Coins}, std::pair{"GEMS", Reward::Kind::Gems}}) {
-        if (endsWith(e, suffix) && parseAmount(e.substr(0, e.size() - std::string(suffix).size()), reward.amount)) {
-            reward.kind = kind;
-            return reward;
-        }
-    }
-    reward.amount = 0;
-    return reward;
-}
 
 std::optional<std::size_t> AppsFlyerRewardPopupHandler::findReward(bool expectInstallationReward) const {
     const GameData* data = GameData::Instance();
@@ -86,44 +103,66 @@ void AppsFlyerRewardPopupHandler::setRowShown(Text* label, bool shown) {
     (parent ? parent->gameObject() : label->gameObject())->setActive(shown);
 }
 
+void AppsFlyerRewardPopupHandler::setShown(Component* part, bool shown) {
+    if (part) part->gameObject()->setActive(shown);
+}
+
 void AppsFlyerRewardPopupHandler::ShowAppsFlyerReward(const std::string& id) {
     customRewards.clear();
     resourceId = id;
     const std::string list = SWRVE::GetResourceAttribute(id, "Rewards", "");
-    if (Strings::trim(list).empty()) {
+    if (list.empty()) {
         Debug::logWarning("AppsFlyerRewardPopupHandler: the campaign \"" + id + "\" lists no reward");
         if (MenuStateManager* menu = menuStateManager.get()) menu->checkForTutorialsAndPopups();
         return;
     }
-    setRowShown(coinsText.get(), false);
+    setShown(chestImage.get(), false);
     setRowShown(gemsText.get(), false);
-    setRowShown(skillText.get(), false);
+    setRowShown(coinsText.get(), false);
+    setShown(skillImage.get(), false);
     if (GameData* data = GameData::Instance())
         data->setAndroidBackButtonAction(Callback<>(this, &AppsFlyerRewardPopupHandler::ClaimRewards));
-    for (const std::string& entry : Strings::split(list, ',')) {
-        if (Strings::trim(entry).empty()) continue;
-        Reward reward = parseReward(entry);
-        switch (reward.kind) {
-        case Reward::Kind::Coins:
-        case Reward::Kind::Gems: {
-            Text* label = (reward.kind == Reward::Kind::Coins ? coinsText : gemsText).get();
+    for (const CustomReward& reward : CustomReward::ConvertToCustomRewards(list)) {
+        customRewards.push_back(reward);
+        switch (reward.rewardType) {
+        case RewardType::REWARD_CHEST: {
+            TokenCurrencyChest* chest = loadChest(reward);
+            if (!chest) {
+                Debug::logError("AppsFlyerRewardPopupHandler: the campaign \"" + id + "\" names the unknown chest \"" +
+                                reward.rewardName + "\"; it is skipped");
+                break;
+            }
+            if (Image* image = chestImage.get(); image && !chest->ChestIcon.empty())
+                image->setSprite(SpriteAtlas::get(chest->ChestIcon));
+            if (Text* label = chestText.get()) label->setText(Localizer::text(chest->ChestName));
+            setShown(chestImage.get(), true);
+            break;
+        }
+        case RewardType::REWARD_GEMS:
+        case RewardType::REWARD_COINS: {
+            Text* label = (reward.rewardType == RewardType::REWARD_COINS ? coinsText : gemsText).get();
+            if (reward.amount <= 0) {
+                Debug::logWarning("AppsFlyerRewardPopupHandler: \"" + reward.rewardName + "\" gives nothing");
+                break;
+            }
             if (label) label->setText(std::to_string(reward.amount));
             setRowShown(label, true);
             break;
         }
-        case Reward::Kind::Skill: {
-            GameData* data = GameData::Instance();
-            DrovanSkills* skills = data ? data->getSkills() : nullptr;
-            Skill* skill = skills ? skills->findSkill(reward.id) : nullptr;
-            if (Text* label = skillText.get()) label->setText(skill ? skill->GetName() : reward.id);
-            setRowShown(skillText.get(), true);
+        case RewardType::REWARD_SKILL: {
+            Skill* skill = findSkill(reward).second;
+            if (!skill) {
+                Debug::logError("AppsFlyerRewardPopupHandler: the campaign \"" + id + "\" names the unknown skill \"" +
+                                reward.rewardName + "\"; it is skipped");
+                break;
+            }
+            if (Image* image = skillImage.get()) image->setSprite(skill->GetIconSprite());
+            if (Text* label = skillText.get()) label->setText(skill->GetName());
+            setShown(skillImage.get(), true);
             break;
         }
-        case Reward::Kind::Other:
-            Debug::logWarning("AppsFlyerRewardPopupHandler: \"" + reward.id + "\" is not a reward this popup grants");
-            break;
+        default: break;
         }
-        customRewards.push_back(reward);
     }
     gameObject()->setActive(true);
 }
@@ -131,23 +170,45 @@ void AppsFlyerRewardPopupHandler::ShowAppsFlyerReward(const std::string& id) {
 void AppsFlyerRewardPopupHandler::ClaimRewards() {
     GameData* data = GameData::Instance();
     if (!data || !data->getPlayerData()) return;
-    for (const Reward& reward : customRewards) {
-        switch (reward.kind) {
-        case Reward::Kind::Coins: data->addCoins(reward.amount, kSource, true); break;
-        case Reward::Kind::Gems: data->addGems(reward.amount, kSource, true); break;
-        case Reward::Kind::Skill:
-            data->AddBoughtSkillId(reward.id);
-            data->AddBoughtBeforeUnlockSkillId(reward.id);
+    std::vector<Ref<TokenCurrencyChest>> chests;
+    for (const CustomReward& reward : customRewards) {
+        switch (reward.rewardType) {
+        case RewardType::REWARD_GEMS:
+            if (reward.amount > 0) data->addGems(reward.amount, kSource, true);
             break;
-        case Reward::Kind::Other: break;
+        case RewardType::REWARD_COINS:
+            if (reward.amount > 0) data->addCoins(reward.amount, kSource, true);
+            break;
+        case RewardType::REWARD_CHEST:
+            // Every chest the campaign lists is opened, one after another.
+            if (TokenCurrencyChest* chest = loadChest(reward)) chests.emplace_back(chest);
+            break;
+        case RewardType::REWARD_SKILL: {
+            const auto [skillId, skill] = findSkill(reward);
+            if (!skill) break;
+            data->AddBoughtSkillId(skillId);
+            data->AddBoughtBeforeUnlockSkillId(skillId);
+            if (const auto character = characterNamed(skillId)) data->setSelectedCharacterId(*character);
+            break;
+        }
+        default: break;
         }
     }
-    auto& claimed = data->getPlayerData()->appsFlyerClaimedRewards;
-    if (std::find(claimed.begin(), claimed.end(), resourceId) == claimed.end()) claimed.push_back(resourceId);
+    const auto& claimed = data->getPlayerData()->appsFlyerClaimedRewards;
+    if (std::find(claimed.begin(), claimed.end(), resourceId) == claimed.end()) data->AddClaimedAppsFlyerReward(resourceId);
     data->savePlayerData();
     customRewards.clear();
     gameObject()->setActive(false);
-    if (MenuStateManager* menu = menuStateManager.get()) menu->checkForTutorialsAndPopups();
+    Ref<MenuStateManager> menu = menuStateManager;
+    ChestOpeningPanelHandler* panel = chestOpeningPanelHandler.get();
+    if (chests.empty() || !panel) {
+        if (!chests.empty()) Debug::logError("AppsFlyerRewardPopupHandler: no chest panel; the campaign's chests are not opened");
+        if (MenuStateManager* m = menu.get()) m->checkForTutorialsAndPopups();
+        return;
+    }
+    panel->ChestsConfigs = chests;
+    resumeAfterChests(panel, menu);
+    panel->gameObject()->setActive(true);
 }
 
 void AppsFlyerRewardPopupHandler::onDisable() {

@@ -6,36 +6,36 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/CustomReward.h"
 
 namespace hm::game {
 
+class ChestOpeningPanelHandler;
 class MenuStateManager;
+class TokenCurrencyChest;
 
 // The popup of a marketing campaign's reward: the install-attribution integration leaves campaign
-// ids on GameData; each names a remote resource listing what the campaign gives. The popup shows
-// the next unclaimed one, grants it on the claim and remembers it in the profile as claimed.
-//
-// Rewards are "<amount> COINS", "<amount> GEMS" and "SKILL_<id>"; other entries (chests among
-// them, until the chest-opening panel exists) are listed but not granted.
+// ids on GameData; each names a remote resource listing what the campaign gives ("500 COINS",
+// "20 GEMS", "SKILL_<id>", a chest's name). The popup shows the next unclaimed one, grants it on
+// the claim, remembers it in the profile as claimed, and opens the chests it gives.
 class AppsFlyerRewardPopupHandler : public Behaviour {
     HM_COMPONENT(AppsFlyerRewardPopupHandler)
 
 public:
-    struct Reward {
-        enum class Kind { Coins, Gems, Skill, Other };
-        Kind kind = Kind::Other;
-        int amount = 0;
-        std::string id;  // the skill id, or the entry itself for the others
-    };
-
     static constexpr const char* kSource = "AppsFlyerReward";
 
+    Ref<ChestOpeningPanelHandler> chestOpeningPanelHandler;
     Ref<MenuStateManager> menuStateManager;
+    // Their parent objects are the coins and gems rows.
     Ref<Text> coinsText;
     Ref<Text> gemsText;
+    Ref<Image> chestImage;
+    Ref<Text> chestText;
+    Ref<Image> skillImage;
     Ref<Text> skillText;
-    std::vector<Reward> customRewards;
+    std::vector<CustomReward> customRewards;
     std::string resourceId;
 
     // Takes the next unclaimed id of the wanted kind off GameData's list.
@@ -45,9 +45,6 @@ public:
     void ShowAppsFlyerReward(const std::string& id);
     void ClaimRewards();
 
-    // One reward entry, trimmed and upper-cased.
-    static Reward parseReward(const std::string& entry);
-
 protected:
     void onDisable() override;
     bool usesFrameUpdates() const override { return false; }
@@ -55,6 +52,7 @@ protected:
 private:
     std::optional<std::size_t> findReward(bool expectInstallationReward) const;
     static void setRowShown(Text* label, bool shown);
+    static void setShown(Component* part, bool shown);
 };
 
 } // namespace hm::game

@@ -345,25 +345,25 @@ TEST_F(MenuController, AClaimedCampaignOrOneOfTheOtherKindIsNotTaken) {
 }
 
 TEST(CampaignRewards, EntriesAreReadWithoutRegardToCaseOrBlanks) {
-    using Kind = AppsFlyerRewardPopupHandler::Reward::Kind;
     struct Case {
         const char* entry;
-        Kind kind;
+        RewardType type;
         int amount;
-        const char* id;
+        const char* name;
     };
     const Case cases[] = {
-        {" 500 coins", Kind::Coins, 500, ""}, {"20GEMS", Kind::Gems, 20, ""},
-        {"skill_fire", Kind::Skill, 0, "FIRE"}, {"ten coins", Kind::Other, 0, ""},
-        {"-5 gems", Kind::Other, 0, ""},      {"3 TROPHIES", Kind::Other, 0, ""},
+        {" 500 coins", RewardType::REWARD_COINS, 500, "500 COINS"},
+        {"20GEMS", RewardType::REWARD_GEMS, 0, "20GEMS"},
+        {"skill_fire", RewardType::REWARD_SKILL, 1, "SKILL_FIRE"},
+        {"ten coins", RewardType::REWARD_COINS, 0, "TEN COINS"},
+        {"-5 gems", RewardType::REWARD_GEMS, -5, "-5 GEMS"},
+        {"3 TROPHIES", RewardType::REWARD_TROPHIES, 3, "3 TROPHIES"},
     };
     for (const Case& c : cases) {
-        auto reward = AppsFlyerRewardPopupHandler::parseReward(c.entry);
-        EXPECT_EQ(reward.kind, c.kind) << c.entry;
+        const CustomReward reward{std::string(c.entry)};
+        EXPECT_EQ(reward.rewardType, c.type) << c.entry;
         EXPECT_EQ(reward.amount, c.amount) << c.entry;
-        if (c.kind == Kind::Skill) {
-            EXPECT_EQ(reward.id, c.id);
-        }
+        EXPECT_EQ(reward.rewardName, c.name) << c.entry;
     }
 }
 
