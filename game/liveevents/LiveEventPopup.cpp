@@ -96,7 +96,13 @@ void LiveEventPopup::SetTournament(const Tournament& tournament) {
                 if (Text* t = requirementSkillText.get()) t->setText(skill ? skill->GetName() : req.RequirementSkillId);
                 if (Text* t = requirementLevelText.get())
                     t->setText(Localizer::text("LEVEL_PREFIX") + " " + std::to_string(req.RequiredLevel));
-                if (Image* icon = skillImage.get(); icon && skill) icon->setSprite(skill->GetIconSprite());
+                if (Image* icon = skillImage.get(); icon && skill) {
+                    icon->setSprite(skill->GetIconSprite());
+                    // Each kind of skill draws its icons at its own scale (on the plane only).
+                    const SkillCategory* category = skill->Category.get();
+                    const float scale = category ? category->IconScale : 1.0f;
+                    icon->transform()->setLocalScale(Vector3(scale, scale, icon->transform()->localScale().z));
+                }
             }
         }
     }

@@ -285,6 +285,7 @@ TEST_F(TournamentPopup, AMissingRequirementIsTheFirstInfoPageAndPlayIsDisabled) 
     openPanel();
     Tournament horde = tournament(1, TournamentGameMode::HORDE, now - 60, now + 3600);
     horde.tournamentRequirement.RequiredLevel = 9;
+    horde.tournamentRequirement.RequirementSkillId = "CHARACTER_SHOTGUN";
     popup->ShowPopup(horde);
     stepFrames(1);
     DotsNavigationHandler* pages = popup->infoPanel->dotsNavigation.get();
@@ -293,6 +294,11 @@ TEST_F(TournamentPopup, AMissingRequirementIsTheFirstInfoPageAndPlayIsDisabled) 
     EXPECT_TRUE(popup->requirementPanel->activeSelf());
     EXPECT_FALSE(popup->playButton->GetState());
     EXPECT_EQ(popup->requirementLevelText->text(), Localizer::text("LEVEL_PREFIX") + " 9");
+    // The shotgun is a character: its category draws icons at 0.8.
+    const Vector3 iconScale = popup->skillImage->transform()->localScale();
+    EXPECT_FLOAT_EQ(iconScale.x, 0.8f);
+    EXPECT_FLOAT_EQ(iconScale.y, 0.8f);
+    EXPECT_FLOAT_EQ(iconScale.z, 1.0f);
     popup->ClosePopup();
 
     horde.tournamentRequirement.RequiredLevel = 1;
