@@ -11,6 +11,7 @@ void registerTemplates() {
     game::GameLayers::registerNames();
     registerStatusEffectVisuals();
     registerEnemyTemplates();
+    registerDebugTemplates();
     registerPooledTemplates();
     registerSpecialEnemyTemplates();
     registerSpecialActionTemplates();
