@@ -11,7 +11,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/devtools/PLComponents.h"
+#include "game/devtools/PRELTManager.h"
 #include "game/devtools/PRELTSDK.h"
+#include "game/devtools/TWKOBEnabler.h"
 #include "game/devtools/SVNRevision.h"
 #include "game/devtools/VersionUIHandler.h"
 #include "tests/support/EngineFixture.h"
@@ -68,6 +71,20 @@ TEST_F(QABridgeScreen, ACameraCanvasWithoutACameraIsAnError) {
     } catch (const prelt::ScreenInfoException& e) {
         EXPECT_EQ(std::string(e.what()), "No Camera attached for Transform Lost");
     }
+}
+
+TEST_F(QABridgeScreen, TheBridgesStartersRemoveTheirOwnObjects) {
+    GameObject* manager = GameObject::create("PRELT");
+    manager->addComponent<prelt::PRELTManager>();
+    GameObject* enabler = GameObject::create("TWKOB");
+    enabler->addComponent<prelt::TWKOBEnabler>();
+    GameObject* screen = GameObject::create("Screen");
+    auto* profile = screen->addComponent<prelt::helper::PLProfileProvider>();
+    stepFrames(1);
+    EXPECT_EQ(GameObject::find("PRELT"), nullptr);
+    EXPECT_EQ(GameObject::find("TWKOB"), nullptr);
+    profile->setProfile("{\"coins\": 5}");
+    EXPECT_EQ(profile->Profile(), "{}");
 }
 
 class VersionLabel : public test::EngineFixture {

@@ -15,6 +15,7 @@
 #include "game/devtools/ConsoleCommandManager.h"
 #include "game/devtools/ConsoleManager.h"
 #include "game/devtools/TWConsole.h"
+#include "game/services/Deeplink.h"
 #include "tests/support/EngineFixture.h"
 
 namespace hm::game {
@@ -124,6 +125,20 @@ TEST_F(DebugWindow, TheCoinCheatAddsCoins) {
     const int before = data->getCoins();
     TWConsole::AddCheatScore(1000);
     EXPECT_EQ(data->getCoins(), before + 1000);
+}
+
+TEST_F(DebugWindow, TheDeepLinkTesterRunsTheLineThreeSecondsLater) {
+    GameObject::create("Deeplinks")->addComponent<Deeplink>();
+    TWConsole* window = TWConsole::WakeUp();
+    stepFrames(1);
+    GameData* data = GameData::Instance();
+    const int before = data->getCoins();
+    // A line that names no deep link falls through to the console.
+    window->TestDeeplink("addCoins 5");
+    stepSeconds(2.9f);
+    EXPECT_EQ(data->getCoins(), before);
+    stepSeconds(0.2f);
+    EXPECT_EQ(data->getCoins(), before + 5);
 }
 
 TEST_F(DebugWindow, TheProfileSizeIsShownInKilobytesWithThreeDecimals) {
