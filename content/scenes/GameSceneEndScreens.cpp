@@ -23,6 +23,7 @@
 #include "game/mission/LevelController.h"
 #include "game/objectives/StarConditionScript.h"
 #include "game/presentation/FailureScreenHandler.h"
+#include "game/devtools/DebugCanvasHandler.h"
 #include "game/presentation/PauseScreenHandler.h"
 #include "game/presentation/ResultsScreenHandler.h"
 #include "game/presentation/StarContainer.h"
@@ -118,6 +119,18 @@ game::PauseScreenHandler* pauseOverlay(game::LevelController* level, Transform* 
         game::ConsoleCommandManager::CallConsoleCommand("debugendgame true");
     });
     pause->debugButton = debug->gameObject();
+    // Shown and hidden with the debug button above: the in-mission debug panel.
+    game::DebugCanvasHandler* panel = buildDebugCanvas(canvas, pause);
+    Button* openPanel = ui::button(ui::place("DebugPanelButton", debug->transform(), Vector2(0.5f, 1), Vector2(0, 44),
+                                             Vector2(300, 56)),
+                                   "DEBUG_PANEL_BUTTON", true, Color(0.3f, 0.2f, 0.45f, 1));
+    Ref<game::DebugCanvasHandler> panelRef(panel);
+    openPanel->onClick.addListener([panelRef] {
+        if (game::DebugCanvasHandler* p = panelRef.get()) {
+            p->gameObject()->setActive(true);
+            p->transform()->setAsLastSibling();
+        }
+    });
     return pause;
 }
 

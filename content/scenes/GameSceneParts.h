@@ -11,6 +11,7 @@ class Transform;
 }
 
 namespace hm::game {
+class DebugCanvasHandler;
 class HealthBarElement;
 class LevelController;
 class LiveEventModeController;
@@ -63,6 +64,8 @@ struct EndScreens {
     game::PauseScreenHandler* pause = nullptr;
     game::ResultsScreenHandler* results = nullptr;
 };
+// The development builds' in-mission debug panel (hidden; the pause screen's debug row opens it).
+game::DebugCanvasHandler* buildDebugCanvas(Transform* canvas, game::PauseScreenHandler* pause);
 EndScreens buildEndScreens(game::LevelController* level, Transform* canvas);
 // The heads-up objects under `canvas` that the end screens hide while they show (call once the
 // whole canvas is built).

@@ -25,6 +25,7 @@
 #include "game/menus/widgets/DelayedButton.h"
 #include "game/menus/widgets/DisableableButton.h"
 #include "game/presentation/ButtonSound.h"
+#include "game/devtools/VersionUIHandler.h"
 #include "game/services/DataPrivacyUnityButton.h"
 #include "game/services/OpenWebsite.h"
 #include "game/services/TWCustomerSupport.h"
@@ -156,6 +157,11 @@ void buildOptionsPanel(Transform* optionsPanel, Transform* dialogs, game::MenuSt
     GameObject* panelObject = optionsPanel->gameObject();
     auto* options = panelObject->addComponent<game::PlayerPanelHandler>();
     auto* sound = panelObject->addComponent<game::OptionsPanelAudioSlidersHandler>();
+    // Testers' reports name the build by the version and revision shown here.
+    Text* version = ui::label(ui::place("VersionLabel", optionsPanel, Vector2(0.5f, 0), Vector2(0, 40), Vector2(600, 36)),
+                              "", 22, TextAnchor::MiddleCenter, false, Color(0.6f, 0.62f, 0.66f, 1));
+    version->raycastTarget = false;
+    version->gameObject()->addComponent<game::VersionUIHandler>();
 
     RectTransform* gridRect = ui::place("OptionsGrid", optionsPanel, Vector2(0.5f, 0.5f), Vector2(0, -55),
                                         Vector2(1000, 500));

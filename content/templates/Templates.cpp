@@ -13,6 +13,7 @@ void registerTemplates() {
     game::GameLayers::registerNames();
     registerStatusEffectVisuals();
     registerEnemyTemplates();
+    registerDebugTemplates();
     registerPooledTemplates();
     registerSpecialEnemyTemplates();
     registerSpecialActionTemplates();

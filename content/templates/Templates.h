@@ -65,5 +65,7 @@ void registerMenuTemplates();
 void registerLiveEventTemplates();
 // The skill card and the card bursts of the chest views.
 void registerChestTemplates();
+// The developer tools' test enemy and runtime inspector.
+void registerDebugTemplates();
 
 } // namespace hm::content

@@ -29,6 +29,11 @@
 #include "game/core/TransitionManager.h"
 #include "game/core/WeaponSpecs.h"
 #include "game/devtools/ConsoleCommandManager.h"
+#include "game/devtools/DebugZombieSpawner.h"
+#include "game/devtools/GeneralController.h"
+#include "game/devtools/MobileConsoleCommands.h"
+#include "game/devtools/MobileConsoleInit.h"
+#include "game/devtools/MobileConsoleManager.h"
 #include "game/liveevents/LiveEventsController.h"
 #include "game/liveevents/Tournament.h"
 #include "game/liveevents/TournamentGameMode.h"
@@ -106,6 +111,15 @@ void ConsoleManager::awake() {
     registerInvokable("nativePopup1", [this] { nativePopup1(); });
     registerInvokable("nativePopup2", [this] { nativePopup2(); });
     registerCommands();
+    // The console's doors and the desktop helper live as long as the command set does.
+    GameObject* kept = gameObject();
+    kept->addComponent<MobileConsoleInit>();
+    kept->addComponent<MobileConsoleCommands>();
+    kept->addComponent<MobileConsoleManager>();
+    kept->addComponent<GeneralController>();
+#if HM_DEV_TOOLS
+    kept->addComponent<DebugZombieSpawner>();
+#endif
 }
 
 void ConsoleManager::onDestroy() {
@@ -171,6 +185,7 @@ void ConsoleManager::registerCommands() {
     reg("rgod", onInstance(&ConsoleManager::rgod), "enable/disable god mode for robo buddy");
     reg("cooldown", onInstance(&ConsoleManager::cooldown), "enable/disable skills cooldowns");
     reg("reload", onInstance(&ConsoleManager::reload), "enable/disable reload cooldown");
+    reg0("svnRev", NoArg([] { (void)svnRev(); }), "Displays svn revision of current build");
     reg("unLvl", Handler(&unLvl), "Unlock [X] next levels");
     reg("tokens", Handler(&tokens), "Adds [X] tokens of every type");
     reg0("rTokens", NoArg(&rTokens), "Adds 0-6 (random amount) of tokens of every type");
@@ -180,6 +195,7 @@ void ConsoleManager::registerCommands() {
              if (ConsoleManager* m = Instance()) m->killPlayer();
          }),
          "Set player HP to 0");
+    reg0("logSpawners", NoArg([] { (void)logSpawners(); }), "Display information about all Enemies Spawners");
     reg("push", Handler(&push), "Sends example push notification after 15s");
     reg0("multipush", NoArg(&multipush), "Sends 3 example push notification with the same test id in a row after 15s");
     reg0("unlockSkills", NoArg(&unlockSkills), "Unlocks active skills");
@@ -194,8 +210,30 @@ void ConsoleManager::registerCommands() {
     reg("pingQUOR", Handler([](const std::string& a) { (void)pingQUOR(a); }),
         "returns QUOR response time [X] for command");
     reg0("galreset", NoArg(&galreset), "shows galaxy progress reset popup");
+    reg("camdist", Handler(&camdist), "sets the ingame Camera distance");
+    reg("loadscene", Handler([](const std::string& a) { (void)loadscene(a); }), "loads scene [X]");
+    reg0("memorycheck", NoArg([] { (void)memorycheck(); }), "");
     reg("tendmsg", Handler(&tendmsg), "Sends Tournaments End Message");
     reg("setLeague", Handler(&setLeague), "Sets Tournament League for all Events");
+    reg("turnOffCamera", onInstance(&ConsoleManager::turnOffCamera), "Turn Off selected camera");
+    reg("turnOnCamera", onInstance(&ConsoleManager::turnOnCamera), "Turn On selected camera");
+    reg0("setLowQuality", NoArg(&setLowQuality), "Set Low Quality");
+    reg0("setHighQuality", NoArg(&setHighQuality), "Set High Quality");
+    reg0("setUnlitMaterial", NoArg([] {
+             if (ConsoleManager* m = Instance()) m->setUnlitMaterial();
+         }),
+         "Set Unlit Material on all objects");
+    reg0("turnOffAnimations", NoArg([] {
+             if (ConsoleManager* m = Instance()) m->turnOffAnimations();
+         }),
+         "Turn Off all animations");
+    reg0("turnOnAnimations", NoArg([] {
+             if (ConsoleManager* m = Instance()) m->turnOnAnimations();
+         }),
+         "Turn On all animations");
+    reg0("setLowResolution", NoArg(&setLowResolution), "Set Low Resolution");
+    reg("disable", Handler(&disable), "Disables first object on scene with specified name");
+    reg("enable", Handler(&enable), "Enables first object on scene with specified name");
     reg("unlockAchievement", Handler([](const std::string& a) { (void)unlockAchievement(a); }),
         "Unlock selected achievement");
 #if HM_DEV_TOOLS
@@ -205,7 +243,11 @@ void ConsoleManager::registerCommands() {
     reg0("rewvideo", NoArg(&rewvideo), "Displays reward based video ad");
     reg0("intervideo", NoArg(&intervideo), "Displays interstitial ad");
     reg0("realads", NoArg(&realads), "Sets true (no test/debug) ads for displaying");
+    reg0("openBaseBuilding", NoArg(&openBaseBuilding), "Open Base Building Level");
     reg0("showWelcOffer", NoArg(&showWelcOffer), "Show welcome offer popup");
+    reg("timeScale", Handler(&timeScale),
+        "Changes speed of game to [X], can be float, default is 1, call: timescale [X]");
+    reg("fps", Handler(&fps), "Changes target FPS to [X]");
     reg0("crash", NoArg(&crash), "Attepts to crash application on mobile devices");
     reg0("ccrash", NoArg(&ccrash), "Crashlytics test Crash");
     reg0("npop", NoArg([] {
@@ -220,7 +262,12 @@ void ConsoleManager::registerCommands() {
              if (ConsoleManager* m = Instance()) m->npop2();
          }),
          "Test native popup with yes and no buttons");
+    reg0("memchk", NoArg(&memchk), "Spawns memory checker");
+    reg0("cpuinfo", NoArg(&cpuinfo), "Prints CPU Information to log");
+    reg("dir", Handler([](const std::string& a) { (void)dir(a); }), "list game directory contents");
+    reg0("texmem", NoArg([] { (void)texmem(); }), "Logs texture memory information");
     reg0("pushenable", NoArg(&pushenable), "Triggers push registration");
+    reg0("explorer", NoArg(&explorer), "Shows Debug Explorer");
     reg0("unlockmost", NoArg(&unlockmost), "add gems coins skills cards");
     reg0("changetime", NoArg(&changetime), "change time get (server-local)");
     reg("changediftime", Handler(&changediftime), "change player dif time");
@@ -234,7 +281,9 @@ void ConsoleManager::registerCommands() {
     reg0("memget", NoArg(&memget), "logs all redis console commands");
 #endif
     reg("merge", Handler(&setMeshMerging), "[X] sets mesh merging to on [1] or off [0]");
+    reg("shadows", Handler(&shadows), "[X] sets shadows to on [1] or off [0]");
     reg0("gdpr", NoArg([] { (void)gdpr(); }), "logs user GDPR settings");
+    reg0("inspect", NoArg(&inspect), "displays runtime inspector");
     reg("setchar", Handler(&setchar), "Sets player character to index [X]");
     reg0("getchar", NoArg([] { (void)getchar(); }), "Logs player selected character");
     reg0("lockitids", NoArg(&lockitids), "Logs all lockit IDs saved on Redis");

@@ -1,10 +1,17 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+// Ref<T> needs the whole types.
+#include "engine/animation/Animation.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 namespace hm {
 class GameObject;
@@ -119,6 +126,44 @@ public:
     static void memadd(const std::string& args);
     static void memrem(const std::string& args);
     static void memget();
+
+    // ---- scene, display and diagnostics ----
+    // What the camera, material and animation commands switched (memory only).
+    Ref<Camera> cameraToTurnedOn;
+    std::vector<Ref<MeshRenderer>> objectsOnTheScreen;
+    std::vector<Ref<SkinnedMeshRenderer>> skinnedObjectsOnTheScreen;
+    std::vector<Ref<Animation>> animationsOfAllObjects;
+
+    // The runtime inspector "inspect" opens.
+    static constexpr const char* kRuntimeInspectorTemplate = "Prefabs/Debug/RuntimeInspector";
+    static std::string svnRev();
+    static std::string logSpawners();
+    static void camdist(const std::string& args);
+    // False (logged) for a scene the build does not have.
+    static bool loadscene(const std::string& args);
+    static void openBaseBuilding();
+    static float memorycheck();
+    void turnOffCamera(const std::string& args);
+    void turnOnCamera(const std::string& args);
+    static void setLowQuality();
+    static void setHighQuality();
+    void setUnlitMaterial();
+    void turnOffAnimations();
+    void turnOnAnimations();
+    static void setLowResolution();
+    static void disable(const std::string& args);
+    static void enable(const std::string& args);
+    static void timeScale(const std::string& args);
+    static void fps(const std::string& args);
+    static void memchk();
+    static void cpuinfo();
+    // The names in a folder inside the data folder (its files, then its folders with a trailing
+    // "/"); none (logged) for a path that leaves the data folder or names no folder.
+    static std::optional<std::vector<std::string>> dir(const std::string& args);
+    static std::string texmem();
+    static void explorer();
+    static void shadows(const std::string& args);
+    static void inspect();
 
     // "merge": a blank argument toggles mesh merging, "1" switches it on, anything else off.
     // Merged-cell containers read the flag when they start, so it applies to the next city.
