@@ -244,6 +244,7 @@ void ConsoleManager::registerCommands() {
     reg0("intervideo", NoArg(&intervideo), "Displays interstitial ad");
     reg0("realads", NoArg(&realads), "Sets true (no test/debug) ads for displaying");
     reg0("openBaseBuilding", NoArg(&openBaseBuilding), "Open Base Building Level");
+    reg0("repeatAutoRestore", NoArg(&repeatAutoRestore), "Repeat Auto Restore");
     reg0("showWelcOffer", NoArg(&showWelcOffer), "Show welcome offer popup");
     reg("timeScale", Handler(&timeScale),
         "Changes speed of game to [X], can be float, default is 1, call: timescale [X]");

@@ -115,6 +115,10 @@ public:
     static bool popoffer(const std::string& args);
     static void galreset();
     static void showWelcOffer();
+    // The store's purchase cache removed and the store started again, so that it restores.
+    static void repeatAutoRestore();
+    // Sends the analytics events the SDK holds queued (no command runs it).
+    static void sendSwrveEvents();
     static std::string gdpr();
     static void lockitids();
     static std::string getswrve(const std::string& args);

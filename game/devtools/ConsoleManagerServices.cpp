@@ -14,6 +14,7 @@
 #include "engine/time/Time.h"
 #include "game/core/GameData.h"
 #include "game/core/Localizer.h"
+#include "game/core/Utils.h"
 #include "game/devtools/ConsoleManager.h"
 #include "game/devtools/DebugRedisCommandsManager.h"
 #include "game/liveevents/QUORLeaderboardData.h"
@@ -26,6 +27,7 @@
 #include "game/services/SWRVE.h"
 #include "game/services/SocialManager.h"
 #include "game/shop/ShopOffersManager.h"
+#include "platform/analytics/AnalyticsSDK.h"
 #include "platform/crash/CrashReporter.h"
 
 #if HM_DEV_TOOLS
@@ -187,6 +189,12 @@ void ConsoleManager::galreset() {
 
 void ConsoleManager::showWelcOffer() {
     if (showWelcomeOfferPopup) showWelcomeOfferPopup();
+}
+
+void ConsoleManager::repeatAutoRestore() { Utils::repeatAutoRestore(); }
+
+void ConsoleManager::sendSwrveEvents() {
+    if (platform::AnalyticsSDK* sdk = platform::AnalyticsSDK::instance()) sdk->sendQueuedEvents();
 }
 
 std::string ConsoleManager::gdpr() {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "game/core/CoreServices.h"
 #include "game/core/GameData.h"
+#include "game/core/Utils.h"
 #include "game/devtools/ConsoleCommandManager.h"
 #include "game/devtools/ConsoleManager.h"
 #include "game/services/LocalPushNotificationIds.h"
@@ -44,6 +48,15 @@ protected:
     }
     std::vector<Scheduled> scheduled;
 };
+
+TEST_F(ConsoleServices, RepeatAutoRestoreDropsTheStorePurchaseCache) {
+    namespace fs = std::filesystem;
+    const fs::path cache = fs::path(Application::persistentDataPath() + Utils::kPurchaseCacheFolder);
+    fs::create_directories(cache / "receipts");
+    std::ofstream(cache / "receipts" / "r1.json") << "{}";
+    run("repeatAutoRestore");
+    EXPECT_FALSE(fs::exists(cache));
+}
 
 TEST_F(ConsoleServices, PushSchedulesTheTestMessageAfterItsSecondsOrTheDefaultAfterFifteen) {
     struct Case {
