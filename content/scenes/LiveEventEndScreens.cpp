@@ -36,20 +36,6 @@ const Color kVideo{0.20f, 0.45f, 0.85f, 1};
 const Color kGems{0.55f, 0.30f, 0.85f, 1};
 constexpr float kRowHeight = 44.0f;
 
-Image* picture(Transform* parent, const std::string& name, const std::string& sprite, Vector2 anchor, Vector2 position,
-               Vector2 size, Color tint = Color::white()) {
-    Image* image = ui::panel(ui::place(name, parent, anchor, position, size), tint);
-    image->setSprite(SpriteAtlas::get(sprite));
-    image->raycastTarget = false;
-    return image;
-}
-
-Text* text(Transform* parent, const std::string& name, const std::string& textOrId, bool localise, Vector2 anchor,
-           Vector2 position, Vector2 size, int fontSize, TextAnchor alignment = TextAnchor::MiddleCenter,
-           Color color = Color::white()) {
-    return ui::label(ui::place(name, parent, anchor, position, size), textOrId, fontSize, alignment, localise, color);
-}
-
 // A button with an icon and an amount beside its label (the gems price of a revive or doubling).
 Button* priceButton(Transform* parent, const std::string& name, const std::string& labelId, Vector2 position, Color color,
                     const char* iconSprite, Text** amountOut) {
@@ -61,8 +47,8 @@ Button* priceButton(Transform* parent, const std::string& name, const std::strin
             lr->setOffsetMax(Vector2(iconSprite ? -70.0f : -8.0f, 0));
         }
     if (iconSprite) {
-        picture(rect, "Icon", iconSprite, Vector2(1, 0.5f), Vector2(-26, 0), Vector2(32, 32));
-        Text* amount = text(rect, "Amount", "", false, Vector2(1, 0.5f), Vector2(-56, 0), Vector2(40, 40), 24,
+        ui::picture(rect, "Icon", iconSprite, Vector2(1, 0.5f), Vector2(-26, 0), Vector2(32, 32));
+        Text* amount = ui::text(rect, "Amount", "", false, Vector2(1, 0.5f), Vector2(-56, 0), Vector2(40, 40), 24,
                             TextAnchor::MiddleRight);
         if (amountOut) *amountOut = amount;
     }
@@ -73,8 +59,8 @@ Button* priceButton(Transform* parent, const std::string& name, const std::strin
 GameObject* rewardBase(Transform* parent, const std::string& name, const char* sprite, float x, Ref<Text>& amountOut) {
     RectTransform* base = ui::place(name, parent, Vector2(0.5f, 0.5f), Vector2(x, 0), Vector2(150, 64));
     ui::panel(base, kInset)->raycastTarget = false;
-    picture(base, "Icon", sprite, Vector2(0, 0.5f), Vector2(34, 0), Vector2(44, 44));
-    amountOut = text(base, "Amount", "", false, Vector2(0, 0.5f), Vector2(102, 0), Vector2(90, 50), 28,
+    ui::picture(base, "Icon", sprite, Vector2(0, 0.5f), Vector2(34, 0), Vector2(44, 44));
+    amountOut = ui::text(base, "Amount", "", false, Vector2(0, 0.5f), Vector2(102, 0), Vector2(90, 50), 28,
                      TextAnchor::MiddleLeft, kGold);
     base->gameObject()->setActive(false);
     return base->gameObject();
@@ -101,8 +87,8 @@ game::TournamentRewardHandler* rewardBlockTemplate(Transform* container) {
     block->headerText = ui::label(ui::stretch("Header", header), "", 18, TextAnchor::MiddleCenter, false, kMuted);
     auto element = [&](const std::string& name, const char* sprite, float x) {
         RectTransform* e = ui::place(name, rect, Vector2(0.5f, 1), Vector2(x, -48), Vector2(60, 30));
-        picture(e, "Icon", sprite, Vector2(0, 0.5f), Vector2(12, 0), Vector2(24, 24));
-        Text* t = text(e, "Value", "", false, Vector2(0, 0.5f), Vector2(44, 0), Vector2(40, 28), 18, TextAnchor::MiddleLeft);
+        ui::picture(e, "Icon", sprite, Vector2(0, 0.5f), Vector2(12, 0), Vector2(24, 24));
+        Text* t = ui::text(e, "Value", "", false, Vector2(0, 0.5f), Vector2(44, 0), Vector2(40, 28), 18, TextAnchor::MiddleLeft);
         e->gameObject()->setActive(false);
         return t;
     };
@@ -110,16 +96,16 @@ game::TournamentRewardHandler* rewardBlockTemplate(Transform* container) {
     block->coinsValue = element("Coins", "Coin", -8);
     block->trophiesValue = element("Trophies", "Trophy", 56);
     RectTransform* keys = ui::place("Keys", rect, Vector2(0.5f, 1), Vector2(-72, -80), Vector2(60, 30));
-    block->keyIcon = picture(keys, "Icon", "KeyBronze", Vector2(0, 0.5f), Vector2(12, 0), Vector2(24, 24));
-    block->keysValue = text(keys, "Value", "", false, Vector2(0, 0.5f), Vector2(44, 0), Vector2(40, 28), 18,
+    block->keyIcon = ui::picture(keys, "Icon", "KeyBronze", Vector2(0, 0.5f), Vector2(12, 0), Vector2(24, 24));
+    block->keysValue = ui::text(keys, "Value", "", false, Vector2(0, 0.5f), Vector2(44, 0), Vector2(40, 28), 18,
                             TextAnchor::MiddleLeft);
     keys->gameObject()->setActive(false);
     RectTransform* chest = ui::place("Chest", rect, Vector2(0.5f, 1), Vector2(20, -80), Vector2(40, 34));
-    block->chestIcon = picture(chest, "Icon", "Chest", Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(34, 34));
+    block->chestIcon = ui::picture(chest, "Icon", "Chest", Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(34, 34));
     chest->gameObject()->setActive(false);
     RectTransform* badge = ui::place("Promotion", rect, Vector2(1, 1), Vector2(-30, -14), Vector2(46, 20));
     ui::panel(badge, Color::white())->raycastTarget = false;
-    text(badge, "Label", "LE_PROMOTION", true, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(46, 20), 12);
+    ui::text(badge, "Label", "LE_PROMOTION", true, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(46, 20), 12);
     badge->gameObject()->setActive(false);
     block->promotionReward = badge->gameObject();
     rect->gameObject()->setActive(false);
@@ -158,15 +144,15 @@ game::BoardHandler* buildBoard(Transform* parent, const std::string& name, Vecto
     auto* item = row->gameObject()->addComponent<game::BoardPlayerScoreItem>();
     item->background = ui::panel(ui::stretch("Background", row, 2), item->backgroundColor);
     item->background->raycastTarget = false;
-    item->playerPosition = text(row, "Position", "", false, Vector2(0, 0.5f), Vector2(40, 0), Vector2(70, 36), 22);
-    item->playerName = text(row, "Name", "", false, Vector2(0, 0.5f), Vector2(90 + (rowsWidth - 240) * 0.5f, 0),
+    item->playerPosition = ui::text(row, "Position", "", false, Vector2(0, 0.5f), Vector2(40, 0), Vector2(70, 36), 22);
+    item->playerName = ui::text(row, "Name", "", false, Vector2(0, 0.5f), Vector2(90 + (rowsWidth - 240) * 0.5f, 0),
                             Vector2(rowsWidth - 240, 36), 22, TextAnchor::MiddleLeft);
-    item->playerScore = text(row, "Score", "", false, Vector2(1, 0.5f), Vector2(-70, 0), Vector2(130, 36), 22,
+    item->playerScore = ui::text(row, "Score", "", false, Vector2(1, 0.5f), Vector2(-70, 0), Vector2(130, 36), 22,
                              TextAnchor::MiddleRight, kGold);
     board->playerScoreItemTemplate = item;
 
     RectTransform* separator = fullWidthStrip("SeparatorTemplate", rows, 0, 28);
-    text(separator, "Dots", ". . .", false, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(200, 28), 24, TextAnchor::MiddleCenter,
+    ui::text(separator, "Dots", ". . .", false, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(200, 28), 24, TextAnchor::MiddleCenter,
          kMuted);
     board->scoreSeparatorTemplate = separator->gameObject();
 
@@ -181,16 +167,16 @@ game::BoardHandler* buildBoard(Transform* parent, const std::string& name, Vecto
     rewards->rewardItemTemplate = rewardBlockTemplate(column);
     board->boardRewards = rewards;
 
-    board->scrollUpArrow = text(root, "MoreAbove", "^", false, Vector2(0.5f, 1), Vector2(-100, 14), Vector2(40, 28), 26,
+    board->scrollUpArrow = ui::text(root, "MoreAbove", "^", false, Vector2(0.5f, 1), Vector2(-100, 14), Vector2(40, 28), 26,
                                 TextAnchor::MiddleCenter, kMuted)
                                ->gameObject();
-    board->scrollDownArrow = text(root, "MoreBelow", "v", false, Vector2(0.5f, 0), Vector2(-100, -14), Vector2(40, 28), 24,
+    board->scrollDownArrow = ui::text(root, "MoreBelow", "v", false, Vector2(0.5f, 0), Vector2(-100, -14), Vector2(40, 28), 24,
                                   TextAnchor::MiddleCenter, kMuted)
                                  ->gameObject();
     board->requestIndicator =
-        text(root, "Loading", "LOADING", true, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(400, 40), 26)->gameObject();
+        ui::text(root, "Loading", "LOADING", true, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(400, 40), 26)->gameObject();
     board->requestIndicator->setActive(false);
-    board->tournamentOverInfo = text(root, "TournamentOver", "LE_TOURNAMENT_OVER", true, Vector2(0.5f, 0.5f),
+    board->tournamentOverInfo = ui::text(root, "TournamentOver", "LE_TOURNAMENT_OVER", true, Vector2(0.5f, 0.5f),
                                      Vector2(0, 0), Vector2(size.x - 40, 80), 26, TextAnchor::MiddleCenter, kMuted)
                                     ->gameObject();
     board->tournamentOverInfo->setActive(false);
@@ -212,30 +198,30 @@ void buildRewardStep(game::LiveEventSuccessScreenController* screen, Transform* 
     game::LiveEventRewardsPanel& p = screen->liveEventRewardsPanel;
     RectTransform* w = window(base, "RewardsPanel", Vector2(860, 600), kGold);
     p.Panel = w->gameObject();
-    p.RewardsHeaderText = text(w, "Header", "", false, Vector2(0.5f, 1), Vector2(0, -44), Vector2(600, 50), 36,
+    p.RewardsHeaderText = ui::text(w, "Header", "", false, Vector2(0.5f, 1), Vector2(0, -44), Vector2(600, 50), 36,
                                TextAnchor::MiddleCenter, kGold);
 
     // Left: the run's score and the best.
     RectTransform* score = ui::place("ScoreBox", w, Vector2(0.5f, 1), Vector2(-220, -190), Vector2(340, 220));
     ui::panel(score, kInset)->raycastTarget = false;
-    screen->scoreCaptionText = text(score, "Caption", "", false, Vector2(0.5f, 1), Vector2(0, -28), Vector2(320, 30), 22,
+    screen->scoreCaptionText = ui::text(score, "Caption", "", false, Vector2(0.5f, 1), Vector2(0, -28), Vector2(320, 30), 22,
                                     TextAnchor::MiddleCenter, kMuted);
-    p.ScoreText = text(score, "Score", "", false, Vector2(0.5f, 1), Vector2(0, -82), Vector2(320, 70), 56);
-    p.HighScoreText = text(score, "NewBest", "LE_NEW_BEST", true, Vector2(0.5f, 1), Vector2(0, -134), Vector2(320, 30), 24,
+    p.ScoreText = ui::text(score, "Score", "", false, Vector2(0.5f, 1), Vector2(0, -82), Vector2(320, 70), 56);
+    p.HighScoreText = ui::text(score, "NewBest", "LE_NEW_BEST", true, Vector2(0.5f, 1), Vector2(0, -134), Vector2(320, 30), 24,
                            TextAnchor::MiddleCenter, kGold)
                           ->gameObject();
-    text(score, "BestCaption", "LE_BEST_SCORE", true, Vector2(0.5f, 1), Vector2(-70, -182), Vector2(120, 30), 22,
+    ui::text(score, "BestCaption", "LE_BEST_SCORE", true, Vector2(0.5f, 1), Vector2(-70, -182), Vector2(120, 30), 22,
          TextAnchor::MiddleRight, kMuted);
-    p.HighScoreValueText = text(score, "Best", "", false, Vector2(0.5f, 1), Vector2(80, -182), Vector2(150, 30), 24,
+    p.HighScoreValueText = ui::text(score, "Best", "", false, Vector2(0.5f, 1), Vector2(80, -182), Vector2(150, 30), 24,
                                 TextAnchor::MiddleLeft);
 
     // Right: the chest of the set reached, and the next one.
     RectTransform* chestBox = ui::place("ChestBox", w, Vector2(0.5f, 1), Vector2(190, -170), Vector2(180, 180));
-    p.ChestGlow = picture(chestBox, "Glow", "Circle", Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(190, 190),
+    p.ChestGlow = ui::picture(chestBox, "Glow", "Circle", Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(190, 190),
                           Color(1.0f, 0.84f, 0.31f, 0.25f))
                       ->gameObject();
     screen->chestSpritesContainer.ChestImage =
-        picture(chestBox, "Chest", "ChestCommon", Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(150, 150));
+        ui::picture(chestBox, "Chest", "ChestCommon", Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(150, 150));
     for (const char* name : {"ChestCommon", "ChestRare", "ChestEpic", "ChestLegendary"})
         screen->chestSpritesContainer.ChestSprites.push_back(SpriteAtlas::get(name));
     GameObject* splendor = GameObject::create("ChestSplendor", chestBox);
@@ -251,10 +237,10 @@ void buildRewardStep(game::LiveEventSuccessScreenController* screen, Transform* 
     p.ExplosionParticleSystem = particles;
     RectTransform* next = ui::place("NextReward", w, Vector2(0.5f, 1), Vector2(340, -170), Vector2(130, 170));
     ui::panel(next, kInset)->raycastTarget = false;
-    text(next, "Caption", "NEXT_REWARD", true, Vector2(0.5f, 1), Vector2(0, -18), Vector2(124, 26), 16,
+    ui::text(next, "Caption", "NEXT_REWARD", true, Vector2(0.5f, 1), Vector2(0, -18), Vector2(124, 26), 16,
          TextAnchor::MiddleCenter, kMuted);
-    p.NextRewardImage = picture(next, "Chest", "ChestRare", Vector2(0.5f, 0.5f), Vector2(0, 8), Vector2(80, 80));
-    p.NextRewardDescription = text(next, "Description", "", false, Vector2(0.5f, 0), Vector2(0, 26), Vector2(124, 40), 16);
+    p.NextRewardImage = ui::picture(next, "Chest", "ChestRare", Vector2(0.5f, 0.5f), Vector2(0, 8), Vector2(80, 80));
+    p.NextRewardDescription = ui::text(next, "Description", "", false, Vector2(0.5f, 0), Vector2(0, 26), Vector2(124, 40), 16);
     next->gameObject()->setActive(false);
 
     // The amounts of the set, popped in by the claim.
@@ -264,20 +250,20 @@ void buildRewardStep(game::LiveEventSuccessScreenController* screen, Transform* 
     p.RankPointsBase = rewardBase(amounts, "Trophies", "Trophy", 85, p.RankPointsText);
     p.KeysBase = rewardBase(amounts, "Keys", "KeyBronze", 255, p.KeysText);
     if (Transform* keyIcon = p.KeysBase->transform()->find("Icon")) keyIcon->gameObject()->setActive(false);
-    p.KeyA = picture(p.KeysBase->transform(), "KeyA", "KeyBronze", Vector2(0, 0.5f), Vector2(34, 0), Vector2(44, 44))
+    p.KeyA = ui::picture(p.KeysBase->transform(), "KeyA", "KeyBronze", Vector2(0, 0.5f), Vector2(34, 0), Vector2(44, 44))
                  ->gameObject();
-    p.KeyB = picture(p.KeysBase->transform(), "KeyB", "KeySilver", Vector2(0, 0.5f), Vector2(34, 0), Vector2(44, 44))
+    p.KeyB = ui::picture(p.KeysBase->transform(), "KeyB", "KeySilver", Vector2(0, 0.5f), Vector2(34, 0), Vector2(44, 44))
                  ->gameObject();
-    p.KeyC = picture(p.KeysBase->transform(), "KeyC", "KeyGold", Vector2(0, 0.5f), Vector2(34, 0), Vector2(44, 44))
+    p.KeyC = ui::picture(p.KeysBase->transform(), "KeyC", "KeyGold", Vector2(0, 0.5f), Vector2(34, 0), Vector2(44, 44))
                  ->gameObject();
-    p.RewardsFooterText = text(w, "Footer", "", false, Vector2(0.5f, 0.5f), Vector2(0, -90), Vector2(700, 60), 26,
+    p.RewardsFooterText = ui::text(w, "Footer", "", false, Vector2(0.5f, 0.5f), Vector2(0, -90), Vector2(700, 60), 26,
                                TextAnchor::MiddleCenter, kMuted);
 
     // The run's experience, counted up when the step shows.
     RectTransform* xpRect = ui::place("Experience", w, Vector2(0.5f, 0), Vector2(0, 138), Vector2(640, 40));
     auto* xp = xpRect->gameObject()->addComponent<game::XpLevelProgressHandler>();
     auto levelBadge = [&](const char* name, float x) {
-        Image* badge = picture(xpRect, name, "Circle", Vector2(0.5f, 0.5f), Vector2(x, 0), Vector2(40, 40),
+        Image* badge = ui::picture(xpRect, name, "Circle", Vector2(0.5f, 0.5f), Vector2(x, 0), Vector2(40, 40),
                                Color(0.45f, 0.3f, 0.85f, 1));
         return ui::label(ui::stretch("Level", badge->transform()), "1", 20, TextAnchor::MiddleCenter, false);
     };
@@ -317,7 +303,7 @@ void buildLeaderboardStep(game::LiveEventSuccessScreenController* screen, Transf
     RectTransform* w = window(base, "LeaderboardPanel", Vector2(960, 640), kGold);
     screen->liveEventLeaderboardPanel.Panel = w->gameObject();
     auto* panel = w->gameObject()->addComponent<game::LeaderboardPanel>();
-    panel->leagueName = text(w, "League", "", false, Vector2(0.5f, 1), Vector2(0, -40), Vector2(600, 44), 32,
+    panel->leagueName = ui::text(w, "League", "", false, Vector2(0.5f, 1), Vector2(0, -40), Vector2(600, 44), 32,
                              TextAnchor::MiddleCenter, kGold);
     // Tabs with their focus bars. The panel slides the bar of the tab not shown out to three times
     // its place, so the bars live in a strip as wide as the tabs that clips what leaves it.
@@ -350,7 +336,7 @@ void buildLeaderboardStep(game::LiveEventSuccessScreenController* screen, Transf
     popup->continueButton = state;
     screen->liveEventLeaderboardPanel.ContinueButton = contButton;
     screen->liveEventLeaderboardPanel.ContinueButtonState = state;
-    Text* failed = text(w, "BoardsUnreachable", "LE_BOARDS_UNREACHABLE", true, Vector2(0.5f, 0), Vector2(0, 110),
+    Text* failed = ui::text(w, "BoardsUnreachable", "LE_BOARDS_UNREACHABLE", true, Vector2(0.5f, 0), Vector2(0, 110),
                         Vector2(800, 36), 22, TextAnchor::MiddleCenter, kFail);
     failed->gameObject()->setActive(false);
     popup->submissionFailedInfo = failed->gameObject();
@@ -376,9 +362,9 @@ game::LiveEventSuccessScreenController* buildLiveEventSuccessScreen(Transform* c
     RectTransform* ribbon = ui::place("Ribbon", banner, Vector2(0.5f, 0.5f), Vector2(0, 20), Vector2(900, 150));
     ui::panel(ribbon, Color(0.10f, 0.11f, 0.13f, 0.92f))->raycastTarget = false;
     ui::panel(ui::place("Line", ribbon, Vector2(0.5f, 0), Vector2(0, 4), Vector2(900, 8)), kGold)->raycastTarget = false;
-    screen->victoryTitleText = text(ribbon, "Title", "", false, Vector2(0.5f, 0.5f), Vector2(0, 6), Vector2(860, 100), 64,
+    screen->victoryTitleText = ui::text(ribbon, "Title", "", false, Vector2(0.5f, 0.5f), Vector2(0, 6), Vector2(860, 100), 64,
                                     TextAnchor::MiddleCenter, kGold);
-    text(banner, "Hint", "LE_TAP_TO_CONTINUE", true, Vector2(0.5f, 0), Vector2(0, 60), Vector2(500, 30), 20,
+    ui::text(banner, "Hint", "LE_TAP_TO_CONTINUE", true, Vector2(0.5f, 0), Vector2(0, 60), Vector2(500, 30), 20,
          TextAnchor::MiddleCenter, kMuted);
     screen->skipVictoryButton = skip;
     banner->gameObject()->setActive(false);
@@ -397,11 +383,11 @@ game::LiveEventFailScreenController* buildLiveEventFailScreen(Transform* canvas)
     screen->resultsBase = base->gameObject();
     RectTransform* w = window(base, "Window", Vector2(600, 470), kFail);
     screen->failPanel = w->gameObject();
-    text(w, "Title", "LE_RUN_FAILED", true, Vector2(0.5f, 1), Vector2(0, -56), Vector2(560, 60), 40, TextAnchor::MiddleCenter,
+    ui::text(w, "Title", "LE_RUN_FAILED", true, Vector2(0.5f, 1), Vector2(0, -56), Vector2(560, 60), 40, TextAnchor::MiddleCenter,
          kFail);
     RectTransform* tip = ui::place("Tip", w, Vector2(0.5f, 1), Vector2(0, -130), Vector2(540, 60));
     ui::panel(tip, kInset)->raycastTarget = false;
-    text(tip, "Text", "LE_FAIL_TIP", true, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(520, 56), 20, TextAnchor::MiddleCenter,
+    ui::text(tip, "Text", "LE_FAIL_TIP", true, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(520, 56), 20, TextAnchor::MiddleCenter,
          kMuted);
     screen->tip = tip->gameObject();
     screen->reviveForUsableRevivesButton =

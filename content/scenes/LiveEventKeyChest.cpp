@@ -19,14 +19,6 @@ namespace hm::content {
 namespace {
 const Color kGold{1.0f, 0.84f, 0.31f, 1};
 const Color kInset{0.07f, 0.08f, 0.10f, 0.92f};
-
-Image* picture(Transform* parent, const std::string& name, const std::string& sprite, Vector2 anchor, Vector2 position,
-               Vector2 size) {
-    Image* image = ui::panel(ui::place(name, parent, anchor, position, size), Color::white());
-    image->setSprite(SpriteAtlas::get(sprite));
-    image->raycastTarget = false;
-    return image;
-}
 } // namespace
 
 game::KeysChestRewardUIHandler* buildLiveEventKeyChest(Transform* liveEventsPanel, Transform* dialogs,
@@ -43,13 +35,13 @@ game::KeysChestRewardUIHandler* buildLiveEventKeyChest(Transform* liveEventsPane
     view->ChestElementsWrapper = elements->gameObject();
     ui::label(ui::place("Title", elements, Vector2(0.5f, 1), Vector2(0, -18), Vector2(320, 28)), "LE_KEY_CHEST", 22,
               TextAnchor::MiddleCenter, true, kGold);
-    view->ChestImageRef = picture(elements, "Chest", "ChestLegendary", Vector2(0, 0.5f), Vector2(70, -12), Vector2(100, 100));
+    view->ChestImageRef = ui::picture(elements, "Chest", "ChestLegendary", Vector2(0, 0.5f), Vector2(70, -12), Vector2(100, 100));
     const char* keys[] = {"KeyBronze", "KeySilver", "KeyGold"};
     Ref<Text>* labels[] = {&view->KeyAValueTextRef, &view->KeyBValueTextRef, &view->KeyCValueTextRef};
     for (int i = 0; i < 3; ++i) {
         RectTransform* row = ui::place("Keys" + std::string(1, static_cast<char>('A' + i)), elements, Vector2(0, 1),
                                        Vector2(220, -58 - 32.0f * static_cast<float>(i)), Vector2(170, 30));
-        picture(row, "Icon", keys[i], Vector2(0, 0.5f), Vector2(14, 0), Vector2(26, 26));
+        ui::picture(row, "Icon", keys[i], Vector2(0, 0.5f), Vector2(14, 0), Vector2(26, 26));
         Text* label = ui::label(ui::place("Value", row, Vector2(0, 0.5f), Vector2(96, 0), Vector2(120, 28)), "", 22,
                                 TextAnchor::MiddleLeft, false);
         *labels[i] = label;

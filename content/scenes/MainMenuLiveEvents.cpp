@@ -44,20 +44,6 @@ const Color kGreen{0.30f, 0.72f, 0.38f, 1};
 // Where the popup's 3D previews stand, far from the menu's own scenery.
 const Vector3 kPreviewStage{0, -400, 0};
 
-Image* picture(Transform* parent, const std::string& name, const std::string& sprite, Vector2 anchor, Vector2 position,
-               Vector2 size, Color tint = Color::white()) {
-    Image* image = ui::panel(ui::place(name, parent, anchor, position, size), tint);
-    image->setSprite(SpriteAtlas::get(sprite));
-    image->raycastTarget = false;
-    return image;
-}
-
-Text* text(Transform* parent, const std::string& name, const std::string& textOrId, bool localise, Vector2 anchor,
-           Vector2 position, Vector2 size, int fontSize, TextAnchor alignment = TextAnchor::MiddleCenter,
-           Color color = ui::kText) {
-    return ui::label(ui::place(name, parent, anchor, position, size), textOrId, fontSize, alignment, localise, color);
-}
-
 // A button that can be shown disabled: its object carries the canvas group the state dims.
 game::DisableableButton* disableableButton(Transform* parent, const std::string& name, const std::string& labelId,
                                            Vector2 anchor, Vector2 position, Vector2 size, Color color, Button** out) {
@@ -103,20 +89,20 @@ game::TournamentRewardHandler* rewardRow(Transform* parent, const std::string& n
     auto* block = rect->gameObject()->addComponent<game::TournamentRewardHandler>();
     auto element = [&](const std::string& n, const char* sprite, float x) {
         RectTransform* e = ui::place(n, rect, Vector2(0.5f, 0.5f), Vector2(x, 0), Vector2(64, 30));
-        picture(e, "Icon", sprite, Vector2(0, 0.5f), Vector2(12, 0), Vector2(24, 24));
-        Text* t = text(e, "Value", "", false, Vector2(0, 0.5f), Vector2(46, 0), Vector2(44, 28), 18, TextAnchor::MiddleLeft);
+        ui::picture(e, "Icon", sprite, Vector2(0, 0.5f), Vector2(12, 0), Vector2(24, 24));
+        Text* t = ui::text(e, "Value", "", false, Vector2(0, 0.5f), Vector2(46, 0), Vector2(44, 28), 18, TextAnchor::MiddleLeft);
         e->gameObject()->setActive(false);
         return t;
     };
     RectTransform* chest = ui::place("Chest", rect, Vector2(0.5f, 0.5f), Vector2(-128, 0), Vector2(40, 34));
-    block->chestIcon = picture(chest, "Icon", "Chest", Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(34, 34));
+    block->chestIcon = ui::picture(chest, "Icon", "Chest", Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(34, 34));
     chest->gameObject()->setActive(false);
     block->gemsValue = element("Gems", "Gem", -72);
     block->coinsValue = element("Coins", "Coin", -8);
     block->trophiesValue = element("Trophies", "Trophy", 56);
     RectTransform* keys = ui::place("Keys", rect, Vector2(0.5f, 0.5f), Vector2(120, 0), Vector2(64, 30));
-    block->keyIcon = picture(keys, "Icon", "KeyBronze", Vector2(0, 0.5f), Vector2(12, 0), Vector2(24, 24));
-    block->keysValue = text(keys, "Value", "", false, Vector2(0, 0.5f), Vector2(46, 0), Vector2(44, 28), 18,
+    block->keyIcon = ui::picture(keys, "Icon", "KeyBronze", Vector2(0, 0.5f), Vector2(12, 0), Vector2(24, 24));
+    block->keysValue = ui::text(keys, "Value", "", false, Vector2(0, 0.5f), Vector2(46, 0), Vector2(44, 28), 18,
                             TextAnchor::MiddleLeft);
     keys->gameObject()->setActive(false);
     return block;
@@ -129,8 +115,8 @@ game::LiveEventTile* buildTileTemplate(Transform* panel, game::LiveEventPopup* p
     auto* tile = rect->gameObject()->addComponent<game::LiveEventTile>();
     tile->mainBackground = ui::panel(ui::stretch("Background", rect), Color::white());
     tile->mainBackground->raycastTarget = false;
-    tile->eventName = text(rect, "EventName", "", false, Vector2(0.5f, 1), Vector2(0, -38), Vector2(360, 50), 36);
-    tile->keyIcon = picture(rect, "KeyIcon", "KeyBronze", Vector2(1, 1), Vector2(-36, -36), Vector2(44, 44));
+    tile->eventName = ui::text(rect, "EventName", "", false, Vector2(0.5f, 1), Vector2(0, -38), Vector2(360, 50), 36);
+    tile->keyIcon = ui::picture(rect, "KeyIcon", "KeyBronze", Vector2(1, 1), Vector2(-36, -36), Vector2(44, 44));
 
     // The strip at the bottom: left, middle or right piece by the tile's place on the page.
     RectTransform* bottom = ui::place("Bottom", rect, Vector2(0.5f, 0), Vector2(0, 60), Vector2(384, 120));
@@ -153,12 +139,12 @@ game::LiveEventTile* buildTileTemplate(Transform* panel, game::LiveEventPopup* p
 
     RectTransform* req = ui::place("RequirementPanel", rect, Vector2(0.5f, 0.5f), Vector2(0, 10), Vector2(340, 110));
     ui::panel(req, kInset)->raycastTarget = false;
-    text(req, "Title", "LE_REQUIRES", true, Vector2(0.5f, 1), Vector2(0, -18), Vector2(320, 30), 22, TextAnchor::MiddleCenter,
+    ui::text(req, "Title", "LE_REQUIRES", true, Vector2(0.5f, 1), Vector2(0, -18), Vector2(320, 30), 22, TextAnchor::MiddleCenter,
          kMuted);
-    tile->skillImage = picture(req, "SkillIcon", "Skills", Vector2(0, 0.5f), Vector2(50, -12), Vector2(60, 60));
-    tile->requirementSkillText = text(req, "Skill", "", false, Vector2(0, 0.5f), Vector2(200, 2), Vector2(220, 30), 22,
+    tile->skillImage = ui::picture(req, "SkillIcon", "Skills", Vector2(0, 0.5f), Vector2(50, -12), Vector2(60, 60));
+    tile->requirementSkillText = ui::text(req, "Skill", "", false, Vector2(0, 0.5f), Vector2(200, 2), Vector2(220, 30), 22,
                                       TextAnchor::MiddleLeft);
-    tile->requirementLevelText = text(req, "Level", "", false, Vector2(0, 0.5f), Vector2(200, -28), Vector2(220, 30), 22,
+    tile->requirementLevelText = ui::text(req, "Level", "", false, Vector2(0, 0.5f), Vector2(200, -28), Vector2(220, 30), 22,
                                       TextAnchor::MiddleLeft, kGold);
     req->gameObject()->setActive(false);
     tile->requirementPanel = req->gameObject();
@@ -171,16 +157,16 @@ game::LiveEventTile* buildTileTemplate(Transform* panel, game::LiveEventPopup* p
     RectTransform* claim = ui::stretch("ClaimPanel", rect);
     tile->claimPanel = claim->gameObject();
     RectTransform* daily = ui::place("DailyResults", claim, Vector2(0.5f, 1), Vector2(0, -150), Vector2(360, 160));
-    tile->emblemImage = picture(daily, "Emblem", "LeagueEmblem_1", Vector2(0, 0.5f), Vector2(70, 10), Vector2(96, 96));
-    tile->tournamentDailyPosition = text(daily, "Position", "", false, Vector2(0, 0.5f), Vector2(230, 30), Vector2(200, 60),
+    tile->emblemImage = ui::picture(daily, "Emblem", "LeagueEmblem_1", Vector2(0, 0.5f), Vector2(70, 10), Vector2(96, 96));
+    tile->tournamentDailyPosition = ui::text(daily, "Position", "", false, Vector2(0, 0.5f), Vector2(230, 30), Vector2(200, 60),
                                          52, TextAnchor::MiddleCenter, kGold);
-    tile->dailyLeagueInfo = text(daily, "LeagueInfo", "", false, Vector2(0.5f, 0), Vector2(0, 10), Vector2(360, 40), 22);
+    tile->dailyLeagueInfo = ui::text(daily, "LeagueInfo", "", false, Vector2(0.5f, 0), Vector2(0, 10), Vector2(360, 40), 22);
     tile->dailyResultsContainer = daily->gameObject();
     RectTransform* global = ui::place("GlobalResults", claim, Vector2(0.5f, 1), Vector2(0, -150), Vector2(360, 160));
-    picture(global, "Globe", "Trophy", Vector2(0, 0.5f), Vector2(70, 10), Vector2(90, 90));
-    tile->tournamentGlobalPosition = text(global, "Position", "", false, Vector2(0, 0.5f), Vector2(230, 30),
+    ui::picture(global, "Globe", "Trophy", Vector2(0, 0.5f), Vector2(70, 10), Vector2(90, 90));
+    tile->tournamentGlobalPosition = ui::text(global, "Position", "", false, Vector2(0, 0.5f), Vector2(230, 30),
                                           Vector2(200, 60), 52, TextAnchor::MiddleCenter, kGold);
-    tile->globalLeagueInfo = text(global, "LeagueInfo", "", false, Vector2(0.5f, 0), Vector2(0, 10), Vector2(360, 40), 22);
+    tile->globalLeagueInfo = ui::text(global, "LeagueInfo", "", false, Vector2(0.5f, 0), Vector2(0, 10), Vector2(360, 40), 22);
     global->gameObject()->setActive(false);
     tile->globalResultsContainer = global->gameObject();
     tile->tournamentRewards = rewardRow(claim, "Rewards", Vector2(0.5f, 0), Vector2(0, 150), Vector2(360, 40));
@@ -208,7 +194,7 @@ game::DotsNavigationHandler* dotsRow(Transform* parent, const std::string& name,
     auto* dots = root->gameObject()->addComponent<game::DotsNavigationHandler>();
     RectTransform* dot = ui::place("Dot", root, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(18, 18));
     auto* nav = dot->gameObject()->addComponent<game::NavigationDot>();
-    nav->CircleIcon = picture(dot, "Circle", "Dot", Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(18, 18));
+    nav->CircleIcon = ui::picture(dot, "Circle", "Dot", Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(18, 18));
     dot->gameObject()->setActive(false);
     dots->dotTemplate = nav;
     return dots;
@@ -220,13 +206,13 @@ game::LiveEventPopup* buildPopup(Transform* dialogs, game::ChestOpeningPanelHand
     auto* popup = root->gameObject()->addComponent<game::LiveEventPopup>();
     RectTransform* w = ui::place("Window", root, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(1040, 640));
     ui::panel(w, ui::kPanel);
-    popup->popupHeaderText = text(w, "Header", "", false, Vector2(0.5f, 1), Vector2(0, -40), Vector2(600, 50), 38,
+    popup->popupHeaderText = ui::text(w, "Header", "", false, Vector2(0.5f, 1), Vector2(0, -40), Vector2(600, 50), 38,
                                   TextAnchor::MiddleCenter, ui::kAccent);
     Button* close = ui::button(ui::place("CloseButton", w, Vector2(1, 1), Vector2(-40, -40), Vector2(56, 56)), "X", false,
                                ui::kButton);
     close->onClick.addListener(popup, &game::LiveEventPopup::ClosePopup);
     RectTransform* timerRow = ui::place("Timer", w, Vector2(0.5f, 1), Vector2(0, -88), Vector2(600, 34));
-    popup->timerText = text(timerRow, "Prefix", "", false, Vector2(0.5f, 0.5f), Vector2(-140, 0), Vector2(260, 34), 24,
+    popup->timerText = ui::text(timerRow, "Prefix", "", false, Vector2(0.5f, 0.5f), Vector2(-140, 0), Vector2(260, 34), 24,
                             TextAnchor::MiddleRight, kMuted);
     popup->leightweightMaskTimer =
         countdown(ui::place("Countdown", timerRow, Vector2(0.5f, 0.5f), Vector2(130, 0), Vector2(240, 34)),
@@ -237,22 +223,22 @@ game::LiveEventPopup* buildPopup(Transform* dialogs, game::ChestOpeningPanelHand
     ui::panel(infoRect, kInset)->raycastTarget = false;
     auto* info = infoRect->gameObject()->addComponent<game::LiveEventPopupInfoPanel>();
     RectTransform* descriptionPage = ui::stretch("DescriptionPage", infoRect);
-    info->modeDescriptionText = text(descriptionPage, "Description", "", false, Vector2(0.5f, 1), Vector2(0, -100),
+    info->modeDescriptionText = ui::text(descriptionPage, "Description", "", false, Vector2(0.5f, 1), Vector2(0, -100),
                                      Vector2(400, 160), 24);
     RectTransform* chestRect = ui::place("ChestIcon", descriptionPage, Vector2(0.5f, 0), Vector2(0, 60), Vector2(96, 96));
     // The caption goes with the icon: no chest, no line about it.
-    text(chestRect, "FirstPrize", "LE_FIRST_PRIZE", true, Vector2(0.5f, 1), Vector2(0, 22), Vector2(400, 30), 22,
+    ui::text(chestRect, "FirstPrize", "LE_FIRST_PRIZE", true, Vector2(0.5f, 1), Vector2(0, 22), Vector2(400, 30), 22,
          TextAnchor::MiddleCenter, kMuted);
     info->rewardsChestIcon = ui::panel(chestRect, Color::white());
     Button* chestButton = chestRect->gameObject()->addComponent<Button>();
     chestButton->setTargetGraphic(info->rewardsChestIcon.get());
     chestButton->onClick.addListener(info, &game::LiveEventPopupInfoPanel::ShowChestContentPopup);
     RectTransform* reqPage = ui::stretch("RequirementPage", infoRect);
-    text(reqPage, "Title", "LE_REQUIRES", true, Vector2(0.5f, 1), Vector2(0, -60), Vector2(400, 40), 28,
+    ui::text(reqPage, "Title", "LE_REQUIRES", true, Vector2(0.5f, 1), Vector2(0, -60), Vector2(400, 40), 28,
          TextAnchor::MiddleCenter, kGold);
-    popup->skillImage = picture(reqPage, "SkillIcon", "Skills", Vector2(0.5f, 0.5f), Vector2(0, 20), Vector2(110, 110));
-    popup->requirementSkillText = text(reqPage, "Skill", "", false, Vector2(0.5f, 0), Vector2(0, 110), Vector2(400, 34), 26);
-    popup->requirementLevelText = text(reqPage, "Level", "", false, Vector2(0.5f, 0), Vector2(0, 70), Vector2(400, 34), 26,
+    popup->skillImage = ui::picture(reqPage, "SkillIcon", "Skills", Vector2(0.5f, 0.5f), Vector2(0, 20), Vector2(110, 110));
+    popup->requirementSkillText = ui::text(reqPage, "Skill", "", false, Vector2(0.5f, 0), Vector2(0, 110), Vector2(400, 34), 26);
+    popup->requirementLevelText = ui::text(reqPage, "Level", "", false, Vector2(0.5f, 0), Vector2(0, 70), Vector2(400, 34), 26,
                                        TextAnchor::MiddleCenter, kGold);
     reqPage->gameObject()->setActive(false);
     popup->requirementPanel = reqPage->gameObject();
@@ -273,7 +259,7 @@ game::LiveEventPopup* buildPopup(Transform* dialogs, game::ChestOpeningPanelHand
     // Right: the daily board, or the 3D preview while the player is not on it.
     RectTransform* boardArea = ui::place("BoardArea", w, Vector2(1, 0.5f), Vector2(-300, 10), Vector2(540, 380));
     auto* boards = boardArea->gameObject()->addComponent<game::LeaderboardPanel>();
-    boards->leagueName = text(boardArea, "League", "", false, Vector2(0.5f, 1), Vector2(0, -16), Vector2(500, 30), 24,
+    boards->leagueName = ui::text(boardArea, "League", "", false, Vector2(0.5f, 1), Vector2(0, -16), Vector2(500, 30), 24,
                               TextAnchor::MiddleCenter, kGold);
     boards->dailyBoard = buildBoard(boardArea, "DailyBoard", Vector2(0, -18), Vector2(540, 340));
     boards->globalBoard = buildBoard(boardArea, "GlobalBoard", Vector2(0, -18), Vector2(540, 340));
@@ -308,21 +294,21 @@ game::LiveEventPopup* buildPopup(Transform* dialogs, game::ChestOpeningPanelHand
     RectTransform* claim = ui::place("ClaimPanel", w, Vector2(0.5f, 0.5f), Vector2(0, -40), Vector2(1000, 520));
     ui::panel(claim, ui::kPanel);
     RectTransform* daily = ui::place("DailyResults", claim, Vector2(0.5f, 1), Vector2(0, -120), Vector2(600, 200));
-    popup->emblemImage = picture(daily, "Emblem", "LeagueEmblem_1", Vector2(0, 0.5f), Vector2(90, 0), Vector2(140, 140));
-    text(daily, "PlaceCaption", "LE_YOUR_PLACE", true, Vector2(0.5f, 1), Vector2(60, -30), Vector2(300, 30), 22,
+    popup->emblemImage = ui::picture(daily, "Emblem", "LeagueEmblem_1", Vector2(0, 0.5f), Vector2(90, 0), Vector2(140, 140));
+    ui::text(daily, "PlaceCaption", "LE_YOUR_PLACE", true, Vector2(0.5f, 1), Vector2(60, -30), Vector2(300, 30), 22,
          TextAnchor::MiddleCenter, kMuted);
-    popup->tournamentDailyPosition = text(daily, "Position", "", false, Vector2(0.5f, 0.5f), Vector2(60, -10),
+    popup->tournamentDailyPosition = ui::text(daily, "Position", "", false, Vector2(0.5f, 0.5f), Vector2(60, -10),
                                           Vector2(300, 80), 64, TextAnchor::MiddleCenter, kGold);
     popup->dailyResultsContainer = daily->gameObject();
     RectTransform* global = ui::place("GlobalResults", claim, Vector2(0.5f, 1), Vector2(0, -120), Vector2(600, 200));
-    picture(global, "Globe", "Trophy", Vector2(0, 0.5f), Vector2(90, 0), Vector2(130, 130));
-    text(global, "PlaceCaption", "LE_YOUR_PLACE", true, Vector2(0.5f, 1), Vector2(60, -30), Vector2(300, 30), 22,
+    ui::picture(global, "Globe", "Trophy", Vector2(0, 0.5f), Vector2(90, 0), Vector2(130, 130));
+    ui::text(global, "PlaceCaption", "LE_YOUR_PLACE", true, Vector2(0.5f, 1), Vector2(60, -30), Vector2(300, 30), 22,
          TextAnchor::MiddleCenter, kMuted);
-    popup->tournamentGlobalPosition = text(global, "Position", "", false, Vector2(0.5f, 0.5f), Vector2(60, -10),
+    popup->tournamentGlobalPosition = ui::text(global, "Position", "", false, Vector2(0.5f, 0.5f), Vector2(60, -10),
                                            Vector2(300, 80), 64, TextAnchor::MiddleCenter, kGold);
     global->gameObject()->setActive(false);
     popup->globalResultsContainer = global->gameObject();
-    popup->tournamentScore = text(claim, "Score", "", false, Vector2(0.5f, 1), Vector2(0, -240), Vector2(400, 36), 28);
+    popup->tournamentScore = ui::text(claim, "Score", "", false, Vector2(0.5f, 1), Vector2(0, -240), Vector2(400, 36), 28);
     RectTransform* bar = ui::place("LeagueColorBar", claim, Vector2(0.5f, 1), Vector2(0, -282), Vector2(600, 8));
     popup->leagueColorBar = ui::panel(bar, Color::white());
     popup->leagueColorBar->raycastTarget = false;
@@ -357,9 +343,9 @@ GameObject* buildBestPlayers(Transform* dialogs) {
     ui::panel(root, ui::kBackdrop);
     RectTransform* w = ui::place("Window", root, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(900, 620));
     ui::panel(w, ui::kPanel);
-    text(w, "Header", "LE_BEST_PLAYERS", true, Vector2(0.5f, 1), Vector2(0, -40), Vector2(600, 50), 36,
+    ui::text(w, "Header", "LE_BEST_PLAYERS", true, Vector2(0.5f, 1), Vector2(0, -40), Vector2(600, 50), 36,
          TextAnchor::MiddleCenter, kGold);
-    text(w, "Caption", "LE_BEST_PLAYERS_CAPTION", true, Vector2(0.5f, 1), Vector2(0, -82), Vector2(800, 30), 20,
+    ui::text(w, "Caption", "LE_BEST_PLAYERS_CAPTION", true, Vector2(0.5f, 1), Vector2(0, -82), Vector2(800, 30), 20,
          TextAnchor::MiddleCenter, kMuted);
     auto* screen = root->gameObject()->addComponent<game::BestPlayersLeaderboard>();
     screen->boardHandler = buildBoard(w, "Board", Vector2(0, -40), Vector2(840, 460));
@@ -379,7 +365,7 @@ void buildBadge(Transform* navButton, game::MenuPanelsManager* panels, game::Men
     badge->LightweightMaskTimerRef =
         countdown(ui::place("Countdown", timerRoot, Vector2(0.5f, 0.5f), Vector2(10, 0), Vector2(120, 22)),
                   "[d]d [hh]:[MM]:[SS]", 16, kGold);
-    badge->AdditionalText = text(timerRoot, "ClaimText", "", false, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(136, 22), 16,
+    badge->AdditionalText = ui::text(timerRoot, "ClaimText", "", false, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(136, 22), 16,
                                  TextAnchor::MiddleCenter, kGreen);
     badge->AdditionalText->gameObject()->setActive(false);
     RectTransform* bubble = ui::place("Notification", root, Vector2(1, 1), Vector2(-6, 60), Vector2(30, 30));
@@ -403,7 +389,7 @@ game::LiveEventsPanel* buildLiveEventsScreens(game::MenuPanel* menuPanel, Transf
     popup->liveEventPanel = live;
 
     RectTransform* timerRow = ui::place("EventCountdown", panel, Vector2(0.5f, 1), Vector2(0, -160), Vector2(700, 36));
-    live->timerPrefix = text(timerRow, "Prefix", "", false, Vector2(0.5f, 0.5f), Vector2(-150, 0), Vector2(340, 36), 26,
+    live->timerPrefix = ui::text(timerRow, "Prefix", "", false, Vector2(0.5f, 0.5f), Vector2(-150, 0), Vector2(340, 36), 26,
                              TextAnchor::MiddleRight, kMuted);
     live->maskTimer = countdown(ui::place("Countdown", timerRow, Vector2(0.5f, 0.5f), Vector2(150, 0), Vector2(260, 36)),
                                 "[d]d [HH]:[MM]:[SS]", 26, kGold);
@@ -430,12 +416,12 @@ game::LiveEventsPanel* buildLiveEventsScreens(game::MenuPanel* menuPanel, Transf
     live->dotsNavigation = dotsRow(panel, "MapDots", Vector2(0.5f, 0.5f), Vector2(0, -170));
     live->dotsNavigation->gameObject()->setActive(false);
 
-    GameObject* loading = text(panel, "RequestIndicator", "LOADING", true, Vector2(0.5f, 0.5f), Vector2(0, 0),
+    GameObject* loading = ui::text(panel, "RequestIndicator", "LOADING", true, Vector2(0.5f, 0.5f), Vector2(0, 0),
                                Vector2(400, 40), 28)
                               ->gameObject();
     loading->setActive(false);
     live->requestInProgressIndicator = loading;
-    GameObject* empty = text(panel, "NoTournaments", "LIVE_EVENTS_NONE", true, Vector2(0.5f, 0.5f), Vector2(0, 0),
+    GameObject* empty = ui::text(panel, "NoTournaments", "LIVE_EVENTS_NONE", true, Vector2(0.5f, 0.5f), Vector2(0, 0),
                              Vector2(800, 80), 28, TextAnchor::MiddleCenter, kMuted)
                             ->gameObject();
     empty->setActive(false);
@@ -446,9 +432,9 @@ game::LiveEventsPanel* buildLiveEventsScreens(game::MenuPanel* menuPanel, Transf
     ui::panel(infoRoot, ui::kBackdrop);
     RectTransform* infoWindow = ui::place("Window", infoRoot, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(760, 420));
     ui::panel(infoWindow, ui::kPanel);
-    text(infoWindow, "Header", "LIVE_EVENTS", true, Vector2(0.5f, 1), Vector2(0, -40), Vector2(600, 50), 36,
+    ui::text(infoWindow, "Header", "LIVE_EVENTS", true, Vector2(0.5f, 1), Vector2(0, -40), Vector2(600, 50), 36,
          TextAnchor::MiddleCenter, kGold);
-    text(infoWindow, "Text", "LIVE_EVENTS_INFO", true, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(680, 240), 24);
+    ui::text(infoWindow, "Text", "LIVE_EVENTS_INFO", true, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(680, 240), 24);
     Button* infoClose = ui::button(ui::place("OkButton", infoWindow, Vector2(0.5f, 0), Vector2(0, 50), Vector2(200, 60)), "OK",
                                    true, ui::kAccent);
     Ref<GameObject> infoRef(infoRoot->gameObject());

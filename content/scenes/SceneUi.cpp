@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
@@ -65,6 +66,19 @@ Text* label(RectTransform* rect, const std::string& textOrId, int fontSize, Text
     text->raycastTarget = false;
     if (localise) rect->gameObject()->addComponent<game::LocalizeThis>();
     return text;
+}
+
+Image* picture(Transform* parent, const std::string& name, const std::string& sprite, Vector2 anchor, Vector2 position,
+               Vector2 size, Color tint) {
+    Image* image = panel(place(name, parent, anchor, position, size), tint);
+    image->setSprite(SpriteAtlas::get(sprite));
+    image->raycastTarget = false;
+    return image;
+}
+
+Text* text(Transform* parent, const std::string& name, const std::string& textOrId, bool localise, Vector2 anchor,
+           Vector2 position, Vector2 size, int fontSize, TextAnchor alignment, Color color) {
+    return label(place(name, parent, anchor, position, size), textOrId, fontSize, alignment, localise, color);
 }
 
 game::LightweightMaskTimer* maskTimer(RectTransform* rect, const std::string& mask, int fontSize, Color color,

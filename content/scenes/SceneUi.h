@@ -46,6 +46,14 @@ Text* label(RectTransform* rect, const std::string& textOrId, int fontSize, Text
 // A button with a label child; the label is returned through `labelOut` when given.
 Button* button(RectTransform* rect, const std::string& textOrId, bool localise, Color color,
                Text** labelOut = nullptr);
+// A picture of a listed sprite (see content/art) in a rect placed as place() places it; it lets
+// taps through.
+Image* picture(Transform* parent, const std::string& name, const std::string& sprite, Vector2 anchor, Vector2 position,
+               Vector2 size, Color tint = Color::white());
+// A label in a rect placed as place() places it.
+Text* text(Transform* parent, const std::string& name, const std::string& textOrId, bool localise, Vector2 anchor,
+           Vector2 position, Vector2 size, int fontSize, TextAnchor alignment = TextAnchor::MiddleCenter,
+           Color color = kText);
 // A countdown of separate labels packed side by side (every element of a mask, days to
 // hundredths), so an element the mask leaves out leaves no gap; `partWidth` is each label's
 // starting width.
