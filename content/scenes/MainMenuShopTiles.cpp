@@ -296,7 +296,8 @@ void cardsTile(Transform* shopPanel, RectTransform* content, const std::vector<R
     RectTransform* tile = tileAt(shopPanel, "CardsTile");
     if (!tile) return;
     const float w = tile->sizeDelta().x;
-    text(tile, "Header", Vector2(0.5f, 1), Vector2(-120, -24), Vector2(300, 32), 22, kGold, "SHOP_CARDS", true);
+    ui::label(ui::place("Header", tile, Vector2(0, 1), Vector2(130, -24), Vector2(220, 32)), "SHOP_CARDS", 22,
+              TextAnchor::MiddleLeft, true, kGold);
     auto* handler = tile->gameObject()->addComponent<game::ShopCardsTileHandler>();
     handler->ScrollContent = content;
     handler->ElementsToMove = right;
@@ -315,15 +316,15 @@ void cardsTile(Transform* shopPanel, RectTransform* content, const std::vector<R
     const int unlockAt[] = {0, 0, 30};
     for (int i = 0; i < 3; ++i) {
         RectTransform* slotRect = ui::place("CardSlot" + std::to_string(i), tile, Vector2(0, 0),
-                                            Vector2(20 + slotWidth * (static_cast<float>(i) + 0.5f), 140), Vector2(slotWidth - 12, 250));
+                                            Vector2(20 + slotWidth * (static_cast<float>(i) + 0.5f), 136), Vector2(slotWidth - 12, 236));
         GameObject* slotObject = slotRect->gameObject();
         const bool wasActive = slotObject->activeSelf();
         slotObject->setActive(false);
         auto* slot = slotObject->addComponent<game::ShopCardHandler>();
         slot->CardIndex = i;
         slot->amountOfCardsToUnlock = unlockAt[i];
-        slot->CardScale = 0.8f;
-        slot->CardOffset = Vector3(0, 30, 0);
+        slot->CardScale = 0.72f;
+        slot->CardOffset = Vector3(0, 12, 0);
         slot->SkillCardPrefab = Resources::loadTemplate(game::ChestOpeningPanelHandler::kCardTemplatePath);
         Text* price = nullptr;
         Button* buy = priceButton(slotRect, "BuyButton", "Coin", Color::white(), &price, slotWidth - 24, Vector2(0, 28));
@@ -437,12 +438,11 @@ void subscriptionTile(Transform* shopPanel, RectTransform* content, const std::v
     auto* handler = go->addComponent<game::SubscriptionTileHandler>();
     handler->HeaderText = text(tile, "Header", Vector2(0.5f, 1), Vector2(0, -24), Vector2(w - 40, 34), 26, kGold);
     picture(ui::place("Crown", tile, Vector2(0, 1), Vector2(36, -26), Vector2(40, 40)), "Star", kGold);
-    RectTransform* perks = ui::place("Perks", tile, Vector2(0.5f, 1), Vector2(0, -100), Vector2(w - 60, 110));
+    RectTransform* perks = ui::place("Perks", tile, Vector2(0.5f, 1), Vector2(0, -108), Vector2(w - 60, 110));
     ui::panel(perks, kFace)->raycastTarget = false;
-    text(perks, "Daily", Vector2(0.5f, 1), Vector2(0, 10), Vector2(w - 60, 20), 15, kDim, "SUBSCRIPTION_DAILY", true);
     perkLines(perks, w - 80);
-    RectTransform* termsBox = ui::place("Terms", tile, Vector2(0.5f, 0), Vector2(0, 104), Vector2(w - 40, 40));
-    handler->subscriptionInformation = ui::label(ui::stretch("Text", termsBox), "", 12, TextAnchor::MiddleCenter, false, kDim);
+    RectTransform* termsBox = ui::place("Terms", tile, Vector2(0.5f, 0), Vector2(0, 106), Vector2(w - 40, 66));
+    handler->subscriptionInformation = ui::label(ui::stretch("Text", termsBox), "", 11, TextAnchor::MiddleCenter, false, kDim);
     handler->LoadingIndicator = text(tile, "Loading", Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(200, 30), 18, kDim, "LOADING", true)
                                     ->gameObject();
     handler->LoadingIndicator->setActive(false);
