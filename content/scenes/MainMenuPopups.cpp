@@ -248,9 +248,11 @@ void buildMenuPopups(Transform* dialogs, Transform* homePanel, game::MenuStateMa
     menu->NotEnoughCurrencyPopup = notEnoughPopup(dialogs);
     menu->RateUsPopup = rateUsPopup(dialogs);
     menu->preregistrationRewardPopup = preregistrationPopup(dialogs);
-    // The subscription's daily claim opens in this place; the shop's subscription screens fill it.
-    GameObject* subscription = ui::stretch("SubscriptionClaimPopup", dialogs)->gameObject();
-    subscription->setActive(false);
+    // The subscription's daily claim is the shop's popup (built with the shop's tiles); an empty
+    // place stands in where a menu is built without them.
+    Transform* claim = dialogs->find("SubscriptionClaimPopup");
+    GameObject* subscription = claim ? claim->gameObject() : ui::stretch("SubscriptionClaimPopup", dialogs)->gameObject();
+    if (!claim) subscription->setActive(false);
     menu->SubscriptionClaimPopup = subscription;
     auto* settings = Resources::load<game::HunterPointsSettings>(game::HunterPointsSettings::kResourcePath);
     menu->HunterPointsPopup = hunterPopup(dialogs, settings, chestOpening);

@@ -11,6 +11,7 @@
 #include "content/scenes/MainMenuRanks.h"
 #include "content/scenes/MainMenuScenery.h"
 #include "content/scenes/MainMenuShop.h"
+#include "content/scenes/MainMenuShopTiles.h"
 #include "content/scenes/MainMenuTopBar.h"
 #include "content/scenes/LiveEventKeyChest.h"
 #include "content/scenes/SceneUi.h"
@@ -332,7 +333,6 @@ void buildMainMenuScene() {
     lockLiveEvents(menu, menu.buttons[6]);
     wireButtons(menu);
     buildTopBar(canvas, kBarWidth);
-    addFreeCoinsBadge(menu.buttons[5]->transform());
     buildShopStrip(menu.panels[5]->transform());
 
     Transform* dialogs = ui::canvas("PopupCanvas", 100);
@@ -363,9 +363,9 @@ void buildMainMenuScene() {
     buildCampaignScreens(menu.panels[1]->transform(), menu.panels[0]->transform(), dialogs, chestOpening);
     buildFreeChestSlots(menu.panels[5]->transform(), state->FreeChestsHandler.get(), chestOpening, chestContent);
     game::ChestDetailsPanelHandler* chestDetails = buildChestDetailsPanel(dialogs, chestOpening);
-    wireShopChestTile(menu.panels[5]->transform(), chestDetails, "RARE_CHEST");
     buildShopServices(chestOpening, dialog);
     buildShopOffers(menu.panels[5]->transform(), dialogs, chestOpening, chestDetails, state);
+    buildShopTiles(menu.panels[5], dialogs, menu.buttons[5]->transform());
     game::MenuPanel* ranksPanel = buildRanksPanel(panelsRoot, canvas, menu.panelsManager, chestOpening);
     addRankButton(menu.panels[0]->transform(), menu.panelsManager, ranksPanel);
     buildKitPanels(menu.panels[2]->transform(), menu.panels[3]->transform(), menu.panels[4]->transform(), dialogs,

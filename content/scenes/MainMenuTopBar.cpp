@@ -178,30 +178,22 @@ void buildShopStrip(Transform* shopPanel) {
     view->gameObject()->addComponent<RectMask2D>();
     struct TileSpec {
         const char* name;
-        const char* icon;
-        const char* textId;
-        Color tint;
+        float width;
     };
+    // In the order a player meets them: the real-money offers, the subscription, what is free,
+    // then what currency buys. The offer and subscription tiles are wider: a view beside their
+    // lines; the card and key tiles hold several slots.
     const std::vector<TileSpec> tiles = {
-        {"SpecialOfferTile", "Gift", "SHOP_SPECIAL_OFFER", ui::kAccent},
-        {"CustomOfferTile", "Gift", "CUSTOM_OFFER", ui::kAccent},
-        {"AchievementOfferTile", "Gift", "SPECIAL_OFFER", ui::kAccent},
-        {"FreeCoinsTile", "Coin", "SHOP_FREE_COINS", kGold},
-        {"CoinsPackTile", "Coin", "SHOP_COINS", kGold},
-        {"GemsPackTile", "Gem", "SHOP_GEMS", Color(0.4f, 1, 0.5f, 1)},
-        {"ChestTile", "ChestRare", "SHOP_CHESTS", Color(1, 1, 1, 1)},
-        {"KeysTile", "KeyGold", "SHOP_KEYS", Color(1, 1, 1, 1)},
-        {"FreeGemsTile", "Gem", "SHOP_FREE_GEMS", Color(0.4f, 1, 0.5f, 1)},
+        {"SpecialOfferTile", 460},   {"CustomOfferTile", 460},   {"AchievementOfferTile", 460},
+        {"SubscriptionTile", 420},   {"FreeCoinsTile", 240},     {"FreeGemsTile", 240},
+        {"GemsPackTile", 240},       {"GemsPackMediumTile", 240}, {"GemsPackLargeTile", 240},
+        {"GemsPackHugeTile", 240},   {"GemsPackColossalTile", 240}, {"CoinsPackTile", 240},
+        {"CoinsPackMediumTile", 240}, {"CoinsPackLargeTile", 240}, {"ChestTile", 240},
+        {"CardsTile", 620},          {"KeysTile", 580},
     };
-    constexpr float kTileWidth = 240;
-    // The real-money offer tiles are wider: a 3D view beside the offer's lines.
-    constexpr float kOfferTileWidth = 460;
     constexpr float kGap = 24;
-    auto isOffer = [](const std::string& n) {
-        return n == "SpecialOfferTile" || n == "CustomOfferTile" || n == "AchievementOfferTile";
-    };
     float stripWidth = kGap;
-    for (const TileSpec& spec : tiles) stripWidth += (isOffer(spec.name) ? kOfferTileWidth : kTileWidth) + kGap;
+    for (const TileSpec& spec : tiles) stripWidth += spec.width + kGap;
     RectTransform* content = RectTransform::create("Content", view);
     content->setAnchors(Vector2(0, 0.5f), Vector2(0, 0.5f));
     content->setPivot(Vector2(0, 0.5f));
@@ -223,19 +215,14 @@ void buildShopStrip(Transform* shopPanel) {
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         const TileSpec& spec = tiles[i];
         const std::string name = spec.name;
-        const float width = isOffer(name) ? kOfferTileWidth : kTileWidth;
+        const float width = spec.width;
         RectTransform* tile = RectTransform::create(spec.name, content);
         tile->setAnchors(Vector2(0, 0.5f), Vector2(0, 0.5f));
         tile->setSizeDelta(Vector2(width, 320));
         tile->setAnchoredPosition(Vector2(left + width / 2, 0));
         left += width + kGap;
         ui::panel(tile, kPill);
-        // The offer tiles' faces are built with the shop's offers (MainMenuShop).
-        if (!isOffer(name)) {
-            sprite(ui::place("Icon", tile, Vector2(0.5f, 0.5f), Vector2(0, 30), Vector2(110, 110)), spec.icon, spec.tint);
-            ui::label(ui::place("Name", tile, Vector2(0.5f, 0), Vector2(0, 50), Vector2(220, 40)), spec.textId, 24,
-                      TextAnchor::MiddleCenter, true);
-        }
+        // The faces are built with the shop's offers (MainMenuShop) and tiles (MainMenuShopTiles).
         game::NotificationHandler* tileBadge = nullptr;
         if (name == "SpecialOfferTile" || name == "CustomOfferTile") {
             game::ShopTileOffer* offerTile = nullptr;

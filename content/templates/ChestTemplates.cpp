@@ -123,6 +123,14 @@ void registerChestTemplates() {
     }
     Resources::registerTemplate("Effects/Particles/CardOpeningParticles_Gold",
                                 [] { return buildCardBurst("CardOpeningParticles", kGold); });
+    // A card bought in the shop: the same burst at the interface's scale.
+    Resources::registerTemplate("Effects/Particles/VFX_UI_Fireworks2", [] {
+        GameObject* go = buildCardBurst("VFX_UI_Fireworks2", kGold);
+        auto* particles = go->getComponent<ParticleSystem>();
+        particles->main.startSpeed = 160.0f;
+        particles->main.startSize = 9.0f;
+        return go;
+    });
 }
 
 } // namespace hm::content
