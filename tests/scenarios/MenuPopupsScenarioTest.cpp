@@ -1,6 +1,6 @@
 // A returning player enters the main menu through the game's own start-up: the popup queue greets
-// them with the welcome offer; later, short of gems, two taps on a gem price bring up the offer to
-// go to the shop.
+// them with the welcome offer; later, short of gems, two taps on a coins-for-gems exchange bring
+// up the offer to go to the shop.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +13,7 @@
 #include "game/core/TransitionManager.h"
 #include "game/menus/MenuStateManager.h"
 #include "game/menus/popups/NotEnoughCurrencyPopup.h"
-#include "game/progression/chests/ChestDetailsPanelHandler.h"
+#include "game/shop/ShopCoinsForGemsTileHandler.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/ShopOfferPopupHandler.h"
 #include "platform/store/InAppStore.h"
@@ -54,15 +54,18 @@ TEST_F(MenuPopupsScenario, TheWelcomeOfferGreetsAndTwoTapsOnAGemPriceOfferTheSho
     close->gameObject()->getComponent<Button>()->click();
     ASSERT_TRUE(runUntil([&] { return !offer->MainObject->activeInHierarchy(); }, 2));
 
-    // The shop's chest is priced in gems: the player has 10.
+    // Coins for gems in the shop: the medium exchange costs more than the player's 10 gems.
     GameObject::find("NavShop")->getComponent<Button>()->click();
-    ASSERT_TRUE(runUntil([] { return GameObject::find("ChestTile") && GameObject::find("ChestTile")->activeInHierarchy(); }, 3));
-    GameObject::find("ChestTile")->getComponent<Button>()->click();
-    auto* details = findObjectOfType<ChestDetailsPanelHandler>();
-    ASSERT_NE(details, nullptr);
-    Button* buy = details->BuyButton.get();
-    ASSERT_NE(buy, nullptr);
-    ASSERT_GT(details->ChestConfig->GemsCost, 10);
+    auto exchangeButton = []() -> Button* {
+        GameObject* shop = GameObject::find("ShopScrollView");
+        Transform* t = shop ? shop->transform()->find("Content/CoinsPackMediumTile/BuyButton") : nullptr;
+        return t && t->gameObject()->activeInHierarchy() ? t->gameObject()->getComponent<Button>() : nullptr;
+    };
+    ASSERT_TRUE(runUntil([&] { return exchangeButton() != nullptr; }, 3));
+    Button* buy = exchangeButton();
+    auto* exchange = GameObject::find("CoinsPackMediumTile")->getComponent<ShopCoinsForGemsTileHandler>();
+    ASSERT_NE(exchange, nullptr);
+    ASSERT_GT(exchange->ShopItem->GemsCost, 10);
     NotEnoughCurrencyPopup* lack = menu->NotEnoughCurrencyPopup.get();
     ASSERT_NE(lack, nullptr);
 
