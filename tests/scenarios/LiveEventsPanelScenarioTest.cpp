@@ -64,6 +64,18 @@ protected:
             std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
         return tournaments.endRunningRooms(tournamentId, now);
     }
+    // Whether the service has settled every ended room of the tournament (it settles once a
+    // second of real time, sending the results to the players' inboxes).
+    static bool roomsSettled(std::int64_t tournamentId) {
+        server::Database db(Files::join(Application::persistentDataPath(), "backend.sqlite"));
+        server::Leaderboards boards(db);
+        server::Tournaments tournaments(db, boards);
+        const std::int64_t now =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+        for (const server::RoomRow& room : tournaments.roomsDue(now, 100))
+            if (room.tournamentId == tournamentId) return false;
+        return true;
+    }
     void shootDownEveryone(GameObject* hero) {
         for (HealthHandler* h : findObjectsOfType<HealthHandler>())
             if (h->type == HealthType::TYPE_HOSTILE && h->gameObject()->activeInHierarchy() && !h->isDead())
@@ -135,6 +147,11 @@ TEST_F(LiveEventsPanelRun, FromTheMenuThroughAHordeRunToAClaimThatRaisesTheLeagu
 
     // The back end ends the day's room; the result comes in with the schedule after the day's end.
     ASSERT_GE(endRoomsNow(horde.tournamentId), 1);
+    // The game reads its inbox once when the day is over: the service's results must be out by
+    // then. The service settles on its own clock, so this waits in real time.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!roomsSettled(horde.tournamentId) && std::chrono::steady_clock::now() < deadline) frame();
+    ASSERT_TRUE(roomsSettled(horde.tournamentId)) << "the service never sent the results";
     pinClock(horde.endTimestamp + 5);
     ASSERT_TRUE(runUntil([&] { return !gd->GetTournamentEndMessages().empty(); }, 30)) << "the result arrives";
     const QUORManager::TournamentEndMessage message = gd->GetTournamentEndMessages().front();

@@ -302,6 +302,7 @@ TEST_F(TournamentPopup, AMissingRequirementIsTheFirstInfoPageAndPlayIsDisabled) 
     popup->ClosePopup();
 
     horde.tournamentRequirement.RequiredLevel = 1;
+    horde.tournamentRequirement.RequirementSkillId.clear();
     popup->ShowPopup(horde);
     stepFrames(1);
     EXPECT_EQ(pages->GetItemCount(), 1) << "met: the page is taken out";
