@@ -55,25 +55,9 @@ game::DisableableButton* disableableButton(Transform* parent, const std::string&
     return rect->gameObject()->addComponent<game::DisableableButton>();
 }
 
-// A countdown of separate labels packed side by side, so a hidden element leaves no gap.
-game::LightweightMaskTimer* countdown(RectTransform* rect, const std::string& mask, int fontSize, Color color) {
-    auto* row = rect->gameObject()->addComponent<HorizontalLayoutGroup>();
-    row->childAlignment = TextAnchor::MiddleLeft;
-    row->childControlWidth = true;
-    row->childControlHeight = false;
-    row->childForceExpandWidth = row->childForceExpandHeight = false;
-    auto* timer = rect->gameObject()->addComponent<game::LightweightMaskTimer>();
-    game::TimerTextElements& e = timer->timerTextElements;
-    Ref<Text>* slots[] = {&e.DaysText, &e.AfterDaysText, &e.HoursText, &e.AfterHoursText, &e.MinutesText,
-                          &e.AfterMinutesText, &e.SecondsText, &e.AfterSecondsText};
-    const char* names[] = {"Days", "AfterDays", "Hours", "AfterHours", "Minutes", "AfterMinutes", "Seconds", "AfterSeconds"};
-    for (int i = 0; i < 8; ++i) {
-        RectTransform* part = RectTransform::create(names[i], rect);
-        part->setSizeDelta(Vector2(20, rect->sizeDelta().y));
-        *slots[i] = ui::label(part, "", fontSize, TextAnchor::MiddleCenter, false, color);
-    }
-    timer->timerMask = mask;
-    return timer;
+// The panel's countdowns read from their left edge.
+game::LightweightMaskTimer* liveCountdown(RectTransform* rect, const std::string& mask, int fontSize, Color color) {
+    return ui::maskTimer(rect, mask, fontSize, color, TextAnchor::MiddleLeft);
 }
 
 std::vector<std::shared_ptr<Sprite>> emblems(const char* prefix) {
@@ -215,7 +199,7 @@ game::LiveEventPopup* buildPopup(Transform* dialogs, game::ChestOpeningPanelHand
     popup->timerText = ui::text(timerRow, "Prefix", "", false, Vector2(0.5f, 0.5f), Vector2(-140, 0), Vector2(260, 34), 24,
                             TextAnchor::MiddleRight, kMuted);
     popup->leightweightMaskTimer =
-        countdown(ui::place("Countdown", timerRow, Vector2(0.5f, 0.5f), Vector2(130, 0), Vector2(240, 34)),
+        liveCountdown(ui::place("Countdown", timerRow, Vector2(0.5f, 0.5f), Vector2(130, 0), Vector2(240, 34)),
                   "[d]d [HH]:[MM]:[SS]", 24, kGold);
 
     // Left: the info pages.
@@ -363,7 +347,7 @@ void buildBadge(Transform* navButton, game::MenuPanelsManager* panels, game::Men
     ui::panel(timerRoot, Color(0.05f, 0.05f, 0.06f, 0.85f))->raycastTarget = false;
     badge->TimerRoot = timerRoot->gameObject();
     badge->LightweightMaskTimerRef =
-        countdown(ui::place("Countdown", timerRoot, Vector2(0.5f, 0.5f), Vector2(10, 0), Vector2(120, 22)),
+        liveCountdown(ui::place("Countdown", timerRoot, Vector2(0.5f, 0.5f), Vector2(10, 0), Vector2(120, 22)),
                   "[d]d [hh]:[MM]:[SS]", 16, kGold);
     badge->AdditionalText = ui::text(timerRoot, "ClaimText", "", false, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(136, 22), 16,
                                  TextAnchor::MiddleCenter, kGreen);
@@ -391,7 +375,7 @@ game::LiveEventsPanel* buildLiveEventsScreens(game::MenuPanel* menuPanel, Transf
     RectTransform* timerRow = ui::place("EventCountdown", panel, Vector2(0.5f, 1), Vector2(0, -160), Vector2(700, 36));
     live->timerPrefix = ui::text(timerRow, "Prefix", "", false, Vector2(0.5f, 0.5f), Vector2(-150, 0), Vector2(340, 36), 26,
                              TextAnchor::MiddleRight, kMuted);
-    live->maskTimer = countdown(ui::place("Countdown", timerRow, Vector2(0.5f, 0.5f), Vector2(150, 0), Vector2(260, 36)),
+    live->maskTimer = liveCountdown(ui::place("Countdown", timerRow, Vector2(0.5f, 0.5f), Vector2(150, 0), Vector2(260, 36)),
                                 "[d]d [HH]:[MM]:[SS]", 26, kGold);
 
     RectTransform* view = ui::place("EventMap", panel, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(1080, 300));

@@ -84,25 +84,9 @@ void pile(RectTransform* parent, const std::string& sprite, Color tint, int coun
     }
 }
 
-// A countdown of separate labels packed side by side, so a hidden element leaves no gap.
-game::LightweightMaskTimer* maskTimer(RectTransform* rect, const std::string& mask, int fontSize, Color color = kGold) {
-    auto* row = rect->gameObject()->addComponent<HorizontalLayoutGroup>();
-    row->childAlignment = TextAnchor::MiddleCenter;
-    row->childControlWidth = true;
-    row->childControlHeight = false;
-    row->childForceExpandWidth = row->childForceExpandHeight = false;
-    auto* timer = rect->gameObject()->addComponent<game::LightweightMaskTimer>();
-    game::TimerTextElements& e = timer->timerTextElements;
-    Ref<Text>* slots[] = {&e.DaysText, &e.AfterDaysText, &e.HoursText, &e.AfterHoursText, &e.MinutesText,
-                          &e.AfterMinutesText, &e.SecondsText, &e.AfterSecondsText};
-    const char* names[] = {"Days", "AfterDays", "Hours", "AfterHours", "Minutes", "AfterMinutes", "Seconds", "AfterSeconds"};
-    for (int i = 0; i < 8; ++i) {
-        RectTransform* part = RectTransform::create(names[i], rect);
-        part->setSizeDelta(Vector2(20, rect->sizeDelta().y));
-        *slots[i] = ui::label(part, "", fontSize, TextAnchor::MiddleCenter, false, color);
-    }
-    timer->timerMask = mask;
-    return timer;
+// The tiles' countdowns, gold unless told.
+game::LightweightMaskTimer* shopCountdown(RectTransform* rect, const std::string& mask, int fontSize, Color color = kGold) {
+    return ui::maskTimer(rect, mask, fontSize, color);
 }
 
 // A buy button at the foot of a tile with a currency icon before its price.
@@ -304,7 +288,7 @@ void cardsTile(Transform* shopPanel, RectTransform* content, const std::vector<R
     handler->ParentForInactiveState = inactiveParent;
     // The next automatic reroll and the paid one.
     RectTransform* timerRect = ui::place("RerollTimer", tile, Vector2(1, 1), Vector2(-230, -24), Vector2(120, 30));
-    handler->LightweightMaskTimer = maskTimer(timerRect, "[mm]:[SS]", 20, kDim);
+    handler->LightweightMaskTimer = shopCountdown(timerRect, "[mm]:[SS]", 20, kDim);
     Text* rerollCost = nullptr;
     Button* reroll = ui::button(ui::place("RerollButton", tile, Vector2(1, 1), Vector2(-80, -26), Vector2(130, 40)), "", false,
                                 kGreen, &rerollCost);
@@ -379,7 +363,7 @@ void freeCurrencyTile(Transform* shopPanel, const char* tileName, bool gems) {
     RectTransform* fade = ui::stretch("TileFade", tile, 0);
     ui::panel(fade, kCover);
     text(fade, "Next", Vector2(0.5f, 0), Vector2(0, 78), Vector2(220, 28), 18, kDim, "AVAILABLE_IN", true);
-    handler->LightweightMaskTimer = maskTimer(ui::place("Timer", fade, Vector2(0.5f, 0), Vector2(0, 46), Vector2(180, 32)),
+    handler->LightweightMaskTimer = shopCountdown(ui::place("Timer", fade, Vector2(0.5f, 0), Vector2(0, 46), Vector2(180, 32)),
                                               "[HH]:[MM]:[SS]", 24);
     fade->gameObject()->setActive(false);
     handler->TileFade = fade->gameObject();
@@ -468,7 +452,7 @@ void subscriptionTile(Transform* shopPanel, RectTransform* content, const std::v
     handler->AvailableInText =
         text(claimRect, "AvailableIn", Vector2(0.5f, 0.5f), Vector2(-60, 0), Vector2(180, 40), 20, ui::kText, "AVAILABLE_IN", true);
     handler->LightweightMaskTimer =
-        maskTimer(ui::place("Timer", claimRect, Vector2(0.5f, 0.5f), Vector2(90, 0), Vector2(130, 40)), "[HH]:[MM]:[SS]", 22);
+        shopCountdown(ui::place("Timer", claimRect, Vector2(0.5f, 0.5f), Vector2(90, 0), Vector2(130, 40)), "[HH]:[MM]:[SS]", 22);
     handler->ScrollContent = content;
     handler->ElementsToMove = right;
     handler->ParentForInactiveState = inactiveParent;

@@ -49,4 +49,14 @@ int FreeCoinsRowCache::lookUp(const std::vector<FreeCoinsRewardScalling>& table,
     return row;
 }
 
+bool FreeCoinsRewardScalling::refreshFromRemote(std::vector<FreeCoinsRewardScalling>& table) {
+    std::vector<FreeCoinsRewardScalling> remote = fromRemote(table);
+    bool same = remote.size() == table.size();
+    for (std::size_t i = 0; same && i < remote.size(); ++i)
+        same = remote[i].DrovanLevel == table[i].DrovanLevel && remote[i].CoinsAmount == table[i].CoinsAmount;
+    if (same) return false;
+    table = std::move(remote);
+    return true;
+}
+
 } // namespace hm::game

@@ -18,6 +18,8 @@ struct FreeCoinsRewardScalling {
     // The table remote "FreeCoins" sends ("DrovanLevel" and "CoinsAmount" lists), or `current`
     // when it sends no levels or the two lists differ in length (logged).
     static std::vector<FreeCoinsRewardScalling> fromRemote(const std::vector<FreeCoinsRewardScalling>& current);
+    // Takes the remote table into `table`; false when it is the same as before.
+    static bool refreshFromRemote(std::vector<FreeCoinsRewardScalling>& table);
     // The last step whose level is at most `level`; -1 when there is none.
     static int rowFor(const std::vector<FreeCoinsRewardScalling>& table, int level);
 };

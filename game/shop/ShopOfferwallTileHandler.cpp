@@ -10,13 +10,8 @@
 namespace hm::game {
 
 void ShopOfferwallTileHandler::updateVariables() {
-    std::vector<FreeCoinsRewardScalling> table = FreeCoinsRewardScalling::fromRemote(RewardsScalling);
-    bool same = table.size() == RewardsScalling.size();
-    for (std::size_t i = 0; same && i < table.size(); ++i)
-        same = table[i].DrovanLevel == RewardsScalling[i].DrovanLevel && table[i].CoinsAmount == RewardsScalling[i].CoinsAmount;
-    if (same) return;
-    RewardsScalling = std::move(table);
-    _rows.clear();
+    // A remembered row belongs to the old table.
+    if (FreeCoinsRewardScalling::refreshFromRemote(RewardsScalling)) _rows.clear();
 }
 
 int ShopOfferwallTileHandler::getScallingIndex() {

@@ -53,14 +53,8 @@ void ShopRewardedVideoTileHandler::videoTimestamp(std::int64_t value) {
 }
 
 void ShopRewardedVideoTileHandler::updateVariables() {
-    std::vector<FreeCoinsRewardScalling> table = FreeCoinsRewardScalling::fromRemote(RewardsScalling);
-    bool same = table.size() == RewardsScalling.size();
-    for (std::size_t i = 0; same && i < table.size(); ++i)
-        same = table[i].DrovanLevel == RewardsScalling[i].DrovanLevel && table[i].CoinsAmount == RewardsScalling[i].CoinsAmount;
-    if (same) return;
-    RewardsScalling = std::move(table);
     // A remembered row belongs to the old table.
-    _rows.clear();
+    if (FreeCoinsRewardScalling::refreshFromRemote(RewardsScalling)) _rows.clear();
 }
 
 int ShopRewardedVideoTileHandler::getScallingIndex() {
