@@ -22,11 +22,6 @@ namespace hm::game {
 namespace {
 std::string modeName(TournamentGameMode mode) { return std::string(enumToName(mode).value_or("NONE")); }
 
-std::shared_ptr<Sprite> spriteAt(const std::vector<std::shared_ptr<Sprite>>& list, int index) {
-    if (list.empty()) return nullptr;
-    return list[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list.size()) - 1))];
-}
-
 std::string withoutPlaceholder(std::string text) {
     const auto at = text.find("{0}");
     if (at != std::string::npos) text.erase(at, 3);
@@ -206,20 +201,11 @@ void LiveEventPopup::InitializeTournamentResults() {
     _isGlobalResults = r.isGlobal;
     _promoted = r.promoted;
     const int L = r.leagueIndex;
-    if (GameObject* g = globalResultsContainer.get()) g->setActive(r.isGlobal);
-    if (GameObject* d = dailyResultsContainer.get()) d->setActive(!r.isGlobal);
-    if (DisableableButton* claim = claimButton.get()) claim->SetState(true);
+    TournamentClaim::ShowResult(*this, r, _tournament.tileOrderValue);
     if (GameObject* results = tournamentResultsPanel.get()) results->setActive(false);
-    if (!r.isGlobal)
-        if (Image* emblem = emblemImage.get())
-            if (auto sprite = spriteAt(r.inFirstBracket ? promotedEmblemIcons : emblemIcons, L)) emblem->setSprite(sprite);
-    const std::string place = std::to_string(r.message.bp + 1);
-    if (Text* t = (r.isGlobal ? tournamentGlobalPosition : tournamentDailyPosition).get()) t->setText(place);
     if (Text* t = tournamentScore.get())
         t->setText(LiveEventModeController::GetProgressRepresentation(_tournament.gameMode, r.message.sv));
     if (TournamentRewardHandler* rewards = tournamentRewards.get()) {
-        rewards->SetKeyIndex(_tournament.tileOrderValue - 1);
-        rewards->SetRewards(r.rewardText);
         if (auto* rect = dynamic_cast<RectTransform*>(rewards->transform()))
             rect->setSizeDelta(Vector2(175.0f * static_cast<float>(rewards->GetRewards().size()), rect->sizeDelta().y));
     }

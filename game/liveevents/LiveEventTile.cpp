@@ -37,11 +37,6 @@ float LiveEventTile::tileWidthFor(float aspect) {
     return 384.0f + 128.0f * std::clamp((aspect - 1.3333334f) / 0.44444442f, 0.0f, 1.0f);
 }
 
-std::shared_ptr<Sprite> LiveEventTile::spriteAt(const std::vector<std::shared_ptr<Sprite>>& list, int index) {
-    if (list.empty()) return nullptr;
-    return list[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list.size()) - 1))];
-}
-
 void LiveEventTile::awake() {
     // The buttons of the template name these; every copy registers its own.
     registerMessage("ShowLiveEventPopup", [this](const std::string&) { ShowLiveEventPopup(); });
@@ -139,18 +134,7 @@ void LiveEventTile::InitializeClaimPanel() {
     _isGlobalResults = r.isGlobal;
     _promoted = r.promoted;
     const int L = r.leagueIndex;
-    if (GameObject* g = globalResultsContainer.get()) g->setActive(r.isGlobal);
-    if (GameObject* d = dailyResultsContainer.get()) d->setActive(!r.isGlobal);
-    if (DisableableButton* claim = claimButton.get()) claim->SetState(true);
-    if (!r.isGlobal)
-        if (Image* emblem = emblemImage.get())
-            if (auto sprite = spriteAt(r.inFirstBracket ? promotedEmblemIcons : emblemIcons, L)) emblem->setSprite(sprite);
-    const std::string place = std::to_string(r.message.bp + 1);
-    if (Text* t = (r.isGlobal ? tournamentGlobalPosition : tournamentDailyPosition).get()) t->setText(place);
-    if (TournamentRewardHandler* rewards = tournamentRewards.get()) {
-        rewards->SetKeyIndex(_tournament.tileOrderValue - 1);
-        rewards->SetRewards(r.rewardText);
-    }
+    TournamentClaim::ShowResult(*this, r, _tournament.tileOrderValue);
     if (r.isGlobal) {
         if (Text* t = globalLeagueInfo.get()) t->setText(Localizer::text("GLOBAL_TOURNAMENT_" + std::to_string(L + 1)));
     } else if (Text* t = dailyLeagueInfo.get()) {

@@ -97,7 +97,6 @@ protected:
 
 private:
     void applyVisualState(bool greyed, bool enabled, bool claimable);
-    static std::shared_ptr<Sprite> spriteAt(const std::vector<std::shared_ptr<Sprite>>& list, int index);
 
     Tournament _tournament;
     std::vector<Ref<Image>> _tileImages;

@@ -1,13 +1,20 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/backend/QUORManager.h"
 #include "game/core/CustomReward.h"
 #include "game/liveevents/Tournament.h"
+#include "game/liveevents/TournamentRewardHandler.h"
+#include "game/menus/widgets/DisableableButton.h"
 #include "game/progression/chests/ChestOpeningPanelHandler.h"
 
 namespace hm::game {
@@ -55,6 +62,31 @@ public:
                                       std::function<void()> completion);
     // The chest panel the claims open: the given one, else the shop's.
     static ChestOpeningPanelHandler* ChestPanel(ChestOpeningPanelHandler* preferred);
+
+    // The sprite of a league index, within the list.
+    static std::shared_ptr<Sprite> SpriteAt(const std::vector<std::shared_ptr<Sprite>>& list, int index) {
+        if (list.empty()) return nullptr;
+        return list[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list.size()) - 1))];
+    }
+    // What a tile's claim view and the popup's results view show alike: the daily or global
+    // container, the claim button, the league emblem, the place and the rewards (their keys by
+    // the tile's order).
+    template <class View>
+    static void ShowResult(View& view, const TournamentResult& r, int tileOrderValue) {
+        if (GameObject* g = view.globalResultsContainer.get()) g->setActive(r.isGlobal);
+        if (GameObject* d = view.dailyResultsContainer.get()) d->setActive(!r.isGlobal);
+        if (DisableableButton* claim = view.claimButton.get()) claim->SetState(true);
+        if (!r.isGlobal)
+            if (Image* emblem = view.emblemImage.get())
+                if (auto sprite = SpriteAt(r.inFirstBracket ? view.promotedEmblemIcons : view.emblemIcons, r.leagueIndex))
+                    emblem->setSprite(sprite);
+        const std::string place = std::to_string(r.message.bp + 1);
+        if (Text* t = (r.isGlobal ? view.tournamentGlobalPosition : view.tournamentDailyPosition).get()) t->setText(place);
+        if (TournamentRewardHandler* rewards = view.tournamentRewards.get()) {
+            rewards->SetKeyIndex(tileOrderValue - 1);
+            rewards->SetRewards(r.rewardText);
+        }
+    }
 };
 
 } // namespace hm::game
