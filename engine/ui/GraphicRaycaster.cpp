@@ -36,7 +36,7 @@ void GraphicRaycaster::raycast(const PointerEventData& eventData, std::vector<Ra
     for (const UiElement& e : b.elements) {
       if (e.raycaster != this || !e.blocksRaycasts) continue;
       Graphic* g = e.graphic;
-      if (!g->raycastTarget || !g->isActiveAndEnabled()) continue;
+      if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) continue;
       RectTransform* rt = g->rectTransform();
       if (!rt) continue;
       if (e.clip && !e.clipRect.contains(sp)) continue;

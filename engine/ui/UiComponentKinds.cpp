@@ -3,6 +3,7 @@
 #include <typeinfo>
 #include <unordered_map>
 
+#include "engine/animation/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -32,6 +33,7 @@ unsigned uiKindsOf(const Component* c) {
   if (dynamic_cast<const ILayoutGroup*>(c)) k |= kUiLayoutGroup;
   if (dynamic_cast<const ILayoutSelfController*>(c)) k |= kUiLayoutSelfController;
   if (dynamic_cast<const ILayoutIgnorer*>(c)) k |= kUiLayoutIgnorer;
+  if (dynamic_cast<const ParticleSystem*>(c)) k |= kUiParticles;
   cache.emplace(type, k);
   return k;
 }

@@ -17,6 +17,7 @@ enum UiKind : unsigned {
   kUiLayoutGroup = 1u << 8,
   kUiLayoutSelfController = 1u << 9,
   kUiLayoutIgnorer = 1u << 10,
+  kUiParticles = 1u << 11,
 };
 
 unsigned uiKindsOf(const Component* c);

@@ -14,6 +14,7 @@ class Texture;
 class Camera;
 class Canvas;
 class Graphic;
+class ParticleSystem;
 
 // One vertex of the frame's UI: screen pixels (origin bottom-left) for screen-space canvases,
 // world coordinates for world-space ones.
@@ -37,9 +38,10 @@ struct UiDrawCommand {
   const Canvas* canvas = nullptr;  // the canvas it draws in (valid for the frame)
 };
 
-// Where one graphic's geometry went.
+// Where one graphic's (or one particle system's) geometry went.
 struct UiDrawnElement {
   const Graphic* graphic = nullptr;
+  const ParticleSystem* particles = nullptr;
   uint32_t firstVertex = 0;
   uint32_t vertexCount = 0;
   uint32_t command = 0;
@@ -66,10 +68,20 @@ struct UiDrawList {
       if (e.graphic == g) return &e;
     return nullptr;
   }
+  const UiDrawnElement* find(const ParticleSystem* p) const {
+    for (const auto& e : elements)
+      if (p && e.particles == p) return &e;
+    return nullptr;
+  }
   // Position of a graphic in the drawing order (-1 when not drawn).
   int orderOf(const Graphic* g) const {
     for (size_t i = 0; i < elements.size(); ++i)
       if (elements[i].graphic == g) return static_cast<int>(i);
+    return -1;
+  }
+  int orderOf(const ParticleSystem* p) const {
+    for (size_t i = 0; i < elements.size(); ++i)
+      if (p && elements[i].particles == p) return static_cast<int>(i);
     return -1;
   }
 };

@@ -77,7 +77,10 @@ std::shared_ptr<Material> UiRenderOverlay::worldMaterial(const std::shared_ptr<M
 void UiRenderOverlay::submit(const UiDrawList& list) {
   auto& items = state_->items;
   items.clear();
-  if (!system_ || RenderSystem::existing() != system_ || !system_->hasPixels()) return;
+  // Headless runs that still build draw lists get the items too, so the null back end counts the
+  // UI's draws as it counts the cameras'.
+  if (!system_ || RenderSystem::existing() != system_ || !(system_->hasPixels() || system_->buildListsWithoutPixels))
+    return;
   for (size_t c = 0; c < list.commands.size(); ++c) {
     const UiDrawCommand& cmd = list.commands[c];
     if (cmd.indexCount == 0) continue;

@@ -16,7 +16,9 @@ struct ViewDrawList;
 
 // Draws the UI through the engine's renderer: screen-space commands as items of the renderer's
 // screen overlay (pixels, origin bottom-left, scissor for masks), world-space ones as meshes the
-// cameras draw. With a back end that makes no pixels nothing is converted.
+// cameras draw. With a back end that makes no pixels nothing is converted unless the renderer
+// still builds its lists (RenderSystem::buildListsWithoutPixels), so the null back end counts
+// the UI's draws like every other.
 class UiRenderOverlay : public UiDrawSink {
  public:
   UiRenderOverlay();

@@ -1,7 +1,10 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/animation/ParticleSystem.h"
+#include "engine/animation/ParticleSystemRenderer.h"
 #include "engine/app/Screen.h"
 #include "engine/math/Mathf.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Texture2D.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -122,6 +126,7 @@ void walk(GameObject* go, WalkState st, size_t batch, std::vector<UiBatch>& out,
   bool clipsChildren = false, hideOwn = false;
   Vector4 maskPadding;
   std::vector<Graphic*> graphics;
+  std::vector<ParticleSystem*> particles;
   for (size_t i = 0; i < go->components().size(); ++i) {
     Component* c = go->components()[i].get();
     const unsigned kinds = uiKindsOf(c);
@@ -170,6 +175,9 @@ void walk(GameObject* go, WalkState st, size_t batch, std::vector<UiBatch>& out,
     } else if (kinds & kUiGraphic) {
       auto* gr = static_cast<Graphic*>(c);
       if (gr->isActiveAndEnabled()) graphics.push_back(gr);
+    } else if (kinds & kUiParticles) {
+      auto* ps = static_cast<ParticleSystem*>(c);
+      if (ps->isActiveAndEnabled()) particles.push_back(ps);
     }
   }
   UiBatch& b = out[batch];
@@ -182,6 +190,19 @@ void walk(GameObject* go, WalkState st, size_t batch, std::vector<UiBatch>& out,
     e.clip = st.clip && g->maskable;
     e.clipRect = st.clipRect;
     e.hidden = hideOwn;
+    e.raycaster = st.raycaster;
+    e.depth = static_cast<int>(b.elements.size());
+    b.elements.push_back(e);
+  }
+  // Particles draw over their own object's graphics and under its children, like a graphic.
+  for (ParticleSystem* ps : particles) {
+    UiElement e;
+    e.particles = ps;
+    e.alpha = st.alpha;
+    e.blocksRaycasts = false;
+    e.interactable = st.interactable;
+    e.clip = st.clip;
+    e.clipRect = st.clipRect;
     e.raycaster = st.raycaster;
     e.depth = static_cast<int>(b.elements.size());
     b.elements.push_back(e);
@@ -228,6 +249,9 @@ void UiSystem::collect(Canvas* root, std::vector<UiBatch>& out) const {
 
 void UiSystem::buildDrawList() {
   list_.clear();
+  for (auto& r : canvasRenderers_)
+    if (r) r->drawnByCanvas = false;
+  canvasRenderers_.clear();
   list_.screenWidth = Screen::width();
   list_.screenHeight = Screen::height();
   std::vector<UiBatch> batches;
@@ -246,11 +270,138 @@ void UiSystem::attachRenderer() {
   if (!overlay_ && UiRenderOverlay::rendererRunning()) overlay_ = std::make_unique<UiRenderOverlay>();
 }
 
-void UiSystem::emit(const UiBatch& b) {
+namespace {
+// A soft round dot: what a particle under a canvas looks like when nothing gives it a texture.
+std::shared_ptr<Texture> softDotTexture() {
+  static const std::shared_ptr<Texture2D> dot = [] {
+    constexpr int n = 32;
+    auto t = Texture2D::create(n, n);
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x) {
+        const float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
+        const float d = std::sqrt(dx * dx + dy * dy);
+        const float a = Mathf::clamp01(1.0f - d);
+        t->setPixel(x, y, Color(1, 1, 1, a * a * (3 - 2 * a)));
+      }
+    t->apply();
+    return t;
+  }();
+  return dot;
+}
+}  // namespace
+
+void UiSystem::append(const UiBatch& b, const UiElement& e, const std::vector<UiVertex>& out,
+                      const std::vector<uint32_t>& indices, Vector2 mn, Vector2 mx, std::shared_ptr<Material> material,
+                      std::shared_ptr<Texture> texture) {
   const bool world = b.mode == RenderMode::WorldSpace;
   const int layer = b.canvas && b.canvas->gameObject() ? b.canvas->gameObject()->layer() : 0;
+  const bool clip = e.clip && !world;
+  // Wholly clipped away: nothing to draw.
+  if (clip && (mx.x <= e.clipRect.xMin() || mn.x >= e.clipRect.xMax() || mx.y <= e.clipRect.yMin() ||
+               mn.y >= e.clipRect.yMax()))
+    return;
+  const bool same = !list_.commands.empty() && [&] {
+    const UiDrawCommand& last = list_.commands.back();
+    return last.texture == texture && last.material == material && last.clip == clip &&
+           (!clip || last.clipRect == e.clipRect) && last.worldSpace == world &&
+           (!world || (last.layer == layer && last.canvas == b.canvas));
+  }();
+  if (!same) {
+    UiDrawCommand cmd;
+    cmd.texture = texture;
+    cmd.material = material;
+    cmd.clip = clip;
+    cmd.clipRect = e.clipRect;
+    cmd.firstIndex = static_cast<uint32_t>(list_.indices.size());
+    cmd.worldSpace = world;
+    cmd.layer = layer;
+    cmd.canvas = b.canvas;
+    list_.commands.push_back(std::move(cmd));
+  }
+  const uint32_t base = static_cast<uint32_t>(list_.vertices.size());
+  list_.vertices.insert(list_.vertices.end(), out.begin(), out.end());
+  for (uint32_t i : indices) list_.indices.push_back(base + i);
+  list_.commands.back().indexCount = static_cast<uint32_t>(list_.indices.size()) - list_.commands.back().firstIndex;
+  UiDrawnElement drawn;
+  drawn.graphic = e.graphic;
+  drawn.particles = e.particles;
+  drawn.firstVertex = base;
+  drawn.vertexCount = static_cast<uint32_t>(out.size());
+  drawn.command = static_cast<uint32_t>(list_.commands.size() - 1);
+  list_.elements.push_back(drawn);
+}
+
+// Each live particle becomes a quad in the plane of the canvas, sized in the units of the
+// particle system's object (so the canvas's scale applies), coloured by its lifetime colour
+// times the canvas groups' alpha.
+void UiSystem::emitParticles(const UiBatch& b, const UiElement& e) {
+  ParticleSystem* ps = e.particles;
+  if (!ps->isActiveAndEnabled() || ps->isDestroyRequested()) return;
+  auto* renderer = ps->getComponent<ParticleSystemRenderer>();
+  if (renderer) {
+    // Drawn here, never by the cameras too (its world is the canvas's, not the scene's).
+    renderer->drawnByCanvas = true;
+    canvasRenderers_.emplace_back(renderer);
+    if (!renderer->isActiveAndEnabled()) return;
+  }
+  if (e.hidden || e.alpha <= 0 || ps->particles().empty()) return;
+  const bool world = b.mode == RenderMode::WorldSpace;
+  const Transform* planeT = b.canvas && b.canvas->transform() ? b.canvas->transform() : ps->transform();
+  const Vector3 right = planeT->right(), up = planeT->up();
+  const Vector3 ls = ps->transform()->lossyScale();
+  const float scale = (std::abs(ls.x) + std::abs(ls.y)) * 0.5f;
+  const float fx = renderer && renderer->flip.x >= 0.5f ? -1.0f : 1.0f;
+  const float fy = renderer && renderer->flip.y >= 0.5f ? -1.0f : 1.0f;
+  scratch_.clear();
+  scratchIndices_.clear();
+  scratch_.reserve(ps->particles().size() * 4);
+  scratchIndices_.reserve(ps->particles().size() * 6);
+  Vector2 mn(Mathf::Infinity, Mathf::Infinity), mx(Mathf::NegativeInfinity, Mathf::NegativeInfinity);
+  for (const Particle& p : ps->particles()) {
+    const float half = ps->currentSize(p) * scale * 0.5f;
+    if (!(half > 0) || !std::isfinite(half)) continue;
+    Color c = ps->currentColor(p);
+    c.a *= e.alpha;
+    if (c.a <= 0) continue;
+    const Color32 c32(c);
+    const Vector3 centre = ps->worldPosition(p);
+    const float a = p.rotation * Mathf::Deg2Rad, cs = std::cos(a), sn = std::sin(a);
+    const Vector3 r = (right * cs + up * sn) * (half * fx);
+    const Vector3 u = (up * cs - right * sn) * (half * fy);
+    const Vector3 corners[4] = {centre - r - u, centre - r + u, centre + r + u, centre + r - u};
+    static const Vector2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    const uint32_t base = static_cast<uint32_t>(scratch_.size());
+    for (int k = 0; k < 4; ++k) {
+      Vector3 q = corners[k];
+      if (!world && b.camera) {
+        const Vector3 s = b.camera->worldToScreenPoint(q);
+        q = Vector3(s.x, s.y, 0);
+      }
+      mn = Vector2::min(mn, Vector2(q.x, q.y));
+      mx = Vector2::max(mx, Vector2(q.x, q.y));
+      scratch_.push_back({q, c32, uvs[k]});
+    }
+    scratchIndices_.insert(scratchIndices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  }
+  if (scratch_.empty()) return;
+  // A see-through particle material (additive, alpha blended) keeps its look; a solid or lit one
+  // would not read in the interface, so only its texture is kept.
+  std::shared_ptr<Material> material = renderer ? renderer->sharedMaterial() : nullptr;
+  std::shared_ptr<Texture> texture = material ? material->mainTexture() : nullptr;
+  if (material && material->renderQueue() <= RenderQueue::AlphaTest + 50) material = nullptr;
+  if (!material) material = Graphic::defaultGraphicMaterial();
+  if (!texture) texture = softDotTexture();
+  append(b, e, scratch_, scratchIndices_, mn, mx, std::move(material), std::move(texture));
+}
+
+void UiSystem::emit(const UiBatch& b) {
+  const bool world = b.mode == RenderMode::WorldSpace;
   std::vector<UiVertex> out;
   for (const UiElement& e : b.elements) {
+    if (e.particles) {
+      emitParticles(b, e);
+      continue;
+    }
     Graphic* g = e.graphic;
     g->setDepth(e.depth);
     if (e.hidden || e.alpha <= 0) continue;
@@ -305,35 +456,7 @@ void UiSystem::emit(const UiBatch& b) {
         mx = Vector2(centre.x, centre.y) + (mx - Vector2(centre.x, centre.y)) * k;
       }
     }
-    const bool clip = e.clip && !world;
-    // Wholly clipped away: nothing to draw.
-    if (clip && (mx.x <= e.clipRect.xMin() || mn.x >= e.clipRect.xMax() || mx.y <= e.clipRect.yMin() ||
-                 mn.y >= e.clipRect.yMax()))
-      continue;
-    auto texture = g->mainTexture();
-    const bool same = !list_.commands.empty() && [&] {
-      const UiDrawCommand& last = list_.commands.back();
-      return last.texture == texture && last.material == material && last.clip == clip &&
-             (!clip || last.clipRect == e.clipRect) && last.worldSpace == world &&
-             (!world || (last.layer == layer && last.canvas == b.canvas));
-    }();
-    if (!same) {
-      UiDrawCommand cmd;
-      cmd.texture = texture;
-      cmd.material = material;
-      cmd.clip = clip;
-      cmd.clipRect = e.clipRect;
-      cmd.firstIndex = static_cast<uint32_t>(list_.indices.size());
-      cmd.worldSpace = world;
-      cmd.layer = layer;
-      cmd.canvas = b.canvas;
-      list_.commands.push_back(std::move(cmd));
-    }
-    const uint32_t base = static_cast<uint32_t>(list_.vertices.size());
-    list_.vertices.insert(list_.vertices.end(), out.begin(), out.end());
-    for (uint32_t i : vh.indices()) list_.indices.push_back(base + i);
-    list_.commands.back().indexCount = static_cast<uint32_t>(list_.indices.size()) - list_.commands.back().firstIndex;
-    list_.elements.push_back({g, base, static_cast<uint32_t>(out.size()), static_cast<uint32_t>(list_.commands.size() - 1)});
+    append(b, e, out, vh.indices(), mn, mx, std::move(material), g->mainTexture());
   }
 }
 

@@ -13,12 +13,17 @@ class Camera;
 class Component;
 class Graphic;
 class GraphicRaycaster;
+class ParticleSystem;
+class Renderer;
 class Selectable;
 class UiRenderOverlay;
 
-// A graphic as one UI pass sees it: what its ancestors make of it.
+// A graphic (or a particle system) as one UI pass sees it: what its ancestors make of it.
 struct UiElement {
   Graphic* graphic = nullptr;
+  // Set instead of graphic for a particle system under the canvas: its live particles are drawn
+  // as quads in the canvas plane, in hierarchy order with the graphics. Never a raycast target.
+  ParticleSystem* particles = nullptr;
   float alpha = 1;              // canvas groups
   bool blocksRaycasts = true;   // canvas groups
   bool interactable = true;     // canvas groups
@@ -82,6 +87,11 @@ class UiSystem : public EngineService {
 
  private:
   void emit(const UiBatch& batch);
+  // Appends one element's screen (or world) geometry, joining the last command when it can.
+  void append(const UiBatch& b, const UiElement& e, const std::vector<UiVertex>& vertices,
+              const std::vector<uint32_t>& indices, Vector2 mn, Vector2 mx, std::shared_ptr<Material> material,
+              std::shared_ptr<Texture> texture);
+  void emitParticles(const UiBatch& b, const UiElement& e);
   void attachRenderer();
 
   std::vector<Canvas*> canvases_;
@@ -91,6 +101,10 @@ class UiSystem : public EngineService {
   UiDrawList list_;
   UiDrawSink* sink_ = nullptr;
   std::unique_ptr<UiRenderOverlay> overlay_;
+  // Particle renderers the last pass drew in a canvas (the cameras leave them alone).
+  std::vector<Ref<Renderer>> canvasRenderers_;
+  std::vector<UiVertex> scratch_;
+  std::vector<uint32_t> scratchIndices_;
   int hook_ = 0;
   int passes_ = 0;
   bool running_ = false;

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/animation/ParticleSystem.h"
 #include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/window/Window.h"
@@ -121,6 +123,50 @@ TEST_F(UiScreenshot, TextButtonAndFilledImageShowWhereTheyAre) {
 
   EXPECT_TRUE(green(at(img, 295, 50))) << "filled right half";
   EXPECT_TRUE(dark(at(img, 265, 50))) << "empty left half";
+}
+
+
+TEST_F(UiScreenshot, ParticlesUnderTheCanvasShowAboveTheGraphicsBeforeThemAndAreClipped) {
+  auto* camGo = GameObject::create("Main Camera");
+  camGo->setTag("MainCamera");
+  auto* cam = camGo->addComponent<Camera>();
+  cam->clearFlags = CameraClearFlags::SolidColor;
+  cam->backgroundColor = Color(0.05f, 0.05f, 0.05f, 1);
+  GameObject* canvasGo = GameObject::create("Canvas");
+  canvasGo->addComponent<Canvas>();
+  Transform* root = canvasGo->transform();
+
+  // A blue panel, a clipping view on it, and two big green particles in the view: one in the
+  // middle of the panel, one half outside the view's right edge.
+  RectTransform* panelRect = place("Panel", root, Vector2(20, 20), Vector2(200, 120));
+  panelRect->gameObject()->addComponent<Image>()->setColor(Color(0, 0, 1, 1));
+  RectTransform* viewRect = place("View", panelRect, Vector2(0, 0), Vector2(150, 120));
+  viewRect->gameObject()->addComponent<RectMask2D>();
+  RectTransform* fxRect = place("Sparks", viewRect, Vector2(0, 0), Vector2(1, 1));
+  GameObject* fx = fxRect->gameObject();
+  fx->setActive(false);
+  auto* ps = fx->addComponent<ParticleSystem>();
+  ps->main.playOnAwake = false;
+  fx->setActive(true);
+  std::vector<Particle> particles(2);
+  for (Particle& p : particles) {
+    p.startLifetime = p.remainingLifetime = 100;
+    p.startSize = 40;
+    p.startColor = Color(0, 1, 0, 1);
+  }
+  particles[0].position = Vector3(60, 60, 0);
+  particles[1].position = Vector3(150, 60, 0);
+  ps->setParticles(particles);
+
+  stepFrames(3);
+  PixelImage img;
+  ASSERT_TRUE(engine->service<RenderSystem>().readFrame(img));
+  // The dot's centre is solid, its corners fade out to the panel below.
+  EXPECT_TRUE(green(at(img, 80, 80))) << "particle centre";
+  EXPECT_TRUE(blue(at(img, 62, 62))) << "outside the round dot";
+  EXPECT_TRUE(blue(at(img, 120, 80))) << "between the particles";
+  EXPECT_TRUE(green(at(img, 165, 80))) << "the clipped particle's visible half";
+  EXPECT_TRUE(blue(at(img, 175, 80))) << "the clipped particle past the view's edge";
 }
 
 }  // namespace
