@@ -224,16 +224,38 @@ void buildRewardStep(game::LiveEventSuccessScreenController* screen, Transform* 
         ui::picture(chestBox, "Chest", "ChestCommon", Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(150, 150));
     for (const char* name : {"ChestCommon", "ChestRare", "ChestEpic", "ChestLegendary"})
         screen->chestSpritesContainer.ChestSprites.push_back(SpriteAtlas::get(name));
-    GameObject* splendor = GameObject::create("ChestSplendor", chestBox);
-    p.ChestSplendorParticles = splendor;
-    GameObject* burst = GameObject::create("Explosion", chestBox);
-    auto* particles = burst->addComponent<ParticleSystem>();
-    particles->main.startLifetime = 0.6f;
-    particles->main.startSpeed = 4.0f;
-    particles->main.startSize = 0.25f;
-    particles->main.startColor = kGold;
-    particles->emission.rateOverTime = 0.0f;
-    burst->setActive(false);
+    // Gold motes rising about the chest while it waits to be claimed; a burst when it is.
+    ui::ParticleLook motes;
+    motes.color = Color(1.0f, 0.84f, 0.31f, 0.8f);
+    motes.colorB = Color(1.0f, 0.97f, 0.8f, 0.6f);
+    motes.size = 6;
+    motes.sizeMax = 14;
+    motes.speed = 20;
+    motes.speedMax = 50;
+    motes.lifetime = 1.3f;
+    motes.radius = 70;
+    motes.rate = 14;
+    motes.endSize = 0.4f;
+    ParticleSystem* splendor = ui::particles(chestBox, "ChestSplendor", Vector2(0, 0), motes);
+    // The screen switches it with the chest: it plays whenever it is on.
+    splendor->main.playOnAwake = true;
+    if (splendor->gameObject()->activeInHierarchy()) splendor->play();
+    p.ChestSplendorParticles = splendor->gameObject();
+    ui::ParticleLook blast;
+    blast.color = Color(1.0f, 0.84f, 0.31f, 1);
+    blast.colorB = Color(1.0f, 1.0f, 0.9f, 1);
+    blast.size = 10;
+    blast.sizeMax = 24;
+    blast.speed = 200;
+    blast.speedMax = 520;
+    blast.lifetime = 0.9f;
+    blast.radius = 30;
+    blast.burst = 80;
+    blast.loop = false;
+    blast.endSize = 0.2f;
+    blast.spin = 240;
+    ParticleSystem* particles = ui::particles(chestBox, "Explosion", Vector2(0, 0), blast);
+    particles->gameObject()->setActive(false);
     p.ExplosionParticleSystem = particles;
     RectTransform* next = ui::place("NextReward", w, Vector2(0.5f, 1), Vector2(340, -170), Vector2(130, 170));
     ui::panel(next, kInset)->raycastTarget = false;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "content/scenes/SceneUi.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
@@ -398,6 +400,14 @@ void buildKitPanels(Transform* charactersPanel, Transform* gearPanel, Transform*
     auto* characters = kitPanel<game::CharactersPanelHandler>(charactersPanel, skillsOf(registry->CharacterSkill.get()), panels,
                                                               ranksPanel, preview, parts);
     equipControls(characters, parts);
+    // Equipping a hero: his weapon's own handling sound (the weapon table's equipSound), and a
+    // stinger over it on a source of its own so neither cuts the other short.
+    for (const char* name : {"EquipAudio", "EquipStingerAudio"}) {
+        auto* source = GameObject::create(name, parts.holder->transform())->addComponent<AudioSource>();
+        source->playOnAwake = false;
+        (std::string(name) == "EquipAudio" ? characters->WeaponEquipAudioSource : characters->WeaponEquipStingerAudioSource) = source;
+    }
+    characters->WeaponEquipStingerAudioClip = AudioClip::load("Audio/UI/EquipStinger");
     parts.holder->setActive(true);
 
     auto* gear = kitPanel<game::EquipmentPanelHandler>(gearPanel, skillsOf(registry->ActiveSkill.get()), panels, ranksPanel, preview,

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/menus/MenuStateManager.h"
+#include "game/menus/previews/ObjectInputRotator.h"
 #include "game/menus/previews/RenderedToTextureObjectHandler.h"
 #include "game/menus/scroll/ScrollToObjectHandler.h"
 #include "game/menus/topbar/NotificationCounter.h"
@@ -74,8 +75,11 @@ ThreeDLayout threeDLayout(Transform* parent, Vector2 position, Vector2 size, Vec
     const float viewWidth = size.x * 0.52f;
     RectTransform* view = ui::place("OfferView", root, Vector2(0, 0.5f), Vector2(viewWidth / 2, 0), Vector2(viewWidth, size.y));
     auto* image = view->gameObject()->addComponent<RawImage>();
-    image->raycastTarget = false;
+    // A drag on the view turns the offer's models about their pedestal.
+    auto* rotator = view->gameObject()->addComponent<game::ObjectInputRotator>();
+    rotator->lockY = true;
     out.renderer = root->gameObject()->addComponent<game::RenderedToTextureObjectHandler>();
+    out.renderer->InputRotator = rotator;
     out.renderer->RenderedObjectsParent = GameObject::find("RenderedObjects");
     out.renderer->RenderedObjectPosition = stage;
     out.renderer->TargetRawImage = image;

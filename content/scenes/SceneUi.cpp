@@ -1,5 +1,8 @@
 #include "content/scenes/SceneUi.h"
 
+#include <algorithm>
+
+#include "engine/animation/ParticleSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
@@ -263,6 +266,41 @@ void fadeOverlay(const std::string& name, int sortingOrder, Color color) {
 }
 
 } // namespace
+
+ParticleSystem* particles(Transform* parent, const std::string& name, Vector2 position, const ParticleLook& look) {
+    RectTransform* rect = place(name, parent, Vector2(0.5f, 0.5f), position, Vector2(1, 1));
+    GameObject* go = rect->gameObject();
+    // Built inactive so that nothing plays on waking: the effect's handler plays it.
+    const bool wasActive = go->activeSelf();
+    go->setActive(false);
+    auto* ps = go->addComponent<ParticleSystem>();
+    ps->main.playOnAwake = false;
+    ps->main.loop = look.loop;
+    ps->main.duration = look.loop ? 1.0f : std::max(0.1f, look.lifetime);
+    ps->main.startLifetime = MinMaxCurve(look.lifetime * 0.7f, look.lifetime);
+    ps->main.startSpeed = MinMaxCurve(look.speed, look.speedMax);
+    ps->main.startSize = MinMaxCurve(look.size, look.sizeMax);
+    ps->main.startColor = MinMaxGradient(look.color, look.colorB);
+    ps->main.startRotation = MinMaxCurve(0.0f, 360.0f);
+    ps->main.maxParticles = 200;
+    ps->emission.rateOverTime = look.rate;
+    if (look.burst > 0) ps->emission.bursts.push_back(ParticleBurst(0.0f, static_cast<float>(look.burst)));
+    // In the canvas plane: a circle in local XY (a cone would fly into the screen).
+    ps->shape.shapeType = ParticleSystemShapeType::Circle;
+    ps->shape.radius = look.radius;
+    ps->shape.radiusThickness = look.fromWholeDisc ? 1.0f : 0.0f;
+    ps->colorOverLifetime.enabled = true;
+    ps->colorOverLifetime.color.setAlphaKeys(
+        {GradientAlphaKey{0.0f, 0.0f}, GradientAlphaKey{1.0f, 0.15f}, GradientAlphaKey{1.0f, 0.6f}, GradientAlphaKey{0.0f, 1.0f}});
+    ps->sizeOverLifetime.enabled = look.endSize != 1.0f;
+    ps->sizeOverLifetime.size = AnimationCurve::linear(0, 1, 1, look.endSize);
+    if (look.spin != 0) {
+        ps->rotationOverLifetime.enabled = true;
+        ps->rotationOverLifetime.angularVelocity = MinMaxCurve(-look.spin, look.spin);
+    }
+    go->setActive(wasActive);
+    return ps;
+}
 
 void fadeOverlays() {
     fadeOverlay<game::FadeManager>("FadeCanvas", 900, Color(0, 0, 0, 0.55f));

@@ -15,6 +15,9 @@
 #include "game/menus/popups/PopupHandler.h"
 #include "game/menus/popups/PopupHandlerGDPR.h"
 
+namespace hm {
+class ParticleSystem;
+}
 namespace hm::game {
 class LightweightMaskTimer;
 }
@@ -59,6 +62,28 @@ Text* text(Transform* parent, const std::string& name, const std::string& textOr
 // starting width.
 game::LightweightMaskTimer* maskTimer(RectTransform* rect, const std::string& mask, int fontSize, Color color,
                                       TextAnchor alignment = TextAnchor::MiddleCenter, float partWidth = 20);
+// How an interface effect looks, in canvas units: particles born on a circle of `radius` (the
+// whole disc with `fromWholeDisc`) flying outward at `speed` (inward when negative), fading out
+// and shrinking to `endSize` of their size over their life.
+struct ParticleLook {
+    Color color{1, 1, 1, 1};
+    Color colorB{1, 1, 1, 1};  // a second colour each particle picks between (same as color: one)
+    float size = 10;
+    float sizeMax = 10;
+    float speed = 60;
+    float speedMax = 60;
+    float lifetime = 0.8f;
+    float radius = 10;
+    bool fromWholeDisc = true;
+    float rate = 0;         // per second while playing
+    int burst = 0;          // at once when played
+    bool loop = true;
+    float endSize = 1;
+    float spin = 0;         // degrees per second, either way
+};
+// An interface particle effect under `parent` at `position` (from the parent's centre), stopped
+// until its handler plays it; drawn by the canvas it sits in.
+ParticleSystem* particles(Transform* parent, const std::string& name, Vector2 position, const ParticleLook& look);
 // The camera, a light and the event system every scene needs.
 void cameraAndLight(const std::string& prefix, Color background);
 // A named primitive placed in the world with its own colour (scenery of the shell scenes).

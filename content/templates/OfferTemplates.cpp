@@ -142,10 +142,13 @@ GameObject* buildOfferCharacter() {
 GameObject* buildOfferScene(const std::string& name, int slots, Color pedestal) {
     GameObject* root = GameObject::create(name);
     auto* placer = root->addComponent<game::Shop3dOfferPrefabsInitializer>();
-    addShape(root, PrimitiveType::Cylinder, pedestal, {3.6f, 0.08f, 1.6f}, {0, -0.08f, 0}, Quaternion::identity(), "Pedestal");
+    // The pedestal and what stands on it turn together under the player's drag; the camera and
+    // lights stay on the root.
+    GameObject* turned = GameObject::create("Model", root->transform());
+    addShape(turned, PrimitiveType::Cylinder, pedestal, {3.6f, 0.08f, 1.6f}, {0, -0.08f, 0}, Quaternion::identity(), "Pedestal");
     const float spacing = slots > 3 ? 0.95f : 1.25f;
     for (int i = 0; i < slots; ++i) {
-        GameObject* point = GameObject::create("SpawnPoint" + std::to_string(i), root->transform());
+        GameObject* point = GameObject::create("SpawnPoint" + std::to_string(i), turned->transform());
         point->transform()->setLocalPosition({(static_cast<float>(i) - (static_cast<float>(slots) - 1) / 2) * spacing, 0, 0});
         point->transform()->setLocalRotation(Quaternion::euler(0, 20.0f - 10.0f * static_cast<float>(i), 0));
         placer->SpawnPoints.emplace_back(point->transform());

@@ -265,10 +265,67 @@ void registerWeaponHandlingSounds() {
     });
 }
 
+// What the characters panel plays when a hero is equipped: his weapon being readied (each
+// family its own handling noise) and then a short rising stinger over it.
+struct EquipSound {
+    const char* name;
+    float clickHz;   // the metal's ring under the handling noise
+    float weight;    // 0 light .. 1 heavy: longer, duller handling
+    int parts;       // handling clicks
+    int seed;
+};
+constexpr EquipSound kEquipSounds[] = {
+    {"EquipRifle", 1400.0f, 0.3f, 2, 401},       {"EquipFlamethrower", 500.0f, 0.6f, 1, 402},
+    {"EquipShotgun", 900.0f, 0.5f, 2, 403},      {"EquipLauncher", 320.0f, 1.0f, 2, 404},
+    {"EquipMachineGun", 1100.0f, 0.7f, 4, 405},  {"EquipBlade", 2200.0f, 0.1f, 1, 406},
+    {"EquipBat", 260.0f, 0.4f, 1, 407},
+};
+
+std::unique_ptr<AudioClip> equipClip(const EquipSound& e) {
+    const std::string name = std::string("Audio/Weapons/") + e.name;
+    std::vector<float> track;
+    const float gap = 0.07f + 0.05f * e.weight;
+    for (int i = 0; i < e.parts; ++i) {
+        const float at = i * gap;
+        mixInto(track, AudioSynth::noiseBurst("click", 0.05f + 0.05f * e.weight, 0.45f, 60.0f - 30.0f * e.weight,
+                                              1.4f - 0.9f * e.weight, e.seed + i),
+                at);
+        mixInto(track, AudioSynth::tone("ring", Waveform::Triangle, e.clickHz * (i + 1 == e.parts ? 1.0f : 0.8f), 0.12f, 0.18f,
+                                        SynthEnvelope{0.001f, 0.05f, 0.2f, 0.05f}),
+                at);
+    }
+    // The flamer's pilot light catching.
+    if (std::string(e.name) == "EquipFlamethrower")
+        mixInto(track, AudioSynth::noiseBurst("hiss", 0.35f, 0.3f, 5.0f, 0.5f, e.seed + 10), gap);
+    // A blade's ring out, a bat's knock in the hand.
+    if (std::string(e.name) == "EquipBlade")
+        mixInto(track, AudioSynth::sweep("swish", Waveform::Sine, 2600.0f, 1800.0f, 0.35f, 0.16f, SynthEnvelope{0.002f, 0.1f, 0.4f, 0.2f}), 0.02f);
+    const float seconds = e.parts * gap + 0.4f;
+    return fromTrack(name, std::move(track), seconds);
+}
+
+void registerEquipSounds() {
+    for (const EquipSound& e : kEquipSounds)
+        Resources::registerAsset(std::string("Audio/Weapons/") + e.name, [&e] { return std::unique_ptr<Object>(equipClip(e)); });
+    Resources::registerAsset("Audio/UI/EquipStinger", [] {
+        std::vector<float> track;
+        const int notes[] = {72, 76, 79, 84};
+        for (int i = 0; i < 4; ++i)
+            mixInto(track, AudioSynth::tone("n", Waveform::Triangle, AudioSynth::noteFrequency(notes[i]), i == 3 ? 0.45f : 0.12f, 0.22f,
+                                            SynthEnvelope{0.004f, 0.06f, 0.5f, i == 3 ? 0.3f : 0.04f}),
+                    i * 0.07f);
+        mixInto(track, AudioSynth::tone("pad", Waveform::Sine, AudioSynth::noteFrequency(60), 0.7f, 0.12f,
+                                        SynthEnvelope{0.02f, 0.2f, 0.5f, 0.35f}),
+                0.0f);
+        return std::unique_ptr<Object>(fromTrack("Audio/UI/EquipStinger", std::move(track), 0.8f));
+    });
+}
+
 } // namespace
 
 void registerSoundResources() {
     registerWeaponHandlingSounds();
+    registerEquipSounds();
     for (const SoundRecipe& s : kSounds)
         Resources::registerAsset(std::string("Audio/Sounds/") + s.name,
                                  [&s] { return std::unique_ptr<Object>(synthesise(s)); });

@@ -49,6 +49,7 @@ void ParticleSystemRenderer::collectBillboards(std::vector<Billboard>& out) cons
 }
 
 void ParticleSystemRenderer::prepareForRender(const Camera* cam) {
+  if (drawnByCanvas) return;
   scratch_.clear();
   collectBillboards(scratch_);
   if (scratch_.empty()) {

@@ -40,12 +40,16 @@ class ParticleSystemRenderer : public Renderer {
   float lengthScale = 2.0f;
   float velocityScale = 0.0f;
 
+  // Set by the UI pass while it draws this system in a canvas: the cameras then have no mesh
+  // to draw (its world is the canvas's, not the scene's) and none is built.
+  bool drawnByCanvas = false;
+
   ParticleSystem* particleSystem() const;
   // The live particles of the system in world space (appended to out); none when disabled.
   void collectBillboards(std::vector<Billboard>& out) const;
 
   void prepareForRender(const Camera* mainCamera) override;
-  const Mesh* renderMesh() const override { return mesh_.get(); }
+  const Mesh* renderMesh() const override { return drawnByCanvas ? nullptr : mesh_.get(); }
   Matrix4x4 renderMatrix() const override { return Matrix4x4::identity(); }
   bool meshInWorldSpace() const override { return true; }
 

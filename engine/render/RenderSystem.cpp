@@ -296,7 +296,6 @@ void RenderSystem::buildView(Camera& cam, ViewDrawList& view) {
   const int mask = cam.cullingMask;
 
   for (Renderer* r : renderers_) {
-    if (r->drawnByCanvas) continue;
     const int layer = r->gameObject()->layer();
     if (layer < 0 || layer > 31 || (mask & (1 << layer)) == 0) continue;
     if (r->shadowCastingMode == ShadowCastingMode::ShadowsOnly) continue;
@@ -384,7 +383,7 @@ void RenderSystem::buildShadows(Camera& cam, ViewDrawList& view) {
   const Frustum frustum = Frustum::fromMatrix(view.shadowViewProjection);
   const int mask = cam.cullingMask;
   for (Renderer* r : renderers_) {
-    if (r->shadowCastingMode == ShadowCastingMode::Off || r->drawnByCanvas) continue;
+    if (r->shadowCastingMode == ShadowCastingMode::Off) continue;
     const int layer = r->gameObject()->layer();
     if (layer < 0 || layer > 31 || (mask & (1 << layer)) == 0) continue;
     const Mesh* mesh = r->renderMesh();
@@ -483,8 +482,7 @@ void RenderSystem::render() {
   if (build) {
     Camera* main = Camera::main();
     if (!main && !cameras_.empty()) main = cameras_.front();
-    for (size_t i = 0; i < renderers_.size(); ++i)
-      if (!renderers_[i]->drawnByCanvas) renderers_[i]->prepareForRender(main);
+    for (size_t i = 0; i < renderers_.size(); ++i) renderers_[i]->prepareForRender(main);
     buildDebugLines();
   }
 

@@ -53,8 +53,6 @@ class Renderer : public Behaviour {
   bool receiveShadows = true;
   // Orders see-through renderers within a queue (higher draws later); sprites use it most.
   int sortingOrder = 0;
-  // Set by the UI pass on a particle renderer it draws in a canvas: the cameras then skip it.
-  bool drawnByCanvas = false;
 
   // Render-system side.
   // Called once a frame before culling; dynamic renderers rebuild their mesh here.

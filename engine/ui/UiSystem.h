@@ -14,7 +14,7 @@ class Component;
 class Graphic;
 class GraphicRaycaster;
 class ParticleSystem;
-class Renderer;
+class ParticleSystemRenderer;
 class Selectable;
 class UiRenderOverlay;
 
@@ -102,7 +102,7 @@ class UiSystem : public EngineService {
   UiDrawSink* sink_ = nullptr;
   std::unique_ptr<UiRenderOverlay> overlay_;
   // Particle renderers the last pass drew in a canvas (the cameras leave them alone).
-  std::vector<Ref<Renderer>> canvasRenderers_;
+  std::vector<Ref<ParticleSystemRenderer>> canvasRenderers_;
   std::vector<UiVertex> scratch_;
   std::vector<uint32_t> scratchIndices_;
   int hook_ = 0;

@@ -377,6 +377,55 @@ bool MenuStateManager::canOfferBeShownAsPopup(const ShopOffer& offer) const {
     return true;
 }
 
+std::optional<ShopOffer> MenuStateManager::takeQueuedAchievementOffer() {
+    GameData* data = GameData::Instance();
+    ShopOffersManager* offers = ShopOffersManager::Instance();
+    if (!data || !data->getPlayerData() || !offers) return std::nullopt;
+    // One achievement offer at a time: the next waits until the current one is bought or ends.
+    if (!data->CurrentlyDisplayedAchievementOffer().empty()) return std::nullopt;
+    std::vector<std::string> queue = data->AchievementOffersToShow();
+    const auto contains = [](const std::vector<std::string>& list, const std::string& v) {
+        return std::find(list.begin(), list.end(), v) != list.end();
+    };
+    std::optional<ShopOffer> chosen;
+    std::size_t taken = 0;
+    while (taken < queue.size() && !chosen) {
+        const std::string id = queue[taken++];
+        if (id.empty() || contains(data->GetSeenSpecialOfferIds(), id)) continue;
+        ShopOffer offer = offers->GenerateAchievementOffer(id);
+        const std::string& suffix = offer.TransactionIdSuffix();
+        bool taken_before = false;
+        for (const auto* list : {&data->GetVerifiedPurchasesIds(), &data->GetRestoredPurchasesIds(), &data->GetSeenOfferPopups()})
+            taken_before = taken_before || contains(*list, suffix);
+        if (taken_before) {
+            // Its product was already offered or bought: it would never show, so it leaves the queue.
+            Debug::logWarning("MenuStateManager: the achievement offer \"" + id + "\" sells \"" + suffix +
+                              "\", which was already offered or bought; it is dropped");
+            data->AddSeenSpecialOfferId(id);
+            continue;
+        }
+        chosen = std::move(offer);
+    }
+    if (taken == 0) return std::nullopt;
+    queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(taken));
+    data->AchievementOffersToShow(queue);
+    if (chosen) {
+        data->CurrentlyDisplayedAchievementOffer(chosen->AchievementOfferId);
+        data->AchievementOfferTimestamp(Utils::getSystemTimestamp());
+    }
+    data->savePlayerData();
+    return chosen;
+}
+
+bool MenuStateManager::showQueuedAchievementOffer() {
+    if (!ShopOfferPopup) return false;
+    std::optional<ShopOffer> offer = takeQueuedAchievementOffer();
+    if (!offer || !ShowShopOfferPopup(*offer)) return false;
+    // Its name is a finished title already.
+    if (ShopOfferPopupHandler* popup = ShopOfferPopup.get()) popup->SetHeaderText(offer->Name);
+    return true;
+}
+
 bool MenuStateManager::ShowShopOfferPopup(const ShopOffer& offer) {
     ShopOfferPopupHandler* popup = ShopOfferPopup.get();
     if (!popup) {
@@ -410,6 +459,7 @@ Coroutine MenuStateManager::popupsQueue() {
         co_return;
     }
     if (offer && shopReady() && ShowShopOfferPopup(*offer)) co_return;
+    if (shopReady() && showQueuedAchievementOffer()) co_return;
     if (shouldShowRateUsPopup())
         if (GameObject* popup = RateUsPopup.get()) popup->setActive(true);
 }

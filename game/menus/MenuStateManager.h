@@ -97,6 +97,12 @@ public:
     bool ShowShopOfferPopup(const ShopOffer& offer);
     // Retires an achievement offer whose time on display is over (not saved here).
     void updateAchievementOfferTimeout();
+    // The first queued achievement offer not seen and whose product was neither offered as a popup
+    // nor bought becomes the current one (its period starts now); queued ones passed over leave the
+    // queue. None while another is current. Saves when the queue changed.
+    std::optional<ShopOffer> takeQueuedAchievementOffer();
+    // Makes the next queued achievement offer current and opens it in the offer popup.
+    bool showQueuedAchievementOffer();
 
     void NotEnoughGems(int lackOfGems);
     void NotEnoughCoins(int lackOfCoins);

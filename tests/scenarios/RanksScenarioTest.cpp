@@ -10,9 +10,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/GameData.h"
 #include "game/core/RarityConfig.h"
 #include "game/core/TransitionManager.h"
+#include "game/core/WeaponConfig.h"
 #include "game/devtools/ConsoleCommandManager.h"
 #include "game/menus/popups/PopupHandlerGDPR.h"
 #include "game/progression/chests/ChestOpeningPanelHandler.h"
@@ -57,6 +59,10 @@ TEST_F(RanksScenario, TwoRanksAreClaimedOneAChestAndACharacterIsUpgraded) {
     ASSERT_NE(rankUp, nullptr);
     ASSERT_TRUE(runUntil([&] { return rankUp->continueOffered(); }, 5));
     EXPECT_EQ(rankUp->shownRank(), 3);
+    // The celebration's particles are drawn by the menu's canvas.
+    ASSERT_TRUE(rankUp->SplendorParticles);
+    EXPECT_GT(rankUp->SplendorParticles->particleCount(), 0);
+    EXPECT_NE(UiSystem::get().drawList().find(rankUp->SplendorParticles.get()), nullptr) << "the badge's glow shows";
     EXPECT_TRUE(dynamic_cast<PlayerRewardSkill*>(rankUp->shownReward()));
     click("ContinueButton");
     EXPECT_EQ(gd->getPlayerProgressionClaimedLevelNumber(), 3);
@@ -100,6 +106,17 @@ TEST_F(RanksScenario, TwoRanksAreClaimedOneAChestAndACharacterIsUpgraded) {
     click("UpgradeButton");
     EXPECT_EQ(gd->getSkillLevel(rifle->Id), 1);
     EXPECT_EQ(gd->GetExperience(), xp + rarity->getXpGain(0));
+
+    // Equipping sounds the hero's own weapon and the stinger over it, each on its own source.
+    ASSERT_TRUE(characters->WeaponEquipAudioSource);
+    ASSERT_TRUE(characters->WeaponEquipStingerAudioSource);
+    ASSERT_TRUE(characters->WeaponEquipStingerAudioClip);
+    const WeaponSpecs* weapon = WeaponConfig::getSpecs(rifle->CharacterWeaponId);
+    ASSERT_TRUE(weapon && weapon->equipSound);
+    EXPECT_EQ(weapon->equipSound->name(), "Audio/Weapons/EquipRifle");
+    characters->EquipButtonClicked();
+    EXPECT_TRUE(characters->WeaponEquipAudioSource->isPlaying());
+    EXPECT_TRUE(characters->WeaponEquipStingerAudioSource->isPlaying());
 }
 
 } // namespace

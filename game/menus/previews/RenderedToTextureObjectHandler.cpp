@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/animation/Animation.h"
 #include "engine/app/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
@@ -91,6 +92,14 @@ void RenderedToTextureObjectHandler::present() {
         if (TargetRawImage) TargetRawImage->setTexture(ForcedRenderTexture);
     } else if (camera && TargetRawImage) {
         TargetRawImage->setTexture(camera->targetTexture());
+    }
+    if (ObjectInputRotator* rotator = InputRotator.get()) {
+        Transform* model = object->transform()->find("Model");
+        GameObject* turned = model ? model->gameObject() : object;
+        rotator->setTarget(turned);
+        Animation* spin = turned->getComponent<Animation>();
+        rotator->ComponentToDisableOnDragStart = spin;
+        rotator->ComponentToEnableOnDragEnd = spin;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/time/Coroutine.h"
 #include "engine/ui/RawImage.h"
+#include "game/menus/previews/ObjectInputRotator.h"
 
 namespace hm::game {
 
@@ -31,6 +32,10 @@ public:
     // On a popup: loads only on request, after a short wait, and always destroys on disable.
     bool IsOnPopup = false;
     std::shared_ptr<RenderTexture> ForcedRenderTexture;
+    // Optional: the drag that turns the shown model. Each model shown becomes its target (the
+    // model's "Model" child when it has one, so its camera stays put), and a spinning model's
+    // animation pauses while the player holds it.
+    Ref<ObjectInputRotator> InputRotator;
     Ref<GameObject> renderedObject;
     std::string currentlyRenderedObjectPath;
     std::shared_ptr<ResourceRequest> AsyncLoadedObj;

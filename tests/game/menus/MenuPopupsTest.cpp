@@ -216,6 +216,74 @@ TEST_F(MenuPopups, BeforeTheTutorialTheQueueEndsWithoutTouchingTheAchievementOff
     EXPECT_EQ(GameData::Instance()->getPlayerData()->achievementOfferTimestamp, 1000);
 }
 
+// A chapter's achievement offer waits in the queue until the menu's popup queue makes it the
+// current one: it opens in the offer popup under its finished title and its period starts.
+struct AchievementQueueCase {
+    const char* name;
+    std::vector<std::string> queued;
+    std::function<void(PlayerData&)> before;
+    const char* opened;
+    const char* current;
+    std::vector<std::string> left;  // the queue afterwards
+};
+
+class AchievementOfferQueue : public MenuPopups, public ::testing::WithParamInterface<AchievementQueueCase> {};
+
+TEST_P(AchievementOfferQueue, TheFirstUsableQueuedOfferBecomesCurrentAndOpens) {
+    const AchievementQueueCase& c = GetParam();
+    build(atIndex(5, [&c](PlayerData& p) {
+        p.achievementOffersToShow = c.queued;
+        if (c.before) c.before(p);
+    }));
+    const std::int64_t before = Utils::getSystemTimestamp();
+    startShop();
+    EXPECT_EQ(opened(), c.opened);
+    const PlayerData& p = *GameData::Instance()->getPlayerData();
+    EXPECT_EQ(p.currentlyDisplayedAchievementOffer, c.current);
+    EXPECT_EQ(p.achievementOffersToShow, c.left);
+    if (std::string(c.opened).empty()) return;
+    EXPECT_GE(p.achievementOfferTimestamp, before);
+    ASSERT_TRUE(menu->ShopOfferPopup->displayedOffer);
+    EXPECT_EQ(menu->ShopOfferPopup->displayedOffer->AchievementOfferId, c.current);
+    Text* header = menu->ShopOfferPopup->Offer3DUIHandler ? menu->ShopOfferPopup->Offer3DUIHandler->HeaderText.get() : nullptr;
+    ASSERT_NE(header, nullptr);
+    const std::string chapter = std::string(c.current).substr(std::string("AchievementOfferChapter").size());
+    EXPECT_EQ(header->text(), Strings::replace(english("ACHIEVEMENT_OFFER_CHAPTER"), "{0}", chapter));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menu, AchievementOfferQueue,
+    ::testing::Values(
+        AchievementQueueCase{"OneQueued", {"AchievementOfferChapter3"}, {}, "offer:spe_off_m", "AchievementOfferChapter3", {}},
+        AchievementQueueCase{"TheSecondWaitsItsTurn",
+                             {"AchievementOfferChapter3", "AchievementOfferChapter6"},
+                             {},
+                             "offer:spe_off_m",
+                             "AchievementOfferChapter3",
+                             {"AchievementOfferChapter6"}},
+        AchievementQueueCase{"ASeenOneIsPassedOver",
+                             {"AchievementOfferChapter3", "AchievementOfferChapter6"},
+                             [](PlayerData& p) { p.seenSpecialOfferIds.push_back("AchievementOfferChapter3"); },
+                             "offer:spe_off_l",
+                             "AchievementOfferChapter6",
+                             {}},
+        AchievementQueueCase{"OneWhoseProductWasBoughtLeavesTheQueueUnseen",
+                             {"AchievementOfferChapter3"},
+                             [](PlayerData& p) { p.verifiedPurchasesIds.push_back("spe_off_m"); },
+                             "",
+                             "",
+                             {}},
+        AchievementQueueCase{"NoneWhileAnotherIsCurrent",
+                             {"AchievementOfferChapter6"},
+                             [](PlayerData& p) {
+                                 p.currentlyDisplayedAchievementOffer = "AchievementOfferChapter3";
+                                 p.achievementOfferTimestamp = Utils::getSystemTimestamp();
+                             },
+                             "",
+                             "AchievementOfferChapter3",
+                             {"AchievementOfferChapter6"}}),
+    [](const ::testing::TestParamInfo<AchievementQueueCase>& info) { return std::string(info.param.name); });
+
 TEST_F(MenuPopups, TheConsoleOpensOffersThroughTheMenusOfferPopup) {
     build(atIndex(5));
     startShop();

@@ -167,6 +167,38 @@ TEST_F(Previews, AForcedTextureIsWhatTheModelsCameraFilmsAndTheImageShows) {
     EXPECT_EQ(handler->TargetRawImage->texture(), handler->ForcedRenderTexture);
 }
 
+TEST_F(Previews, EachShownModelBecomesTheDragsTargetItsTurningPartWhenItHasOne) {
+    // "TestChest" has a turnable part under its root (the camera stays on the root); the crate has not.
+    Resources::registerTemplate("Prefabs/Offers/TestChest", [] {
+        GameObject* root = offerModel("TestChest");
+        GameObject* turned = GameObject::create("Model", root->transform());
+        turned->addComponent<RuntimeRenderTexture>();  // stands in for its idle spin
+        return root;
+    });
+    auto* rotator = GameObject::create("OfferView")->addComponent<ObjectInputRotator>();
+    rotator->lockY = true;
+    handler->InputRotator = rotator;
+    handler->gameObject()->setActive(true);
+    handler->ShowOfferObject("TestCrate");
+    stepFrames(3);
+    ASSERT_TRUE(handler->renderedObject);
+    EXPECT_EQ(rotator->target.get(), handler->renderedObject.get());
+    handler->ShowOfferObject("TestChest");
+    stepFrames(3);
+    ASSERT_TRUE(handler->renderedObject);
+    Transform* part = handler->renderedObject->transform()->find("Model");
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(rotator->target.get(), part->gameObject());
+    Camera* camera = filmingCamera();
+    ASSERT_NE(camera, nullptr);
+    const Vector3 cameraAt = camera->transform()->position();
+    PointerEventData e;
+    e.delta = Vector2(90, 0);
+    rotator->onDrag(e);
+    EXPECT_NEAR(part->forward().x, -1, 1e-4f);
+    EXPECT_EQ(camera->transform()->position(), cameraAt) << "the camera does not turn with the model";
+}
+
 TEST_F(Previews, DraggingTurnsTheModelADegreePerPixel) {
     GameObject* model = GameObject::createPrimitive(PrimitiveType::Cube);
     model->transform()->setPosition(Vector3(3, 0, 0));
