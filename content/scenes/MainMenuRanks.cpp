@@ -91,6 +91,7 @@ game::LevelProgressHandler* rankTile(Transform* line, game::RanksProgressionPane
     auto* rewardButton = reward->gameObject()->addComponent<Button>();
     rewardButton->setTargetGraphic(rewardBg);
     rewardButton->onClick.addListener(tile, &game::LevelProgressHandler::RankRewardClicked);
+    tile->ClaimRewardButton = rewardButton;
     tile->RewardContainer = reward->gameObject();
     tile->RankRewardIcon = sprite(reward, "Icon", "Gift", Vector2(0.5f, 0.5f), Vector2(0, 18), Vector2(100, 100), Color::white());
     RectTransform* name = ui::place("NameRow", reward, Vector2(0.5f, 0), Vector2(0, 24), Vector2(160, 34));

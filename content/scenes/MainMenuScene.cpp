@@ -6,6 +6,7 @@
 #include "content/scenes/MainMenuKit.h"
 #include "content/scenes/MainMenuLiveEvents.h"
 #include "content/scenes/MainMenuOptions.h"
+#include "content/scenes/MainMenuPanelTutorials.h"
 #include "content/scenes/MainMenuPanels.h"
 #include "content/scenes/MainMenuPopups.h"
 #include "content/scenes/MainMenuRanks.h"
@@ -359,7 +360,8 @@ void buildMainMenuScene() {
     game::ChestOpeningPanelHandler* chestOpening = buildChestOpeningPanel(dialogs);
     chestContent->ChestOpeningPanel = chestOpening;
     buildLiveEventKeyChest(menu.panels[6]->transform(), dialogs, chestOpening);
-    buildLiveEventsScreens(menu.panels[6], dialogs, menu.buttons[6]->transform(), menu.panelsManager, chestOpening);
+    game::LiveEventsPanel* livePanel =
+        buildLiveEventsScreens(menu.panels[6], dialogs, menu.buttons[6]->transform(), menu.panelsManager, chestOpening);
     buildCampaignScreens(menu.panels[1]->transform(), menu.panels[0]->transform(), dialogs, chestOpening);
     buildFreeChestSlots(menu.panels[5]->transform(), state->FreeChestsHandler.get(), chestOpening, chestContent);
     game::ChestDetailsPanelHandler* chestDetails = buildChestDetailsPanel(dialogs, chestOpening);
@@ -411,6 +413,14 @@ void buildMainMenuScene() {
     deeplink->liveEventsPanel = menu.panels[6];
     deeplink->liveEventsButton = menu.buttons[6];
     deeplink->contentUnlockedPanelHandler = buildContentUnlockedPanel(dialogs);
+
+    MainMenuPanelTutorialTargets walks;
+    walks.menu = state;
+    walks.liveEventsNavigationButton = menu.buttons[6]->gameObject();
+    walks.liveEventsPanel = livePanel;
+    walks.chestOpening = chestOpening;
+    walks.ranksPanel = ranksPanel;
+    buildMainMenuPanelTutorials(walks);
 
     liveEventServices();
     ui::fadeOverlays();

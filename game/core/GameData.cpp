@@ -577,6 +577,8 @@ HM_PROFILE_PROPERTY(bool, tutorialLiveEventsCompleted, tutorialLiveEventsComplet
 HM_PROFILE_PROPERTY(bool, tutorialLiveEventsPart1Completed, tutorialLiveEventsPart1Completed, false)
 HM_PROFILE_PROPERTY(bool, tutorialLiveEventsPart2Completed, tutorialLiveEventsPart2Completed, false)
 HM_PROFILE_PROPERTY(bool, tutorialTrophyRoomCompleted, tutorialTrophyRoomCompleted, false)
+HM_PROFILE_PROPERTY(bool, tutorialChestOpeningCompleted, tutorialChestOpeningCompleted, false)
+HM_PROFILE_PROPERTY(bool, tutorialRankAchievedCompleted, tutorialRankAchievedCompleted, false)
 #undef HM_PROFILE_PROPERTY
 
 int GameData::GetBoughtCardsCount() const { HM_PROFILE_READ(_playerData->BoughtCardsCount, 0); }

@@ -682,6 +682,8 @@ public:
     HM_PROFILE_PROPERTY(bool, tutorialLiveEventsPart1Completed)
     HM_PROFILE_PROPERTY(bool, tutorialLiveEventsPart2Completed)
     HM_PROFILE_PROPERTY(bool, tutorialTrophyRoomCompleted)
+    HM_PROFILE_PROPERTY(bool, tutorialChestOpeningCompleted)
+    HM_PROFILE_PROPERTY(bool, tutorialRankAchievedCompleted)
 #undef HM_PROFILE_PROPERTY
 
     int GetBoughtCardsCount() const;

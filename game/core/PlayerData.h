@@ -204,6 +204,10 @@ public:
     bool GDPRPersonalizedAdsConsent = false;
     bool GDPRAnalyticsAndSupportConsent = false;
     std::vector<std::string> appsFlyerClaimedRewards;
+    // The menu's panel walks: the first chest opened in the menu and the first ranks screen with a
+    // reached second rank; each walk runs once.
+    bool tutorialChestOpeningCompleted = false;
+    bool tutorialRankAchievedCompleted = false;
 
     HM_FIELDS(playerName, playerFaceBookID, saveDataVersion, profileCreationTimestamp, xpRest, level, coins,
               eventTrophies, totalCoins, gems, totalGems, crystals, hunterPoints, currentHunterGoalIndex, totalCrystals,
@@ -244,7 +248,8 @@ public:
               dailyTaskChestCollectedTimes, smallTaskOrder, bigTaskOrder, bigTasksDone, smallTasksDone, calendarDone,
               lastCollectedCalendar, lastSawCalendarPopup, dailyCalendarRewardChest, calendarTasksPlayerData,
               calendarTasksSkipped, calendarDailyTaskChest, missionData, GDPRPopupWasShown,
-              GDPRPersonalizedAdsConsent, GDPRAnalyticsAndSupportConsent, appsFlyerClaimedRewards)
+              GDPRPersonalizedAdsConsent, GDPRAnalyticsAndSupportConsent, appsFlyerClaimedRewards,
+              tutorialChestOpeningCompleted, tutorialRankAchievedCompleted)
 
     friend bool operator==(const PlayerData&, const PlayerData&) = default;
 

@@ -137,6 +137,18 @@ void TutorialManager::HideTutorialHand() {
     if (game::TutorialHandHandler* hand = TutorialHandHandler.get()) hand->gameObject()->setActive(false);
 }
 
+void TutorialManager::SetHandVisible(bool visible) {
+    game::TutorialHandHandler* hand = TutorialHandHandler.get();
+    if (!hand) return;
+    hand->gameObject()->setActive(visible);
+    if (visible)
+        if (GameObject* root = hand->handRoot.get()) root->setActive(true);
+}
+
+void TutorialManager::SetHintVisible(bool visible) {
+    if (RectTransform* hint = TutorialHint.get()) hint->gameObject()->setActive(visible);
+}
+
 // ---- the fade ----
 
 tween::TweenPtr TutorialManager::fadeTo(float value) {

@@ -73,6 +73,9 @@ public:
     // point with it (results, chest panel) may sit over a frozen mission.
     void ShowTutorialHandOn(GameObject* TargetUIElement, Vector2 relativeOffset);
     void HideTutorialHand();
+    // The scripted walks switch the hand's object and the hint box on and off themselves.
+    void SetHandVisible(bool visible);
+    void SetHintVisible(bool visible);
 
     void FadeBackgroundIn();
     void FadeBackgroundOut();

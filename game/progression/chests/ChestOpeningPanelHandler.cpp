@@ -469,6 +469,9 @@ void ChestOpeningPanelHandler::showResult() {
             text->setText(std::to_string(static_cast<int>(std::ceil(amountOfRefundedGems))));
     }
     GameData* gd = GameData::Instance();
+    // The first chest opened in the menu walks the player to Continue.
+    if (gd && !gd->tutorialChestOpeningCompleted() && SceneManager::getActiveScene().name() == "MainMenu")
+        if (GameObject* walk = TutorialChestOpening.get(); walk && !walk->activeSelf()) walk->setActive(true);
     // A player still in the tutorial is pointed at Continue, and offered nothing.
     if (!gd || !gd->isTutorialCompleted()) {
         if (TutorialManager* tutorial = TutorialManager::Instance())

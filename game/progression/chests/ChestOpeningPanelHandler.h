@@ -81,6 +81,8 @@ public:
     // Chest models, found by object name (the chest asset's name); each may carry an opening clip.
     std::vector<Ref<GameObject>> ChestsForAnimation;
     SoundIds ShowCardsSound = SoundIds::SOUND_SHOW_TOKEN_GOLD;
+    // The walk of the first chest opened in the menu, switched on with Continue (menu only).
+    Ref<GameObject> TutorialChestOpening;
 
     // ---- the buttons ----
     void TapToOpenClicked();

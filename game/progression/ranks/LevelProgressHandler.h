@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/DrovanLevels.h"
@@ -34,6 +35,8 @@ public:
     Ref<GameObject> ReadyToClaimShadow;
     Ref<GameObject> SelectedSplash;
     Ref<Text> LevelExperienceTargetValueTextRef;
+    // The reward's button (RankRewardClicked), which the ranks walk points at.
+    Ref<Button> ClaimRewardButton;
     // The screen (a RanksProgressionPanelHandler), kept as its base: the screen holds the tiles.
     Ref<Behaviour> RanksProgressionPanelHandlerRef;
 

@@ -15,6 +15,27 @@ void RanksProgressionPanelHandler::start() {
 void RanksProgressionPanelHandler::onEnable() {
     if (_initialized) showCurrentRank();
     if (RankUpPanelHandler* rankUp = RankUpPanelHandlerRef.get()) rankUp->gameObject()->setActive(true);
+    if (TutorialRankAchieved) startCoroutine(rankTutorialWhenDue());
+}
+
+void RanksProgressionPanelHandler::onDisable() {
+    // A walk cut short by leaving the screen starts again on a later visit.
+    if (GameObject* tutorial = TutorialRankAchieved.get(); tutorial && tutorial->activeSelf()) tutorial->setActive(false);
+}
+
+Coroutine RanksProgressionPanelHandler::rankTutorialWhenDue() {
+    // The rank-up panel (and any chest it opens) comes first: the walk shows what it granted.
+    while (RankUpPanelHandlerRef && RankUpPanelHandlerRef->gameObject()->activeSelf()) co_await nextFrame();
+    if (!shouldStartRankTutorial()) co_return;
+    if (GameObject* tutorial = TutorialRankAchieved.get()) tutorial->setActive(true);
+}
+
+bool RanksProgressionPanelHandler::shouldStartRankTutorial() const {
+    const GameData* gd = GameData::Instance();
+    const RanksProgressionScrollHandler* strip = ProgressionScrollHandler.get();
+    const LevelProgressHandler* second = strip ? strip->GetTutorialRankProgressHandler() : nullptr;
+    return gd && !gd->tutorialRankAchievedCompleted() && second && second->hasRank() &&
+           second->displayedRankNumber() <= gd->getPlayerProgressionClaimedLevelNumber();
 }
 
 void RanksProgressionPanelHandler::showCurrentRank() {

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/time/Coroutine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/progression/ranks/RankRewardHelpBoxHandler.h"
@@ -23,19 +24,25 @@ public:
     Ref<Text> CurrentPlayerLevelValueTextRef;
     Ref<RectTransform> CurrentPlayerExperienceMarker;
     Ref<Text> CurrentPlayerExperienceFlyerTextRef;
+    // The ranks walk, switched on once the rank-up panel has granted what waited and the strip's
+    // second rank is claimed, as long as the walk was never played.
+    Ref<GameObject> TutorialRankAchieved;
 
     void SetDisplayedRank(int targetRankNumber, bool animate);
     void UpdateXpProgressMarker();
     void showRewardHelp(LevelProgressHandler* tile);
     bool initialized() const { return _initialized; }
+    bool shouldStartRankTutorial() const;
 
 protected:
     void start() override;
     void onEnable() override;
+    void onDisable() override;
     bool usesFrameUpdates() const override { return false; }
 
 private:
     void showCurrentRank();
+    Coroutine rankTutorialWhenDue();
     bool _initialized = false;
 };
 

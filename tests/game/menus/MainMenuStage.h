@@ -43,7 +43,7 @@ public:
     static void allTutorialsDone(PlayerData& p) {
         p.tutorialFirstGameplayCompleted = p.tutorialMedkitGameplayCompleted = p.tutorialAbilityUpgradeCompleted =
             p.tutorialGearUpgradeCompleted = p.tutorialDailyRewardsCompleted = p.tutorialMinefieldEquipCompleted =
-                p.tutorialLiveEventsCompleted = true;
+                p.tutorialLiveEventsCompleted = p.tutorialChestOpeningCompleted = p.tutorialRankAchievedCompleted = true;
     }
 
 protected:
