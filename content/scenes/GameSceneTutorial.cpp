@@ -2,6 +2,7 @@
 
 #include "content/scenes/GameSceneParts.h"
 #include "content/scenes/SceneUi.h"
+#include "content/scenes/TutorialOverlay.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -35,65 +36,6 @@ Image* sprite(RectTransform* rect, const char* name, Color color) {
     image->setSprite(SpriteAtlas::get(name));
     image->raycastTarget = false;
     return image;
-}
-
-// The pointing hand: a finger whose tip is the hand root's point, the palm below it and a ring
-// that pulses where it taps. Drawn on a canvas of its own over every other piece of the HUD.
-game::TutorialHandHandler* buildHand(Transform* handCanvas) {
-    RectTransform* root = ui::place("HandRoot", handCanvas, Vector2(0, 0), Vector2(0, 0), Vector2(10, 10));
-    root->gameObject()->addComponent<Animator>()->controllerPath = "Animators/TutorialHand";
-    root->gameObject()->getComponent<Animator>()->updateMode = AnimatorUpdateMode::UnscaledTime;
-    RectTransform* ring = ui::place("TapRing", root, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(70, 70));
-    sprite(ring, "TutorialTapRing", Color(1, 1, 1, 0.85f));
-    RectTransform* model = ui::place("Model", root, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(10, 10));
-    model->setLocalRotation(Quaternion::euler(0, 0, 25));
-    RectTransform* finger = ui::place("Finger", model, Vector2(0.5f, 0.5f), Vector2(0, -38), Vector2(30, 82));
-    sprite(finger, "TutorialHandPart", kSkin);
-    RectTransform* palm = ui::place("Palm", model, Vector2(0.5f, 0.5f), Vector2(12, -104), Vector2(78, 78));
-    sprite(palm, "TutorialHandPart", kSkin);
-    RectTransform* cuff = ui::place("Cuff", model, Vector2(0.5f, 0.5f), Vector2(12, -152), Vector2(70, 26));
-    sprite(cuff, "TutorialHandPart", ui::kAccent);
-
-    auto* hand = handCanvas->gameObject()->addComponent<game::TutorialHandHandler>();
-    hand->handRoot = root->gameObject();
-    hand->handModel = model->gameObject();
-    return hand;
-}
-
-// The menu-style overlay: a fade that swallows presses, the robot's hint box and the hand.
-game::TutorialManager* buildOverlay(Transform* canvas, game::TutorialHandHandler* hand) {
-    RectTransform* overlay = ui::stretch("TutorialOverlay", canvas);
-    RectTransform* fadeRect = ui::stretch("BackgroundFade", overlay);
-    Image* fade = ui::panel(fadeRect, Color(0, 0, 0, 0));
-    Button* fadeButton = fadeRect->gameObject()->addComponent<Button>();
-    fadeRect->gameObject()->setActive(false);
-
-    RectTransform* hint = ui::place("TutorialHint", overlay, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(620, 150));
-    hint->gameObject()->addComponent<CanvasGroup>();
-    RectTransform* background = ui::place("Background", hint, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(620, 150));
-    ui::panel(background, Color(0.07f, 0.08f, 0.1f, 0.95f))->raycastTarget = false;
-    RectTransform* frame = ui::place("RobotFrame", hint, Vector2(0.5f, 0.5f), Vector2(-250, 0), Vector2(110, 110));
-    sprite(frame, "RobotPortraitFrame", ui::kAccent);
-    RectTransform* robot = ui::place("Robot", frame, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(90, 90));
-    sprite(robot, "RobotPortrait", Color::white());
-    RectTransform* textRect = ui::place("TextHint", hint, Vector2(0.5f, 0.5f), Vector2(60, 0), Vector2(460, 130));
-    Text* text = ui::label(textRect, "", 26, TextAnchor::MiddleLeft, false);
-    auto* typewriter = hint->gameObject()->addComponent<game::Typewriter>();
-    typewriter->targetText = text;
-    typewriter->unscaledTimeUpdate = true;
-    hint->gameObject()->setActive(false);
-
-    auto* manager = overlay->gameObject()->addComponent<game::TutorialManager>();
-    manager->TutorialHandHandler = hand;
-    manager->BackgroundFade = fade;
-    manager->TutorialHint = hint;
-    manager->TutorialHintBackground = background;
-    manager->TextHint = text;
-    manager->RobotFrameRoot = frame->gameObject();
-    manager->RobotImage = robot->gameObject();
-    manager->typewriter = typewriter;
-    fadeButton->onClick.addListener(manager, &game::TutorialManager::fadeClicked);
-    return manager;
 }
 
 // The film stripes with the caption on the lower one. They take no presses: the controls under
@@ -158,14 +100,14 @@ void buildGameplayTutorial(game::LevelController* level, Transform* canvas, Game
     // The hand's canvas draws above the controls lifted over the overlay's fade.
     Transform* handCanvas = ui::canvas("TutorialHandCanvas", 100);
     handCanvas->gameObject()->getComponent<Canvas>()->sortingLayerName = game::TutorialManager::kLiftedSortingLayer;
-    game::TutorialHandHandler* hand = buildHand(handCanvas);
+    game::TutorialHandHandler* hand = buildTutorialHand(handCanvas);
     handCanvas->gameObject()->setActive(false);
 
     game::TalkingPortraits* stripes = buildStripes(canvas);
     GameObject* arrowImage = nullptr;
     GameObject* arrow = buildStickArrow(canvas, &arrowImage);
     RectTransform* hold = buildHoldDeviceIcon(canvas);
-    buildOverlay(canvas, hand);
+    buildTutorialOverlay(canvas, hand);
 
     GameObject* go = GameObject::create("GameplayTutorialManager");
     auto* manager = go->addComponent<game::GameplayTutorialManager>();

@@ -12,6 +12,7 @@
 #include "content/scenes/MainMenuScenery.h"
 #include "content/scenes/MainMenuShop.h"
 #include "content/scenes/MainMenuShopTiles.h"
+#include "content/scenes/MainMenuTutorials.h"
 #include "content/scenes/MainMenuTopBar.h"
 #include "content/scenes/LiveEventKeyChest.h"
 #include "content/scenes/SceneUi.h"
@@ -412,6 +413,7 @@ void buildMainMenuScene() {
     deeplink->liveEventsButton = menu.buttons[6];
     deeplink->contentUnlockedPanelHandler = buildContentUnlockedPanel(dialogs);
 
+    buildMainMenuTutorials(state, menu.panels[5]->transform(), dialog, chestOpening);
     liveEventServices();
     ui::fadeOverlays();
 }
