@@ -13,6 +13,7 @@
 #include "content/scenes/MainMenuScenery.h"
 #include "content/scenes/MainMenuShop.h"
 #include "content/scenes/MainMenuShopTiles.h"
+#include "content/scenes/MainMenuTutorials.h"
 #include "content/scenes/MainMenuTopBar.h"
 #include "content/scenes/LiveEventKeyChest.h"
 #include "content/scenes/SceneUi.h"
@@ -414,6 +415,7 @@ void buildMainMenuScene() {
     deeplink->liveEventsButton = menu.buttons[6];
     deeplink->contentUnlockedPanelHandler = buildContentUnlockedPanel(dialogs);
 
+    buildMainMenuTutorials(state, menu.panels[5]->transform(), dialog, chestOpening);
     MainMenuPanelTutorialTargets walks;
     walks.menu = state;
     walks.liveEventsNavigationButton = menu.buttons[6]->gameObject();
