@@ -67,8 +67,12 @@ TEST_F(RanksScenario, TwoRanksAreClaimedOneAChestAndACharacterIsUpgraded) {
         PointerEventData tap;
         tap.position = RectTransformUtility::screenRect(rect, nullptr).center();
         std::vector<RaycastResult> hits;
-        EventSystem::current()->raycastAll(tap, hits);
-        ASSERT_FALSE(hits.empty());
+        // Once the scene's fade-in has let go of the screen.
+        ASSERT_TRUE(runUntil([&] {
+            hits.clear();
+            EventSystem::current()->raycastAll(tap, hits);
+            return !hits.empty() && hits.front().gameObject && hits.front().gameObject->name() != "FadeImage";
+        }, 5));
         Transform* hit = hits.front().gameObject ? hits.front().gameObject->transform() : nullptr;
         while (hit && hit != rect) hit = hit->parent();
         EXPECT_EQ(hit, rect) << "the tap lands on " << (hits.front().gameObject ? hits.front().gameObject->name() : "nothing");
