@@ -287,7 +287,8 @@ game::MenuPanel* buildRanksPanel(Transform* panelsRoot, Transform* canvas, game:
 }
 
 void addRankButton(Transform* home, game::MenuPanelsManager* panels, game::MenuPanel* ranksPanel) {
-    RectTransform* rect = ui::place("RankButton", home, Vector2(0, 1), Vector2(170, -150), Vector2(280, 90));
+    // Below the hunter-points button, which holds the corner above it.
+    RectTransform* rect = ui::place("RankButton", home, Vector2(0, 1), Vector2(170, -250), Vector2(280, 90));
     Image* face = ui::panel(rect, kTile);
     auto* button = rect->gameObject()->addComponent<Button>();
     button->setTargetGraphic(face);

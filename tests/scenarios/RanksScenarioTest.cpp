@@ -10,6 +10,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/GameData.h"
 #include "game/core/RarityConfig.h"
@@ -54,6 +58,25 @@ TEST_F(RanksScenario, TwoRanksAreClaimedOneAChestAndACharacterIsUpgraded) {
 
     // ---- the ranks screen from the home screen's rank button ----
     ASSERT_NE(GameObject::find("ReadyHint"), nullptr) << "the button hints at the waiting ranks";
+    {
+        // A tap on the button reaches it: nothing of the home screen lies over it.
+        GameObject* button = GameObject::find("RankButton");
+        ASSERT_NE(button, nullptr);
+        auto* rect = dynamic_cast<RectTransform*>(button->transform());
+        ASSERT_NE(rect, nullptr);
+        PointerEventData tap;
+        tap.position = RectTransformUtility::screenRect(rect, nullptr).center();
+        std::vector<RaycastResult> hits;
+        // Once the scene's fade-in has let go of the screen.
+        ASSERT_TRUE(runUntil([&] {
+            hits.clear();
+            EventSystem::current()->raycastAll(tap, hits);
+            return !hits.empty() && hits.front().gameObject && hits.front().gameObject->name() != "FadeImage";
+        }, 5));
+        Transform* hit = hits.front().gameObject ? hits.front().gameObject->transform() : nullptr;
+        while (hit && hit != rect) hit = hit->parent();
+        EXPECT_EQ(hit, rect) << "the tap lands on " << (hits.front().gameObject ? hits.front().gameObject->name() : "nothing");
+    }
     click("RankButton");
     RankUpPanelHandler* rankUp = findObjectOfType<RankUpPanelHandler>(true);
     ASSERT_NE(rankUp, nullptr);
