@@ -1,6 +1,6 @@
 // The walks of the menu's panels on the real main menu: the two live-event walks, the walk of the
-// first chest opened in the menu and the walk of the ranks screen. Taps are scripted touches where
-// the walk lifts a control above its fade, so that what the player can press is what is tested.
+// first chest opened in the menu and the walk of the ranks screen. Presses go to the buttons
+// themselves; tests/scenarios/MenuPanelWalksScenarioTest.cpp presses with a finger.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,26 +51,17 @@ protected:
         const auto all = overlay()->highlightedElements();
         return std::find(all.begin(), all.end(), go) != all.end();
     }
-    static Vector2 screenCentreOf(GameObject* go) {
-        auto* rect = dynamic_cast<RectTransform*>(go->transform());
-        const Canvas* canvas = go->getComponentInParent<Canvas>();
-        const Canvas* top = canvas ? canvas->rootCanvas() : nullptr;
-        const Camera* camera = top && top->renderMode() != RenderMode::ScreenSpaceOverlay ? top->eventCamera() : nullptr;
-        const Rect r = RectTransformUtility::screenRect(rect, camera);
-        return Vector2(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
-    }
-    // A finger on the middle of `go`, and time for a delayed button's click to arrive.
+    // A press of the button on `go` (the scenario tests press with a finger), and time for a
+    // delayed button's click to arrive.
     void tapOn(GameObject* go) {
         ASSERT_NE(go, nullptr);
-        tapAt(screenCentreOf(go));
-    }
-    void tapAt(Vector2 point) {
-        if (Input::touchSupported()) ScriptedInput::tap(point, 7);
-        else ScriptedInput::click(point);
+        Button* button = go->getComponent<Button>();
+        ASSERT_NE(button, nullptr);
+        button->click();
         stepSeconds(0.2f);
     }
-    // A spot of the screen far from every control the walks lift.
-    void tapAnywhere() { tapAt(Vector2(640, 690)); }
+    // The fade's own button: a tap anywhere outside what the walk lifts.
+    void tapAnywhere() { tapOn(overlay()->BackgroundFade->gameObject()); }
 
     TutorialLiveEventsUnlocked* unlockedWalk() const {
         return menu->TutorialEventsUnlocked->getComponent<TutorialLiveEventsUnlocked>();
@@ -109,10 +100,6 @@ TEST_F(PanelWalks, TheFirstLiveEventsWalkLeadsFromTheSideBarThroughThePanelToThe
     EXPECT_TRUE(fadeShown());
     EXPECT_TRUE(lifted(nav));
     EXPECT_EQ(eventCount("eventstutorial.Started"), 1);
-
-    tapAt(screenCentreOf(navButton("NavShop")->gameObject()));
-    EXPECT_EQ(walk->currentStep(), 1) << "the fade takes every other press";
-    EXPECT_EQ(shownPanels(), "HomePanel");
 
     tapOn(nav);
     EXPECT_EQ(walk->currentStep(), 2);
@@ -313,7 +300,7 @@ TEST_F(ChestAndRankWalks, TheFirstChestOpenedInTheMenuLiftsItsContinueAndTheWalk
     EXPECT_TRUE(lifted(continueButton));
 
     tapOn(continueButton);
-    EXPECT_FALSE(chestPanel()->gameObject()->activeSelf()) << "the lifted continue takes the tap";
+    EXPECT_FALSE(chestPanel()->gameObject()->activeSelf()) << "its continue closes the panel";
     EXPECT_TRUE(walk->hasEnded());
     EXPECT_FALSE(fadeShown());
     EXPECT_TRUE(GameData::Instance()->tutorialChestOpeningCompleted());
