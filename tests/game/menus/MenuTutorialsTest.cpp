@@ -251,6 +251,7 @@ TEST_F(MenuTutorials, ANewPlayerOpensTheFreeChestAndTheWalkCompletesTheTutorialO
     build(afterThirdMission);
     auto* walk = findObjectOfType<TutorialDailyReward>(true);
     ASSERT_TRUE(walk && walk->gameObject()->activeSelf());
+    EXPECT_FALSE(TutorialDailyReward::freeChestOpenedBefore()) << "the new profile's slots were only timed";
     EXPECT_EQ(overlay()->CurrentPortraitSide, ETutorialHintPortraitSide::HINT_PORTRAIT_SIDE_RIGHT);
     press(walk->StoreNavigationButton.get());
     EXPECT_TRUE(lifted(walk->FreeChestButton.get())) << "a count of 0 leads to the free chest";
@@ -265,7 +266,7 @@ TEST_F(MenuTutorials, ANewPlayerOpensTheFreeChestAndTheWalkCompletesTheTutorialO
     press(walk->ContinueButton.get());
     ASSERT_TRUE(runUntil([&] { return gd->isTutorialCompleted(); }, 0.2f));
     stepFrames(2);
-    EXPECT_GE(gd->GetTotalFreeChests(), 1);
+    EXPECT_TRUE(TutorialDailyReward::freeChestOpenedBefore()) << "a run left now would skip the chest";
     EXPECT_FALSE(gd->isSavePending()) << "the completion was saved";
     EXPECT_FALSE(fadeOn());
     EXPECT_EQ(eventCount("tutorial.openRewardChest"), 1);
@@ -286,7 +287,8 @@ class NotificationsQuestion : public MenuTutorials, public ::testing::WithParamI
 TEST_P(NotificationsQuestion, TheAnswerIsKeptAndNothingIsAllowedBeforeIt) {
     build([this](PlayerData& p) {
         afterThirdMission(p);
-        p.totalFreeChests = 1;
+        // Both first slots timed and one of them opened and timed anew.
+        p.totalFreeChests = PlayerData::NUMBER_OF_FREE_CHESTS + 1;
         p.allowedNotifications = !GetParam().yes;
     });
     auto* walk = findObjectOfType<TutorialDailyReward>(true);
