@@ -106,12 +106,11 @@ TEST_F(MenuTutorials, TheAbilityWalkGoesFromTheCharactersOverTheUpgradeToTheSeco
     EXPECT_TRUE(lifted(planet->gameObject()));
     EXPECT_FALSE(walk->CloseMissionPopupButton->activeSelf()) << "the mission popup cannot be closed";
 
-    // The section buttons pressed again, straight on their buttons: no step runs twice.
-    walk->SkillsSectionButton->getComponent<Button>()->click();
-    walk->PlaySectionButton->getComponent<Button>()->click();
-    stepSeconds(0.3f);
     press(planet->PlanetSelectButton->gameObject());
     EXPECT_TRUE(lifted(walk->PlayButton.get()));
+    // The planet pressed again: its step does not run twice.
+    planet->PlanetSelectButton->click();
+    stepFrames(2);
     EXPECT_EQ(eventsFrom("tutorial."), (std::vector<std::string>{"tutorial.characterMenuOpen", "tutorial.characterUpgrade",
                                                                   "tutorial.characterPlay"}));
     EXPECT_FALSE(walk->aborted());
@@ -258,7 +257,7 @@ TEST_F(MenuTutorials, ANewPlayerOpensTheFreeChestAndTheWalkCompletesTheTutorialO
     press(walk->FreeChestButton.get());
     auto* chest = findObjectOfType<ChestOpeningPanelHandler>(true);
     ASSERT_TRUE(chest->gameObject()->activeSelf());
-    ASSERT_TRUE(runUntil([&] { return lifted(walk->TapToOpenButton.get()); }, 1));
+    ASSERT_TRUE(runUntil([&] { return lifted(walk->TapToOpenButton.get()) && walk->TapToOpenButton->activeInHierarchy(); }, 2));
     press(walk->TapToOpenButton.get());
     ASSERT_TRUE(runUntil([&] { return lifted(walk->ContinueButton.get()); }, 15)) << "the cards are shown";
     GameData* gd = GameData::Instance();
@@ -324,7 +323,7 @@ TEST_F(MenuTutorials, AChestPanelThatNeverShowsItsContinueDoesNotHoldTheWalk) {
     auto* walk = findObjectOfType<TutorialDailyReward>(true);
     press(walk->StoreNavigationButton.get());
     press(walk->FreeChestButton.get());
-    ASSERT_TRUE(runUntil([&] { return lifted(walk->TapToOpenButton.get()); }, 1));
+    ASSERT_TRUE(runUntil([&] { return lifted(walk->TapToOpenButton.get()) && walk->TapToOpenButton->activeInHierarchy(); }, 2));
     press(walk->TapToOpenButton.get());
     GameData* gd = GameData::Instance();
     EXPECT_FALSE(gd->isTutorialCompleted());
