@@ -7,6 +7,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/core/Debug.h"
 #include "game/core/GameData.h"
+#include "game/core/PlayerData.h"
+#include "game/core/Utils.h"
+#include "game/progression/chests/FreeChest.h"
 #include "game/menus/MenuStateManager.h"
 #include "game/core/CheckInternetConnection.h"
 #include "game/services/PushNotificationsManager.h"
@@ -45,6 +48,7 @@ void TutorialDailyReward::start() {
             self->putBackAll();
             self->step3_tapOpenChest.Execute();
         });
+        makeTaughtChestReady();
         putBackAll();
         lift(tile, true);
         showHint(false);
@@ -125,9 +129,29 @@ void TutorialDailyReward::onDisable() {
     _subscribed = false;
 }
 
-void TutorialDailyReward::storeChoice() {
+// The profile counts the free chests ever timed, and a new profile times its two slots before
+// this walk starts: only a count above those two shows that a slot's chest was opened and replaced.
+bool TutorialDailyReward::freeChestOpenedBefore() {
+    const GameData* gd = GameData::Instance();
+    return gd && gd->GetTotalFreeChests() > PlayerData::NUMBER_OF_FREE_CHESTS;
+}
+
+// A new profile's slots count down to their first chests; the taught one is due at once, or the
+// tap on it would open nothing and leave the player under the fade.
+void TutorialDailyReward::makeTaughtChestReady() {
+    FreeChest* slot = FreeChestButton ? FreeChestButton->getComponent<FreeChest>() : nullptr;
     GameData* gd = GameData::Instance();
-    if (gd && gd->GetTotalFreeChests() > 0) {
+    if (!slot || !gd || slot->GetFreeChestRemainingTime() <= 0) return;
+    std::vector<FreeChestData>& records = gd->GetFreeChests();
+    const auto index = static_cast<std::size_t>(slot->SlotIndex);
+    if (index >= records.size()) return;
+    records[index].openTimestamp = Utils::getSystemTimestamp();
+    gd->savePlayerData();
+    slot->refreshLook();
+}
+
+void TutorialDailyReward::storeChoice() {
+    if (freeChestOpenedBefore()) {
         showHand(false);
         showHint(false);
         step5_pressContinue.Execute();

@@ -48,6 +48,8 @@ public:
     void SendEventTutorialFinish();
     // The answer to the notifications question: allowed notifications register for push.
     void NotificationsAnswered(bool allowed);
+    // A free chest was opened in an earlier, interrupted run.
+    static bool freeChestOpenedBefore();
 
 protected:
     void start() override;
@@ -55,6 +57,7 @@ protected:
 
 private:
     void storeChoice();
+    void makeTaughtChestReady();
     void setShopScroll(bool on);
     Coroutine waitForContinue();
     Coroutine delayedStep(float delay);
