@@ -102,6 +102,13 @@ void finishInit() {
 
 } // namespace
 
+namespace {
+float g_initDelay = SocialNetworkSDK::kInitDelay;
+} // namespace
+
+void SocialNetworkSDK::setInitDelay(float seconds) { g_initDelay = seconds > 0 ? seconds : 0.0f; }
+float SocialNetworkSDK::initDelay() { return g_initDelay; }
+
 void SocialNetworkSDK::init(InitCallback onInitComplete, HideCallback /*onHideGame*/) {
     State& s = state();
     if (s.initialized || s.initPending) {
@@ -110,7 +117,7 @@ void SocialNetworkSDK::init(InitCallback onInitComplete, HideCallback /*onHideGa
     }
     s.initPending = true;
     s.onInit = std::move(onInitComplete);
-    s.initDueAt = Time::realtimeSinceStartupAsDouble() + kInitDelay;
+    s.initDueAt = Time::realtimeSinceStartupAsDouble() + initDelay();
     Engine* engine = Engine::tryInstance();
     if (!engine) {
         finishInit();
@@ -225,6 +232,7 @@ void SocialNetworkSDK::resetForTests() {
     unsigned generation = s.generation + 1;
     s = State{};
     s.generation = generation;
+    g_initDelay = kInitDelay;
 }
 
 } // namespace hm::platform

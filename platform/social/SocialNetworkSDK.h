@@ -20,13 +20,17 @@ namespace hm::platform {
 // recorded answer headless and in tests: NativeDialog::recordAnswer(0) accepts, 1 or kDismissed
 // cancels). A session survives restarts in <data folder>/social-session.json until logOut().
 //
-// Everything runs on the main thread; initialise completes kInitDelay seconds of real time later,
-// at the end of a frame.
+// Everything runs on the main thread; initialise completes initDelay() seconds of real time later
+// (kInitDelay unless set), at the end of a frame.
 class SocialNetworkSDK {
 public:
     SocialNetworkSDK() = delete;
 
     static constexpr float kInitDelay = 0.25f;
+    // The stand-in's artificial wait before init completes, for every init from now on (start-up
+    // measurements set it to 0; clamped at 0).
+    static void setInitDelay(float seconds);
+    static float initDelay();
     static constexpr const char* kAccountFile = "/social-account.json";
     static constexpr const char* kSessionFile = "/social-session.json";
 

@@ -54,28 +54,8 @@ protected:
         Utils::resetGameClockForTests();
         Utils::setServerClockForTests({[at](bool) { return static_cast<std::uint64_t>(at); }, [] { return true; }});
     }
-    // The operator's command on the embedded back end's storage: the running rooms end now.
-    static int endRoomsNow(std::int64_t tournamentId) {
-        server::Database db(Files::join(Application::persistentDataPath(), "backend.sqlite"));
-        server::Schema::migrate(db);
-        server::Leaderboards boards(db);
-        server::Tournaments tournaments(db, boards);
-        const std::int64_t now =
-            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-        return tournaments.endRunningRooms(tournamentId, now);
-    }
-    // Whether the service has settled every ended room of the tournament (it settles once a
-    // second of real time, sending the results to the players' inboxes).
-    static bool roomsSettled(std::int64_t tournamentId) {
-        server::Database db(Files::join(Application::persistentDataPath(), "backend.sqlite"));
-        server::Leaderboards boards(db);
-        server::Tournaments tournaments(db, boards);
-        const std::int64_t now =
-            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-        for (const server::RoomRow& room : tournaments.roomsDue(now, 100))
-            if (room.tournamentId == tournamentId) return false;
-        return true;
-    }
+    static int endRoomsNow(std::int64_t tournamentId) { return scenario::endRunningRoomsNow(tournamentId); }
+    static bool roomsSettled(std::int64_t tournamentId) { return scenario::roomsSettled(tournamentId); }
     void shootDownEveryone(GameObject* hero) {
         for (HealthHandler* h : findObjectsOfType<HealthHandler>())
             if (h->type == HealthType::TYPE_HOSTILE && h->gameObject()->activeInHierarchy() && !h->isDead())

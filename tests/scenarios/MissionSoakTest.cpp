@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,26 +24,6 @@
 
 namespace hm::game::scenario {
 namespace {
-
-// Resident and peak resident memory of this process, in kB (0 where /proc is missing).
-struct Memory {
-    long rss = 0;
-    long peak = 0;
-};
-Memory memory() {
-    Memory m;
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        std::istringstream in(line);
-        std::string key;
-        long value = 0;
-        in >> key >> value;
-        if (key == "VmRSS:") m.rss = value;
-        if (key == "VmHWM:") m.peak = value;
-    }
-    return m;
-}
 
 // Missions that end with this player within a short time, in campaign order.
 const std::vector<std::string> kSoakMissions = {"C1_P2", "C1_C1", "C1_P1", "C1_C4", "C1_P5", "C1_C5",

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "content/scenes/Scenes.h"
@@ -18,6 +19,7 @@
 #include "game/core/TransitionManager.h"
 #include "game/menus/popups/PopupHandlerGDPR.h"
 #include "game/services/FBManager.h"
+#include "platform/store/InAppStore.h"
 #include "tests/game/core/FlowTestSupport.h"
 #include "tests/scenarios/ScenarioSupport.h"
 #include "tests/support/EngineFixture.h"
@@ -36,18 +38,38 @@ protected:
         EngineFixture::SetUp();
         test::flow::resetProcessState();
         cleanLibrary();
-        SystemInfo::setSystemMemorySize(4096);
-        ScriptedInput::setTouchSupported(true);
-        engine->service<RenderSystem>();
-        Physics::installPrimitiveColliders();
-        content::registerScenes();
-        FBManager::OnFBSDKInitialized.add([this] { fbRaisedAt = Time::timeAsDouble(); });
+        startProcess();
+    }
+    // The player quits and starts again: a new process on the same device (the same data folder),
+    // with nothing loaded yet.
+    void restartGame() {
+        ScriptedInput::clear();
+        engine.reset();
+        cleanLibrary();
+        test::flow::resetProcessState();
+        platform::InAppStore::resetForTests();
+        Engine::Options opts;
+        opts.fixedFrameTime = true;
+        opts.frameTime = frameTime();
+        opts.headless = true;
+        engine = std::make_unique<Engine>(opts);
+        fbRaisedAt.reset();
+        emulatedStart = false;
+        startProcess();
     }
     void TearDown() override {
         ScriptedInput::clear();
         engine.reset();
         cleanLibrary();
         EngineFixture::TearDown();
+    }
+    void startProcess() {
+        SystemInfo::setSystemMemorySize(4096);
+        ScriptedInput::setTouchSupported(true);
+        engine->service<RenderSystem>();
+        Physics::installPrimitiveColliders();
+        content::registerScenes();
+        FBManager::OnFBSDKInitialized.add([this] { fbRaisedAt = Time::timeAsDouble(); });
     }
     static void cleanLibrary() {
         if (internal::NativeLibrary::isLoaded()) QUOR_NATIVE(CleanUp)();

@@ -2,13 +2,40 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "content/scenes/Scenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "game/backend/DefaultConnectionService.h"
 #include "game/backend/QUORManager.h"
 #include "game/backend/SocialSDK.h"
+#include "game/core/TransitionManager.h"
+#include "game/devtools/ConsoleCommandManager.h"
+#include "game/mission/LevelController.h"
+#include "game/presentation/ResultsScreenHandler.h"
+#include "game/progression/campaign/GalaxyCampaign.h"
+#include "game/progression/chests/ChestOpeningPanelHandler.h"
+#include "game/progression/maps/GalaxyMapPanel.h"
+#include "game/progression/maps/PlanetDetailsPopup.h"
+#include "platform/ads/AdMediationSDK.h"
 
 namespace hm::game::scenario {
+
+// Frames until the condition holds, for at most that many seconds of game time; whether it came to
+// hold. The fixtures hand theirs to the shared steps below.
+using RunUntil = std::function<bool(std::function<bool()>, float)>;
 
 // The back-end manager's start-up as it goes once the social network is up: a client with its
 // connection service, connected to the embedded back end, with profile sync switched on once it is
@@ -27,6 +54,137 @@ inline void emulateBackEndStartUp() {
     manager->ConnectionService = service;
     QUORManager::IsInitialized = true;
     service->Connect(13, "embedded", 1);
+}
+
+// Resident and peak resident memory of this process, in kB (0 where /proc is missing).
+struct Memory {
+    long rss = 0;
+    long peak = 0;
+};
+inline Memory memory() {
+    Memory m;
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        std::istringstream in(line);
+        std::string key;
+        long value = 0;
+        in >> key >> value;
+        if (key == "VmRSS:") m.rss = value;
+        if (key == "VmHWM:") m.peak = value;
+    }
+    return m;
+}
+
+inline bool inScene(const char* name) {
+    TransitionManager* tm = TransitionManager::Instance();
+    return SceneManager::getActiveScene().name() == name && !(tm && tm->isTransitioning());
+}
+
+// The active object at a path: a name, or a path below one ("Popup/Window/OkButton"); null when
+// it is not there or switched off.
+inline GameObject* activeAt(const std::string& path) {
+    const std::size_t slash = path.find('/');
+    GameObject* root = GameObject::find(path.substr(0, slash));
+    if (!root) return nullptr;
+    Transform* t = slash == std::string::npos ? root->transform() : root->transform()->find(path.substr(slash + 1));
+    return t && t->gameObject()->activeInHierarchy() ? t->gameObject() : nullptr;
+}
+
+// A finger on the middle of a control of the screen, as a player taps it: it lands on whatever is
+// on top there, so a control under a popup or off the screen is not pressed.
+inline void tapOn(GameObject* control) {
+    ASSERT_NE(control, nullptr);
+    auto* rect = dynamic_cast<RectTransform*>(control->transform());
+    ASSERT_NE(rect, nullptr) << control->name() << " is no control of the screen";
+    const Canvas* canvas = control->getComponentInParent<Canvas>();
+    const Canvas* top = canvas ? canvas->rootCanvas() : nullptr;
+    const Camera* camera = top && top->renderMode() != RenderMode::ScreenSpaceOverlay ? top->eventCamera() : nullptr;
+    const Rect r = RectTransformUtility::screenRect(rect, camera);
+    const Vector2 point(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
+    if (Input::touchSupported()) ScriptedInput::tap(point, 7);
+    else ScriptedInput::click(point);
+}
+inline void tapOn(const std::string& path) {
+    GameObject* control = activeAt(path);
+    ASSERT_NE(control, nullptr) << path << " is not on screen";
+    tapOn(control);
+}
+
+// A full-screen ad of the stand-in, when one shows: its seconds waited, its close button tapped.
+inline void closeAdIfShown(const RunUntil& runUntil) {
+    using AdSDK = platform::AdMediationSDK;
+    if (!AdSDK::isAdShowing()) return;
+    ASSERT_TRUE(runUntil([] { return AdSDK::canClose(); }, 10)) << "the ad offers its close button";
+    ASSERT_NO_FATAL_FAILURE(tapOn(AdSDK::kCloseButtonName));
+    ASSERT_TRUE(runUntil([] { return !AdSDK::isAdShowing(); }, 2)) << "the ad closes";
+}
+
+// From the menu's home panel: play, the galaxy map's chapter, the planet's details, its play; until
+// the mission runs.
+inline void playPlanetFromTheMap(int chapter, int planetNumber, const RunUntil& runUntil) {
+    ASSERT_TRUE(runUntil([] { return activeAt("PlayButton") != nullptr; }, 3)) << "home shows play";
+    ASSERT_NO_FATAL_FAILURE(tapOn("PlayButton"));
+    GalaxyMapPanel* map = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        map = findObjectOfType<GalaxyMapPanel>();
+        return map && map->gameObject()->activeInHierarchy() && map->ChaptersScrollView &&
+               map->ChaptersScrollView->map(chapter);
+    }, 3)) << "the campaign panel shows the map";
+    PlanetUIHandler* planet = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        planet = map->ChaptersScrollView->map(chapter)->GetPlanetHandler(planetNumber);
+        return planet && planet->gameObject()->activeInHierarchy() && planet->isMissionAvailable();
+    }, 3)) << "planet " << planetNumber << " is open";
+    ASSERT_NO_FATAL_FAILURE(tapOn(planet->PlanetSelectButton->gameObject()));
+    PlanetDetailsPopup* popup = map->PlanetDetailsPopup.get();
+    ASSERT_TRUE(runUntil([&] { return popup->gameObject()->activeInHierarchy() && popup->startMissionButton &&
+                                      popup->startMissionButton->gameObject()->activeInHierarchy(); }, 3))
+        << "the planet's details";
+    ASSERT_EQ(popup->currentMissionNumber(), planetNumber);
+    ASSERT_NO_FATAL_FAILURE(tapOn(popup->startMissionButton->gameObject()));
+    ASSERT_TRUE(runUntil([] {
+        LevelController* level = LevelController::Instance();
+        return inScene(content::kGameScene) && level && level->gameRunning;
+    }, 15)) << "the mission runs";
+}
+
+// A running mission won at once by the developer's command; the results screen (its banner tapped
+// away), then Continue; returns the screen.
+inline void winAtOnceToTheResults(const RunUntil& runUntil, ResultsScreenHandler** out = nullptr) {
+    LevelController* level = LevelController::Instance();
+    ASSERT_NE(level, nullptr);
+    ConsoleCommandManager::CallConsoleCommand("debugendgame true");
+    ResultsScreenHandler* results = level->resultsScreen.get();
+    ASSERT_NE(results, nullptr);
+    ASSERT_TRUE(runUntil([&] { return results->successScreen && results->successScreen->activeInHierarchy(); }, 10))
+        << "the success screen";
+    ASSERT_TRUE(runUntil([&] { return results->totalDisplayedCoins() > 0; }, 8)) << "the mission's coins";
+    if (out) *out = results;
+}
+
+// From the results screen's Continue through the mission's chest (tapped open, its cards dealt) and
+// its Continue, to the menu standing again.
+inline void throughTheChestToTheMenu(ResultsScreenHandler* results, const RunUntil& runUntil) {
+    // The victory banner first goes on a tap.
+    if (results->victoryPanel && results->victoryPanel->activeInHierarchy()) {
+        ASSERT_NO_FATAL_FAILURE(tapOn(results->victoryPanel.get()));
+        ASSERT_TRUE(runUntil([&] { return !results->victoryPanel->activeInHierarchy(); }, 6)) << "the banner goes";
+    }
+    ASSERT_TRUE(runUntil([&] { return results->continueButton && results->continueButton->gameObject()->activeInHierarchy() &&
+                                      results->continueButton->interactable(); }, 8));
+    ASSERT_NO_FATAL_FAILURE(tapOn(results->continueButton->gameObject()));
+    ChestOpeningPanelHandler* chest = results->chestOpeningPanel.get();
+    ASSERT_NE(chest, nullptr);
+    ASSERT_TRUE(runUntil([&] { return chest->TapToOpen && chest->TapToOpen->activeInHierarchy(); }, 3))
+        << "continue opens the mission's chest";
+    ASSERT_NO_FATAL_FAILURE(tapOn(chest->TapToOpen.get()));
+    ASSERT_TRUE(runUntil([&] { return chest->resultShown() && chest->ContinueButton->gameObject()->activeInHierarchy(); }, 15))
+        << "the cards are dealt";
+    ASSERT_NO_FATAL_FAILURE(tapOn(chest->ContinueButton->gameObject()));
+    ASSERT_TRUE(runUntil([] { return platform::AdMediationSDK::isAdShowing() || inScene(content::kMainMenuScene); }, 15));
+    ASSERT_NO_FATAL_FAILURE(closeAdIfShown(runUntil));
+    ASSERT_TRUE(runUntil([] { return inScene(content::kMainMenuScene); }, 15)) << "back in the menu";
 }
 
 } // namespace hm::game::scenario

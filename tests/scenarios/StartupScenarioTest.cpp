@@ -434,23 +434,7 @@ TEST_F(Startup, ABannedPlayerIsToldWhyAndTheLossIsReported) {
     EXPECT_EQ(popup->gameObject()->name(), "BAN_REPORT");
 }
 
-// A finger on the middle of a button of the screen, as a player taps it.
-void tapOn(const std::string& path) {
-    const size_t slash = path.find('/');
-    GameObject* root = GameObject::find(path.substr(0, slash));
-    ASSERT_NE(root, nullptr) << path;
-    Transform* t = slash == std::string::npos ? root->transform() : root->transform()->find(path.substr(slash + 1));
-    ASSERT_NE(t, nullptr) << path;
-    auto* rect = dynamic_cast<RectTransform*>(t);
-    ASSERT_NE(rect, nullptr) << path;
-    const Canvas* canvas = rect->gameObject()->getComponentInParent<Canvas>();
-    const Canvas* top = canvas ? canvas->rootCanvas() : nullptr;
-    const Camera* camera = top && top->renderMode() != RenderMode::ScreenSpaceOverlay ? top->eventCamera() : nullptr;
-    const Rect r = RectTransformUtility::screenRect(rect, camera);
-    const Vector2 point(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
-    if (Input::touchSupported()) ScriptedInput::tap(point, 7);
-    else ScriptedInput::click(point);
-}
+using scenario::tapOn;
 
 TEST_F(Startup, AReturningPlayerTapsThroughEveryPanelOfTheMenuAndBacksOutToTheQuitQuestion) {
     firstStartIntoTheMission();

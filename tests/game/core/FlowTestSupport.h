@@ -34,30 +34,11 @@
 #include "game/services/TWAds.h"
 #include "platform/ads/AdMediationSDK.h"
 #include "platform/analytics/AnalyticsSDK.h"
+#include "tests/support/ProcessState.h"
 
 namespace hm::test::flow {
 
-// What the previous test (a previous "process") left in class-wide state goes.
-inline void resetProcessState() {
-    game::LoadSceneChange::resetProcessState();
-    game::FBManager::resetProcessState();
-    game::QualityManager::resetForTests();
-    game::QUORManager::resetProcessStateForTests();
-    game::TWPlugins::TWFramework::Ads::TWAds::resetForTests();
-    platform::AdMediationSDK::resetForTests();
-    game::AdvertisementManager::resetForTests();
-    game::BackFromGameplayInterstitial::resetForTests();
-    game::FirstInterstitial::resetForTests();
-    game::SpawnerUtils::EnemySpawned.clear();
-    game::SpawnerUtils::EnemiesSpawnedCount = 0;
-    game::SocialSDKLinks::reset();
-    game::SWRVE::resetUserPropertiesForTests();
-    game::Localizer::resetForTests();
-    platform::AnalyticsSDK::setDefaultRemoteDelay(platform::AnalyticsSDK::kDefaultRemoteDelay);
-    QualitySettings::resetForTests();
-    Shader::resetKeywords();
-    Time::setTimeScale(1);
-}
+using ::hm::test::resetProcessState;
 
 // The analytics SDK with its facade and the profile hub, as the first scene makes them.
 inline game::GameData* coreServices() {
