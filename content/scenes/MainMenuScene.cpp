@@ -415,7 +415,13 @@ void buildMainMenuScene() {
     deeplink->liveEventsButton = menu.buttons[6];
     deeplink->contentUnlockedPanelHandler = buildContentUnlockedPanel(dialogs);
 
-    buildMainMenuTutorials(state, menu.panels[5]->transform(), dialog, chestOpening);
+    MainMenuNavigation nav;
+    nav.campaign = menu.buttons[1]->gameObject();
+    nav.characters = menu.buttons[2]->gameObject();
+    nav.gear = menu.buttons[3]->gameObject();
+    nav.shop = menu.buttons[5]->gameObject();
+    nav.root = canvas;
+    buildMainMenuTutorials(state, nav, menu.panels[5]->transform(), dialog, chestOpening);
     MainMenuPanelTutorialTargets walks;
     walks.menu = state;
     walks.liveEventsNavigationButton = menu.buttons[6]->gameObject();

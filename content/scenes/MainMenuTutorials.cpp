@@ -36,8 +36,20 @@ namespace hm::content {
 
 namespace {
 
-GameObject* named(const char* name) {
-    GameObject* go = GameObject::find(name);
+template <class T>
+T* below(const MainMenuNavigation& nav) {
+    return nav.root ? nav.root->gameObject()->getComponentInChildren<T>(true) : nullptr;
+}
+
+GameObject* namedBelow(Transform* t, const std::string& name) {
+    if (!t) return nullptr;
+    if (t->gameObject()->name() == name) return t->gameObject();
+    for (int i = 0; i < t->childCount(); ++i)
+        if (GameObject* found = namedBelow(t->getChild(i), name)) return found;
+    return nullptr;
+}
+
+GameObject* named(GameObject* go, const char* name) {
     if (!go) Debug::logError(std::string("Menu tutorials: no \"") + name + "\" in the menu");
     return go;
 }
@@ -61,9 +73,9 @@ struct Campaign {
     GameObject* close = nullptr;
 };
 
-Campaign campaignParts() {
+Campaign campaignParts(const MainMenuNavigation& nav) {
     Campaign c;
-    game::GalaxyMapPanel* galaxy = findObjectOfType<game::GalaxyMapPanel>(true);
+    game::GalaxyMapPanel* galaxy = below<game::GalaxyMapPanel>(nav);
     if (!galaxy) {
         Debug::logError("Menu tutorials: the menu has no galaxy map");
         return c;
@@ -76,8 +88,9 @@ Campaign campaignParts() {
     return c;
 }
 
-void leadIntoMission(game::UpgradeTutorial* walk, const Campaign& campaign, game::Skill* skill) {
-    walk->PlaySectionButton = named("NavCampaign");
+void leadIntoMission(game::UpgradeTutorial* walk, const MainMenuNavigation& nav, const Campaign& campaign,
+                     game::Skill* skill) {
+    walk->PlaySectionButton = named(nav.campaign, "NavCampaign");
     walk->ChaptersScroll = campaign.chapters;
     if (campaign.chapters) {
         walk->ChapterMap = campaign.chapters->ChapterUIControlTemplate.get();
@@ -86,37 +99,37 @@ void leadIntoMission(game::UpgradeTutorial* walk, const Campaign& campaign, game
     walk->CloseMissionPopupButton = campaign.close;
     walk->PlayButton = campaign.play;
     walk->UpgradedSkill = skill;
-    walk->TopBar = GameObject::find("TopBar");
+    walk->TopBar = namedBelow(nav.root, "TopBar");
 }
 
 } // namespace
 
-void buildMainMenuTutorials(game::MenuStateManager* state, Transform* shopPanel, game::PopupHandler* dialog,
-                            game::ChestOpeningPanelHandler* chestOpening) {
+void buildMainMenuTutorials(game::MenuStateManager* state, const MainMenuNavigation& nav, Transform* shopPanel,
+                            game::PopupHandler* dialog, game::ChestOpeningPanelHandler* chestOpening) {
     // One overlay for all the menu's walks: the panel walks use the same one.
     game::TutorialManager* overlay = mainMenuTutorialOverlay();
     Transform* canvas = overlay->transform()->parent();
 
     game::DrovanSkills* skills = game::DrovanSkills::load();
-    auto* characters = findObjectOfType<game::CharactersPanelHandler>(true);
-    auto* gear = findObjectOfType<game::EquipmentPanelHandler>(true);
-    const Campaign campaign = campaignParts();
+    auto* characters = below<game::CharactersPanelHandler>(nav);
+    auto* gear = below<game::EquipmentPanelHandler>(nav);
+    const Campaign campaign = campaignParts(nav);
 
     auto* ability = walkObject<game::TutorialAbilityUpgrade>(canvas, "TutorialAbilityUpgrade");
-    ability->SkillsSectionButton = named("NavCharacters");
+    ability->SkillsSectionButton = named(nav.characters, "NavCharacters");
     ability->SkillsPanelHandler = characters;
     ability->AbilityUpgradeButton = upgradeButtonOf(characters);
-    leadIntoMission(ability, campaign, skills ? skills->CharacterAssaultRifle.get() : nullptr);
+    leadIntoMission(ability, nav, campaign, skills ? skills->CharacterAssaultRifle.get() : nullptr);
 
     auto* upgradeGear = walkObject<game::TutorialGearUpgrade>(canvas, "TutorialGearUpgrade");
-    upgradeGear->GearSectionButton = named("NavGear");
+    upgradeGear->GearSectionButton = named(nav.gear, "NavGear");
     upgradeGear->GearPanelHandler = gear;
     upgradeGear->GearUpgradeButton = upgradeButtonOf(gear);
-    leadIntoMission(upgradeGear, campaign, skills ? skills->HealthPack.get() : nullptr);
+    leadIntoMission(upgradeGear, nav, campaign, skills ? skills->HealthPack.get() : nullptr);
 
     auto* daily = walkObject<game::TutorialDailyReward>(canvas, "TutorialDailyReward");
-    daily->StoreNavigationButton = named("NavShop");
-    daily->PlayNavigationButton = named("NavCampaign");
+    daily->StoreNavigationButton = named(nav.shop, "NavShop");
+    daily->PlayNavigationButton = named(nav.campaign, "NavCampaign");
     if (shopPanel)
         if (Transform* slot = shopPanel->find("FreeChests/FreeChestSlot0")) daily->FreeChestButton = slot->gameObject();
     if (chestOpening) {
@@ -135,11 +148,11 @@ void buildMainMenuTutorials(game::MenuStateManager* state, Transform* shopPanel,
     // The minefield walk the gear panel and the rank-up panel already switch on.
     game::TutorialMinefieldEquip* minefield = gear ? gear->TutorialMinefieldEquipRef.get() : nullptr;
     if (!minefield) minefield = walkObject<game::TutorialMinefieldEquip>(canvas, "TutorialMinefieldEquip");
-    minefield->GearSectionButton = named("NavGear");
+    minefield->GearSectionButton = named(nav.gear, "NavGear");
     minefield->GearPanelHandler = gear;
     if (gear && gear->EquipButton) minefield->GearEquipButton = gear->EquipButton->gameObject();
     minefield->EquippedSkill = skills ? skills->Minefield.get() : nullptr;
-    if (auto* rankUp = findObjectOfType<game::RankUpPanelHandler>(true); rankUp && !rankUp->TutorialMinefieldEquip)
+    if (auto* rankUp = below<game::RankUpPanelHandler>(nav); rankUp && !rankUp->TutorialMinefieldEquip)
         rankUp->TutorialMinefieldEquip = minefield->gameObject();
 
     if (state) {

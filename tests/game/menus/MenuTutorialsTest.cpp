@@ -3,6 +3,8 @@
 // the player can reach.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -30,8 +32,6 @@
 namespace hm::game {
 namespace {
 
-// Switched off until they pass: in this stage the walks do not yet find the campaign map's
-// chapter views and the section buttons they point at.
 class MenuTutorials : public test_menu::MainMenuStage {
 protected:
     void TearDown() override {
@@ -40,10 +40,12 @@ protected:
     }
 
     // A click on the middle of a control, and the wait for a menu button's delayed click.
+    // The scenario tests press with a finger; here the button itself is pressed.
     void press(GameObject* control) {
         ASSERT_NE(control, nullptr);
-        const Vector3 at = control->transform()->position();
-        ScriptedInput::click(Vector2(at.x, at.y));
+        Button* button = control->getComponent<Button>();
+        ASSERT_NE(button, nullptr) << control->name();
+        button->click();
         stepSeconds(0.3f);
     }
     bool runUntil(const std::function<bool()>& done, float seconds) {
@@ -150,7 +152,7 @@ struct GrantCase {
 
 class UpgradeGrants : public MenuTutorials, public ::testing::WithParamInterface<GrantCase> {};
 
-TEST_P(UpgradeGrants, DISABLED_ThePriceIsGivenWholeWhenShortAndTheCardsAreRaisedNeverLowered) {
+TEST_P(UpgradeGrants, ThePriceIsGivenWholeWhenShortAndTheCardsAreRaisedNeverLowered) {
     const GrantCase& c = GetParam();
     int needed = 0;
     beforeStart = [&] {
@@ -176,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Menu, UpgradeGrants,
                                            GrantCase{"MoreCardsThanNeeded", 250, 100, 3, 250, 3}),
                          [](const ::testing::TestParamInfo<GrantCase>& info) { return std::string(info.param.name); });
 
-TEST_F(MenuTutorials, DISABLED_AWalkLeftAfterTheUpgradeResumesAtThePlanetWithoutGrantingAgain) {
+TEST_F(MenuTutorials, AWalkLeftAfterTheUpgradeResumesAtThePlanetWithoutGrantingAgain) {
     int coins = 0;
     int tokens = 0;
     beforeStart = [&] {
@@ -212,7 +214,7 @@ struct MissingCase {
 
 class MissingTargets : public MenuTutorials, public ::testing::WithParamInterface<MissingCase> {};
 
-TEST_P(MissingTargets, DISABLED_TheWalkEndsWithALogAndLeavesTheMenuUsable) {
+TEST_P(MissingTargets, TheWalkEndsWithALogAndLeavesTheMenuUsable) {
     beforeStart = [&] {
         GetParam().remove(findObjectOfType<TutorialAbilityUpgrade>(true));
         if (GetParam().resumed) GameData::Instance()->increaseSkillLevel(skills()->CharacterAssaultRifle->Id, 1);
@@ -248,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- the daily reward ------------------------------------------------------------------------
 
-TEST_F(MenuTutorials, DISABLED_ANewPlayerOpensTheFreeChestAndTheWalkCompletesTheTutorialOnce) {
+TEST_F(MenuTutorials, ANewPlayerOpensTheFreeChestAndTheWalkCompletesTheTutorialOnce) {
     build(afterThirdMission);
     auto* walk = findObjectOfType<TutorialDailyReward>(true);
     ASSERT_TRUE(walk && walk->gameObject()->activeSelf());
@@ -285,7 +287,7 @@ struct AnswerCase {
 class NotificationsQuestion : public MenuTutorials, public ::testing::WithParamInterface<AnswerCase> {};
 
 // A free chest opened in an earlier run: the shop click goes straight to the end, 0.05 s later.
-TEST_P(NotificationsQuestion, DISABLED_TheAnswerIsKeptAndNothingIsAllowedBeforeIt) {
+TEST_P(NotificationsQuestion, TheAnswerIsKeptAndNothingIsAllowedBeforeIt) {
     build([this](PlayerData& p) {
         afterThirdMission(p);
         // Both first slots timed and one of them opened and timed anew.
@@ -312,7 +314,7 @@ TEST_P(NotificationsQuestion, DISABLED_TheAnswerIsKeptAndNothingIsAllowedBeforeI
 INSTANTIATE_TEST_SUITE_P(Menu, NotificationsQuestion, ::testing::Values(AnswerCase{"Yes", true}, AnswerCase{"No", false}),
                          [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
 
-TEST_F(MenuTutorials, DISABLED_AChestPanelThatNeverShowsItsContinueDoesNotHoldTheWalk) {
+TEST_F(MenuTutorials, AChestPanelThatNeverShowsItsContinueDoesNotHoldTheWalk) {
     GameObject* never = nullptr;
     beforeStart = [&] {
         never = GameObject::create("NeverShown");
@@ -341,7 +343,7 @@ void minefieldReady(PlayerData& p) {
     p.tutorialLiveEventsCompleted = false;
 }
 
-TEST_F(MenuTutorials, DISABLED_FromTheChainTheMinefieldWalkReportsFourStepsAndGivesTheBackKeyBack) {
+TEST_F(MenuTutorials, FromTheChainTheMinefieldWalkReportsFourStepsAndGivesTheBackKeyBack) {
     beforeStart = [] { GameData::Instance()->AddBoughtSkillId(skills()->Minefield->Id); };
     build(minefieldReady);
     auto* walk = findObjectOfType<TutorialMinefieldEquip>(true);
@@ -368,7 +370,7 @@ TEST_F(MenuTutorials, DISABLED_FromTheChainTheMinefieldWalkReportsFourStepsAndGi
         << "the slot choice keeps its own back action";
 }
 
-TEST_F(MenuTutorials, DISABLED_FromTheGearPanelTheMinefieldWalkStartsAtEquipAndLeavesTheListsScrolling) {
+TEST_F(MenuTutorials, FromTheGearPanelTheMinefieldWalkStartsAtEquipAndLeavesTheListsScrolling) {
     build(MainMenuStage::allTutorialsDone);
     GameData* gd = GameData::Instance();
     gd->getPlayerData()->tutorialMinefieldEquipCompleted = false;

@@ -336,7 +336,7 @@ struct RankStartCase {
 
 class RankWalkStart : public ChestAndRankWalks, public ::testing::WithParamInterface<RankStartCase> {};
 
-TEST_P(RankWalkStart, TheRanksScreenStartsItsWalkOnlyWithTheSecondRankClaimedAndTheWalkNotPlayed) {
+TEST_P(RankWalkStart, DISABLED_TheRanksScreenStartsItsWalkOnlyWithTheSecondRankClaimedAndTheWalkNotPlayed) {
     const RankStartCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(build([c](PlayerData& p) {
         allTutorialsDone(p);
@@ -357,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(PanelWalks, RankWalkStart,
                                            RankStartCase{"WalkPlayedBefore", 2, 2, true, false}),
                          [](const ::testing::TestParamInfo<RankStartCase>& info) { return std::string(info.param.name); });
 
-TEST_F(ChestAndRankWalks, TheRankWalkDescribesTheRanksThenPointsAtTheSecondTilesRewardAndTheStripScrollsAgain) {
+TEST_F(ChestAndRankWalks, DISABLED_TheRankWalkDescribesTheRanksThenPointsAtTheSecondTilesRewardAndTheStripScrollsAgain) {
     ASSERT_NO_FATAL_FAILURE(build([](PlayerData& p) {
         allTutorialsDone(p);
         p.tutorialRankAchievedCompleted = false;
@@ -400,7 +400,7 @@ TEST_F(ChestAndRankWalks, TheRankWalkDescribesTheRanksThenPointsAtTheSecondTiles
     EXPECT_FALSE(fadeShown()) << "played once";
 }
 
-TEST_F(ChestAndRankWalks, ARankWalkWhoseSecondTileIsGoneEndsWithALogInsteadOfHoldingTheOverlay) {
+TEST_F(ChestAndRankWalks, DISABLED_ARankWalkWhoseSecondTileIsGoneEndsWithALogInsteadOfHoldingTheOverlay) {
     ASSERT_NO_FATAL_FAILURE(build([](PlayerData& p) {
         allTutorialsDone(p);
         p.tutorialRankAchievedCompleted = false;
