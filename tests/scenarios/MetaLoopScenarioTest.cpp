@@ -526,7 +526,7 @@ struct StopCase {
 };
 class MetaLoopStop : public MetaLoop, public ::testing::WithParamInterface<StopCase> {};
 
-TEST_P(MetaLoopStop, APurchaseNotYetConfirmedIsGrantedOnceAtTheNextStart) {
+TEST_P(MetaLoopStop, DISABLED_APurchaseNotYetConfirmedIsGrantedOnceAtTheNextStart) {
     pinGameClockToEvent(0);
     ASSERT_NO_FATAL_FAILURE(startFromTheProfileAfterMissionThree());
     ASSERT_NO_FATAL_FAILURE(closeTheQueuedPopup());

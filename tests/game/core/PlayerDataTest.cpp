@@ -171,7 +171,7 @@ TEST(PlayerDataSaveText, ANewProfileIsWrittenExactlyInTheSaveFormat) {
         R"(,"lastSawCalendarPopup":"","dailyCalendarRewardChest":0,"calendarTasksPlayerData":[])"
         R"(,"calendarTasksSkipped":[],"calendarDailyTaskChest":0,"missionData":{"keys":[],"values":[]})"
         R"(,"GDPRPopupWasShown":false,"GDPRPersonalizedAdsConsent":false,"GDPRAnalyticsAndSupportConsent":false)"
-        R"(,"appsFlyerClaimedRewards":[]})";
+        R"(,"appsFlyerClaimedRewards":[],"tutorialChestOpeningCompleted":false,"tutorialRankAchievedCompleted":false})";
     EXPECT_EQ(p.convertToJson(), expected);
     const auto bytes = p.convertToJsonBytes();
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), expected);
@@ -189,9 +189,9 @@ TEST(PlayerDataSaveText, KeysFollowTheFieldOrderAndTheInMemoryListsAreNotWritten
         if (n != "killCounts" && n != "tokens" && n != "skills") fields.push_back(n);
     });
     EXPECT_EQ(written, fields);
-    EXPECT_EQ(written.size(), 160u);
+    EXPECT_EQ(written.size(), 162u);
     EXPECT_EQ(written.front(), "playerName");
-    EXPECT_EQ(written.back(), "appsFlyerClaimedRewards");
+    EXPECT_EQ(written.back(), "tutorialRankAchievedCompleted");
 }
 
 TEST(PlayerDataSaveText, ListsMapsAndRecordsHaveTheirSavedForms) {

@@ -563,14 +563,12 @@ TEST_F(CampaignReward, ASkillRewardShowsTheSkillMarksItBoughtAndSelectsItsCharac
 
 TEST_F(MenuPopups, ThePreregistrationRewardIsPaidOnceAndHidesTheTutorialHandMeanwhile) {
     build(atIndex(5, [](PlayerData& p) { p.pendingRewardForPreregistration = true; }));
-    // A tutorial overlay with its hand, as the menu tutorials have.
-    GameObject* overlay = GameObject::create("TutorialManager");
-    auto* tutorials = overlay->addComponent<TutorialManager>();
-    auto* hand = GameObject::create("Hand")->addComponent<TutorialHandHandler>();
-    GameObject* handRoot = GameObject::create("HandRoot");
+    // The menu's tutorial overlay and its hand.
+    TutorialManager* tutorials = TutorialManager::Instance();
+    ASSERT_NE(tutorials, nullptr);
+    ASSERT_TRUE(tutorials->TutorialHandHandler && tutorials->TutorialHandHandler->handRoot);
+    GameObject* handRoot = tutorials->TutorialHandHandler->handRoot.get();
     handRoot->transform()->setLocalScale(Vector3(2, 2, 2));
-    hand->handRoot = handRoot;
-    tutorials->TutorialHandHandler = hand;
     GameObject* popup = menu->preregistrationRewardPopup.get();
     EXPECT_FALSE(popup->activeSelf());
     startShop();

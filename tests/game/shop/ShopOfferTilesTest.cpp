@@ -290,7 +290,9 @@ TEST_F(Offers, TheAchievementTileSavesItsPendingOfferBeforeThePurchaseStarts) {
     ASSERT_TRUE(tile->displayedOffer.has_value());
     tile->ButtonBuyClicked();
     EXPECT_EQ(profile().currentOfferName, ShopAchievementOfferTileHandler::kPendingOfferName);
-    EXPECT_EQ(profile().currentOfferItems, (std::vector<std::string>{"CoinsL", "CoinsL", "CoinsL"}));
+    // The chapter's remote offer: coins, gems and a rare chest.
+    const std::vector<std::string> items{"CoinsL", "GemsOfferS", "ChestRare"};
+    EXPECT_EQ(profile().currentOfferItems, items);
 
     // The game stops before the store reports: the next start rebuilds the offer from the profile.
     restartShop();
@@ -299,7 +301,7 @@ TEST_F(Offers, TheAchievementTileSavesItsPendingOfferBeforeThePurchaseStarts) {
     const PotentialPurchaseOffer* pending = shop->GetPotencialPurchaseOffer();
     ASSERT_NE(pending, nullptr);
     ASSERT_EQ(pending->Offer.ShopItems.size(), 3u);
-    for (const ShopOffer::Item& i : pending->Offer.ShopItems) EXPECT_EQ(i->name(), "CoinsL");
+    for (size_t k = 0; k < items.size(); ++k) EXPECT_EQ(pending->Offer.ShopItems[k]->name(), items[k]);
 }
 
 TEST_F(Offers, TheAchievementTileHidesAnOfferAlreadySeenAndClearsIt) {
