@@ -19,9 +19,15 @@ function(hm_library target)
   endif()
 endfunction()
 
-# hm_test(<target> DIR <folder> [EXCLUDE <regex>] DEPS <targets...>): one GoogleTest executable per folder.
+# hm_test(<target> DIR <folder> [EXCLUDE <regex>] [COST <n>] DEPS <targets...>): one GoogleTest
+# executable per folder. COST is CTest's scheduling weight: a fresh build tree has no record of how
+# long each test took, so a program of long tests says so and CTest starts its tests first instead
+# of leaving them for the end of a parallel run.
 function(hm_test target)
-  cmake_parse_arguments(ARG "" "DIR;EXCLUDE" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;EXCLUDE;COST" "DEPS" ${ARGN})
+  if(NOT ARG_COST)
+    set(ARG_COST 0)
+  endif()
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp")
   if(ARG_EXCLUDE)
     list(FILTER srcs EXCLUDE REGEX "${ARG_EXCLUDE}")
@@ -32,5 +38,6 @@ function(hm_test target)
   add_executable(${target} ${srcs})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} hm_test_support GTest::gmock GTest::gtest)
   target_compile_options(${target} PRIVATE ${HM_WARNINGS})
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "HM_CONTENT_DIR=${HM_CONTENT_DIR}")
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "HM_CONTENT_DIR=${HM_CONTENT_DIR}" COST ${ARG_COST})
 endfunction()

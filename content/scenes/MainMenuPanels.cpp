@@ -22,8 +22,8 @@ void addTitleLabels(Transform* home) {
     GameObject* holder = GameObject::create("TitleLabels", home);
     holder->setActive(false);
     auto* switcher = holder->addComponent<game::TextComponentTypeSwitcher>();
-    Text* rich = ui::label(ui::place("GameTitleRich", home, Vector2(0.5f, 0.5f), Vector2(0, 130), Vector2(900, 90)),
-                           "GAME_TITLE_RICH", 64, TextAnchor::MiddleCenter, true, ui::kText);
+    Text* rich = ui::label(ui::place("GameTitleRich", home, Vector2(0.5f, 0.5f), Vector2(0, 215), Vector2(470, 80)),
+                           "GAME_TITLE_RICH", 54, TextAnchor::MiddleCenter, true, ui::kText);
     rich->setSupportRichText(true);
     switcher->richTextLabels.emplace_back(rich);
     if (auto* text = plain->gameObject()->getComponent<Text>()) switcher->plainTextLabels.emplace_back(text);
