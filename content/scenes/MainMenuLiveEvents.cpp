@@ -341,15 +341,16 @@ GameObject* buildBestPlayers(Transform* dialogs) {
 }
 
 void buildBadge(Transform* navButton, game::MenuPanelsManager* panels, game::MenuPanel* livePanel) {
-    RectTransform* root = ui::place("LiveEventBadge", navButton, Vector2(0.5f, 0), Vector2(0, -8), Vector2(136, 24));
+    // Tucked under the button's label, clear of the options icon below.
+    RectTransform* root = ui::place("LiveEventBadge", navButton, Vector2(0.5f, 0), Vector2(0, 0), Vector2(128, 18));
     auto* badge = root->gameObject()->addComponent<game::LiveEventsTimerHandler>();
     RectTransform* timerRoot = ui::stretch("TimerRoot", root);
     ui::panel(timerRoot, Color(0.05f, 0.05f, 0.06f, 0.85f))->raycastTarget = false;
     badge->TimerRoot = timerRoot->gameObject();
     badge->LightweightMaskTimerRef =
-        liveCountdown(ui::place("Countdown", timerRoot, Vector2(0.5f, 0.5f), Vector2(10, 0), Vector2(120, 22)),
-                  "[d]d [hh]:[MM]:[SS]", 16, kGold);
-    badge->AdditionalText = ui::text(timerRoot, "ClaimText", "", false, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(136, 22), 16,
+        liveCountdown(ui::place("Countdown", timerRoot, Vector2(0.5f, 0.5f), Vector2(8, 0), Vector2(116, 18)),
+                  "[d]d [hh]:[MM]:[SS]", 14, kGold);
+    badge->AdditionalText = ui::text(timerRoot, "ClaimText", "", false, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(128, 18), 14,
                                  TextAnchor::MiddleCenter, kGreen);
     badge->AdditionalText->gameObject()->setActive(false);
     RectTransform* bubble = ui::place("Notification", root, Vector2(1, 1), Vector2(-6, 60), Vector2(30, 30));
