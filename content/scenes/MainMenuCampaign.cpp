@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "content/scenes/SceneUi.h"
-#include "content/templates/ProceduralShapes.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/app/Debug.h"
 #include "engine/core/GameObject.h"
@@ -44,7 +43,7 @@ namespace {
 const Color kInfested{0.45f, 0.62f, 0.25f, 1};
 const Color kStarOn{1.0f, 0.84f, 0.3f, 1};
 const Color kDimText{0.7f, 0.72f, 0.76f, 1};
-const Color kPortraitBack{0.2f, 0.22f, 0.27f, 1};
+const Color kPortraitBack{0.33f, 0.37f, 0.45f, 1};
 // Where the enemies are filmed, in the menu's staging row below the offer views: the portrait
 // booths, and the stage of the mission popup.
 const Vector3 kPortraitStudio{0, -600, 0};
@@ -109,15 +108,17 @@ GameObject* enemyRowTemplate(Transform* parent, Vector2 at, Vector2 size, float 
     return row->gameObject();
 }
 
-// The enemies of the mission popup standing on a strip of ground, filmed into `view`: every
-// enemy of the portrait list as a model of its own, hidden until a mission sends it.
+// The enemies of the mission popup standing in a row, filmed into `view`: every enemy of the
+// portrait list as a model of its own, hidden until a mission sends it. Their feet stand below
+// the picture's lower edge, hidden by the popup's window in front of them.
 game::Zombies3DPreview* enemyStage(const game::ZombieTextures* textures, RawImage* view) {
     GameObject* stage = GameObject::create("ZombiesStage");
     stage->setActive(false);
     stage->transform()->setPosition(kEnemyStage);
-    addShape(stage, PrimitiveType::Cube, colorFromHex("#2B2F38"), {13, 0.1f, 2.4f}, {0, -0.05f, 0}, Quaternion::identity(),
-             "Ground");
     GameObject* models = GameObject::create("Objects", stage->transform());
+    // The row runs along the models' +x; turned round, it reads from left to right as seen by the
+    // camera in front of them.
+    models->transform()->setLocalRotation(Quaternion::euler(0, 180, 0));
     // Without the enemy table the stage stays empty; the portrait studio has said why.
     if (textures && game::EnemyConfig::hasInstance())
         for (const game::ZombieTextureEntry& entry : textures->icons) {
@@ -125,20 +126,19 @@ game::Zombies3DPreview* enemyStage(const game::ZombieTextures* textures, RawImag
             if (!name) continue;
             GameObject* model = game::EnemyPreviewModel::create(entry.id, models->transform(), std::string(*name));
             if (!model) continue;
-            // Turned a little towards the light, as in their portraits.
-            model->transform()->setLocalRotation(Quaternion::euler(0, -15, 0));
+            // Facing the camera, turned a little towards the light as in their portraits.
+            model->transform()->setLocalRotation(Quaternion::euler(0, 165, 0));
             model->setActive(false);
         }
     GameObject* camObject = GameObject::create("ZombiesStageCamera", stage->transform());
-    camObject->transform()->setLocalPosition({0, 2.2f, 10.5f});
-    camObject->transform()->lookAt(stage->transform()->transformPoint({0, 1.05f, 0}));
+    camObject->transform()->setLocalPosition({0, 1.6f, 13.8f});
+    camObject->transform()->lookAt(stage->transform()->transformPoint({0, 0.7f, 0}));
     auto* camera = camObject->addComponent<Camera>();
-    // The popup's backdrop shows through around the enemies.
     camera->clearFlags = CameraClearFlags::SolidColor;
-    camera->backgroundColor = Color(0, 0, 0, 0);
+    camera->backgroundColor = Color(0.06f, 0.065f, 0.08f, 1);
     camera->fieldOfView = 18;
     camera->farClipPlane = 30;
-    auto texture = RenderTexture::create(1024, 256, 16);
+    auto texture = RenderTexture::create(936, 264, 16);
     camera->setTargetTexture(texture);
     view->setTexture(texture);
     auto* key = GameObject::create("StageLight", stage->transform())->addComponent<Light>();
@@ -198,7 +198,7 @@ game::PlanetDetailsPopup* planetPopup(Transform* dialogs, game::ZombieTextures* 
     popup->Hints3DPreview = preview;
     popup->HintHeaderText = ui::label(ui::place("HintHeader", hint, Vector2(0, 1), Vector2(420, -26), Vector2(500, 36)), "",
                                       26, TextAnchor::MiddleLeft, false, ui::kAccent);
-    popup->HintDescriptionText = ui::label(ui::place("HintText", hint, Vector2(0, 0.5f), Vector2(420, -14), Vector2(500, 110)),
+    popup->HintDescriptionText = ui::label(ui::place("HintText", hint, Vector2(0, 0.5f), Vector2(420, -22), Vector2(500, 96)),
                                            "", 22, TextAnchor::UpperLeft, false, kDimText);
 
     Text* playLabel = nullptr;
@@ -405,8 +405,9 @@ RectTransform* listPage(Transform* window, const std::string& name) {
 game::MissionDetailsPopup* missionPopup(Transform* dialogs, game::ZombieTextures* textures) {
     RectTransform* root = ui::stretch("MissionDetailsPopup", dialogs);
     ui::panel(root, ui::kBackdrop);
-    // The enemies stand behind the window, their upper bodies over its top edge.
-    RectTransform* stageRect = ui::place("ZombiesStageView", root, Vector2(0.5f, 0.5f), Vector2(0, 262), Vector2(920, 230));
+    // The enemies stand behind the window in a dark band as wide as it, their upper bodies over
+    // its top edge.
+    RectTransform* stageRect = ui::place("ZombiesStageView", root, Vector2(0.5f, 0.5f), Vector2(0, 240), Vector2(780, 220));
     auto* stageView = stageRect->gameObject()->addComponent<RawImage>();
     stageView->raycastTarget = false;
     stageRect->gameObject()->setActive(false);

@@ -60,7 +60,7 @@ void ZombiePortraitStudio::buildBooth(EnemyIds id, int index) {
     light->type = LightType::Point;
     light->color = Color(1, 0.93f, 0.82f, 1);
     light->range = 9;
-    light->intensity = 1.4f;
+    light->intensity = 1.8f;
     light->transform()->setPosition(at + Vector3(-1.5f, 1.5f, 0.5f));
     if (textures) textures->SetTexture(id, entry.texture);
     _booths.push_back(std::move(entry));
@@ -94,7 +94,7 @@ bool ZombiePortraitStudio::allFilmed() const {
 Vector3 ZombiePortraitStudio::cameraPositionFor(Vector3 boxCenter, Vector3 boxSize, float fov, Vector3* lookAt) {
     // The head and shoulders: the upper part of the body, framed with a small margin.
     const float top = boxCenter.y + boxSize.y * 0.5f;
-    const float framed = std::max({boxSize.y * 0.62f, boxSize.x * 0.9f, boxSize.z * 0.7f});
+    const float framed = std::max({boxSize.y * 0.55f, boxSize.x * 0.8f, boxSize.z * 0.6f});
     const Vector3 target(boxCenter.x, top - framed * 0.5f, boxCenter.z);
     const float halfView = std::tan(fov * 0.5f * Mathf::Deg2Rad);
     const float distance = framed * 0.55f / std::max(halfView, 0.01f) + boxSize.z * 0.5f;

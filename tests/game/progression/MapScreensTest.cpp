@@ -799,6 +799,26 @@ TEST_F(MissionEnemyViews, TheStageAndPortraitsFollowTheNextMissionAndLeaveNoneBe
         EXPECT_FALSE(popup->zombiePreviews->objects->getChild(i)->gameObject()->activeSelf());
 }
 
+TEST_F(MissionEnemyViews, AnEnemyWithoutAModelIsLoggedAndTheOthersStillStand) {
+    build();
+    showCityPage();
+    MissionDetailsPopup* popup = missionPopup();
+    Zombies3DPreview* stage = popup->zombiePreviews.get();
+    Transform* yeti = stage->objects->find("ENEMY_YETI");
+    ASSERT_NE(yeti, nullptr);
+    destroyImmediate(yeti->gameObject());
+    Mission* m = mission("NoYeti");
+    m->EasyModeWeights = {{EnemyIds::ENEMY_YETI, 1, false}, {EnemyIds::ENEMY_SCOUT, 1, false}};
+    popup->gameObject()->setActive(true);
+    popup->OnNextObjectivesPressed();
+    popup->SetMission(m);
+    stepFrames(1);
+    EXPECT_TRUE(log->containsError("Zombie preview missing for ENEMY_YETI"));
+    EXPECT_EQ(names(stage->shownModels()), "ENEMY_SCOUT ");
+    EXPECT_FLOAT_EQ(stage->shownModels().front()->transform()->localPosition().x, 0.0f) << "one model stands in the middle";
+    EXPECT_EQ(rows(popup->zombiesContainer.get()).size(), 2u) << "its portrait row stays";
+}
+
 TEST_F(MissionEnemyViews, ThePlanetPopupShowsItsMissionsEnemies) {
     build();
     openCampaign();
