@@ -5,13 +5,19 @@
 
 #include "content/scenes/SceneUi.h"
 #include "engine/animation/ParticleSystem.h"
+#include "engine/app/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/core/EnemyConfig.h"
 #include "game/core/GameData.h"
 #include "game/menus/scenery/Map3DEffectsHandler.h"
 #include "game/objectives/MissionsGenerator.h"
@@ -22,8 +28,11 @@
 #include "game/progression/maps/CityMapPanel.h"
 #include "game/progression/maps/CityTileDecorationView.h"
 #include "game/progression/maps/CityTileEffectView.h"
+#include "game/progression/maps/EnemyPreviewModel.h"
 #include "game/progression/maps/GalaxyMapPanel.h"
 #include "game/progression/maps/MapMaterials.h"
+#include "game/progression/maps/ZombiePortraitStudio.h"
+#include "game/progression/maps/Zombies3DPreview.h"
 #include "game/core/Localizer.h"
 #include "game/services/Deeplink.h"
 
@@ -34,6 +43,11 @@ namespace {
 const Color kInfested{0.45f, 0.62f, 0.25f, 1};
 const Color kStarOn{1.0f, 0.84f, 0.3f, 1};
 const Color kDimText{0.7f, 0.72f, 0.76f, 1};
+const Color kPortraitBack{0.33f, 0.37f, 0.45f, 1};
+// Where the enemies are filmed, in the menu's staging row below the offer views: the portrait
+// booths, and the stage of the mission popup.
+const Vector3 kPortraitStudio{0, -600, 0};
+const Vector3 kEnemyStage{0, -700, 0};
 
 Image* sprite(RectTransform* rect, const std::string& name, Color tint, bool raycast = false) {
     Image* image = ui::panel(rect, tint);
@@ -63,20 +77,109 @@ GameObject* starMarks(Transform* parent, std::vector<Ref<game::MissionStarUIHand
 }
 
 // ---------------------------------------------------------------------------------------------
+// The enemies of a mission: portraits filmed from their models, and the stage of models
+
+// One booth per enemy of the portrait list, each filming its enemy once into the list's texture.
+void portraitStudio(game::ZombieTextures* textures) {
+    GameObject* root = GameObject::create("ZombiePortraitStudio");
+    root->setActive(false);
+    root->transform()->setPosition(kPortraitStudio);
+    auto* studio = root->addComponent<game::ZombiePortraitStudio>();
+    studio->textures = textures;
+    studio->backgroundColor = kPortraitBack;
+    root->setActive(true);
+}
+
+// A row of the enemies list: the portrait in a frame, the name under it (when given a size).
+GameObject* enemyRowTemplate(Transform* parent, Vector2 at, Vector2 size, float portrait, int fontSize) {
+    RectTransform* row = ui::place("ZombieRow", parent, Vector2(0, 1), at, size);
+    auto* view = row->gameObject()->addComponent<game::MissionDetailsZombiePreview>();
+    RectTransform* frame = ui::place("Frame", row, Vector2(0.5f, 1), Vector2(0, -portrait / 2 - 2), Vector2(portrait + 6, portrait + 6));
+    ui::panel(frame, Color(0.42f, 0.45f, 0.52f, 1))->raycastTarget = false;
+    RectTransform* picture = ui::stretch("Portrait", frame, 3);
+    auto* image = picture->gameObject()->addComponent<RawImage>();
+    image->raycastTarget = false;
+    view->zombieIcon = image;
+    // A small row shows the picture alone.
+    if (fontSize > 0)
+        view->zombieText = ui::label(ui::place("Name", row, Vector2(0.5f, 0), Vector2(0, 12), Vector2(size.x, 24)), "",
+                                     fontSize, TextAnchor::MiddleCenter, false);
+    row->gameObject()->setActive(false);
+    return row->gameObject();
+}
+
+// The enemies of the mission popup standing in a row, filmed into `view`: every enemy of the
+// portrait list as a model of its own, hidden until a mission sends it. Their feet stand below
+// the picture's lower edge, hidden by the popup's window in front of them.
+game::Zombies3DPreview* enemyStage(const game::ZombieTextures* textures, RawImage* view) {
+    GameObject* stage = GameObject::create("ZombiesStage");
+    stage->setActive(false);
+    stage->transform()->setPosition(kEnemyStage);
+    GameObject* models = GameObject::create("Objects", stage->transform());
+    // The row runs along the models' +x; turned round, it reads from left to right as seen by the
+    // camera in front of them.
+    models->transform()->setLocalRotation(Quaternion::euler(0, 180, 0));
+    // Without the enemy table the stage stays empty; the portrait studio has said why.
+    if (textures && game::EnemyConfig::hasInstance())
+        for (const game::ZombieTextureEntry& entry : textures->icons) {
+            const auto name = enumToName(entry.id);
+            if (!name) continue;
+            GameObject* model = game::EnemyPreviewModel::create(entry.id, models->transform(), std::string(*name));
+            if (!model) continue;
+            // Facing the camera, turned a little towards the light as in their portraits.
+            model->transform()->setLocalRotation(Quaternion::euler(0, 165, 0));
+            model->setActive(false);
+        }
+    GameObject* camObject = GameObject::create("ZombiesStageCamera", stage->transform());
+    camObject->transform()->setLocalPosition({0, 1.6f, 13.8f});
+    camObject->transform()->lookAt(stage->transform()->transformPoint({0, 0.7f, 0}));
+    auto* camera = camObject->addComponent<Camera>();
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color(0.06f, 0.065f, 0.08f, 1);
+    camera->fieldOfView = 18;
+    camera->farClipPlane = 30;
+    auto texture = RenderTexture::create(936, 264, 16);
+    camera->setTargetTexture(texture);
+    view->setTexture(texture);
+    auto* key = GameObject::create("StageLight", stage->transform())->addComponent<Light>();
+    key->type = LightType::Point;
+    key->color = Color(1, 0.9f, 0.78f, 1);
+    key->range = 16;
+    key->intensity = 1.5f;
+    key->transform()->setLocalPosition({-3, 4, 5});
+    auto* preview = stage->addComponent<game::Zombies3DPreview>();
+    preview->objects = models->transform();
+    preview->stageView = view->gameObject();
+    preview->modelSpacing = 1.8f;
+    preview->stageWidth = 10.5f;
+    return preview;
+}
+
+// ---------------------------------------------------------------------------------------------
 // The planet popup
 
-game::PlanetDetailsPopup* planetPopup(Transform* dialogs) {
+game::PlanetDetailsPopup* planetPopup(Transform* dialogs, game::ZombieTextures* portraits) {
     RectTransform* root = ui::stretch("PlanetDetailsPopup", dialogs);
     ui::panel(root, ui::kBackdrop);
-    RectTransform* window = ui::place("Window", root, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(760, 520));
+    RectTransform* window = ui::place("Window", root, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(860, 560));
     ui::panel(window, ui::kPanel);
     auto* popup = root->gameObject()->addComponent<game::PlanetDetailsPopup>();
     popup->HeaderText = ui::label(ui::place("Header", window, Vector2(0.5f, 1), Vector2(0, -42), Vector2(600, 56)), "", 40,
                                   TextAnchor::MiddleCenter, false, ui::kAccent);
     Text* unused = nullptr;
-    starMarks(window, popup->MissionStars, Vector2(-110, 165), 40, 52, &unused, 420);
+    starMarks(window, popup->MissionStars, Vector2(-160, 190), 40, 52, &unused, 420);
 
-    RectTransform* hint = ui::place("Hint", window, Vector2(0.5f, 0.5f), Vector2(0, -62), Vector2(700, 150));
+    // The enemies the mission sends, beside its stars.
+    RectTransform* enemies = ui::place("Enemies", window, Vector2(0.5f, 0.5f), Vector2(282, 122), Vector2(272, 172));
+    ui::panel(enemies, Color(0.15f, 0.16f, 0.19f, 1));
+    ui::label(ui::place("Title", enemies, Vector2(0.5f, 1), Vector2(0, -16), Vector2(260, 28)), "MISSION_ENEMIES", 20,
+              TextAnchor::MiddleCenter, true, ui::kAccent);
+    RectTransform* enemyRows = ui::place("Rows", enemies, Vector2(0.5f, 0), Vector2(0, 70), Vector2(272, 136));
+    popup->zombiesContainer = enemyRows;
+    popup->zombiePreviewTemplate = enemyRowTemplate(enemies, Vector2(34, -32), Vector2(60, 60), 54, 0);
+    popup->zombieTextures = portraits;
+
+    RectTransform* hint = ui::place("Hint", window, Vector2(0.5f, 0.5f), Vector2(0, -50), Vector2(800, 150));
     ui::panel(hint, Color(0.15f, 0.16f, 0.19f, 1));
     RectTransform* art = ui::place("HintsPreview", hint, Vector2(0, 0.5f), Vector2(85, 0), Vector2(120, 120));
     auto* preview = art->gameObject()->addComponent<game::Hints3DPreview>();
@@ -95,7 +198,7 @@ game::PlanetDetailsPopup* planetPopup(Transform* dialogs) {
     popup->Hints3DPreview = preview;
     popup->HintHeaderText = ui::label(ui::place("HintHeader", hint, Vector2(0, 1), Vector2(420, -26), Vector2(500, 36)), "",
                                       26, TextAnchor::MiddleLeft, false, ui::kAccent);
-    popup->HintDescriptionText = ui::label(ui::place("HintText", hint, Vector2(0, 0.5f), Vector2(420, -14), Vector2(500, 110)),
+    popup->HintDescriptionText = ui::label(ui::place("HintText", hint, Vector2(0, 0.5f), Vector2(420, -22), Vector2(500, 96)),
                                            "", 22, TextAnchor::UpperLeft, false, kDimText);
 
     Text* playLabel = nullptr;
@@ -224,7 +327,7 @@ void layOutDots(game::ChaptersNavigationDots* dots) {
                 rect->setAnchoredPosition(Vector2(first + step * static_cast<float>(i), 0));
 }
 
-game::GalaxyMapPanel* galaxyPage(RectTransform* page, Transform* dialogs) {
+game::GalaxyMapPanel* galaxyPage(RectTransform* page, Transform* dialogs, game::ZombieTextures* portraits) {
     auto* panel = page->gameObject()->addComponent<game::GalaxyMapPanel>();
     panel->ChapterHeaderText = ui::label(ui::place("ChapterHeader", page, Vector2(0.5f, 1), Vector2(0, -170), Vector2(500, 60)),
                                          "", 44, TextAnchor::MiddleCenter, false, ui::kText);
@@ -264,7 +367,7 @@ game::GalaxyMapPanel* galaxyPage(RectTransform* page, Transform* dialogs) {
     panel->ChaptersLinks = links;
     panel->NextPlanetToPlayHint = nextPlanetHint(page);
     panel->NavigationDots = navigationDots(page, scroll);
-    panel->PlanetDetailsPopup = planetPopup(dialogs);
+    panel->PlanetDetailsPopup = planetPopup(dialogs, portraits);
     // The welcome offer while it runs: a press opens the shop, whose strip starts with it.
     RectTransform* offer = ui::place("WelcomeOfferButton", page, Vector2(1, 1), Vector2(-120, -170), Vector2(180, 70));
     Button* openOffer = ui::button(offer, "SPECIAL_OFFER", true, ui::kAccent);
@@ -294,15 +397,21 @@ game::MissionDetailsPaginationButton* tabButton(Transform* parent, const std::st
 }
 
 RectTransform* listPage(Transform* window, const std::string& name) {
-    RectTransform* page = ui::place(name, window, Vector2(0.5f, 0.5f), Vector2(0, -20), Vector2(700, 250));
+    RectTransform* page = ui::place(name, window, Vector2(0.5f, 0.5f), Vector2(0, -8), Vector2(700, 230));
     ui::panel(page, Color(0.15f, 0.16f, 0.19f, 1));
     return page;
 }
 
-game::MissionDetailsPopup* missionPopup(Transform* dialogs) {
+game::MissionDetailsPopup* missionPopup(Transform* dialogs, game::ZombieTextures* textures) {
     RectTransform* root = ui::stretch("MissionDetailsPopup", dialogs);
     ui::panel(root, ui::kBackdrop);
-    RectTransform* window = ui::place("Window", root, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(780, 560));
+    // The enemies stand behind the window in a dark band as wide as it, their upper bodies over
+    // its top edge.
+    RectTransform* stageRect = ui::place("ZombiesStageView", root, Vector2(0.5f, 0.5f), Vector2(0, 240), Vector2(780, 220));
+    auto* stageView = stageRect->gameObject()->addComponent<RawImage>();
+    stageView->raycastTarget = false;
+    stageRect->gameObject()->setActive(false);
+    RectTransform* window = ui::place("Window", root, Vector2(0.5f, 0.5f), Vector2(0, -50), Vector2(780, 500));
     ui::panel(window, ui::kPanel);
     auto* popup = root->gameObject()->addComponent<game::MissionDetailsPopup>();
     popup->missionHeaderText = ui::label(ui::place("Header", window, Vector2(0.5f, 1), Vector2(0, -40), Vector2(600, 50)), "",
@@ -325,15 +434,9 @@ game::MissionDetailsPopup* missionPopup(Transform* dialogs) {
     RectTransform* zombies = listPage(window, "ZombiesPanel");
     popup->zombiesPanel = zombies->gameObject();
     popup->zombiesContainer = ui::stretch("Rows", zombies, 12);
-    RectTransform* zombie = ui::place("ZombieRow", zombies, Vector2(0, 1), Vector2(90, -85), Vector2(150, 150));
-    auto* zombieView = zombie->gameObject()->addComponent<game::MissionDetailsZombiePreview>();
-    zombieView->zombieIcon = sprite(ui::place("Portrait", zombie, Vector2(0.5f, 1), Vector2(0, -50), Vector2(96, 96)),
-                                    "Circle", Color::white());
-    zombieView->zombieText = ui::label(ui::place("Name", zombie, Vector2(0.5f, 0), Vector2(0, 20), Vector2(150, 36)), "",
-                                       20, TextAnchor::MiddleCenter, false);
-    zombie->gameObject()->setActive(false);
-    popup->zombiePreviewTemplate = zombie->gameObject();
-    popup->zombieTextures = Resources::load<game::ZombieTextures>(game::ZombieTextures::kResourcePath);
+    popup->zombiePreviewTemplate = enemyRowTemplate(zombies, Vector2(72, -50), Vector2(124, 96), 66, 18);
+    popup->zombieTextures = textures;
+    popup->zombiePreviews = enemyStage(textures, stageView);
 
     RectTransform* rewards = ui::place("Rewards", window, Vector2(0, 0), Vector2(130, 62), Vector2(180, 60));
     popup->rewardsContainer = rewards;
@@ -394,7 +497,7 @@ GameObject* cityTileTemplate(Transform* parent) {
     return rect->gameObject();
 }
 
-game::CityMapPanel* cityPage(RectTransform* page, Transform* dialogs) {
+game::CityMapPanel* cityPage(RectTransform* page, Transform* dialogs, game::ZombieTextures* textures) {
     page->gameObject()->setActive(false);
     RectTransform* zoomRoot = ui::place("CityMapZoom", page, Vector2(0.5f, 0.5f), Vector2(0, -40), Vector2(900, 480));
     auto* zoom = zoomRoot->gameObject()->addComponent<game::CityMapZoom>();
@@ -427,7 +530,7 @@ game::CityMapPanel* cityPage(RectTransform* page, Transform* dialogs) {
     Image* fade = ui::panel(ui::stretch("Fade", page), Color(0, 0, 0, 0));
     fade->gameObject()->setActive(false);
     panel->fade = fade;
-    panel->missionDetailsPopup = missionPopup(dialogs);
+    panel->missionDetailsPopup = missionPopup(dialogs, textures);
     return panel;
 }
 
@@ -486,7 +589,7 @@ void starReward(Transform* home, game::ChestOpeningPanelHandler* chestOpening) {
     stars->StarsAmountText = counter;
     anim->gameObject()->setActive(false);
     widget->ChapterChestStarsAnimation = stars;
-    widget->ChestStarsGainedSound = game::SoundIds::SOUND_SHOW_TOKEN_GOLD;
+    widget->ChestStarsGainedSound = game::SoundIds::SOUND_GALAXYMAP_CHEST_STARS;
 }
 
 } // namespace
@@ -495,8 +598,11 @@ game::GalaxyMapPanel* buildCampaignScreens(Transform* campaignPanel, Transform* 
                                            game::ChestOpeningPanelHandler* chestOpening) {
     RectTransform* galaxyRoot = ui::stretch("GalaxyMap", campaignPanel);
     RectTransform* cityRoot = ui::stretch("CityMap", campaignPanel);
-    game::GalaxyMapPanel* galaxy = galaxyPage(galaxyRoot, dialogs);
-    cityPage(cityRoot, dialogs);
+    auto* portraits = Resources::load<game::ZombieTextures>(game::ZombieTextures::kResourcePath);
+    if (!portraits) Debug::logError(std::string("Enemy portrait list missing: ") + game::ZombieTextures::kResourcePath);
+    portraitStudio(portraits);
+    game::GalaxyMapPanel* galaxy = galaxyPage(galaxyRoot, dialogs, portraits);
+    cityPage(cityRoot, dialogs, portraits);
     if (galaxy->NavigationDots) {
         if (game::GameData* gd = game::GameData::Instance())
             if (game::GalaxyCampaign* campaign = gd->getCampaign())

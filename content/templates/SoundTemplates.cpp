@@ -14,7 +14,7 @@ namespace hm::content {
 
 namespace {
 
-enum class Recipe { Blip, Shot, Explosion, Jingle, Voice, Loop, Alarm, Chime, Tick };
+enum class Recipe { Blip, Shot, Explosion, Jingle, Voice, Loop, Alarm, Chime, Tick, Sparkle };
 
 struct SoundRecipe {
     const char* name;
@@ -89,7 +89,7 @@ constexpr SoundRecipe kSounds[] = {
     {"SOUND_GALAXY_MISSION_CHEST_OPEN", 165, Recipe::Chime},
     {"SOUND_TUTORIAL_XELDAR_PRE_POPUP", 178, Recipe::Voice},
     {"SOUND_TUTORIAL_XELDAR_POPUP", 179, Recipe::Voice},
-    {"SOUND_GALAXYMAP_CHEST_STARS", 184, Recipe::Chime},
+    {"SOUND_GALAXYMAP_CHEST_STARS", 184, Recipe::Sparkle},
 };
 
 // Synthesised until recorded sounds exist; each id gets its own pitch, and the noisy ones their own
@@ -123,6 +123,13 @@ std::unique_ptr<AudioClip> synthesise(const SoundRecipe& s) {
                                     {AudioSynth::noteFrequency(root), AudioSynth::noteFrequency(root + 4),
                                      AudioSynth::noteFrequency(root + 7)},
                                     0.12f, 0.35f);
+    }
+    case Recipe::Sparkle: {
+        // Stars landing in a chest: a quick, bright run up two octaves, one sound however many
+        // stars fell.
+        std::vector<float> notes;
+        for (int step : {0, 7, 12, 16, 19, 24}) notes.push_back(AudioSynth::noteFrequency(72 + step));
+        return AudioSynth::sequence(name, Waveform::Sine, notes, 0.06f, 0.3f);
     }
     case Recipe::Jingle: {
         // Victory rises, failure falls.

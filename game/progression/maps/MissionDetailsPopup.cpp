@@ -10,31 +10,20 @@
 #include "game/objectives/Mission.h"
 #include "game/objectives/Objective.h"
 #include "game/objectives/ObjectiveDataAsset.h"
+#include "game/progression/maps/MissionEnemies.h"
 
 namespace hm::game {
 
 namespace {
 
-// The rows of a list follow the template's place: one under another, or side by side.
-void placeRow(GameObject* row, const GameObject* rowTemplate, int index, bool sideBySide) {
+// The objective rows follow the template's place, one under another.
+void placeRow(GameObject* row, const GameObject* rowTemplate, int index) {
     auto* rect = dynamic_cast<RectTransform*>(row->transform());
     auto* model = dynamic_cast<const RectTransform*>(rowTemplate->transform());
     if (!rect || !model) return;
     const Vector2 size = model->sizeDelta();
     const float i = static_cast<float>(index);
-    rect->setAnchoredPosition(model->anchoredPosition() +
-                              (sideBySide ? Vector2(i * (size.x + 10), 0) : Vector2(0, -i * (size.y + 6))));
-}
-
-void clearChildren(Transform* parent) {
-    if (!parent) return;
-    for (int i = parent->childCount() - 1; i >= 0; --i) {
-        GameObject* child = parent->getChild(i)->gameObject();
-        // Destroying waits for the frame's end: the row leaves the layout at once.
-        child->setActive(false);
-        child->transform()->setParent(nullptr, false);
-        destroy(child);
-    }
+    rect->setAnchoredPosition(model->anchoredPosition() + Vector2(0, -i * (size.y + 6)));
 }
 
 } // namespace
@@ -42,6 +31,10 @@ void clearChildren(Transform* parent) {
 void MissionDetailsPopup::awake() {
     if (objectivesButton) objectivesButton->onPaginationSelected.add([this] { selectTab(Tab::Objectives); });
     if (zombiesButton) zombiesButton->onPaginationSelected.add([this] { selectTab(Tab::Zombies); });
+}
+
+void MissionDetailsPopup::onDisable() {
+    if (zombiePreviews) zombiePreviews->gameObject()->setActive(false);
 }
 
 void MissionDetailsPopup::selectTab(Tab tab) {
@@ -59,7 +52,7 @@ void MissionDetailsPopup::SetMission(Mission* mission) {
 }
 
 void MissionDetailsPopup::ShowRewards(Mission* mission) {
-    clearChildren(rewardsContainer.get());
+    MissionEnemies::clearChildren(rewardsContainer.get());
     if (!rewardIconTemplate || !rewardsContainer) return;
     GameData* gd = GameData::Instance();
     GameObject* icon = instantiate(rewardIconTemplate.get(), rewardsContainer.get());
@@ -80,12 +73,14 @@ void MissionDetailsPopup::ShowCurrentTab() {
         ShowObjectives();
         if (objectivesButton) objectivesButton->SetSelected(true);
     }
+    // The stage of enemy models belongs to the enemies page: it is filmed only while that page shows.
+    if (zombiePreviews) zombiePreviews->gameObject()->setActive(_currentTab == Tab::Zombies);
     if (prevObjectivesButton) prevObjectivesButton->setActive(_currentTab == Tab::Zombies);
     if (nextObjectivesButton) nextObjectivesButton->setActive(_currentTab == Tab::Objectives);
 }
 
 void MissionDetailsPopup::ShowObjectives() {
-    clearChildren(objectivesContainer.get());
+    MissionEnemies::clearChildren(objectivesContainer.get());
     if (objectivesPanel) objectivesPanel->setActive(true);
     Mission* mission = _currentMission.get();
     if (!mission || !objectiveTemplate || !objectivesContainer) return;
@@ -95,29 +90,15 @@ void MissionDetailsPopup::ShowObjectives() {
             if (GameObject* main = data->MainTemplate.get())
                 if (auto* objective = main->getComponent<Objective>()) name = objective->LocalizedObjectiveName();
         GameObject* row = instantiate(objectiveTemplate.get(), objectivesContainer.get());
-        placeRow(row, objectiveTemplate.get(), objectivesContainer->childCount() - 1, false);
+        placeRow(row, objectiveTemplate.get(), objectivesContainer->childCount() - 1);
         row->setActive(true);
         if (auto* view = row->getComponent<MissionDetailsObjective>()) view->SetObjectiveName(name);
     }
 }
 
 void MissionDetailsPopup::ShowZombies() {
-    clearChildren(zombiesContainer.get());
-    Mission* mission = _currentMission.get();
-    std::vector<EnemyIds> enemies;
-    if (mission)
-        for (const WeightedEnemy& weighted : mission->EasyModeWeights)
-            if (weighted.Weight > 0) enemies.push_back(weighted.EnemyId);
-    if (zombiePreviewTemplate && zombiesContainer)
-        for (EnemyIds id : enemies) {
-            GameObject* row = instantiate(zombiePreviewTemplate.get(), zombiesContainer.get());
-            placeRow(row, zombiePreviewTemplate.get(), zombiesContainer->childCount() - 1, true);
-            row->setActive(true);
-            const auto name = enumToName(id);
-            if (auto* view = row->getComponent<MissionDetailsZombiePreview>())
-                view->SetEnemy(zombieTextures ? zombieTextures->GetTexture(id) : nullptr,
-                               Localizer::text(name ? std::string(*name) : std::string()));
-        }
+    const std::vector<EnemyIds> enemies = MissionEnemies::listed(_currentMission.get());
+    MissionEnemies::fillRows(zombiesContainer.get(), zombiePreviewTemplate.get(), zombieTextures.get(), enemies);
     if (zombiePreviews) zombiePreviews->ShowZombies(enemies);
     if (zombiesPanel) zombiesPanel->setActive(true);
 }

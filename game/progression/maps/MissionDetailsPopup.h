@@ -68,6 +68,7 @@ public:
 
 protected:
     void awake() override;
+    void onDisable() override;
     bool usesFrameUpdates() const override { return false; }
 
 private:

@@ -17,9 +17,9 @@ void MissionDetailsPaginationButton::SetSelected(bool selected) {
         image->setSprite(selected ? SpriteAtlas::get(selectedSprite) : _ownSprite);
 }
 
-void MissionDetailsZombiePreview::SetEnemy(const std::shared_ptr<Sprite>& portrait, const std::string& name) {
+void MissionDetailsZombiePreview::SetEnemy(const std::shared_ptr<Texture>& portrait, const std::string& name) {
     if (zombieIcon) {
-        zombieIcon->setSprite(portrait);
+        zombieIcon->setTexture(portrait);
         zombieIcon->setColor(portrait ? Color::white() : Color(1, 1, 1, 0));
     }
     if (zombieText) zombieText->setText(name);

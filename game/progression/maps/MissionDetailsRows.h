@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -69,10 +70,10 @@ class MissionDetailsZombiePreview : public Behaviour {
     HM_COMPONENT(MissionDetailsZombiePreview)
 
 public:
-    Ref<Image> zombieIcon;
+    Ref<RawImage> zombieIcon;
     Ref<Text> zombieText;
     // An empty portrait leaves the picture blank.
-    void SetEnemy(const std::shared_ptr<Sprite>& portrait, const std::string& name);
+    void SetEnemy(const std::shared_ptr<Texture>& portrait, const std::string& name);
 
 protected:
     bool usesFrameUpdates() const override { return false; }

@@ -13,6 +13,7 @@
 #include "game/menus/tutorials/TutorialManager.h"
 #include "game/objectives/Mission.h"
 #include "game/progression/campaign/GalaxyCampaign.h"
+#include "game/progression/maps/MissionEnemies.h"
 #include "game/services/Deeplink.h"
 
 namespace hm::game {
@@ -32,7 +33,10 @@ void PlanetDetailsPopup::SetMission(Mission* mission, int missionNumber) {
     _currentMission = mission;
     _currentMissionNumber = missionNumber;
     if (HeaderText) HeaderText->setText(Localizer::text("MISSION") + " " + std::to_string(missionNumber));
-    if (!mission) return;
+    if (!mission) {
+        ShowZombies();
+        return;
+    }
     // A mission may carry fewer conditions than the popup has slots: the slots past its list are
     // hidden rather than read beyond it.
     const std::size_t conditions = mission->StarsConditionsList.size();
@@ -71,6 +75,12 @@ void PlanetDetailsPopup::SetMission(Mission* mission, int missionNumber) {
     }
     if (HintHeaderText) HintHeaderText->setText(Localizer::text("HINT"));
     if (HintDescriptionText) HintDescriptionText->setText(Localizer::text(_hintId));
+    ShowZombies();
+}
+
+void PlanetDetailsPopup::ShowZombies() {
+    MissionEnemies::fillRows(zombiesContainer.get(), zombiePreviewTemplate.get(), zombieTextures.get(),
+                             MissionEnemies::listed(_currentMission.get()));
 }
 
 void PlanetDetailsPopup::SetMissionPlayable(bool playable) {

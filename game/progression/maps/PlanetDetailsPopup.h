@@ -14,6 +14,7 @@
 #include "game/progression/maps/Hints3DPreview.h"
 #include "game/progression/maps/MapMissionStart.h"
 #include "game/progression/maps/MissionStarUIHandler.h"
+#include "game/progression/maps/ZombieTextures.h"
 
 namespace hm::game {
 
@@ -36,9 +37,15 @@ public:
     Ref<GameObject> characterBuyButton;
     // The top bar's selected-character icon, highlighted for missions made for one character.
     Ref<GameObject> selectedCharacterIcon;
+    // The enemies the mission sends, as on the city map's popup: a row per enemy (a
+    // MissionDetailsZombiePreview copied from the template) with its portrait.
+    Ref<GameObject> zombiePreviewTemplate;
+    Ref<Transform> zombiesContainer;
+    Ref<::hm::game::ZombieTextures> zombieTextures;
 
     void SetMission(Mission* mission, int missionNumber);
     void SetMissionPlayable(bool playable);
+    void ShowZombies();
 
     void ButtonPlayPressed();
     void ButtonClosePopupPressed();

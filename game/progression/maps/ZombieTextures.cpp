@@ -1,13 +1,20 @@
 #include "game/progression/maps/ZombieTextures.h"
 
-#include "engine/render/SpriteAtlas.h"
-
 namespace hm::game {
 
-std::shared_ptr<Sprite> ZombieTextures::GetTexture(EnemyIds enemyId) const {
+std::shared_ptr<RenderTexture> ZombieTextures::GetTexture(EnemyIds enemyId) const {
     for (const ZombieTextureEntry& entry : icons)
-        if (entry.id == enemyId && !entry.portrait.empty()) return SpriteAtlas::get(entry.portrait);
+        if (entry.id == enemyId) return entry.texture;
     return nullptr;
+}
+
+bool ZombieTextures::SetTexture(EnemyIds enemyId, std::shared_ptr<RenderTexture> texture) {
+    for (ZombieTextureEntry& entry : icons)
+        if (entry.id == enemyId) {
+            entry.texture = std::move(texture);
+            return true;
+        }
+    return false;
 }
 
 } // namespace hm::game

@@ -1,25 +1,26 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "engine/core/JsonDataAsset.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/text/Fields.h"
 #include "game/core/EnemyIds.h"
 
 namespace hm::game {
 
-// One enemy's portrait in the mission details popup.
+// One enemy's portrait: the render texture its studio booth films it into (none until the menu's
+// portrait studio has set one up).
 struct ZombieTextureEntry {
     EnemyIds id = EnemyIds::ENEMY_NONE;
-    std::string portrait;  // sprite name
+    std::shared_ptr<RenderTexture> texture;
 
-    HM_FIELDS(id, portrait)
+    HM_FIELDS(id)
 };
 
-// The enemy portraits of the mission details popup, by enemy id.
+// The enemy portraits of the mission popups, by enemy id. The file lists the enemies that have a
+// portrait; the textures are made by the menu's portrait studio (ZombiePortraitStudio).
 class ZombieTextures : public JsonDataAsset<ZombieTextures> {
 public:
     static constexpr const char* kResourcePath = "Config/Campaign/ZombieTextures";
@@ -29,7 +30,9 @@ public:
     HM_FIELDS(icons)
 
     // The portrait, or null when the enemy has none.
-    std::shared_ptr<Sprite> GetTexture(EnemyIds enemyId) const;
+    std::shared_ptr<RenderTexture> GetTexture(EnemyIds enemyId) const;
+    // Gives a listed enemy its texture; false for an enemy the list lacks.
+    bool SetTexture(EnemyIds enemyId, std::shared_ptr<RenderTexture> texture);
 };
 
 } // namespace hm::game

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/templates/Templates.h"
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/math/Random.h"
@@ -32,6 +33,13 @@
 #include "game/shop/ShopOffersManager.h"
 #include "game/progression/maps/MissionDetailsPopup.h"
 #include "game/progression/maps/PlanetDetailsPopup.h"
+#include "game/progression/maps/ZombiePortraitStudio.h"
+#include "game/progression/maps/ZombieTextures.h"
+#include "game/progression/maps/Zombies3DPreview.h"
+#include "game/presentation/AudioManager.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/RawImage.h"
 #include "game/services/InternetConnectionManager.h"
 #include "tests/game/menus/MainMenuStage.h"
 
@@ -648,6 +656,207 @@ TEST_F(CityMapScreens, TheMissionPopupListsObjectivesAndEnemiesAndKeepsItsTab) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// The enemies of a mission: portraits filmed from the enemy templates, and the stage of models
+
+// With the enemy table and the templates, as the loading scene leaves them for the menu.
+class MissionEnemyViews : public MapScreens {
+protected:
+    void SetUp() override {
+        MapScreens::SetUp();
+        content::registerTemplates();
+        content::createConfigTables();
+    }
+    ZombiePortraitStudio* studio() const { return findObjectOfType<ZombiePortraitStudio>(true); }
+    ZombieTextures* portraits() const { return Resources::load<ZombieTextures>(ZombieTextures::kResourcePath); }
+    static std::vector<MissionDetailsZombiePreview*> rows(Transform* container) {
+        std::vector<MissionDetailsZombiePreview*> out;
+        for (int i = 0; i < container->childCount(); ++i)
+            if (auto* row = container->getChild(i)->gameObject()->getComponent<MissionDetailsZombiePreview>())
+                if (row->gameObject()->activeSelf()) out.push_back(row);
+        return out;
+    }
+    static std::string names(const std::vector<Ref<GameObject>>& models) {
+        std::string out;
+        for (const Ref<GameObject>& m : models) out += m->name() + " ";
+        return out;
+    }
+};
+
+TEST_F(MissionEnemyViews, EveryListedEnemyIsFilmedOnceFromItsOwnModel) {
+    build();
+    ZombiePortraitStudio* s = studio();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->booths().size(), portraits()->icons.size());
+    EXPECT_FALSE(s->allFilmed()) << "a few booths per frame";
+    stepFrames(12);
+    ASSERT_TRUE(s->allFilmed());
+    for (const ZombiePortraitStudio::Booth& booth : s->booths()) {
+        const auto name = std::string(*enumToName(booth.id));
+        ASSERT_TRUE(booth.model) << name << " has a model copied from its template";
+        EXPECT_EQ(booth.model->name(), name);
+        EXPECT_EQ(portraits()->GetTexture(booth.id), booth.texture) << name;
+        EXPECT_EQ(booth.texture->renderCount(), 1u) << name << " is filmed once";
+        EXPECT_FALSE(booth.camera->enabled()) << name << "'s camera stops after its picture";
+        // Only what is drawn: none of the enemy's behaviour, colliders or sounds came along.
+        for (Transform* part : booth.model->getComponentsInChildren<Transform>(true))
+            for (const auto& component : part->gameObject()->components()) {
+                const std::string type = component->typeName();
+                EXPECT_TRUE(type == "Transform" || type == "MeshFilter" || type == "MeshRenderer") << name << ": " << type;
+            }
+    }
+    stepFrames(5);
+    for (const ZombiePortraitStudio::Booth& booth : s->booths()) EXPECT_EQ(booth.texture->renderCount(), 1u);
+}
+
+TEST_F(MissionEnemyViews, TheCityPopupShowsTheWeightedEnemiesInOrderWithTheirPortraitsAndStage) {
+    build();
+    showCityPage();
+    MissionDetailsPopup* popup = missionPopup();
+    Zombies3DPreview* stage = popup->zombiePreviews.get();
+    ASSERT_NE(stage, nullptr);
+    Mission* m = mission("Seven");
+    m->EasyModeWeights = {{EnemyIds::ENEMY_ZOMBIE_PLAIN, 2, false},    {EnemyIds::ENEMY_ZOMBIE_TOXIC, 0, false},
+                          {EnemyIds::ENEMY_ZOMBIE_FIREFIGHTER, 2, false}, {EnemyIds::ENEMY_ZOMBIE_PUNK, 1, false},
+                          {EnemyIds::ENEMY_ZOMBIE_FIREFIGHTER, 0.3f, true}, {EnemyIds::ENEMY_YETI, 0.4f, false},
+                          {EnemyIds::ENEMY_LAVA_GOLEM, 0.25f, false},   {EnemyIds::ENEMY_FROG, 0.3f, false}};
+    popup->gameObject()->setActive(true);
+    popup->SetMission(m);
+    EXPECT_FALSE(stage->gameObject()->activeSelf()) << "the stage belongs to the enemies page";
+    EXPECT_FALSE(stage->stageView->activeSelf());
+    popup->OnNextObjectivesPressed();
+    stepFrames(1);
+
+    const std::vector<EnemyIds> expected = {EnemyIds::ENEMY_ZOMBIE_PLAIN, EnemyIds::ENEMY_ZOMBIE_FIREFIGHTER,
+                                            EnemyIds::ENEMY_ZOMBIE_PUNK,  EnemyIds::ENEMY_ZOMBIE_FIREFIGHTER,
+                                            EnemyIds::ENEMY_YETI,         EnemyIds::ENEMY_LAVA_GOLEM,
+                                            EnemyIds::ENEMY_FROG};
+    const auto shown = rows(popup->zombiesContainer.get());
+    ASSERT_EQ(shown.size(), expected.size()) << "weight 0 is left out, the elite entry has a row of its own";
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(shown[i]->zombieText->text(), Localizer::text(std::string(*enumToName(expected[i])))) << i;
+        ASSERT_TRUE(shown[i]->zombieIcon->texture()) << i;
+        EXPECT_EQ(shown[i]->zombieIcon->texture(), portraits()->GetTexture(expected[i])) << i;
+    }
+    // Five to a line, then the next line.
+    auto at = [&](std::size_t i) { return dynamic_cast<RectTransform*>(shown[i]->transform())->anchoredPosition(); };
+    EXPECT_FLOAT_EQ(at(4).y, at(0).y);
+    EXPECT_GT(at(4).x, at(3).x);
+    EXPECT_FLOAT_EQ(at(5).x, at(0).x);
+    EXPECT_LT(at(5).y, at(0).y);
+
+    // The stage: each enemy once, in the list's order, spread evenly about the middle.
+    ASSERT_TRUE(stage->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(stage->stageView->activeInHierarchy());
+    EXPECT_EQ(names(stage->shownModels()),
+              "ENEMY_ZOMBIE_PLAIN ENEMY_ZOMBIE_FIREFIGHTER ENEMY_ZOMBIE_PUNK ENEMY_YETI ENEMY_LAVA_GOLEM ENEMY_FROG ");
+    int shownModels = 0;
+    for (int i = 0; i < stage->objects->childCount(); ++i) shownModels += stage->objects->getChild(i)->gameObject()->activeSelf();
+    EXPECT_EQ(shownModels, 6);
+    const auto& models = stage->shownModels();
+    const float step = models[1]->transform()->localPosition().x - models[0]->transform()->localPosition().x;
+    EXPECT_NEAR(step, std::min(stage->modelSpacing, stage->stageWidth / 5), 1e-4f);
+    EXPECT_NEAR(models.front()->transform()->localPosition().x, -models.back()->transform()->localPosition().x, 1e-4f);
+
+    // Filmed while shown, and no longer once the page or the popup is left.
+    auto* camera = stage->gameObject()->getComponentInChildren<Camera>();
+    ASSERT_NE(camera, nullptr);
+    const unsigned filmed = camera->targetTexture()->renderCount();
+    stepFrames(2);
+    EXPECT_EQ(camera->targetTexture()->renderCount(), filmed + 2);
+    popup->OnPrevObjectivesPressed();
+    stepFrames(1);
+    EXPECT_FALSE(stage->gameObject()->activeSelf());
+    EXPECT_FALSE(stage->stageView->activeSelf());
+    popup->OnNextObjectivesPressed();
+    stepFrames(1);
+    EXPECT_TRUE(stage->gameObject()->activeSelf());
+    popup->ButtonClosePopupPressed();
+    const unsigned closed = camera->targetTexture()->renderCount();
+    stepFrames(2);
+    EXPECT_FALSE(stage->gameObject()->activeSelf());
+    EXPECT_EQ(camera->targetTexture()->renderCount(), closed);
+}
+
+TEST_F(MissionEnemyViews, TheStageAndPortraitsFollowTheNextMissionAndLeaveNoneBehind) {
+    build();
+    showCityPage();
+    MissionDetailsPopup* popup = missionPopup();
+    Mission* first = mission("First");
+    first->EasyModeWeights = {{EnemyIds::ENEMY_GORILLA, 1, false}, {EnemyIds::ENEMY_SPIDER, 1, false}};
+    Mission* none = mission("None");
+    none->EasyModeWeights = {{EnemyIds::ENEMY_GORILLA, 0, false}};
+    popup->gameObject()->setActive(true);
+    popup->OnNextObjectivesPressed();
+    popup->SetMission(first);
+    stepFrames(1);
+    EXPECT_EQ(names(popup->zombiePreviews->shownModels()), "ENEMY_GORILLA ENEMY_SPIDER ");
+    popup->SetMission(none);
+    stepFrames(1);
+    EXPECT_EQ(popup->currentTab(), MissionDetailsPopup::Tab::Zombies);
+    EXPECT_TRUE(rows(popup->zombiesContainer.get()).empty());
+    EXPECT_EQ(names(popup->zombiePreviews->shownModels()), "");
+    for (int i = 0; i < popup->zombiePreviews->objects->childCount(); ++i)
+        EXPECT_FALSE(popup->zombiePreviews->objects->getChild(i)->gameObject()->activeSelf());
+}
+
+TEST_F(MissionEnemyViews, AnEnemyWithoutAModelIsLoggedAndTheOthersStillStand) {
+    build();
+    showCityPage();
+    MissionDetailsPopup* popup = missionPopup();
+    Zombies3DPreview* stage = popup->zombiePreviews.get();
+    Transform* yeti = stage->objects->find("ENEMY_YETI");
+    ASSERT_NE(yeti, nullptr);
+    destroyImmediate(yeti->gameObject());
+    Mission* m = mission("NoYeti");
+    m->EasyModeWeights = {{EnemyIds::ENEMY_YETI, 1, false}, {EnemyIds::ENEMY_SCOUT, 1, false}};
+    popup->gameObject()->setActive(true);
+    popup->OnNextObjectivesPressed();
+    popup->SetMission(m);
+    stepFrames(1);
+    EXPECT_TRUE(log->containsError("Zombie preview missing for ENEMY_YETI"));
+    EXPECT_EQ(names(stage->shownModels()), "ENEMY_SCOUT ");
+    EXPECT_FLOAT_EQ(stage->shownModels().front()->transform()->localPosition().x, 0.0f) << "one model stands in the middle";
+    EXPECT_EQ(rows(popup->zombiesContainer.get()).size(), 2u) << "its portrait row stays";
+}
+
+TEST_F(MissionEnemyViews, ThePlanetPopupShowsItsMissionsEnemies) {
+    build();
+    openCampaign();
+    Mission* planet = gd()->getCampaign()->getDefinedMission(1);
+    std::vector<EnemyIds> expected;
+    for (const WeightedEnemy& w : planet->EasyModeWeights)
+        if (w.Weight > 0) expected.push_back(w.EnemyId);
+    ASSERT_FALSE(expected.empty());
+    openPlanet(1);
+    stepFrames(1);
+    const auto shown = rows(planetPopup()->zombiesContainer.get());
+    ASSERT_EQ(shown.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(shown[i]->zombieIcon->texture(), portraits()->GetTexture(expected[i])) << i;
+}
+
+TEST_F(MapScreens, WithoutTheEnemyTableThePortraitsStayEmptyAndSaySoOnce) {
+    build();
+    showCityPage();
+    EXPECT_TRUE(log->containsError("Enemy portraits need the enemy table"));
+    size_t lines = 0;
+    for (const auto& line : log->lines()) lines += line.text.find("enemy") != std::string::npos && line.type == LogType::Error;
+    EXPECT_EQ(lines, 1u);
+    MissionDetailsPopup* popup = missionPopup();
+    Mission* m = mission("Lonely");
+    m->EasyModeWeights = {{EnemyIds::ENEMY_ZOMBIE_PLAIN, 1, false}};
+    popup->gameObject()->setActive(true);
+    popup->OnNextObjectivesPressed();
+    popup->SetMission(m);
+    stepFrames(1);
+    ASSERT_EQ(popup->zombiesContainer->childCount(), 1);
+    auto* row = popup->zombiesContainer->getChild(0)->gameObject()->getComponent<MissionDetailsZombiePreview>();
+    EXPECT_EQ(row->zombieIcon->texture(), nullptr);
+    EXPECT_FLOAT_EQ(row->zombieIcon->color().a, 0.0f) << "an empty picture, not a white square";
+    EXPECT_EQ(row->zombieText->text(), Localizer::text("ENEMY_ZOMBIE_PLAIN"));
+}
+
+// ---------------------------------------------------------------------------------------------
 // The star ladder
 
 class StarLadder : public MapScreens {
@@ -754,6 +963,70 @@ TEST_F(StarLadder, TheBadgeComesOnOnlyAfterTheFlight) {
     EXPECT_FALSE(widget->ClaimNotification->activeSelf()) << "23 of 25 before the flight";
     stepSeconds(3.0f);
     EXPECT_TRUE(widget->ClaimNotification->activeSelf());
+}
+
+
+// With the sound service, as the loading scene leaves it for the menu.
+class StarLadderSound : public StarLadder {
+protected:
+    void SetUp() override {
+        StarLadder::SetUp();
+        content::registerTemplates();
+        content::createConfigTables();
+        content::createSoundService();
+    }
+    // Steps frame by frame, counting the starts of the stars-gained clip.
+    int starSoundsOver(float seconds) {
+        AudioManager* audio = AudioManager::Instance();
+        auto count = [audio] {
+            int n = 0;
+            for (const Ref<AudioSource>& source : audio->sounds())
+                if (source && source->clip() && source->clip()->name() == "SOUND_GALAXYMAP_CHEST_STARS") ++n;
+            return n;
+        };
+        int plays = 0;
+        int last = count();
+        for (float t = 0; t < seconds; t += frameTime()) {
+            stepFrames(1);
+            const int now = count();
+            if (now > last) plays += now - last;
+            last = now;
+        }
+        return plays;
+    }
+};
+
+TEST_F(StarLadderSound, TheFlightPlaysOneSoundWhateverTheNumberOfStars) {
+    build();
+    ASSERT_NE(AudioManager::Instance(), nullptr);
+    ladderOf({10, 25, 45}, 24);
+    gd()->SetClaimedCampaignChestsAmount(1);
+    ChapterChestRewardUIHandler* widget = ladder();
+    EXPECT_EQ(widget->ChestStarsGainedSound, SoundIds::SOUND_GALAXYMAP_CHEST_STARS);
+    for (int stars : {1, 2, 3}) {
+        gd()->LastMissionStarsObtained = stars;
+        tapNav("NavCampaign");
+        tapNav("NavHome");
+        EXPECT_EQ(widget->StarsAmountText->text(), std::to_string(24 - stars) + "/25") << stars;
+        EXPECT_EQ(starSoundsOver(4.0f), 1) << stars << " stars, one sound";
+        EXPECT_EQ(widget->StarsAmountText->text(), "24/25") << stars;
+    }
+    EXPECT_EQ(starSoundsOver(2.0f), 0) << "nothing more once the stars are counted";
+}
+
+TEST_F(StarLadderSound, DuringTheTutorialTheStarsFlyInSilently) {
+    build([](PlayerData& p) {
+        allTutorialsDone(p);
+        p.tutorialAbilityUpgradeCompleted = false;
+    });
+    ASSERT_FALSE(gd()->isTutorialCompleted());
+    ladderOf({10, 25, 45}, 24);
+    gd()->SetClaimedCampaignChestsAmount(1);
+    gd()->LastMissionStarsObtained = 2;
+    tapNav("NavCampaign");
+    tapNav("NavHome");
+    EXPECT_EQ(starSoundsOver(4.0f), 0);
+    EXPECT_EQ(ladder()->StarsAmountText->text(), "24/25");
 }
 
 } // namespace
