@@ -476,8 +476,10 @@ protected:
     std::string finalProfile;
 };
 
-// Switched off until it runs through: the test-side player loses the fourth planet with this
-// profile's hero, so the later stages have not been played yet.
+// Switched off until it runs through: started from the galaxy map after a later start, the
+// test-side player loses the fourth planet (down to half its health after 34 s with two kills,
+// where a new player's hero started straight into the mission stays near full health and wins),
+// so the later stages have not been played in one run yet.
 TEST_F(MetaLoop, DISABLED_FromTheCampaignThroughTheShopToATournamentClaimAndTheSameEndTwice) {
     ASSERT_NO_FATAL_FAILURE(playTheLoop());
     const std::string first = finalProfile;
@@ -579,6 +581,8 @@ TEST_F(MetaLoop, TheBackEndStoppedDuringTheScoreSubmissionAndStartedAgainLosesNo
             setStopped(true);
             // Five seconds without a back end: the step neither gives up nor lets the run go.
             runUntil([] { return false; }, 5.0f);
+            ASSERT_NE(SocialSDK::Instance(), nullptr);
+            EXPECT_NE(SocialSDK::Instance()->ConnectionState(), EConnectionState::Connected) << "the game lost its back end";
             EXPECT_EQ(popup->state(), LiveEventGameResultsBoardPopup::State::Submitting) << "still trying";
             EXPECT_FALSE(success->liveEventLeaderboardPanel.ContinueButtonState->GetState()) << "Continue waits";
             setStopped(false);
