@@ -174,6 +174,7 @@ const std::string& preparedProfile() {
     gd->completeTutorialWithoutUltraBossAnimation();
     const std::vector<Mission*>& planets = gd->getCampaign()->planetList();
     for (std::size_t i = 0; i < 3 && i < planets.size(); ++i) gd->SetLevelAsCompleted(planets[i]);
+    gd->getPlayerData()->highestCompletedLevelIndex = 2;
     gd->setPlayerLevelDebug(7);
     gd->setPlayerProgressionClaimedLevelNumber(7);
     gd->AddSeenSpecialOfferId("welcome_offer");
