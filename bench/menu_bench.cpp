@@ -32,6 +32,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderSystem.h"
@@ -173,9 +174,15 @@ const std::string& preparedProfile() {
     gd->completeTutorialWithoutUltraBossAnimation();
     const std::vector<Mission*>& planets = gd->getCampaign()->planetList();
     for (std::size_t i = 0; i < 3 && i < planets.size(); ++i) gd->SetLevelAsCompleted(planets[i]);
+    gd->getPlayerData()->highestCompletedLevelIndex = 2;
     gd->setPlayerLevelDebug(7);
     gd->setPlayerProgressionClaimedLevelNumber(7);
     gd->AddSeenSpecialOfferId("welcome_offer");
+    // The menu walks such a player has met: none starts over the panels.
+    gd->tutorialChestOpeningCompleted(true);
+    gd->tutorialRankAchievedCompleted(true);
+    gd->tutorialMinefieldEquipCompleted(true);
+    gd->tutorialLiveEventsPart1Completed(true);
     gd->savePlayerData();
     TransitionManager::Instance()->transitionTo(content::kMainMenuScene);
     if (!game.runUntil([] { return GameProcess::inScene(content::kMainMenuScene); }, 60 * 20)) {
@@ -308,8 +315,15 @@ struct Switch {
 
 Switch switchTo(GameProcess& game, const PanelTarget& target) {
     Switch s;
-    GameObject* button = GameObject::find(target.button);
-    GameObject* panel = GameObject::find(target.panel);
+    // Found below their parents: a panel that is not shown is switched off, and find() sees only
+    // active objects.
+    const auto below = [](const char* root, const std::string& path) -> GameObject* {
+        GameObject* parent = GameObject::find(root);
+        Transform* t = parent ? parent->transform()->find(path) : nullptr;
+        return t ? t->gameObject() : nullptr;
+    };
+    GameObject* button = below("NavigationBar", target.button);
+    GameObject* panel = below("MainMenuCanvas", std::string("Panels/") + target.panel);
     if (!button || !panel) {
         std::fprintf(stderr, "menu bench: no %s or %s in the menu\n", target.button, target.panel);
         return s;

@@ -577,6 +577,8 @@ void LiveEventSuccessScreenController::giveActualRewards() {
     }
     if (rewards.KeyAmount > 0)
         gd->addKeys(keyKindOfTileOrder(tournament->tileOrderValue), rewards.KeyAmount, "LiveEventGameplay", false);
+    // Written now: a player who leaves the game on the leaderboard step keeps the set.
+    gd->savePlayerData();
 }
 
 void LiveEventSuccessScreenController::leaderboardContinueCallback() {

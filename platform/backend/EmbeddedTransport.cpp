@@ -4,10 +4,24 @@
 
 namespace hm::platform::backend {
 
+namespace {
+bool& stoppedFlag() {
+    static bool stopped = false;
+    return stopped;
+}
+} // namespace
+
+void EmbeddedTransport::setServiceStopped(bool stopped) { stoppedFlag() = stopped; }
+bool EmbeddedTransport::serviceStopped() { return stoppedFlag(); }
+
 void EmbeddedTransport::open() {
     if (session_) return;
     if (!service_) {
         events_.push_back({TransportEvent::Kind::Closed, "the embedded service is not available"});
+        return;
+    }
+    if (serviceStopped()) {
+        events_.push_back({TransportEvent::Kind::Closed, "the embedded service is stopped"});
         return;
     }
     session_ = std::make_unique<server::Session>();
@@ -42,6 +56,12 @@ void EmbeddedTransport::close() {
 }
 
 std::vector<TransportEvent> EmbeddedTransport::poll() {
+    if (session_ && serviceStopped()) {
+        service_->close(*session_);
+        session_.reset();
+        events_.clear();
+        events_.push_back({TransportEvent::Kind::Closed, "the embedded service stopped"});
+    }
     // The service has no thread of its own here: the frame gives it its turn for clock work.
     if (session_) service_->tick();
     drainOutbox();

@@ -25,6 +25,12 @@ public:
     std::vector<TransportEvent> poll() override;
     const char* name() const override { return "embedded"; }
 
+    // The service as an operator stops and starts it: while stopped, open connections drop at
+    // their next poll (answers not yet delivered are lost, as with a service that went away) and
+    // new ones are refused. Its storage stays as it was.
+    static void setServiceStopped(bool stopped);
+    static bool serviceStopped();
+
 private:
     void drainOutbox();
 

@@ -7,6 +7,7 @@
 
 #include "engine/app/Debug.h"
 #include "platform/backend/Client.h"
+#include "platform/backend/EmbeddedTransport.h"
 #include "platform/backend/EntryPointSupport.h"
 #include "platform/backend/LogQueue.h"
 #include "platform/backend/Records.h"
@@ -176,6 +177,8 @@ SCW_DEFINE(void, OnApplicationResume, (void)) {
 SCW_DEFINE(void, CleanUp, (void)) {
     SCW_GUARD_BEGIN
     Client::instance().cleanUp();
+    // A new process finds its embedded service running.
+    hm::platform::backend::EmbeddedTransport::setServiceStopped(false);
     SCW_GUARD_END("CleanUp", )
 }
 

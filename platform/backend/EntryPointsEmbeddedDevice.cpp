@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/backend/Client.h"
+#include "platform/backend/EmbeddedTransport.h"
 #include "platform/backend/EntryPointSupport.h"
 #include "platform/backend/SocialSDKWrapper.h"
 #include "server/Service.h"
@@ -93,4 +94,10 @@ SCW_DEFINE(void, Native_EmbeddedDevice_Close, (int32_t device)) {
     it->second->service->close(it->second->session);
     devices().erase(it);
     SCW_GUARD_END("Native_EmbeddedDevice_Close", )
+}
+
+SCW_DEFINE(void, Native_EmbeddedService_SetStopped, (SCBool stopped)) {
+    SCW_GUARD_BEGIN
+    hm::platform::backend::EmbeddedTransport::setServiceStopped(stopped != 0);
+    SCW_GUARD_END("Native_EmbeddedService_SetStopped", )
 }

@@ -125,6 +125,8 @@ typedef void (*SCRedisCompletion)(uint32_t askId, const char* label, SCHandle st
     X(const char*, Native_EmbeddedDevice_Send, (int32_t device, const char* line))                                 \
     X(const char*, Native_EmbeddedDevice_Poll, (int32_t device))                                                   \
     X(void, Native_EmbeddedDevice_Close, (int32_t device))                                                         \
+    /* developer aid: the in-process service stopped (its connections dropped, new ones refused) and started */   \
+    X(void, Native_EmbeddedService_SetStopped, (SCBool stopped))                                                   \
     X(int32_t, GetCurrentConnectionState, (void))                                                                  \
     X(SCBool, IsSDKSetup, (void))                                                                                  \
     X(int32_t, GetDeviceId, (void))                                                                                \

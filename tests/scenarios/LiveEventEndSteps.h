@@ -23,10 +23,12 @@
 namespace hm::game::scenario {
 
 // Up to the leaderboard step with its submission finished (or over); returns its popup. `press`
-// presses a button (a click unless given, e.g. a finger's tap).
+// presses a button (a click unless given, e.g. a finger's tap); `whileSubmitting` runs in the
+// frame the leaderboard step came up in, its submission just started.
 inline void throughTheRewardStep(LiveEventSuccessScreenController* success, const RunUntil& runUntil,
                                  LiveEventGameResultsBoardPopup** popupOut,
-                                 const std::function<void(Button*)>& press = nullptr) {
+                                 const std::function<void(Button*)>& press = nullptr,
+                                 const std::function<void(LiveEventGameResultsBoardPopup*)>& whileSubmitting = nullptr) {
     const auto pressOn = [&press](Button* button) {
         if (press) press(button);
         else button->click();
@@ -35,6 +37,8 @@ inline void throughTheRewardStep(LiveEventSuccessScreenController* success, cons
     ASSERT_TRUE(runUntil([&] { return p.Panel->activeInHierarchy(); }, 8.0f)) << "the reward step follows the banner";
     if (success->rewardIndex() >= 0) {
         ASSERT_TRUE(p.ClaimRewardsButton->gameObject()->activeInHierarchy());
+        ASSERT_TRUE(runUntil([&] { return standsStill(p.ClaimRewardsButton->gameObject()); }, 3.0f))
+            << "the reward step has popped in";
         pressOn(p.ClaimRewardsButton.get());
         ASSERT_TRUE(runUntil([&] { return p.ContinueButton->gameObject()->activeInHierarchy() &&
                                           !tween::Tweens::isTweening(p.ContinueButton->transform()); }, 8.0f))
@@ -44,6 +48,9 @@ inline void throughTheRewardStep(LiveEventSuccessScreenController* success, cons
     ASSERT_TRUE(runUntil([&] { return success->liveEventLeaderboardPanel.Panel->activeInHierarchy(); }, 1.0f));
     auto* popup = success->liveEventLeaderboardPanel.Panel->getComponent<LiveEventGameResultsBoardPopup>();
     ASSERT_NE(popup, nullptr);
+    if (whileSubmitting) {
+        ASSERT_NO_FATAL_FAILURE(whileSubmitting(popup));
+    }
     ASSERT_TRUE(runUntil([&] { return success->liveEventLeaderboardPanel.ContinueButtonState->GetState(); }, 20.0f))
         << "the boards answered";
     if (popupOut) *popupOut = popup;

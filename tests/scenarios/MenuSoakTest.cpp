@@ -55,9 +55,7 @@ constexpr int kWarmUpTrips = 5;
 // notification badge, a chest slot that became ready).
 constexpr std::size_t kObjectsSlack = 16;
 
-// Switched off until it runs through: after the first mission's results, the tap on Continue
-// does not bring up the mission's chest within 3 s (the first trip, before any replay).
-TEST_F(MenuSoak, DISABLED_RoundTripsThroughAMissionAndItsChestLeaveNothingBehind) {
+TEST_F(MenuSoak, RoundTripsThroughAMissionAndItsChestLeaveNothingBehind) {
     int count = 4;
     if (const char* asked = std::getenv("HM_MENU_SOAK_TRIPS")) count = std::max(1, std::atoi(asked));
     std::ofstream report;

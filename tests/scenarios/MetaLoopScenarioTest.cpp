@@ -27,6 +27,7 @@
 #include "engine/text/Json.h"
 #include "engine/text/Strings.h"
 #include "engine/ui/Button.h"
+#include "game/combat/DrovanSkills.h"
 #include "game/combat/HealthHandler.h"
 #include "game/core/GameCurrency.h"
 #include "game/core/GameData.h"
@@ -38,6 +39,7 @@
 #include "game/liveevents/LiveEventPopup.h"
 #include "game/liveevents/LiveEventsPanel.h"
 #include "game/menus/MenuStateManager.h"
+#include "game/menus/popups/PopupHandler.h"
 #include "game/objectives/Mission.h"
 #include "game/progression/campaign/GalaxyCampaign.h"
 #include "game/progression/ranks/RankUpPanelHandler.h"
@@ -134,6 +136,18 @@ protected:
         ASSERT_NO_FATAL_FAILURE(startFreshIntoFirstMission());
         GameData* gd = GameData::Instance();
         gd->completeTutorialWithoutUltraBossAnimation();
+        // The menu walks such a player has met by then: the chest opening after the first
+        // mission, the first rank, the minefield's equipping once it unlocked, and the live
+        // events' unlocking at rank 7 (their second part comes after the first event played).
+        gd->tutorialChestOpeningCompleted(true);
+        gd->tutorialRankAchievedCompleted(true);
+        gd->tutorialMinefieldEquipCompleted(true);
+        gd->tutorialLiveEventsPart1Completed(true);
+        // The first two walks upgraded the rifle and the medkit once each.
+        if (DrovanSkills* skills = gd->getSkills()) {
+            for (const Skill* upgraded : {skills->CharacterAssaultRifle.get(), skills->HealthPack.get()})
+                if (upgraded) gd->increaseSkillLevel(upgraded->Id, 1);
+        }
         const std::vector<Mission*>& planets = gd->getCampaign()->planetList();
         ASSERT_GE(planets.size(), 4u);
         for (std::size_t i = 0; i < 3; ++i) gd->SetLevelAsCompleted(planets[i]);
@@ -246,8 +260,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(tapOn(sheetButton));
         ASSERT_TRUE(runUntil([] { return !Store::isPanelOpen(); }, 2)) << "the sheet closes";
     }
-    // The bought offer's chest opened in the chest panel, then the double offer declined.
-    void openTheOffersChestAndDeclineTheDouble() {
+    // The bought offer's chest opened in the chest panel, then the double offer declined. The
+    // welcome offer is sold once: no double offer follows it.
+    void openTheOffersChestAndDeclineTheDouble(const ShopOffer& bought) {
+        const bool doubleOffered = bought.TransactionIdSuffix() != "welcome_offer";
         auto* chest = findObjectOfType<ChestOpeningPanelHandler>(true);
         ASSERT_NE(chest, nullptr);
         ASSERT_TRUE(runUntil([&] { return chest->gameObject()->activeInHierarchy() && chest->TapToOpen &&
@@ -258,11 +274,16 @@ protected:
         ASSERT_NO_FATAL_FAILURE(pressButton(chest->ContinueButton.get()));
         auto* doublePopup = findObjectOfType<ShopDoubleOfferPopup>(true);
         ASSERT_NE(doublePopup, nullptr);
-        ASSERT_TRUE(runUntil([&] { return doublePopup->gameObject()->activeInHierarchy(); }, 3)) << "the double offer";
-        Transform* close = doublePopup->transform()->find("CloseButton");
-        ASSERT_NE(close, nullptr);
-        ASSERT_NO_FATAL_FAILURE(tapOn(close->gameObject()));
-        ASSERT_TRUE(runUntil([&] { return !doublePopup->gameObject()->activeInHierarchy(); }, 2)) << "declined";
+        if (!doubleOffered) {
+            EXPECT_FALSE(runUntil([&] { return doublePopup->gameObject()->activeInHierarchy(); }, 3))
+                << "no double offer after the welcome offer";
+        } else {
+            ASSERT_TRUE(runUntil([&] { return doublePopup->gameObject()->activeInHierarchy(); }, 3)) << "the double offer";
+            Transform* close = doublePopup->transform()->find("CloseButton");
+            ASSERT_NE(close, nullptr);
+            ASSERT_NO_FATAL_FAILURE(tapOn(close->gameObject()));
+            ASSERT_TRUE(runUntil([&] { return !doublePopup->gameObject()->activeInHierarchy(); }, 2)) << "declined";
+        }
         ASSERT_TRUE(runUntil([] { return ShopManager::Instance()->awaitingConfirmation() == 0 &&
                                          !ShopManager::Instance()->isSaveScheduled(); }, 5));
     }
@@ -280,7 +301,7 @@ protected:
         const int gems = gd->getGems();
         ASSERT_NO_FATAL_FAILURE(buyOnTheSheet(tile, Store::kBuyButtonName));
         ASSERT_TRUE(runUntil([&] { return gd->getGems() >= gems + gemsOf(bought); }, 3)) << "the offer's gems";
-        ASSERT_NO_FATAL_FAILURE(openTheOffersChestAndDeclineTheDouble());
+        ASSERT_NO_FATAL_FAILURE(openTheOffersChestAndDeclineTheDouble(bought));
         EXPECT_TRUE(Store::unconfirmedPurchases().empty()) << "confirmed once saved";
         settleSaves();
         PlayerData p = saved();
@@ -310,15 +331,18 @@ protected:
         expectNoErrorLine("shop");
     }
 
-    void hordeTournamentToTheClaim() {
-        GameData* gd = GameData::Instance();
-        const int leagueBefore = gd->getTournamentLeagueIndex(TournamentGameMode::HORDE);
+    static LiveEventsPanel* livePanel() {
+        for (LiveEventsPanel* p : findObjectsOfType<LiveEventsPanel>()) return p;
+        return nullptr;
+    }
+
+    // From the menu: the live-events panel, the running horde tournament's tile and popup, its
+    // play; the horde cleared (every hostile struck down as soon as it stands), until its success
+    // screen. Returns the tournament, the screen and the run's score.
+    void playTheHordeToItsSuccessScreen(Tournament* tournamentOut, LiveEventSuccessScreenController** successOut,
+                                        std::int32_t* scoreOut) {
         ASSERT_NO_FATAL_FAILURE(tapOn("NavigationBar/NavLiveEvents"));
         LiveEventTile* hordeTile = nullptr;
-        const auto livePanel = [] {
-            for (LiveEventsPanel* p : findObjectsOfType<LiveEventsPanel>()) return p;
-            return static_cast<LiveEventsPanel*>(nullptr);
-        };
         ASSERT_TRUE(runUntil([&] {
             LiveEventsPanel* panel = livePanel();
             if (!panel || !panel->gameObject()->activeInHierarchy()) return false;
@@ -346,11 +370,13 @@ protected:
         }, 400)) << "the horde is cleared";
         LiveEventSuccessScreenController* success = controller->liveEventSuccessScreenController.get();
         ASSERT_TRUE(runUntil([&] { return success->isShown(); }, 3)) << "the success screen";
-        const std::int32_t score = controller->GetScore();
-        LiveEventGameResultsBoardPopup* boards = nullptr;
-        ASSERT_NO_FATAL_FAILURE(throughTheRewardStep(success, runner(), &boards,
-                                                     [this](Button* b) { pressButton(b); }));
-        ASSERT_EQ(boards->state(), LiveEventGameResultsBoardPopup::State::Done);
+        *tournamentOut = horde;
+        *successOut = success;
+        *scoreOut = controller->GetScore();
+    }
+
+    // The run's score as the back end's two boards of the tournament hold it.
+    void expectTheScoreOnBothBoards(LiveEventGameResultsBoardPopup* boards, std::int32_t score) {
         for (std::int32_t board : {boards->tournamentBoardId(), boards->tournamentGlobalBoardId()}) {
             SCOPED_TRACE(board);
             std::optional<PlayerRecord> entry;
@@ -363,11 +389,29 @@ protected:
             ASSERT_TRUE(entry.has_value());
             EXPECT_EQ(entry->Score, score) << "the score is on the board";
         }
+    }
+    // The day's board as the popup shows it: how many of its rows are the player's.
+    int playerRowsOnTheDailyBoard(LiveEventGameResultsBoardPopup* boards) {
         BoardHandler* daily = boards->leadrboardPanel->dailyBoard.get();
-        ASSERT_TRUE(runUntil([&] { return daily->isLoaded(); }, 10));
-        bool playerRow = false;
-        for (const Ref<BoardPlayerScoreItem>& row : daily->rows()) playerRow = playerRow || row->isPlayerRow();
-        EXPECT_TRUE(playerRow) << "the board shows the player's row";
+        EXPECT_TRUE(runUntil([&] { return daily->isLoaded(); }, 10)) << "the day's board loads";
+        int rows = 0;
+        for (const Ref<BoardPlayerScoreItem>& row : daily->rows()) rows += row->isPlayerRow() ? 1 : 0;
+        return rows;
+    }
+
+    void hordeTournamentToTheClaim() {
+        GameData* gd = GameData::Instance();
+        const int leagueBefore = gd->getTournamentLeagueIndex(TournamentGameMode::HORDE);
+        Tournament horde;
+        LiveEventSuccessScreenController* success = nullptr;
+        std::int32_t score = 0;
+        ASSERT_NO_FATAL_FAILURE(playTheHordeToItsSuccessScreen(&horde, &success, &score));
+        LiveEventGameResultsBoardPopup* boards = nullptr;
+        ASSERT_NO_FATAL_FAILURE(throughTheRewardStep(success, runner(), &boards,
+                                                     [this](Button* b) { pressButton(b); }));
+        ASSERT_EQ(boards->state(), LiveEventGameResultsBoardPopup::State::Done);
+        ASSERT_NO_FATAL_FAILURE(expectTheScoreOnBothBoards(boards, score));
+        EXPECT_EQ(playerRowsOnTheDailyBoard(boards), 1) << "the board shows the player's row";
         ASSERT_NO_FATAL_FAILURE(pressButton(success->liveEventLeaderboardPanel.ContinueButton.get()));
         ASSERT_TRUE(runUntil([&] {
             LiveEventsPanel* panel = livePanel();
@@ -432,8 +476,10 @@ protected:
     std::string finalProfile;
 };
 
-// Switched off until it runs through: the test-side player loses the fourth planet with this
-// profile's hero, so the later stages have not been played yet.
+// Switched off until it runs through: started from the galaxy map after a later start, the
+// test-side player loses the fourth planet (down to half its health after 34 s with two kills,
+// where a new player's hero started straight into the mission stays near full health and wins),
+// so the later stages have not been played in one run yet.
 TEST_F(MetaLoop, DISABLED_FromTheCampaignThroughTheShopToATournamentClaimAndTheSameEndTwice) {
     ASSERT_NO_FATAL_FAILURE(playTheLoop());
     const std::string first = finalProfile;
@@ -449,10 +495,7 @@ TEST_F(MetaLoop, DISABLED_FromTheCampaignThroughTheShopToATournamentClaimAndTheS
 
 // The store's sheet answered "Cancel" first: nothing is paid or granted, the tile stays on its
 // offer, and the second try bought with "Buy" ends as a plain purchase does.
-// Switched off until it runs through: after the cancel, the second tap on the tile's buy button
-// opens no store sheet within 2 s (a popup over the shop, or the tap missing the button, is not
-// yet told apart).
-TEST_F(MetaLoop, DISABLED_TheStoreSheetCancelledThenBoughtGrantsTheOfferOnce) {
+TEST_F(MetaLoop, TheStoreSheetCancelledThenBoughtGrantsTheOfferOnce) {
     pinGameClockToEvent(0);
     ASSERT_NO_FATAL_FAILURE(startFromTheProfileAfterMissionThree());
     ASSERT_NO_FATAL_FAILURE(closeTheQueuedPopup());
@@ -469,20 +512,21 @@ TEST_F(MetaLoop, DISABLED_TheStoreSheetCancelledThenBoughtGrantsTheOfferOnce) {
     EXPECT_EQ(gd->getCoins(), coins);
     EXPECT_TRUE(gd->GetVerifiedPurchasesIds().empty());
     EXPECT_TRUE(Store::unconfirmedPurchases().empty());
-    // A popup that says the purchase failed may stand over the shop: its button takes it away.
-    if (GameObject* failed = activeAt("PopupScreen")) {
-        Transform* ok = failed->transform()->find("OkButton");
-        if (ok && ok->gameObject()->activeInHierarchy()) {
-            ASSERT_NO_FATAL_FAILURE(tapOn(ok->gameObject()));
-        }
-        runUntil([] { return false; }, 0.5f);
-    }
+    // The shop says the purchase did not go through; its button takes the popup away.
+    PopupHandler* failed = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        GameObject* popup = activeAt("PurchaseFailedPopup");
+        failed = popup ? popup->getComponent<PopupHandler>() : nullptr;
+        return failed && failed->OkButton && failed->OkButton->gameObject()->activeInHierarchy();
+    }, 2)) << "the purchase-failed popup";
+    ASSERT_NO_FATAL_FAILURE(pressButton(failed->OkButton.get()));
+    ASSERT_TRUE(runUntil([] { return activeAt("PurchaseFailedPopup") == nullptr; }, 2)) << "the popup closes";
     ASSERT_TRUE(tile->displayedOffer.has_value());
     EXPECT_EQ(tile->displayedOffer->TransactionIdSuffix(), offer.TransactionIdSuffix()) << "the same offer is still on";
 
     ASSERT_NO_FATAL_FAILURE(buyOnTheSheet(tile, Store::kBuyButtonName));
     ASSERT_TRUE(runUntil([&] { return gd->getGems() >= gems + gemsOf(offer); }, 3)) << "the offer's gems";
-    ASSERT_NO_FATAL_FAILURE(openTheOffersChestAndDeclineTheDouble());
+    ASSERT_NO_FATAL_FAILURE(openTheOffersChestAndDeclineTheDouble(offer));
     settleSaves();
     EXPECT_EQ(saved().verifiedPurchasesIds, std::vector<std::string>{offer.TransactionIdSuffix()});
     EXPECT_TRUE(Store::unconfirmedPurchases().empty());
@@ -491,9 +535,7 @@ TEST_F(MetaLoop, DISABLED_TheStoreSheetCancelledThenBoughtGrantsTheOfferOnce) {
 
 // A video that closes before its end (the player skipped it) pays nothing, and the results screen
 // goes on through its chest to the menu.
-// Switched off until it runs through: the tap on the x2 button did not show the video in the
-// frames given to it.
-TEST_F(MetaLoop, DISABLED_AVideoClosedEarlyPaysNothingAndTheResultsGoOn) {
+TEST_F(MetaLoop, AVideoClosedEarlyPaysNothingAndTheResultsGoOn) {
     pinGameClockToEvent(0);
     ASSERT_NO_FATAL_FAILURE(startFromTheProfileAfterMissionThree());
     ASSERT_NO_FATAL_FAILURE(closeTheQueuedPopup());
@@ -517,6 +559,50 @@ TEST_F(MetaLoop, DISABLED_AVideoClosedEarlyPaysNothingAndTheResultsGoOn) {
     expectNoErrorLine("early close");
 }
 
+// The back end stops while the run's score is on its way (the answers in flight are lost with it)
+// and starts again on the same storage seconds later. The leaderboard step keeps trying and holds
+// its Continue meanwhile; then the score reaches both boards, once, and the player goes on.
+TEST_F(MetaLoop, TheBackEndStoppedDuringTheScoreSubmissionAndStartedAgainLosesNothing) {
+    pinGameClockToEvent(0);
+    ASSERT_NO_FATAL_FAILURE(startFromTheProfileAfterMissionThree());
+    ASSERT_NO_FATAL_FAILURE(closeTheQueuedPopup());
+    GameData* gd = GameData::Instance();
+    Tournament horde;
+    LiveEventSuccessScreenController* success = nullptr;
+    std::int32_t score = 0;
+    ASSERT_NO_FATAL_FAILURE(playTheHordeToItsSuccessScreen(&horde, &success, &score));
+    const auto setStopped = [](bool stopped) { QUOR_NATIVE(Native_EmbeddedService_SetStopped)(stopped ? 1 : 0); };
+    bool restarted = false;
+    LiveEventGameResultsBoardPopup* boards = nullptr;
+    ASSERT_NO_FATAL_FAILURE(throughTheRewardStep(
+        success, runner(), &boards, [this](Button* b) { pressButton(b); },
+        [&](LiveEventGameResultsBoardPopup* popup) {
+            ASSERT_EQ(popup->state(), LiveEventGameResultsBoardPopup::State::Submitting);
+            setStopped(true);
+            // Five seconds without a back end: the step neither gives up nor lets the run go.
+            runUntil([] { return false; }, 5.0f);
+            ASSERT_NE(SocialSDK::Instance(), nullptr);
+            EXPECT_NE(SocialSDK::Instance()->ConnectionState(), EConnectionState::Connected) << "the game lost its back end";
+            EXPECT_EQ(popup->state(), LiveEventGameResultsBoardPopup::State::Submitting) << "still trying";
+            EXPECT_FALSE(success->liveEventLeaderboardPanel.ContinueButtonState->GetState()) << "Continue waits";
+            setStopped(false);
+            restarted = true;
+        }));
+    ASSERT_TRUE(restarted);
+    ASSERT_EQ(boards->state(), LiveEventGameResultsBoardPopup::State::Done) << "the submission ends after the restart";
+    ASSERT_NO_FATAL_FAILURE(expectTheScoreOnBothBoards(boards, score));
+    EXPECT_EQ(playerRowsOnTheDailyBoard(boards), 1) << "the player is on the day's board once";
+    ASSERT_NO_FATAL_FAILURE(pressButton(success->liveEventLeaderboardPanel.ContinueButton.get()));
+    ASSERT_TRUE(runUntil([&] {
+        LiveEventsPanel* panel = livePanel();
+        return inScene(content::kMainMenuScene) && panel && panel->gameObject()->activeInHierarchy();
+    }, 15)) << "back on the live-events panel";
+    settleSaves();
+    EXPECT_EQ(gd->getTournamentHighScore(horde.tournamentId), score);
+    EXPECT_EQ(saved().coins, gd->getCoins());
+    expectNoErrorLine("back end stopped during the submission");
+}
+
 // The game stops after the store reported a purchase and before the game confirmed it: before the
 // profile with the grant was written, or after it was written and before the store heard. The next
 // start finds the purchase reported again and ends with its goods exactly once, confirmed.
@@ -526,7 +612,7 @@ struct StopCase {
 };
 class MetaLoopStop : public MetaLoop, public ::testing::WithParamInterface<StopCase> {};
 
-TEST_P(MetaLoopStop, DISABLED_APurchaseNotYetConfirmedIsGrantedOnceAtTheNextStart) {
+TEST_P(MetaLoopStop, APurchaseNotYetConfirmedIsGrantedOnceAtTheNextStart) {
     pinGameClockToEvent(0);
     ASSERT_NO_FATAL_FAILURE(startFromTheProfileAfterMissionThree());
     ASSERT_NO_FATAL_FAILURE(closeTheQueuedPopup());

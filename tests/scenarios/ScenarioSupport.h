@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "content/scenes/Scenes.h"
 #include "engine/core/GameObject.h"
@@ -15,7 +17,9 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/backend/DefaultConnectionService.h"
@@ -91,8 +95,37 @@ inline GameObject* activeAt(const std::string& path) {
     return t && t->gameObject()->activeInHierarchy() ? t->gameObject() : nullptr;
 }
 
+// Whether neither the object nor anything above it is being tweened (popped in, scaled, slid): a
+// player taps a control once it stands still, as a press and its release must land on it.
+inline bool standsStill(GameObject* object) {
+    for (Transform* t = object ? object->transform() : nullptr; t; t = t->parent())
+        if (tween::Tweens::isTweening(t) || tween::Tweens::isTweening(t->gameObject())) return false;
+    return true;
+}
+
+// The path of an object from its scene root, for failure messages.
+inline std::string pathOf(const GameObject* object) {
+    if (!object) return "<nothing>";
+    std::string path = object->name();
+    for (const Transform* t = object->transform()->parent(); t; t = t->parent()) path = t->gameObject()->name() + "/" + path;
+    return path;
+}
+
+// What a tap at that point lands on, topmost first; null when nothing of the screen is there.
+inline GameObject* topmostAt(Vector2 point) {
+    EventSystem* events = EventSystem::current();
+    if (!events) return nullptr;
+    PointerEventData data(events);
+    data.position = point;
+    std::vector<RaycastResult> hits;
+    events->raycastAll(data, hits);
+    return hits.empty() ? nullptr : hits.front().gameObject.get();
+}
+
 // A finger on the middle of a control of the screen, as a player taps it: it lands on whatever is
-// on top there, so a control under a popup or off the screen is not pressed.
+// on top there, so a control under a popup or off the screen is not pressed. A tap that would land
+// on something else outside the control says so on the output, which tells a covered control
+// from one that did not answer.
 inline void tapOn(GameObject* control) {
     ASSERT_NE(control, nullptr);
     auto* rect = dynamic_cast<RectTransform*>(control->transform());
@@ -102,6 +135,11 @@ inline void tapOn(GameObject* control) {
     const Camera* camera = top && top->renderMode() != RenderMode::ScreenSpaceOverlay ? top->eventCamera() : nullptr;
     const Rect r = RectTransformUtility::screenRect(rect, camera);
     const Vector2 point(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
+    GameObject* hit = topmostAt(point);
+    const bool onControl = hit && hit->transform()->isChildOf(control->transform());
+    if (!onControl)
+        std::fprintf(stderr, "tapOn: %s lies under %s at (%.0f, %.0f)\n", pathOf(control).c_str(), pathOf(hit).c_str(),
+                     point.x, point.y);
     if (Input::touchSupported()) ScriptedInput::tap(point, 7);
     else ScriptedInput::click(point);
 }
@@ -172,7 +210,8 @@ inline void throughTheChestToTheMenu(ResultsScreenHandler* results, const RunUnt
         ASSERT_TRUE(runUntil([&] { return !results->victoryPanel->activeInHierarchy(); }, 6)) << "the banner goes";
     }
     ASSERT_TRUE(runUntil([&] { return results->continueButton && results->continueButton->gameObject()->activeInHierarchy() &&
-                                      results->continueButton->interactable(); }, 8));
+                                      results->continueButton->interactable() &&
+                                      standsStill(results->continueButton->gameObject()); }, 8));
     ASSERT_NO_FATAL_FAILURE(tapOn(results->continueButton->gameObject()));
     ChestOpeningPanelHandler* chest = results->chestOpeningPanel.get();
     ASSERT_NE(chest, nullptr);

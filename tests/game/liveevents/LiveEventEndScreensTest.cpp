@@ -6,9 +6,11 @@
 #include <functional>
 #include <string>
 
+#include "engine/app/PlayerPrefs.h"
 #include "engine/core/GameObject.h"
 #include "game/core/CustomReward.h"
 #include "game/core/GameCurrency.h"
+#include "game/core/GameData.h"
 #include "game/core/Localizer.h"
 #include "game/presentation/EndScreenServices.h"
 #include "tests/game/liveevents/LiveEventRunSupport.h"
@@ -62,6 +64,13 @@ protected:
         stepSeconds(5.0f);
     }
     static bool shown(const Ref<Button>& b) { return b && b->gameObject()->activeSelf(); }
+    // The profile as the next start would read it.
+    static PlayerData savedProfile() {
+        std::string reason;
+        auto data = GameData::decodeProfileText(PlayerPrefs::getString(GameData::profileKey), &reason);
+        EXPECT_TRUE(data.has_value()) << reason;
+        return data.value_or(PlayerData{});
+    }
 
     std::vector<std::string> placements;
 };
@@ -144,6 +153,8 @@ TEST_F(LiveEventEndScreens, ClaimThenDoublingByVideoPaysTheCoinsTwiceOnlyOnceAnd
     success->liveEventRewardsPanel.ContinueButton->click();
     EXPECT_EQ(gd->getCoins(), coins + 200);
     EXPECT_EQ(gd->getKeys(GameCurrency::KEYS_A), 3);
+    stepFrames(1);
+    EXPECT_EQ(savedProfile().coins, coins + 200) << "the paid set is written at once";
     EXPECT_TRUE(success->liveEventLeaderboardPanel.Panel->activeSelf());
     EXPECT_FALSE(success->liveEventRewardsPanel.Panel->activeSelf());
     const auto ends = hm::test::sentPayloads("liveEvent.end");
