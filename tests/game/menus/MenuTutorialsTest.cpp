@@ -27,6 +27,8 @@
 #include "game/progression/maps/PlanetUIHandler.h"
 #include "game/progression/skills/EquipmentPanelHandler.h"
 #include "game/progression/skills/PopupSelectEquipSlot.h"
+#include "game/progression/skills/SkillDetailsHandler.h"
+#include "game/progression/skills/SkillsPanelHandler.h"
 #include "tests/game/menus/MainMenuStage.h"
 
 namespace hm::game {
@@ -86,7 +88,7 @@ protected:
 
 // ---- the upgrade walks ---------------------------------------------------------------------------
 
-TEST_F(MenuTutorials, DISABLED_TheAbilityWalkGoesFromTheCharactersOverTheUpgradeToTheSecondPlanetsPlayButton) {
+TEST_F(MenuTutorials, TheAbilityWalkGoesFromTheCharactersOverTheUpgradeToTheSecondPlanetsPlayButton) {
     build(afterFirstMission);
     auto* walk = findObjectOfType<TutorialAbilityUpgrade>(true);
     ASSERT_TRUE(walk && walk->gameObject()->activeSelf()) << "the chain started it";
@@ -120,7 +122,7 @@ TEST_F(MenuTutorials, DISABLED_TheAbilityWalkGoesFromTheCharactersOverTheUpgrade
     EXPECT_FALSE(walk->aborted());
 }
 
-TEST_F(MenuTutorials, DISABLED_TheGearWalkSelectsTheHealthPackUpgradesItAndLeadsToTheThirdPlanet) {
+TEST_F(MenuTutorials, TheGearWalkSelectsTheHealthPackUpgradesItAndLeadsToTheThirdPlanet) {
     build(afterSecondMission);
     auto* walk = findObjectOfType<TutorialGearUpgrade>(true);
     ASSERT_TRUE(walk && walk->gameObject()->activeSelf());
@@ -141,6 +143,26 @@ TEST_F(MenuTutorials, DISABLED_TheGearWalkSelectsTheHealthPackUpgradesItAndLeads
               (std::vector<std::string>{"tutorial.gearMenuOpen", "tutorial.gearUpgrade", "tutorial.gearPlay"}));
 }
 
+// The rows the walks point into are copies of one template button: each copy's press must select
+// its own card, not only the template's.
+TEST_F(MenuTutorials, EveryCardOfTheCharactersAndGearRowsSelectsItselfWhenPressed) {
+    build();
+    for (const char* section : {"NavCharacters", "NavGear"}) {
+        press(nav(section));
+        SkillsPanelHandler* row = nullptr;
+        for (SkillsPanelHandler* p : findObjectsOfType<SkillsPanelHandler>(true))
+            if (p->gameObject()->activeInHierarchy()) row = p;
+        ASSERT_NE(row, nullptr) << section;
+        ASSERT_GE(row->buttons().size(), 2u) << section;
+        for (auto it = row->buttons().rbegin(); it != row->buttons().rend(); ++it) {
+            (*it)->getComponent<Button>()->click();
+            stepFrames(1);
+            EXPECT_EQ(row->selectedSkill(), (*it)->GetSkill()) << section << ": " << (*it)->gameObject()->name();
+            EXPECT_EQ(row->SkillDetailsHandlerRef->selectedSkill(), (*it)->GetSkill()) << "the details follow";
+        }
+    }
+}
+
 struct GrantCase {
     const char* name;
     int coins;
@@ -152,7 +174,7 @@ struct GrantCase {
 
 class UpgradeGrants : public MenuTutorials, public ::testing::WithParamInterface<GrantCase> {};
 
-TEST_P(UpgradeGrants, DISABLED_ThePriceIsGivenWholeWhenShortAndTheCardsAreRaisedNeverLowered) {
+TEST_P(UpgradeGrants, ThePriceIsGivenWholeWhenShortAndTheCardsAreRaisedNeverLowered) {
     const GrantCase& c = GetParam();
     int needed = 0;
     beforeStart = [&] {
