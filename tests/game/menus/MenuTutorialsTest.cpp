@@ -19,6 +19,7 @@
 #include "game/core/GameData.h"
 #include "game/core/RarityConfig.h"
 #include "game/menus/tutorials/TutorialAbilityUpgrade.h"
+#include "game/menus/tutorials/TutorialChestOpening.h"
 #include "game/menus/tutorials/TutorialDailyReward.h"
 #include "game/menus/tutorials/TutorialGearUpgrade.h"
 #include "game/menus/tutorials/TutorialManager.h"
@@ -299,6 +300,38 @@ TEST_F(MenuTutorials, ANewPlayerOpensTheFreeChestAndTheWalkCompletesTheTutorialO
     EXPECT_EQ(logCount("AppsFlyer event af_tutorial_completion"), 1);
     EXPECT_TRUE(menu->checkInternetConnection->enabled());
     EXPECT_TRUE(dialog->IsOpened()) << "the notifications question waits for the answer";
+}
+
+// The free chest is the first chest a new player opens in the menu, and the chest panel has a walk
+// of its own for that: it waits while the daily-reward walk holds the overlay, so continue is lifted
+// once and the one fade goes away with the daily walk.
+TEST_F(MenuTutorials, TheChestPanelsWalkWaitsWhileTheDailyRewardWalkHoldsTheOverlay) {
+    build(afterThirdMission);
+    auto* walk = findObjectOfType<TutorialDailyReward>(true);
+    auto* chest = findObjectOfType<ChestOpeningPanelHandler>(true);
+    ASSERT_FALSE(GameData::Instance()->tutorialChestOpeningCompleted());
+    press(walk->StoreNavigationButton.get());
+    press(walk->FreeChestButton.get());
+    ASSERT_TRUE(runUntil([&] { return lifted(walk->TapToOpenButton.get()) && walk->TapToOpenButton->activeInHierarchy(); }, 2));
+    press(walk->TapToOpenButton.get());
+    ASSERT_TRUE(runUntil([&] { return lifted(walk->ContinueButton.get()); }, 15));
+    stepFrames(3);
+    auto* chestWalk = chest->TutorialChestOpening->getComponent<TutorialChestOpening>();
+    ASSERT_TRUE(chestWalk->gameObject()->activeSelf()) << "the panel switched its walk on";
+    EXPECT_TRUE(chestWalk->isWaiting());
+    EXPECT_FALSE(chestWalk->isShown());
+    EXPECT_EQ(eventCount("tutorial.chestLottery"), 0);
+    const auto l = overlay()->highlightedElements();
+    EXPECT_EQ(std::count(l.begin(), l.end(), walk->ContinueButton.get()), 1) << "lifted by one walk";
+
+    press(walk->ContinueButton.get());
+    GameData* gd = GameData::Instance();
+    ASSERT_TRUE(runUntil([&] { return gd->isTutorialCompleted(); }, 0.2f));
+    stepFrames(2);
+    EXPECT_FALSE(fadeOn());
+    EXPECT_TRUE(overlay()->highlightedElements().empty());
+    EXPECT_FALSE(chestWalk->isShown()) << "its panel closed while it waited";
+    EXPECT_TRUE(gd->tutorialChestOpeningCompleted()) << "that first chest was walked through";
 }
 
 struct AnswerCase {
