@@ -181,7 +181,8 @@ game::SkillButtonHandler* skillButton(Transform* content) {
     ui::panel(circle, kGreen)->raycastTarget = false;
     circle->gameObject()->setActive(false);
     handler->EquippedCircle = circle->gameObject();
-    button->onClick.addListener(handler, &game::SkillButtonHandler::Select);
+    // Persistent: the panel copies this template for every skill, and a copy keeps only these.
+    button->onClick.addPersistentListener(handler, "Select");
     return handler;
 }
 

@@ -79,7 +79,8 @@ game::LevelProgressHandler* rankTile(Transform* line, game::RanksProgressionPane
     badgeImage->setSprite(SpriteAtlas::get("Rank"));
     auto* infoButton = info->gameObject()->addComponent<Button>();
     infoButton->setTargetGraphic(badgeImage);
-    infoButton->onClick.addListener(tile, &game::LevelProgressHandler::RankInfoClicked);
+    // Persistent: the strip copies this template for every rank, and a copy keeps only these.
+    infoButton->onClick.addPersistentListener(tile, "RankInfoClicked");
     tile->RankName = text(info, "RankName", Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(90, 50), "", 36);
     tile->ClaimedCheckmark = sprite(info, "Check", "Checkmark", Vector2(1, 0), Vector2(-8, 8), Vector2(30, 30), Color::white())->gameObject();
     tile->SelectedSplash = sprite(info, "Selected", "Ring", Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(130, 130), kGold)->gameObject();
@@ -90,7 +91,7 @@ game::LevelProgressHandler* rankTile(Transform* line, game::RanksProgressionPane
     Image* rewardBg = ui::panel(reward, kTile);
     auto* rewardButton = reward->gameObject()->addComponent<Button>();
     rewardButton->setTargetGraphic(rewardBg);
-    rewardButton->onClick.addListener(tile, &game::LevelProgressHandler::RankRewardClicked);
+    rewardButton->onClick.addPersistentListener(tile, "RankRewardClicked");
     tile->ClaimRewardButton = rewardButton;
     tile->RewardContainer = reward->gameObject();
     tile->RankRewardIcon = sprite(reward, "Icon", "Gift", Vector2(0.5f, 0.5f), Vector2(0, 18), Vector2(100, 100), Color::white());

@@ -18,6 +18,7 @@
 #include "content/scenes/LiveEventKeyChest.h"
 #include "content/scenes/SceneUi.h"
 #include "content/scenes/Scenes.h"
+#include "content/templates/Templates.h"
 #include "engine/app/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -25,6 +26,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteAtlas.h"
 #include "game/core/CheckInternetConnection.h"
+#include "game/core/PoolConfig.h"
 #include "game/core/TransitionManager.h"
 #include "game/devtools/ConsoleCommandManager.h"
 #include "game/devtools/ConsoleManager.h"
@@ -313,6 +315,12 @@ void buildShopServices(game::ChestOpeningPanelHandler* chestOpening, game::Popup
 
 void buildMainMenuScene() {
     game::ConsoleManager::create();
+    // Started directly (the developer's --scene MainMenu, the menu's tests), the tables the loading
+    // scene makes do not exist yet, and without the rarity rows no card can be upgraded.
+    if (!game::PoolConfig::hasInstance()) {
+        registerTemplates();
+        createConfigTables();
+    }
     ui::eventSystem();
 
     Menu menu;

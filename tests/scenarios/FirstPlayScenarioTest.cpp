@@ -1,12 +1,13 @@
 // A new player's first play through the real screens: a fresh install goes into the first
-// mission; each of the first three missions is won and its end screens are tapped through to the
-// menu, where the menu's walk of that visit is followed with taps on what it lifts: the character
-// upgrade and the second planet, the gear upgrade and the third planet, then the shop's free chest
-// and the notifications question. The missions themselves are ended from the developer console
-// (their lessons have scenarios of their own); every press in the menus is a scripted touch.
+// mission; each of the first three missions is played to its win by the test-side player (with the
+// lessons they hold) and its end screens are tapped through to the menu, where the menu's walk of
+// that visit is followed with taps on what it lifts: the character upgrade and the second planet,
+// the gear upgrade and the third planet, then the shop's free chest and the notifications question.
+// Every press is a scripted touch.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,6 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameData.h"
-#include "game/devtools/ConsoleCommandManager.h"
 #include "game/menus/MenuStateManager.h"
 #include "game/menus/popups/PopupHandler.h"
 #include "game/menus/tutorials/TutorialAbilityUpgrade.h"
@@ -30,25 +30,45 @@
 #include "game/presentation/ResultsScreenHandler.h"
 #include "game/progression/chests/ChestOpeningPanelHandler.h"
 #include "game/progression/maps/PlanetUIHandler.h"
-#include "tests/scenarios/ScenarioFixture.h"
+#include "tests/scenarios/CampaignPlayer.h"
 #include "tests/support/SentEvents.h"
 
 namespace hm::game::scenario {
 namespace {
 
-class FirstPlay : public ScenarioFixture {
+class FirstPlay : public CampaignPlayerFixture {
 protected:
     static std::string activeScene() { return SceneManager::getActiveScene().name(); }
 
-    // A touch on the middle of a control, then the wait for a menu button's delayed click.
+    // A touch on the middle of a control once it stands still (a screen that springs in carries
+    // its buttons along: a finger put down on one lifts off beside it), then the wait for a menu
+    // button's delayed click.
     void touch(GameObject* control) {
         ASSERT_NE(control, nullptr);
         ASSERT_TRUE(control->activeInHierarchy()) << control->name() << " is on the screen";
+        Vector3 last = control->transform()->position();
+        int still = 0;
+        runUntil([&] {
+            const Vector3 now = control->transform()->position();
+            still = Vector3::distance(now, last) < 0.5f ? still + 1 : 0;
+            last = now;
+            return still >= 3;
+        }, 3);
         const Vector3 at = control->transform()->position();
         ScriptedInput::tap(Vector2(at.x, at.y), 7);
         frame();
         frame();
         runUntil([] { return false; }, 0.3f);
+    }
+    // Frames until `done` holds, for at most `seconds` of wall-clock time: what the embedded back
+    // end settles comes once a second of real time, however fast the frames run.
+    bool runUntilReal(const std::function<bool()>& done, int seconds) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            frame();
+        }
+        return true;
     }
     static bool lifted(GameObject* element) {
         TutorialManager* overlay = TutorialManager::Instance();
@@ -62,30 +82,30 @@ protected:
         touch(control);
     }
 
-    // The running mission won from the console, then its end screens tapped through to the menu.
+    // The running mission played to its win, then its end screens tapped through to the menu.
     void winAndGoToMenu() {
         ASSERT_TRUE(runUntil([] {
             LevelController* l = LevelController::Instance();
             return l && l->gameRunning && !transitioning();
         }, 10));
-        ConsoleCommandManager::CallConsoleCommand("debugendgame true");
+        const RunResult run = play(600.0f);
+        ASSERT_TRUE(run.ended) << "no end screen within 600 s of play";
+        ASSERT_TRUE(run.won) << "the player wins the first missions";
         LevelController* level = LevelController::Instance();
         ResultsScreenHandler* results = level->resultsScreen.get();
-        ASSERT_TRUE(runUntil([&] { return results->isShown(); }, 3));
-        ASSERT_TRUE(runUntil([&] { return results->victoryPanel->activeInHierarchy(); }, 2));
-        runUntil([] { return false; }, 0.6f);
-        touch(results->victoryPanel.get());
+        if (results->victoryPanel->activeInHierarchy()) touch(results->victoryPanel.get());
         ASSERT_TRUE(runUntil([&] { return results->successScreen->activeInHierarchy(); }, 3));
         ASSERT_TRUE(runUntil([&] { return results->continueButton->gameObject()->activeInHierarchy() &&
                                           results->continueButton->interactable(); }, 5));
         touch(results->continueButton->gameObject());
+        EXPECT_FALSE(results->gameObject()->activeSelf()) << "the continue took the touch";
         if (ChestOpeningPanelHandler* chest = results->chestOpeningPanel.get(); chest && chest->gameObject()->activeInHierarchy()) {
             ASSERT_TRUE(runUntil([&] { return chest->TapToOpen->activeInHierarchy(); }, 3));
             touch(chest->TapToOpen.get());
             ASSERT_TRUE(runUntil([&] { return chest->resultShown() && chest->ContinueButton->gameObject()->activeInHierarchy(); }, 15));
             touch(chest->ContinueButton->gameObject());
         }
-        ASSERT_TRUE(runUntil([] { return activeScene() == content::kMainMenuScene && !transitioning(); }, 10));
+        ASSERT_TRUE(runUntilReal([] { return activeScene() == content::kMainMenuScene && !transitioning(); }, 30));
         runUntil([] { return false; }, 0.5f);
     }
 
@@ -103,9 +123,7 @@ protected:
     }
 };
 
-// Switched off until it passes: the touches on the first mission's end screens do not yet bring
-// the player back to the menu (the walks themselves are covered by the menu tutorial tests).
-TEST_F(FirstPlay, DISABLED_TheFirstThreeMissionsAndTheMenuWalksBetweenThemCompleteTheTutorial) {
+TEST_F(FirstPlay, TheFirstThreeMissionsAndTheMenuWalksBetweenThemCompleteTheTutorial) {
     ASSERT_NO_FATAL_FAILURE(startFreshIntoFirstMission());
     GameData* gd = GameData::Instance();
 

@@ -77,7 +77,10 @@ void ScriptedMenuTutorial::abortWalk(const std::string& why) {
     _aborted = true;
     Debug::logError(std::string(typeName()) + ": " + why + "; the lesson stops here and is offered again later");
     closeOverlay();
-    if (TutorialManager* o = overlay()) o->FadeBackgroundOut();
+    if (TutorialManager* o = overlay()) {
+        o->FadeBackgroundOut();
+        o->ReleaseOverlay(this);
+    }
     onWalkAborted();
 }
 

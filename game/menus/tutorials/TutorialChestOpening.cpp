@@ -13,8 +13,35 @@ void TutorialChestOpening::start() {
     step1_clickContinue = std::make_shared<TutorialStep>();
     step2_selectCard = std::make_shared<TutorialStep>();
     TutorialManager* overlay = TutorialManager::Instance();
-    Image* fade = overlay ? overlay->BackgroundFade.get() : nullptr;
     _overlay = overlay;
+    Ref<TutorialChestOpening> self(this);
+    step2_selectCard->AddOnExecuteAction([self] {
+        if (TutorialChestOpening* s = self.get()) s->step2SelectCard();
+    });
+    // A walk that led here (the daily reward's free chest) still shows on the overlay: this one
+    // waits until it lets go.
+    if (overlay && overlay->overlayHeldByOther(this)) {
+        _waiting = true;
+        startCoroutine(beginWhenOverlayFree());
+        return;
+    }
+    begin();
+}
+
+Coroutine TutorialChestOpening::beginWhenOverlayFree() {
+    while (true) {
+        TutorialManager* overlay = _overlay.get();
+        if (!overlay || !overlay->overlayHeldByOther(this)) break;
+        co_await nextFrame();
+    }
+    _waiting = false;
+    if (!_ended) begin();
+}
+
+void TutorialChestOpening::begin() {
+    TutorialManager* overlay = _overlay.get();
+    if (overlay) overlay->HoldOverlay(this);
+    Image* fade = overlay ? overlay->BackgroundFade.get() : nullptr;
     if (fade) {
         // At the opacity it has: a walk that runs around the chest keeps its own darkening.
         fade->gameObject()->setActive(true);
@@ -25,9 +52,6 @@ void TutorialChestOpening::start() {
     Ref<TutorialChestOpening> self(this);
     step1_clickContinue->AddOnExecuteAction([self] {
         if (TutorialChestOpening* s = self.get()) s->step1ClickContinue();
-    });
-    step2_selectCard->AddOnExecuteAction([self] {
-        if (TutorialChestOpening* s = self.get()) s->step2SelectCard();
     });
     step1_clickContinue->Execute();
 }
@@ -57,6 +81,7 @@ void TutorialChestOpening::step2SelectCard() {
         if (TutorialManager* overlay = _overlay.get())
             if (Image* fade = overlay->BackgroundFade.get()) fade->gameObject()->setActive(false);
     _shown = false;
+    if (TutorialManager* overlay = _overlay.get()) overlay->ReleaseOverlay(this);
     if (GameData* gd = GameData::Instance()) {
         gd->tutorialChestOpeningCompleted(true);
         gd->savePlayerData();

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/time/Coroutine.h"
 #include "game/menus/tutorials/TutorialManager.h"
 #include "game/menus/tutorials/TutorialStep.h"
 
@@ -23,6 +24,8 @@ public:
     // ---- state, for the checks ----
     bool isShown() const { return _shown; }
     bool hasEnded() const { return _ended; }
+    // Started while another walk held the overlay: nothing shows until that one lets go.
+    bool isWaiting() const { return _waiting; }
 
 protected:
     void start() override;
@@ -30,6 +33,8 @@ protected:
     bool usesFrameUpdates() const override { return false; }
 
 private:
+    void begin();
+    Coroutine beginWhenOverlayFree();
     void step1ClickContinue();
     void step2SelectCard();
 
@@ -38,6 +43,7 @@ private:
     Ref<TutorialManager> _overlay;
     bool _shown = false;
     bool _ended = false;
+    bool _waiting = false;
 };
 
 } // namespace hm::game

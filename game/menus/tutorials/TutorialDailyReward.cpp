@@ -106,6 +106,7 @@ void TutorialDailyReward::start() {
         putBackAll();
         showFade(false);
         showHand(false);
+        if (TutorialManager* o = overlay()) o->ReleaseOverlay(this);
         if (FirstTile) startCoroutine(scrollShopTo(FirstTile, 1.0f));
         GameData* gd = GameData::Instance();
         if (gd) {
@@ -117,6 +118,8 @@ void TutorialDailyReward::start() {
             if (CheckInternetConnection* watcher = menu->checkInternetConnection.get()) watcher->setEnabled(true);
     });
 
+    // The chest it leads to has a walk of its own, which waits until this one lets go.
+    if (TutorialManager* o = overlay()) o->HoldOverlay(this);
     showFade(true);
     if (TutorialManager* o = overlay()) o->FadeBackgroundIn();
     step1_clickStore.Execute();

@@ -18,6 +18,21 @@ namespace hm::game {
 
 Ref<TutorialManager> TutorialManager::_instance;
 
+bool TutorialManager::overlayHeldByOther(const Behaviour* walk) const {
+    const Behaviour* holder = _overlayHolder.get();
+    return holder && holder != walk && holder->isActiveAndEnabled();
+}
+
+bool TutorialManager::HoldOverlay(const Behaviour* walk) {
+    if (overlayHeldByOther(walk)) return false;
+    _overlayHolder = const_cast<Behaviour*>(walk);
+    return true;
+}
+
+void TutorialManager::ReleaseOverlay(const Behaviour* walk) {
+    if (_overlayHolder.get() == walk) _overlayHolder = nullptr;
+}
+
 TutorialManager* TutorialManager::Instance() {
     if (TutorialManager* cached = _instance.get()) return cached;
     TutorialManager* found = findObjectOfType<TutorialManager>(true);

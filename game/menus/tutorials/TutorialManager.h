@@ -91,6 +91,12 @@ public:
     void TweenTutorialHintRelativePosition(RectTransform* targetObject, Vector2 relativeOffset);
     void fadeClicked();
 
+    // One walk shows on the overlay at a time: a walk that holds it lets go when it ends. A holder
+    // that is gone or switched off holds nothing, so a walk cut short never blocks the next.
+    bool HoldOverlay(const Behaviour* walk);
+    void ReleaseOverlay(const Behaviour* walk);
+    bool overlayHeldByOther(const Behaviour* walk) const;
+
     // Routines a tutorial starts on its own component.
     static Coroutine FadeIn(Ref<GameObject> target, float time);
     static Coroutine DelayedFadeOut(Ref<GameObject> target, float time, float delay);
@@ -114,6 +120,7 @@ private:
         bool ownRaycaster = false;
     };
     std::vector<Lifted> _lifted;
+    Ref<Behaviour> _overlayHolder;
     static Ref<TutorialManager> _instance;
 };
 

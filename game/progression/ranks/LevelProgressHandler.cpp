@@ -1,5 +1,7 @@
 #include "game/progression/ranks/LevelProgressHandler.h"
 
+#include <string>
+
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteAtlas.h"
 #include "game/core/GameData.h"
@@ -30,6 +32,9 @@ PlayerReward* LevelProgressHandler::rewardOfTile(const RankMatchedSector& sector
 }
 
 void LevelProgressHandler::awake() {
+    // The strip's tiles are copies of one template; each press must reach its own copy.
+    registerMessage("RankInfoClicked", [this](const std::string&) { RankInfoClicked(); });
+    registerMessage("RankRewardClicked", [this](const std::string&) { RankRewardClicked(); });
     if (Transform* info = RankInfoContainer.get()) info->setLocalScale(Vector3(kSmallScale, kSmallScale, kSmallScale));
 }
 

@@ -24,6 +24,9 @@ void RanksProgressionPanelHandler::onDisable() {
 }
 
 Coroutine RanksProgressionPanelHandler::rankTutorialWhenDue() {
+    // The strip makes its tiles when it starts, after this screen's first switch-on: the second
+    // tile is only there to ask about a frame later.
+    co_await nextFrame();
     // The rank-up panel (and any chest it opens) comes first: the walk shows what it granted.
     while (RankUpPanelHandlerRef && RankUpPanelHandlerRef->gameObject()->activeSelf()) co_await nextFrame();
     if (!shouldStartRankTutorial()) co_return;

@@ -16,6 +16,8 @@ const Color kProgressFill{0.1f, 0.5f, 0.8f, 1};
 } // namespace
 
 void SkillButtonHandler::awake() {
+    // The row's buttons are copies of one template; each press must select its own copy.
+    registerMessage("Select", [this](const std::string&) { Select(); });
     if (Transform* c = CenterContainer.get()) _initialPosition = c->localPosition();
 }
 

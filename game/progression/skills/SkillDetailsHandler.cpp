@@ -96,6 +96,13 @@ void SkillDetailsHandler::upgradeSkill() {
         gd->notEnoughCoinsForPurchase(price - gd->getCoins());
         return;
     }
+    // The button shows only for an upgradable card, but a press can arrive after the cards went
+    // (a stale screen, a second tap): never leave the player with a negative count.
+    if (gd->getTokenCount(skill->Id) < tokens) {
+        Debug::logWarning("Skill " + skill->Id + " has " + std::to_string(gd->getTokenCount(skill->Id)) + " of the " +
+                          std::to_string(tokens) + " cards its upgrade takes; nothing is upgraded");
+        return;
+    }
     gd->addTokens(skill->Id, -tokens);
     gd->increaseSkillLevel(skill->Id, 1);
     gd->spendCoins(price);

@@ -19,6 +19,7 @@
 #include "game/core/GameData.h"
 #include "game/core/RarityConfig.h"
 #include "game/menus/tutorials/TutorialAbilityUpgrade.h"
+#include "game/menus/tutorials/TutorialChestOpening.h"
 #include "game/menus/tutorials/TutorialDailyReward.h"
 #include "game/menus/tutorials/TutorialGearUpgrade.h"
 #include "game/menus/tutorials/TutorialManager.h"
@@ -27,6 +28,8 @@
 #include "game/progression/maps/PlanetUIHandler.h"
 #include "game/progression/skills/EquipmentPanelHandler.h"
 #include "game/progression/skills/PopupSelectEquipSlot.h"
+#include "game/progression/skills/SkillDetailsHandler.h"
+#include "game/progression/skills/SkillsPanelHandler.h"
 #include "tests/game/menus/MainMenuStage.h"
 
 namespace hm::game {
@@ -86,7 +89,7 @@ protected:
 
 // ---- the upgrade walks ---------------------------------------------------------------------------
 
-TEST_F(MenuTutorials, DISABLED_TheAbilityWalkGoesFromTheCharactersOverTheUpgradeToTheSecondPlanetsPlayButton) {
+TEST_F(MenuTutorials, TheAbilityWalkGoesFromTheCharactersOverTheUpgradeToTheSecondPlanetsPlayButton) {
     build(afterFirstMission);
     auto* walk = findObjectOfType<TutorialAbilityUpgrade>(true);
     ASSERT_TRUE(walk && walk->gameObject()->activeSelf()) << "the chain started it";
@@ -120,7 +123,7 @@ TEST_F(MenuTutorials, DISABLED_TheAbilityWalkGoesFromTheCharactersOverTheUpgrade
     EXPECT_FALSE(walk->aborted());
 }
 
-TEST_F(MenuTutorials, DISABLED_TheGearWalkSelectsTheHealthPackUpgradesItAndLeadsToTheThirdPlanet) {
+TEST_F(MenuTutorials, TheGearWalkSelectsTheHealthPackUpgradesItAndLeadsToTheThirdPlanet) {
     build(afterSecondMission);
     auto* walk = findObjectOfType<TutorialGearUpgrade>(true);
     ASSERT_TRUE(walk && walk->gameObject()->activeSelf());
@@ -141,6 +144,26 @@ TEST_F(MenuTutorials, DISABLED_TheGearWalkSelectsTheHealthPackUpgradesItAndLeads
               (std::vector<std::string>{"tutorial.gearMenuOpen", "tutorial.gearUpgrade", "tutorial.gearPlay"}));
 }
 
+// The rows the walks point into are copies of one template button: each copy's press must select
+// its own card, not only the template's.
+TEST_F(MenuTutorials, EveryCardOfTheCharactersAndGearRowsSelectsItselfWhenPressed) {
+    build();
+    for (const char* section : {"NavCharacters", "NavGear"}) {
+        press(nav(section));
+        SkillsPanelHandler* row = nullptr;
+        for (SkillsPanelHandler* p : findObjectsOfType<SkillsPanelHandler>(true))
+            if (p->gameObject()->activeInHierarchy()) row = p;
+        ASSERT_NE(row, nullptr) << section;
+        ASSERT_GE(row->buttons().size(), 2u) << section;
+        for (auto it = row->buttons().rbegin(); it != row->buttons().rend(); ++it) {
+            (*it)->getComponent<Button>()->click();
+            stepFrames(1);
+            EXPECT_EQ(row->selectedSkill(), (*it)->GetSkill()) << section << ": " << (*it)->gameObject()->name();
+            EXPECT_EQ(row->SkillDetailsHandlerRef->selectedSkill(), (*it)->GetSkill()) << "the details follow";
+        }
+    }
+}
+
 struct GrantCase {
     const char* name;
     int coins;
@@ -152,7 +175,7 @@ struct GrantCase {
 
 class UpgradeGrants : public MenuTutorials, public ::testing::WithParamInterface<GrantCase> {};
 
-TEST_P(UpgradeGrants, DISABLED_ThePriceIsGivenWholeWhenShortAndTheCardsAreRaisedNeverLowered) {
+TEST_P(UpgradeGrants, ThePriceIsGivenWholeWhenShortAndTheCardsAreRaisedNeverLowered) {
     const GrantCase& c = GetParam();
     int needed = 0;
     beforeStart = [&] {
@@ -277,6 +300,38 @@ TEST_F(MenuTutorials, ANewPlayerOpensTheFreeChestAndTheWalkCompletesTheTutorialO
     EXPECT_EQ(logCount("AppsFlyer event af_tutorial_completion"), 1);
     EXPECT_TRUE(menu->checkInternetConnection->enabled());
     EXPECT_TRUE(dialog->IsOpened()) << "the notifications question waits for the answer";
+}
+
+// The free chest is the first chest a new player opens in the menu, and the chest panel has a walk
+// of its own for that: it waits while the daily-reward walk holds the overlay, so continue is lifted
+// once and the one fade goes away with the daily walk.
+TEST_F(MenuTutorials, TheChestPanelsWalkWaitsWhileTheDailyRewardWalkHoldsTheOverlay) {
+    build(afterThirdMission);
+    auto* walk = findObjectOfType<TutorialDailyReward>(true);
+    auto* chest = findObjectOfType<ChestOpeningPanelHandler>(true);
+    ASSERT_FALSE(GameData::Instance()->tutorialChestOpeningCompleted());
+    press(walk->StoreNavigationButton.get());
+    press(walk->FreeChestButton.get());
+    ASSERT_TRUE(runUntil([&] { return lifted(walk->TapToOpenButton.get()) && walk->TapToOpenButton->activeInHierarchy(); }, 2));
+    press(walk->TapToOpenButton.get());
+    ASSERT_TRUE(runUntil([&] { return lifted(walk->ContinueButton.get()); }, 15));
+    stepFrames(3);
+    auto* chestWalk = chest->TutorialChestOpening->getComponent<TutorialChestOpening>();
+    ASSERT_TRUE(chestWalk->gameObject()->activeSelf()) << "the panel switched its walk on";
+    EXPECT_TRUE(chestWalk->isWaiting());
+    EXPECT_FALSE(chestWalk->isShown());
+    EXPECT_EQ(eventCount("tutorial.chestLottery"), 0);
+    const auto l = overlay()->highlightedElements();
+    EXPECT_EQ(std::count(l.begin(), l.end(), walk->ContinueButton.get()), 1) << "lifted by one walk";
+
+    press(walk->ContinueButton.get());
+    GameData* gd = GameData::Instance();
+    ASSERT_TRUE(runUntil([&] { return gd->isTutorialCompleted(); }, 0.2f));
+    stepFrames(2);
+    EXPECT_FALSE(fadeOn());
+    EXPECT_TRUE(overlay()->highlightedElements().empty());
+    EXPECT_FALSE(chestWalk->isShown()) << "its panel closed while it waited";
+    EXPECT_TRUE(gd->tutorialChestOpeningCompleted()) << "that first chest was walked through";
 }
 
 struct AnswerCase {

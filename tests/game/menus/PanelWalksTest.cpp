@@ -336,7 +336,7 @@ struct RankStartCase {
 
 class RankWalkStart : public ChestAndRankWalks, public ::testing::WithParamInterface<RankStartCase> {};
 
-TEST_P(RankWalkStart, DISABLED_TheRanksScreenStartsItsWalkOnlyWithTheSecondRankClaimedAndTheWalkNotPlayed) {
+TEST_P(RankWalkStart, TheRanksScreenStartsItsWalkOnlyWithTheSecondRankClaimedAndTheWalkNotPlayed) {
     const RankStartCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(build([c](PlayerData& p) {
         allTutorialsDone(p);
@@ -357,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(PanelWalks, RankWalkStart,
                                            RankStartCase{"WalkPlayedBefore", 2, 2, true, false}),
                          [](const ::testing::TestParamInfo<RankStartCase>& info) { return std::string(info.param.name); });
 
-TEST_F(ChestAndRankWalks, DISABLED_TheRankWalkDescribesTheRanksThenPointsAtTheSecondTilesRewardAndTheStripScrollsAgain) {
+TEST_F(ChestAndRankWalks, TheRankWalkDescribesTheRanksThenPointsAtTheSecondTilesRewardAndTheStripScrollsAgain) {
     ASSERT_NO_FATAL_FAILURE(build([](PlayerData& p) {
         allTutorialsDone(p);
         p.tutorialRankAchievedCompleted = false;
@@ -382,9 +382,14 @@ TEST_F(ChestAndRankWalks, DISABLED_TheRankWalkDescribesTheRanksThenPointsAtTheSe
     EXPECT_TRUE(lifted(second->gameObject()));
     EXPECT_FALSE(lifted(strip->gameObject()));
 
+    // The reward's own press decides about the help box: shown for a reward with a hint, put away
+    // for one without (the second rank pays coins). It is left open here so that the press shows.
+    GameObject* helpBox = ranksScreen()->RewardHelpBoxHandler->gameObject();
+    helpBox->setActive(true);
+    const bool hinted = !second->DisplayedRank()->GetHintDescription().empty();
     tapOn(second->ClaimRewardButton->gameObject());
     EXPECT_EQ(walk->currentStep(), 3);
-    EXPECT_TRUE(ranksScreen()->RewardHelpBoxHandler->gameObject()->activeSelf()) << "the reward's own press shows it";
+    EXPECT_EQ(helpBox->activeSelf(), hinted) << "the reward's own press reached its handler";
     EXPECT_TRUE(stripScrolls());
     EXPECT_FALSE(fadeShown());
     EXPECT_TRUE(overlay()->highlightedElements().empty());
@@ -400,7 +405,7 @@ TEST_F(ChestAndRankWalks, DISABLED_TheRankWalkDescribesTheRanksThenPointsAtTheSe
     EXPECT_FALSE(fadeShown()) << "played once";
 }
 
-TEST_F(ChestAndRankWalks, DISABLED_ARankWalkWhoseSecondTileIsGoneEndsWithALogInsteadOfHoldingTheOverlay) {
+TEST_F(ChestAndRankWalks, ARankWalkWhoseSecondTileIsGoneEndsWithALogInsteadOfHoldingTheOverlay) {
     ASSERT_NO_FATAL_FAILURE(build([](PlayerData& p) {
         allTutorialsDone(p);
         p.tutorialRankAchievedCompleted = false;

@@ -251,6 +251,25 @@ TEST_F(KitPanels, TooFewCoinsForAnUpgradeChangeNothing) {
     EXPECT_EQ(gd->GetExperience(), xp);
 }
 
+TEST_F(KitPanels, TooFewCardsForAnUpgradeChangeNothing) {
+    startKit();
+    Skill* s = skill("GRENADE");
+    const RaritySpecs* rarity = RarityConfig::getSpecs(s->UpgradePrices);
+    const int needed = rarity->getRequiredTokensAtLevel(0);
+    ASSERT_GE(needed, 1);
+    gd->addTokens("GRENADE", needed - 1 - gd->getTokenCount("GRENADE"));
+    gd->addCoins(rarity->getPriceAtLevel(0) + 100, "TEST", false);
+    const int coins = gd->getCoins();
+    const int xp = gd->GetExperience();
+    makeKit<SkillsPanelHandler>({"GRENADE"});
+    details->UpgradeButtonClicked();
+    EXPECT_EQ(gd->getSkillLevel("GRENADE"), 0);
+    EXPECT_EQ(gd->getTokenCount("GRENADE"), needed - 1);
+    EXPECT_EQ(gd->getCoins(), coins);
+    EXPECT_EQ(gd->GetExperience(), xp);
+    EXPECT_TRUE(log->contains("nothing is upgraded", LogType::Warning));
+}
+
 TEST(SkillStatsText, ValuesAndBonusesAreScaledAndSigned) {
     SkillUpgradeType percent;
     percent.DisplayedValueMultiplier = 100;
