@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,12 @@ protected:
 };
 
 TEST_F(FirstPlay, TheFirstThreeMissionsAndTheMenuWalksBetweenThemCompleteTheTutorial) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Three whole missions with the menus between them take a quarter of an hour under the
+    // sanitisers, longer than the rest of the suite; the optimised test build (CI runs it as well)
+    // plays them in half a minute. HM_SANITISED_LONG_RUNS=1 runs it here anyway.
+    if (!std::getenv("HM_SANITISED_LONG_RUNS")) GTEST_SKIP() << "a long run: played in the optimised test build";
+#endif
     ASSERT_NO_FATAL_FAILURE(startFreshIntoFirstMission());
     GameData* gd = GameData::Instance();
 

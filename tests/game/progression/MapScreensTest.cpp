@@ -18,8 +18,10 @@
 #include "game/combat/DrovanSkills.h"
 #include "game/combat/Skill.h"
 #include "game/core/CheckInternetConnection.h"
+#include "game/core/EnemyConfig.h"
 #include "engine/text/Strings.h"
 #include "game/core/Localizer.h"
+#include "game/core/PoolConfig.h"
 #include "game/progression/chests/ChestContentPopupHandler.h"
 #include "game/objectives/Mission.h"
 #include "game/objectives/StarConditionScript.h"
@@ -836,6 +838,11 @@ TEST_F(MissionEnemyViews, ThePlanetPopupShowsItsMissionsEnemies) {
 }
 
 TEST_F(MapScreens, WithoutTheEnemyTableThePortraitsStayEmptyAndSaySoOnce) {
+    // A menu started on its own makes the tables the loading scene would have made; one table
+    // already there tells it they exist, so the enemy table stays missing.
+    GameObject::create("PoolConfig")->addComponent<PoolConfig>();
+    ASSERT_TRUE(PoolConfig::hasInstance());
+    ASSERT_FALSE(EnemyConfig::hasInstance());
     build();
     showCityPage();
     EXPECT_TRUE(log->containsError("Enemy portraits need the enemy table"));
