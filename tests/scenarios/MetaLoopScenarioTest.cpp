@@ -390,6 +390,20 @@ protected:
             EXPECT_EQ(entry->Score, score) << "the score is on the board";
         }
     }
+    // After a horde run's reward step: the score on both boards, the player once on the day's
+    // board, Continue back to the live-events panel and the high score kept.
+    void expectTheRunBookedAndContinue(LiveEventSuccessScreenController* success, LiveEventGameResultsBoardPopup* boards,
+                                       const Tournament& horde, std::int32_t score) {
+        ASSERT_NO_FATAL_FAILURE(expectTheScoreOnBothBoards(boards, score));
+        EXPECT_EQ(playerRowsOnTheDailyBoard(boards), 1) << "the player is on the day's board once";
+        ASSERT_NO_FATAL_FAILURE(pressButton(success->liveEventLeaderboardPanel.ContinueButton.get()));
+        ASSERT_TRUE(runUntil([&] {
+            LiveEventsPanel* panel = livePanel();
+            return inScene(content::kMainMenuScene) && panel && panel->gameObject()->activeInHierarchy();
+        }, 15)) << "back on the live-events panel";
+        settleSaves();
+        EXPECT_EQ(GameData::Instance()->getTournamentHighScore(horde.tournamentId), score);
+    }
     // The day's board as the popup shows it: how many of its rows are the player's.
     int playerRowsOnTheDailyBoard(LiveEventGameResultsBoardPopup* boards) {
         BoardHandler* daily = boards->leadrboardPanel->dailyBoard.get();
@@ -410,15 +424,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(throughTheRewardStep(success, runner(), &boards,
                                                      [this](Button* b) { pressButton(b); }));
         ASSERT_EQ(boards->state(), LiveEventGameResultsBoardPopup::State::Done);
-        ASSERT_NO_FATAL_FAILURE(expectTheScoreOnBothBoards(boards, score));
-        EXPECT_EQ(playerRowsOnTheDailyBoard(boards), 1) << "the board shows the player's row";
-        ASSERT_NO_FATAL_FAILURE(pressButton(success->liveEventLeaderboardPanel.ContinueButton.get()));
-        ASSERT_TRUE(runUntil([&] {
-            LiveEventsPanel* panel = livePanel();
-            return inScene(content::kMainMenuScene) && panel && panel->gameObject()->activeInHierarchy();
-        }, 15)) << "back on the live-events panel";
-        settleSaves();
-        EXPECT_EQ(gd->getTournamentHighScore(horde.tournamentId), score);
+        ASSERT_NO_FATAL_FAILURE(expectTheRunBookedAndContinue(success, boards, horde, score));
         expectNoErrorLine("horde run");
 
         // The service ends the day's room; the result comes with the schedule after the day's end.
@@ -590,15 +596,7 @@ TEST_F(MetaLoop, TheBackEndStoppedDuringTheScoreSubmissionAndStartedAgainLosesNo
         }));
     ASSERT_TRUE(restarted);
     ASSERT_EQ(boards->state(), LiveEventGameResultsBoardPopup::State::Done) << "the submission ends after the restart";
-    ASSERT_NO_FATAL_FAILURE(expectTheScoreOnBothBoards(boards, score));
-    EXPECT_EQ(playerRowsOnTheDailyBoard(boards), 1) << "the player is on the day's board once";
-    ASSERT_NO_FATAL_FAILURE(pressButton(success->liveEventLeaderboardPanel.ContinueButton.get()));
-    ASSERT_TRUE(runUntil([&] {
-        LiveEventsPanel* panel = livePanel();
-        return inScene(content::kMainMenuScene) && panel && panel->gameObject()->activeInHierarchy();
-    }, 15)) << "back on the live-events panel";
-    settleSaves();
-    EXPECT_EQ(gd->getTournamentHighScore(horde.tournamentId), score);
+    ASSERT_NO_FATAL_FAILURE(expectTheRunBookedAndContinue(success, boards, horde, score));
     EXPECT_EQ(saved().coins, gd->getCoins());
     expectNoErrorLine("back end stopped during the submission");
 }

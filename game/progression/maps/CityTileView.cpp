@@ -7,22 +7,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/progression/maps/CityTileDecorationView.h"
 #include "game/progression/maps/CityTileEffectView.h"
+#include "game/progression/maps/MissionEnemies.h"
 
 namespace hm::game {
-
-namespace {
-
-void destroyChildren(Transform* parent) {
-    if (!parent) return;
-    for (int i = parent->childCount() - 1; i >= 0; --i) {
-        GameObject* child = parent->getChild(i)->gameObject();
-        child->setActive(false);
-        child->transform()->setParent(nullptr, false);
-        destroy(child);
-    }
-}
-
-} // namespace
 
 void CityTileView::awake() {
     if (button) button->onClick.addListener(this, &CityTileView::OnSelected);
@@ -54,7 +41,7 @@ Vector2 CityTileView::GetDecorationPosition(int index, Vector2 tileSize, float t
 void CityTileView::AddDecorations(const std::optional<std::vector<AssetRef<RoadDecorationDefinition>>>& items,
                                   Vector2 tileSize, float tileOffset) {
     if (auto* rect = dynamic_cast<RectTransform*>(transform())) rect->setSizeDelta(tileSize);
-    destroyChildren(decorations.get());
+    MissionEnemies::clearChildren(decorations.get());
     if (!items || !decorationTemplate || !decorations) return;
     for (std::size_t i = 0; i < items->size() && i < 7; ++i) {
         RoadDecorationDefinition* decoration = (*items)[i].get();
@@ -69,7 +56,7 @@ void CityTileView::AddDecorations(const std::optional<std::vector<AssetRef<RoadD
 }
 
 void CityTileView::AddEffects(const std::vector<AssetRef<CityMapTileEffect>>& items) {
-    destroyChildren(effects.get());
+    MissionEnemies::clearChildren(effects.get());
     if (!effectTemplate || !effects) return;
     for (const AssetRef<CityMapTileEffect>& ref : items) {
         CityMapTileEffect* effect = ref.get();

@@ -24,7 +24,8 @@ public:
     static void fillRows(Transform* container, GameObject* rowTemplate, const ZombieTextures* textures,
                          const std::vector<EnemyIds>& enemies);
 
-    // Destroys the children of `parent`; they leave its layout at once.
+    // Destroys the children of `parent`; they leave its layout at once (the city tiles' decorations
+    // and effects are cleared the same way).
     static void clearChildren(Transform* parent);
 };
 
