@@ -342,7 +342,7 @@ GameObject* buildBestPlayers(Transform* dialogs) {
 
 void buildBadge(Transform* navButton, game::MenuPanelsManager* panels, game::MenuPanel* livePanel) {
     // Tucked under the button's label, clear of the options icon below.
-    RectTransform* root = ui::place("LiveEventBadge", navButton, Vector2(0.5f, 0), Vector2(0, 0), Vector2(128, 18));
+    RectTransform* root = ui::place("LiveEventBadge", navButton, Vector2(0.5f, 0), Vector2(0, -5), Vector2(128, 18));
     auto* badge = root->gameObject()->addComponent<game::LiveEventsTimerHandler>();
     RectTransform* timerRoot = ui::stretch("TimerRoot", root);
     ui::panel(timerRoot, Color(0.05f, 0.05f, 0.06f, 0.85f))->raycastTarget = false;
