@@ -17,6 +17,7 @@
 #include "game/progression/campaign/CityTile.h"
 #include "game/progression/campaign/GalaxyCampaign.h"
 #include "game/progression/maps/MapMaterials.h"
+#include "game/progression/maps/MissionEnemies.h"
 
 namespace hm::game {
 
@@ -70,13 +71,7 @@ bool CityMapPanel::playableHere(const CityTile* tile) {
 
 void CityMapPanel::ClearMap() {
     _tileViews.clear();
-    if (!mapContainer) return;
-    for (int i = mapContainer->childCount() - 1; i >= 0; --i) {
-        GameObject* child = mapContainer->getChild(i)->gameObject();
-        child->setActive(false);
-        child->transform()->setParent(nullptr, false);
-        destroy(child);
-    }
+    MissionEnemies::clearChildren(mapContainer.get());
 }
 
 void CityMapPanel::ShowChapter(Chapter* chapter, bool fromScroll) {

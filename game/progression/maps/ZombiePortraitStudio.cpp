@@ -85,6 +85,8 @@ void ZombiePortraitStudio::update() {
         booth.camera->setEnabled(true);
         ++filming;
     }
+    // Every portrait is filmed once; nothing is left for later frames.
+    if (allFilmed()) setEnabled(false);
 }
 
 bool ZombiePortraitStudio::allFilmed() const {
