@@ -180,10 +180,11 @@ void AmmoHandler::moveDivider(Image* image, float offset, int index) {
 
 void AmmoHandler::BurnOneSegment() {
     if (!weaponSpecs) return;
-    interruptReloading();
     // The fire button holds force fire while pressed; nothing loaded means nothing to spend, and
-    // the counts never run below zero.
+    // the counts never run below zero. Such a try leaves the reload going: a held trigger would
+    // otherwise cancel every reload of an empty magazine and the gun would never fire again.
     if (segmentsLeft <= 0) return;
+    interruptReloading();
     // The previous burst's drain ends where it was heading before this burst starts its own.
     completeAndForget(fillSequence);
     const float b = std::max(0.0f, weaponSpecs->fireBurstTime);

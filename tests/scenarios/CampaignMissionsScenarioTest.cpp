@@ -18,8 +18,9 @@ using test::field;
 using test::sentEvents;
 
 // What this player cannot do, by mission: it walks straight at the objective, never dodges and
-// plays every mission with a new player's hero (level 1, the first rifle, no upgrades), so it loses
-// where the enemies outgun that hero. Those missions must still end, on the failure screen.
+// plays every mission with a new player's hero (level 1, the first rifle, no upgrades) against the
+// full enemy set a returning player meets, so it loses where the enemies outgun that hero. Those
+// missions must still end, on the failure screen.
 struct MissionCase {
     const char* id;
     bool won;                   // the outcome this player reaches
@@ -82,24 +83,24 @@ INSTANTIATE_TEST_SUITE_P(Campaign, EveryCampaignMission,
                                            MissionCase{"C1_P2", true, ""},
                                            MissionCase{"C1_P3", true, ""},
                                            MissionCase{"C1_P4", true, ""},
-                                           MissionCase{"C1_P5", true, ""},
-                                           MissionCase{"C1_P6", true, ""},
+                                           MissionCase{"C1_P5", false, kOutgunned},
+                                           MissionCase{"C1_P6", false, kOutgunned},
                                            MissionCase{"C1_C1", true, ""},
                                            MissionCase{"C1_C2", true, ""},
                                            MissionCase{"C1_C3", false, kOutgunned},
-                                           MissionCase{"C1_C4", true, ""},
-                                           MissionCase{"C1_C5", true, ""},
+                                           MissionCase{"C1_C4", false, kOutgunned},
+                                           MissionCase{"C1_C5", false, kOutgunned},
                                            MissionCase{"C2_P1", false, kOutgunned},
-                                           MissionCase{"C2_P2", true, ""},
+                                           MissionCase{"C2_P2", false, kOutgunned},
                                            MissionCase{"C2_P3", false, kOutgunned},
                                            MissionCase{"C2_P4", false, kOutgunned},
                                            MissionCase{"C2_P5", false, kOutgunned},
                                            MissionCase{"C2_P6", false, kOutgunned},
                                            MissionCase{"C2_C1", false, kOutgunned},
                                            MissionCase{"C2_C2", false, kOutgunned},
-                                           MissionCase{"C2_C3", true, ""},
-                                           MissionCase{"C2_C4", true, ""},
-                                           MissionCase{"C2_C5", true, ""},
+                                           MissionCase{"C2_C3", false, kOutgunned},
+                                           MissionCase{"C2_C4", false, kOutgunned},
+                                           MissionCase{"C2_C5", false, kOutgunned},
                                            MissionCase{"C2_C6", false, kOutgunned}),
                          [](const auto& info) { return std::string(info.param.id); });
 

@@ -108,7 +108,12 @@ protected:
             }
         }
         ASSERT_LT(done, planets.size() + 1) << "mission " << id << " is in the campaign";
-        for (std::size_t i = 0; i < done; ++i) gd->SetLevelAsCompleted(planets[i]);
+        // Booked as wins are: the mission's record and the highest planet won. Without the
+        // latter the game takes the player for a new one and keeps the city empty of enemies.
+        for (std::size_t i = 0; i < done; ++i) {
+            gd->SetLevelAsCompleted(planets[i]);
+            gd->setLevelAsCompleted(static_cast<int>(i));
+        }
         gd->getSessionData() = {};
         content::setDirectStartMission(id);
         SceneManager::loadScene(content::kGameScene);
@@ -222,10 +227,11 @@ protected:
             // The skills: the medkit when hurt, the others when enemies are close.
             if (now >= nextSkillLook && health && !health->isDead()) {
                 nextSkillLook = now + 0.5;
+                // A slot counts its uses under way: it is spent only when all of them are out.
                 for (int i = 0; i < 3; ++i) {
                     SkillSlot* slot = level->getSlot(i);
                     if (!slot || !slot->gameObject()->activeInHierarchy() || !slot->isButtonInteractable() ||
-                        slot->isInCooldown() || slot->getInstanceCount() <= 0)
+                        slot->isInCooldown() || slot->getInstanceCount() >= slot->maxInstanceCount())
                         continue;
                     const bool medkit = i == 2;
                     if (medkit ? health->getHealthPercentage() < 0.5f : near != nullptr) {

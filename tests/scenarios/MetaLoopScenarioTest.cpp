@@ -21,6 +21,7 @@
 #include "engine/app/Debug.h"
 #include "engine/app/Files.h"
 #include "engine/app/PlayerPrefs.h"
+#include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/math/Random.h"
@@ -172,8 +173,10 @@ protected:
         ASSERT_NE(menu, nullptr);
         runUntil([&] { return !menu->isPopupsQueueRunning(); }, 5);
         if (ShopOfferPopupHandler* offer = menu->ShopOfferPopup.get(); offer && offer->gameObject()->activeInHierarchy()) {
-            Transform* close = offer->transform()->find("CloseButton");
+            Transform* close = offer->transform()->find("Window/CloseButton");
             ASSERT_NE(close, nullptr);
+            // Back from a mission the menu's fade-in may still cover it.
+            ASSERT_TRUE(runUntil([&] { return standsStill(close->gameObject()) && uncovered(close->gameObject()); }, 5));
             ASSERT_NO_FATAL_FAILURE(tapOn(close->gameObject()));
             ASSERT_TRUE(runUntil([&] { return !offer->gameObject()->activeInHierarchy(); }, 2)) << "the offer closes";
         }
@@ -185,6 +188,7 @@ protected:
         GameData* gd = GameData::Instance();
         const int highest = gd->getHighestCompletedLevel();
         ASSERT_EQ(highest, 2) << "missions 1-3 are won";
+        const std::vector<std::string> attributionBefore = attributionLines();
         ASSERT_NO_FATAL_FAILURE(playPlanetFromTheMap(1, 4, runner()));
         const RunResult run = play(600.0f);
         ASSERT_TRUE(run.ended) << "the mission ends within 600 s";
@@ -207,6 +211,10 @@ protected:
         EXPECT_EQ(countOf(ads, "call:showRewardedVideo"), 1u);
         EXPECT_GE(countOf(ads, "notify:rewardedVideoRewarded"), 1u);
         EXPECT_EQ(gd->getHighestCompletedLevel(), 3) << "the fourth planet is won";
+        // The win, the rank it brought and the video each tell the attribution service.
+        const std::vector<std::string> attribution = attributionLines();
+        for (const char* line : {"event:gameplay_career", "event:af_level_achieved", "event:ad_reward", "event:ad_show"})
+            EXPECT_EQ(countOf(attribution, line), countOf(attributionBefore, line) + 1) << line;
         ASSERT_NO_FATAL_FAILURE(throughTheChestToTheMenu(results, runner()));
         settleSaves();
         const PlayerData p = saved();
@@ -223,12 +231,17 @@ protected:
         ASSERT_NO_FATAL_FAILURE(tapOn("RankButton"));
         RankUpPanelHandler* rankUp = findObjectOfType<RankUpPanelHandler>(true);
         ASSERT_NE(rankUp, nullptr);
-        ASSERT_TRUE(runUntil([&] { return rankUp->continueOffered(); }, 5));
+        // The tap lands over the next frames; the panel's Continue counts once the panel is open.
+        const auto offered = [&] {
+            return rankUp->gameObject()->activeInHierarchy() && rankUp->continueOffered() &&
+                   standsStill(rankUp->ContinueButton.get()) && uncovered(rankUp->ContinueButton.get());
+        };
+        ASSERT_TRUE(runUntil(offered, 5)) << "the rank-up panel opens";
         EXPECT_EQ(rankUp->shownRank(), 8);
-        ASSERT_NO_FATAL_FAILURE(tapOn("ContinueButton"));
-        ASSERT_TRUE(runUntil([&] { return rankUp->continueOffered() && rankUp->shownRank() == 9; }, 5));
+        ASSERT_NO_FATAL_FAILURE(tapOn(rankUp->ContinueButton.get()));
+        ASSERT_TRUE(runUntil([&] { return rankUp->shownRank() == 9 && offered(); }, 5));
         ASSERT_TRUE(dynamic_cast<PlayerRewardChest*>(rankUp->shownReward())) << "rank 9 is a chest";
-        ASSERT_NO_FATAL_FAILURE(tapOn("ContinueButton"));
+        ASSERT_NO_FATAL_FAILURE(tapOn(rankUp->ContinueButton.get()));
         auto* chest = findObjectOfType<ChestOpeningPanelHandler>(true);
         ASSERT_NE(chest, nullptr);
         ASSERT_TRUE(runUntil([&] { return chest->TapToOpen && chest->TapToOpen->activeInHierarchy(); }, 3));
@@ -279,7 +292,7 @@ protected:
                 << "no double offer after the welcome offer";
         } else {
             ASSERT_TRUE(runUntil([&] { return doublePopup->gameObject()->activeInHierarchy(); }, 3)) << "the double offer";
-            Transform* close = doublePopup->transform()->find("CloseButton");
+            Transform* close = doublePopup->transform()->find("Window/CloseButton");
             ASSERT_NE(close, nullptr);
             ASSERT_NO_FATAL_FAILURE(tapOn(close->gameObject()));
             ASSERT_TRUE(runUntil([&] { return !doublePopup->gameObject()->activeInHierarchy(); }, 2)) << "declined";
@@ -291,6 +304,19 @@ protected:
         int gems = 0;
         for (const ShopOffer::Item& item : offer.ShopItems) gems += item->GemsAmount;
         return gems;
+    }
+
+    // The shop's strip swiped leftward, as a player looks for a tile further on, until the
+    // control shows; each swipe is left to come to rest.
+    void swipeShopUntilShown(GameObject* control) {
+        const float y = static_cast<float>(Screen::height()) * 0.5f;
+        const Vector2 from(static_cast<float>(Screen::width()) * 0.8f, y);
+        const Vector2 to(static_cast<float>(Screen::width()) * 0.3f, y);
+        for (int swipe = 0; swipe < 12 && !uncovered(control); ++swipe) {
+            ScriptedInput::drag(3, from, to, 10);
+            runUntil([] { return false; }, 1.5f);
+        }
+        ASSERT_TRUE(uncovered(control)) << pathOf(control) << " is swiped into view";
     }
 
     void shopSpecialOfferAndExchange() {
@@ -316,18 +342,20 @@ protected:
         const int got = exchange->ShopItem->CoinsAmount;
         const int coinsBefore = gd->getCoins();
         const int gemsBefore = gd->getGems();
+        const std::size_t spentBefore = countOf(attributionLines(), "event:af_spent_credits");
         ASSERT_GE(gemsBefore, cost);
-        ASSERT_NO_FATAL_FAILURE(tapOn("ShopScrollView/Content/CoinsPackTile/BuyButton"));
+        GameObject* exchangeBuy = activeAt("ShopScrollView/Content/CoinsPackTile/BuyButton");
+        ASSERT_NE(exchangeBuy, nullptr);
+        ASSERT_NO_FATAL_FAILURE(swipeShopUntilShown(exchangeBuy));
+        ASSERT_NO_FATAL_FAILURE(tapOn(exchangeBuy));
         ASSERT_TRUE(runUntil([&] { return gd->getCoins() == coinsBefore + got; }, 2)) << "the exchange pays";
         EXPECT_EQ(gd->getGems(), gemsBefore - cost);
         settleSaves();
         p = saved();
         EXPECT_EQ(p.coins, gd->getCoins());
         EXPECT_EQ(p.gems, gd->getGems());
-        const std::vector<std::string> attribution = attributionLines();
-        EXPECT_GE(std::count_if(attribution.begin(), attribution.end(),
-                                [](const std::string& l) { return l.find("purchase") != std::string::npos; }), 1)
-            << "the purchase is attributed";
+        // A store purchase is not an attribution event; the spending of game currency is.
+        EXPECT_EQ(countOf(attributionLines(), "event:af_spent_credits"), spentBefore + 1) << "the exchange is attributed";
         expectNoErrorLine("shop");
     }
 
@@ -464,36 +492,63 @@ protected:
         expectNoErrorLine("tournament claim");
     }
 
-    // The whole journey; the final saved profile is kept in `finalProfile`.
+    // The saved profile in its JSON form. The store's transaction ids are the store's own unique
+    // numbers, new on every purchase however it was made: they count, their digits do not.
+    static JsonValue savedForComparison() {
+        JsonValue j = Json::toJsonValue(saved());
+        if (j.contains("grantedPurchaseTransactionIds"))
+            j["grantedPurchaseTransactionIds"] = j["grantedPurchaseTransactionIds"].size();
+        return j;
+    }
+    void keepStage(const char* stage) { stages.emplace_back(stage, savedForComparison()); }
+
+    // The whole journey; the saved profile after each stage is kept in `stages`.
     void playTheLoop() {
+        stages.clear();
         pinGameClockToEvent(0);
         Random::initState(61);
         Store::resetForTests();
         ASSERT_NO_FATAL_FAILURE(startFromTheProfileAfterMissionThree());
         expectNoErrorLine("later start");
         ASSERT_NO_FATAL_FAILURE(closeTheQueuedPopup());
+        keepStage("later start");
         ASSERT_NO_FATAL_FAILURE(campaignMissionWithDoubledCoins());
+        keepStage("campaign mission");
         ASSERT_NO_FATAL_FAILURE(rankUps());
+        keepStage("ranks");
         ASSERT_NO_FATAL_FAILURE(shopSpecialOfferAndExchange());
+        keepStage("shop");
         ASSERT_NO_FATAL_FAILURE(hordeTournamentToTheClaim());
-        finalProfile = PlayerPrefs::getString(GameData::profileKey);
+        keepStage("tournament claim");
     }
 
-    std::string finalProfile;
+    std::vector<std::pair<std::string, JsonValue>> stages;
 };
 
-// Switched off until it runs through: started from the galaxy map after a later start, the
-// test-side player loses the fourth planet (down to half its health after 34 s with two kills,
-// where a new player's hero started straight into the mission stays near full health and wins),
-// so the later stages have not been played in one run yet.
-TEST_F(MetaLoop, DISABLED_FromTheCampaignThroughTheShopToATournamentClaimAndTheSameEndTwice) {
+// The whole journey once, with every stage's checks.
+TEST_F(MetaLoop, FromTheCampaignThroughTheShopToATournamentClaim) {
     ASSERT_NO_FATAL_FAILURE(playTheLoop());
-    const std::string first = finalProfile;
-    ASSERT_FALSE(first.empty());
+    ASSERT_EQ(stages.size(), 5u);
+    EXPECT_EQ(stages.back().second.value("grantedPurchaseTransactionIds", JsonValue()), 1) << "one store purchase";
+}
+
+// Switched off: the second run's campaign mission plays differently (the shared random stream at
+// the mission's first frame differs between the two runs although both start it on the same frame).
+TEST_F(MetaLoop, DISABLED_TheSameSeedAndTapsEndOnTheSameProfileTwice) {
+    ASSERT_NO_FATAL_FAILURE(playTheLoop());
+    const std::vector<std::pair<std::string, JsonValue>> first = stages;
     TearDown();
     SetUp();
     ASSERT_NO_FATAL_FAILURE(playTheLoop());
-    EXPECT_EQ(std::hash<std::string>{}(first), std::hash<std::string>{}(finalProfile))
+    ASSERT_EQ(first.size(), stages.size());
+    // Stage by stage, so a difference is named where it starts.
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        SCOPED_TRACE(first[i].first);
+        for (auto it = first[i].second.begin(); it != first[i].second.end(); ++it)
+            EXPECT_EQ(it.value(), stages[i].second.value(it.key(), JsonValue())) << it.key();
+        if (::testing::Test::HasFailure()) break;
+    }
+    EXPECT_EQ(std::hash<std::string>{}(Json::dump(first.back().second)), std::hash<std::string>{}(Json::dump(stages.back().second)))
         << "the same seed and taps, the same profile";
 }
 

@@ -126,15 +126,27 @@ inline GameObject* topmostAt(Vector2 point) {
 // on top there, so a control under a popup or off the screen is not pressed. A tap that would land
 // on something else outside the control says so on the output, which tells a covered control
 // from one that did not answer.
-inline void tapOn(GameObject* control) {
-    ASSERT_NE(control, nullptr);
+// The middle of a control on the screen, where a finger lands on it.
+inline Vector2 screenCentreOf(GameObject* control) {
     auto* rect = dynamic_cast<RectTransform*>(control->transform());
-    ASSERT_NE(rect, nullptr) << control->name() << " is no control of the screen";
     const Canvas* canvas = control->getComponentInParent<Canvas>();
     const Canvas* top = canvas ? canvas->rootCanvas() : nullptr;
     const Camera* camera = top && top->renderMode() != RenderMode::ScreenSpaceOverlay ? top->eventCamera() : nullptr;
     const Rect r = RectTransformUtility::screenRect(rect, camera);
-    const Vector2 point(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
+    return Vector2(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
+}
+// Whether a tap on the middle of the control would land on it (nothing covers it, such as a fade
+// still running over the screen).
+inline bool uncovered(GameObject* control) {
+    if (!control || !dynamic_cast<RectTransform*>(control->transform())) return false;
+    GameObject* hit = topmostAt(screenCentreOf(control));
+    return hit && hit->transform()->isChildOf(control->transform());
+}
+
+inline void tapOn(GameObject* control) {
+    ASSERT_NE(control, nullptr);
+    ASSERT_NE(dynamic_cast<RectTransform*>(control->transform()), nullptr) << control->name() << " is no control of the screen";
+    const Vector2 point = screenCentreOf(control);
     GameObject* hit = topmostAt(point);
     const bool onControl = hit && hit->transform()->isChildOf(control->transform());
     if (!onControl)

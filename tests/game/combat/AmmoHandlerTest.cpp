@@ -189,6 +189,28 @@ TEST_F(Ammo, ABurstDuringAReloadKeepsWhatIsInAndSpendsOneOfIt) {
     EXPECT_EQ(ammo->segments(), 1) << "the broken-off reload adds nothing more";
 }
 
+// A trigger held on an empty magazine keeps asking for bursts (the fire button and the autopilot
+// repeat force fire): those asks spend nothing and must not break off the reload, or the gun
+// never fires again while the trigger is held.
+TEST_F(Ammo, BurstsAskedOfAnEmptyMagazineLeaveItsReloadGoing) {
+    ammo->Initialization(row(20));
+    burnAll(5);
+    ASSERT_TRUE(stepUntil([&] { return ammo->IsReloading(); }, 5.0f));
+    const float start = Time::time();
+    // A burst asked for every tenth of a second while nothing is in yet.
+    while (ammo->segments() == 0 && Time::time() - start < 1.0f) {
+        ammo->BurnOneSegment();
+        EXPECT_TRUE(ammo->IsReloading()) << "at " << Time::time() - start << " s";
+        stepSeconds(0.1f);
+    }
+    ASSERT_EQ(ammo->segments(), 1) << "the first segment goes in on time";
+    EXPECT_NEAR(Time::time() - start, 0.4f, 0.12f);
+    EXPECT_EQ(ammo->GetTotalAmmoSegments(), 15) << "the empty asks spent nothing";
+    ASSERT_TRUE(stepUntil([&] { return !ammo->IsReloading(); }, 5.0f));
+    EXPECT_EQ(ammo->segments(), 5);
+    EXPECT_FALSE(ammo->IsMagEmpty());
+}
+
 TEST_F(Ammo, TheAnimatorsReloadStateLastsAtLeastATenthOfASecond) {
     endClip->setLength(5.0f);
     ammo->Initialization(row(20));
