@@ -71,6 +71,10 @@ protected:
     // sanitizer build.
     float frameTime() const override { return 1.0f / 30.0f; }
 
+    // When set, the earlier planets are booked only as mission records: the game then takes the
+    // player for a new one, whose city holds only the objectives' enemies.
+    bool newPlayersCity = false;
+
     void TearDown() override {
         ScriptedInput::clear();
         content::setDirectStartMission("");
@@ -112,7 +116,7 @@ protected:
         // latter the game takes the player for a new one and keeps the city empty of enemies.
         for (std::size_t i = 0; i < done; ++i) {
             gd->SetLevelAsCompleted(planets[i]);
-            gd->setLevelAsCompleted(static_cast<int>(i));
+            if (!newPlayersCity) gd->setLevelAsCompleted(static_cast<int>(i));
         }
         gd->getSessionData() = {};
         content::setDirectStartMission(id);

@@ -532,8 +532,9 @@ TEST_F(MetaLoop, FromTheCampaignThroughTheShopToATournamentClaim) {
     EXPECT_EQ(stages.back().second.value("grantedPurchaseTransactionIds", JsonValue()), 1) << "one store purchase";
 }
 
-// Switched off: the second run's campaign mission plays differently (the shared random stream at
-// the mission's first frame differs between the two runs although both start it on the same frame).
+// Switched off: the second run's campaign mission plays differently. With a returning player's
+// full enemy set two runs of a mission in one process part (the shared random stream at the
+// mission's first frame differs although both start it on the same frame).
 TEST_F(MetaLoop, DISABLED_TheSameSeedAndTapsEndOnTheSameProfileTwice) {
     ASSERT_NO_FATAL_FAILURE(playTheLoop());
     const std::vector<std::pair<std::string, JsonValue>> first = stages;
