@@ -201,9 +201,11 @@ game::RankUpPanelHandler* rankUpPanel(Transform* canvas, game::ChestOpeningPanel
     panel->SoftCurrencyLevels = {0, 1000, 3000};
     panel->HardCurrencyLevels = {0, 30, 60};
     RectTransform* amount = ui::place("CurrencyAmount", root, Vector2(0.5f, 0), Vector2(0, 150), Vector2(300, 50));
-    panel->CurrencyAmountRef = text(amount, "Amount", Vector2(0.5f, 0.5f), Vector2(20, 0), Vector2(200, 50), "", 40);
     panel->CurrencyIconRef = sprite(amount, "Icon", "Coin", Vector2(0.5f, 0.5f), Vector2(-90, 0), Vector2(40, 40), Color::white());
-    panel->CurrencyAmountRef->transform()->setParent(root, true);
+    // The amount is the panel's own child (the panel shows and hides it alone), placed beside its
+    // icon in the panel's frame: moved there keeping a world position taken before the first
+    // layout, it landed on the rank badge.
+    panel->CurrencyAmountRef = text(root, "CurrencyAmountText", Vector2(0.5f, 0), Vector2(20, 150), Vector2(200, 50), "", 40);
     RectTransform* chestView = ui::place("ChestView", parent, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(260, 240));
     panel->Chests3DHandlerRef = buildChestsViewer(chestView);
     panel->Chest3DImage = chestView->gameObject();

@@ -142,5 +142,37 @@ TEST_F(RanksScenario, TwoRanksAreClaimedOneAChestAndACharacterIsUpgraded) {
     EXPECT_TRUE(characters->WeaponEquipStingerAudioSource->isPlaying());
 }
 
+// A coin reward's amount stands beside its coin icon, below the rank badge: it was once moved off
+// its place when the panel was built and covered the rank number.
+TEST_F(RanksScenario, ACoinRewardsAmountStandsBesideItsIconBelowTheBadge) {
+    ASSERT_NO_FATAL_FAILURE(startFreshIntoFirstMission());
+    GameData* gd = GameData::Instance();
+    ASSERT_NE(gd, nullptr);
+    gd->completeTutorialWithoutUltraBossAnimation();
+    gd->setPlayerProgressionClaimedLevelNumber(1);
+    gd->addXp(gd->GetExperienceOnLevel(2) - gd->GetExperience());
+    ASSERT_EQ(gd->getPlayerLevel(), 2);
+    gd->savePlayerData();
+    TransitionManager::Instance()->transitionTo(content::kMainMenuScene);
+    ASSERT_TRUE(runUntil([] { return SceneManager::getActiveScene().name() == content::kMainMenuScene && !transitioning(); }, 10));
+    frame();
+    click("RankButton");
+    RankUpPanelHandler* rankUp = findObjectOfType<RankUpPanelHandler>(true);
+    ASSERT_NE(rankUp, nullptr);
+    ASSERT_TRUE(runUntil([&] { return rankUp->gameObject()->activeInHierarchy() && rankUp->continueOffered(); }, 5));
+    ASSERT_EQ(rankUp->shownRank(), 2);
+    ASSERT_TRUE(rankUp->CurrencyAmountRef && rankUp->CurrencyAmountRef->gameObject()->activeInHierarchy())
+        << "rank 2 pays coins";
+    auto screenRect = [](Component* c) {
+        return RectTransformUtility::screenRect(dynamic_cast<RectTransform*>(c->transform()), nullptr);
+    };
+    const Rect amount = screenRect(rankUp->CurrencyAmountRef.get());
+    const Rect icon = screenRect(rankUp->CurrencyIconRef.get());
+    const Rect badge = RectTransformUtility::screenRect(dynamic_cast<RectTransform*>(rankUp->RankIcon.get()), nullptr);
+    EXPECT_NEAR(amount.center().y, icon.center().y, 5.0f) << "on the icon's line";
+    EXPECT_GT(amount.center().x, icon.center().x) << "right of the icon";
+    EXPECT_FALSE(amount.overlaps(badge)) << "clear of the rank badge";
+}
+
 } // namespace
 } // namespace hm::game
