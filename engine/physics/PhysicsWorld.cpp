@@ -522,12 +522,15 @@ void PhysicsWorld::removeRigidbody(Rigidbody* rb) {
   rb->world_ = nullptr;
   if (auto it = bodyObjects_.find(rb->gameObject()); it != bodyObjects_.end() && it->second == rb) {
     bodyObjects_.erase(it);
-    // A second body on the same object (a mistake, but possible) takes over.
-    for (Rigidbody* other : bodies_)
-      if (other->gameObject() == rb->gameObject()) {
-        bodyObjects_[other->gameObject()] = other;
-        break;
-      }
+    // A second body on the same object (a mistake, but possible) takes over. Looked for among the
+    // object's own components: a pooled shot is put away every few frames, and a walk over every
+    // live body each time costs more than the rest of its removal.
+    if (GameObject* go = rb->gameObject())
+      for (const auto& comp : go->components())
+        if (auto* other = componentCast<Rigidbody>(comp.get()); other && other != rb && other->world_ == this) {
+          bodyObjects_[go] = other;
+          break;
+        }
   }
 }
 
@@ -843,6 +846,30 @@ void PhysicsWorld::syncTransforms() {
 // ---------------------------------------------------------------------------------------------
 // The step
 
+namespace {
+
+// Bullet's own measure of a kinematic body's velocity over the step, without its rotation
+// difference (a matrix product, a quaternion and an arc cosine) for a body that did not turn,
+// which is every straight shot: its angular velocity is then zero and its linear one the same
+// difference of positions over the step.
+void saveKinematicState(btRigidBody& body, float dt) {
+  const btTransform& now = body.getWorldTransform();
+  const btTransform& before = body.getInterpolationWorldTransform();
+  if (!(now.getBasis() == before.getBasis())) {
+    body.saveKinematicState(dt);
+    return;
+  }
+  const btVector3 linear = (now.getOrigin() - before.getOrigin()) / dt;
+  const btVector3 none(0, 0, 0);
+  body.setLinearVelocity(linear);
+  body.setAngularVelocity(none);
+  body.setInterpolationLinearVelocity(linear);
+  body.setInterpolationAngularVelocity(none);
+  body.setInterpolationWorldTransform(now);
+}
+
+}  // namespace
+
 void PhysicsWorld::step(float dt) {
   if (dt <= 0) return;
   stepping_ = true;
@@ -866,7 +893,7 @@ void PhysicsWorld::step(float dt) {
   // Bullet measures a kinematic body's velocity at the start of its step; do the same for the
   // bodies kept out of its world.
   for (Rigidbody* rb : bodies_)
-    if (rb->detached_ && rb->body_) rb->body_->saveKinematicState(dt);
+    if (rb->detached_ && rb->body_) saveKinematicState(*rb->body_, dt);
   coverSweptPaths();
   world_->stepSimulation(dt, 0, dt);
   for (btCollisionObject* o : wokenStatics_)
