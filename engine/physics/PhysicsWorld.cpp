@@ -12,6 +12,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <optional>
 #include <typeinfo>
@@ -87,6 +88,12 @@ unsigned cleanVersion(Transform* t) {
 Vector3 absVec(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
 btTransform transformPose(Transform* t) { return toBt(t->position(), t->rotation()); }
+
+bool sameBasis(const btMatrix3x3& a, const btMatrix3x3& b) {
+  for (int r = 0; r < 3; ++r)
+    if (a[r].x() != b[r].x() || a[r].y() != b[r].y() || a[r].z() != b[r].z()) return false;
+  return true;
+}
 
 bool sameTransform(const btTransform& a, const btTransform& b) {
   if ((a.getOrigin() - b.getOrigin()).length2() > 1e-12f) return false;
@@ -432,6 +439,7 @@ void PhysicsWorld::addCollider(Collider* c) {
   c->cachedTransform_ = c->transform();
   c->worldIndex_ = static_cast<int>(entries_.size());
   entries_.push_back(Entry{c, c->cachedTransform_, c->gameObject(), 0, -1});
+  entryMemos_.emplace_back();
   c->attachDirty_ = true;
   c->shapeDirty_ = true;
   queue(c);
@@ -453,6 +461,8 @@ void PhysicsWorld::removeCollider(Collider* c) {
     entries_[i] = entries_.back();
     entries_[i].collider->worldIndex_ = static_cast<int>(i);
     entries_.pop_back();
+    entryMemos_[i] = entryMemos_.back();
+    entryMemos_.pop_back();
   }
   if (c->shape_) {
     if (c->shape_->shape) c->shape_->shape->setUserPointer(nullptr);
@@ -475,6 +485,7 @@ void PhysicsWorld::addRigidbody(Rigidbody* rb) {
   rb->cachedTransform_ = rb->transform();
   rb->worldIndex_ = static_cast<int>(bodies_.size());
   bodies_.push_back(rb);
+  bodyMemos_.emplace_back();
   bodyObjects_.try_emplace(rb->gameObject(), rb);
   rb->compoundDirty_ = true;
   queueBody(rb);
@@ -517,6 +528,8 @@ void PhysicsWorld::removeRigidbody(Rigidbody* rb) {
     bodies_[i] = bodies_.back();
     bodies_[i]->worldIndex_ = static_cast<int>(i);
     bodies_.pop_back();
+    bodyMemos_[i] = bodyMemos_.back();
+    bodyMemos_.pop_back();
   }
   rb->worldIndex_ = -1;
   rb->world_ = nullptr;
@@ -757,6 +770,24 @@ void PhysicsWorld::processStructure() {
   graveyard_.clear();
 }
 
+// toBt(p, q), with the rotation matrix taken from the memo when q is bit for bit the rotation it
+// was made from: the same pose, without a normalisation and a quaternion-to-matrix conversion for
+// the many shots that fly straight.
+btTransform PhysicsWorld::memoPose(RotationMemo* memo, Vector3 p, Quaternion q) {
+  if (!memo) return toBt(p, q);
+  const float now[4] = {q.x, q.y, q.z, q.w};
+  if (memo->valid && std::memcmp(now, memo->rotation, sizeof now) == 0) {
+    const float* m = memo->basis;
+    return btTransform(btMatrix3x3(m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8]), toBt(p));
+  }
+  const btTransform pose = toBt(p, q);
+  std::memcpy(memo->rotation, now, sizeof now);
+  for (int r = 0; r < 3; ++r)
+    for (int k = 0; k < 3; ++k) memo->basis[r * 3 + k] = pose.getBasis()[r][k];
+  memo->valid = true;
+  return pose;
+}
+
 void PhysicsWorld::syncCollider(Collider* c) {
   Transform* t = c->cachedTransform_;
   const int layer = layerOf(c);
@@ -785,7 +816,9 @@ void PhysicsWorld::syncCollider(Collider* c) {
   Vector3 p;
   Quaternion q;
   c->shapePose(p, q);
-  const btTransform pose = toBt(p, q);
+  const size_t slot = static_cast<size_t>(c->worldIndex_);
+  RotationMemo* memo = c->worldIndex_ >= 0 && slot < entryMemos_.size() ? &entryMemos_[slot] : nullptr;
+  const btTransform pose = memoPose(memo, p, q);
   if (c->object_) {
     if (!sameTransform(pose, c->object_->getWorldTransform())) {
       c->object_->setWorldTransform(pose);
@@ -812,7 +845,9 @@ void PhysicsWorld::syncBody(Rigidbody* rb) {
   if (!rb->body_) return;
   Transform* t = rb->cachedTransform_;
   if (t->version() == rb->syncedVersion_) return;
-  const btTransform pose = transformPose(t);
+  const size_t slot = static_cast<size_t>(rb->worldIndex_);
+  RotationMemo* memo = rb->worldIndex_ >= 0 && slot < bodyMemos_.size() ? &bodyMemos_[slot] : nullptr;
+  const btTransform pose = memoPose(memo, t->position(), t->rotation());
   btRigidBody* body = rb->body_.get();
   if (!sameTransform(pose, body->getWorldTransform())) {
     body->setWorldTransform(pose);
@@ -855,7 +890,7 @@ namespace {
 void saveKinematicState(btRigidBody& body, float dt) {
   const btTransform& now = body.getWorldTransform();
   const btTransform& before = body.getInterpolationWorldTransform();
-  if (!(now.getBasis() == before.getBasis())) {
+  if (!sameBasis(now.getBasis(), before.getBasis())) {
     body.saveKinematicState(dt);
     return;
   }
