@@ -12,6 +12,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <optional>
 #include <typeinfo>
@@ -87,6 +88,12 @@ unsigned cleanVersion(Transform* t) {
 Vector3 absVec(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
 btTransform transformPose(Transform* t) { return toBt(t->position(), t->rotation()); }
+
+bool sameBasis(const btMatrix3x3& a, const btMatrix3x3& b) {
+  for (int r = 0; r < 3; ++r)
+    if (a[r].x() != b[r].x() || a[r].y() != b[r].y() || a[r].z() != b[r].z()) return false;
+  return true;
+}
 
 bool sameTransform(const btTransform& a, const btTransform& b) {
   if ((a.getOrigin() - b.getOrigin()).length2() > 1e-12f) return false;
@@ -432,6 +439,7 @@ void PhysicsWorld::addCollider(Collider* c) {
   c->cachedTransform_ = c->transform();
   c->worldIndex_ = static_cast<int>(entries_.size());
   entries_.push_back(Entry{c, c->cachedTransform_, c->gameObject(), 0, -1});
+  entryMemos_.emplace_back();
   c->attachDirty_ = true;
   c->shapeDirty_ = true;
   queue(c);
@@ -453,6 +461,8 @@ void PhysicsWorld::removeCollider(Collider* c) {
     entries_[i] = entries_.back();
     entries_[i].collider->worldIndex_ = static_cast<int>(i);
     entries_.pop_back();
+    entryMemos_[i] = entryMemos_.back();
+    entryMemos_.pop_back();
   }
   if (c->shape_) {
     if (c->shape_->shape) c->shape_->shape->setUserPointer(nullptr);
@@ -475,6 +485,7 @@ void PhysicsWorld::addRigidbody(Rigidbody* rb) {
   rb->cachedTransform_ = rb->transform();
   rb->worldIndex_ = static_cast<int>(bodies_.size());
   bodies_.push_back(rb);
+  bodyMemos_.emplace_back();
   bodyObjects_.try_emplace(rb->gameObject(), rb);
   rb->compoundDirty_ = true;
   queueBody(rb);
@@ -517,17 +528,22 @@ void PhysicsWorld::removeRigidbody(Rigidbody* rb) {
     bodies_[i] = bodies_.back();
     bodies_[i]->worldIndex_ = static_cast<int>(i);
     bodies_.pop_back();
+    bodyMemos_[i] = bodyMemos_.back();
+    bodyMemos_.pop_back();
   }
   rb->worldIndex_ = -1;
   rb->world_ = nullptr;
   if (auto it = bodyObjects_.find(rb->gameObject()); it != bodyObjects_.end() && it->second == rb) {
     bodyObjects_.erase(it);
-    // A second body on the same object (a mistake, but possible) takes over.
-    for (Rigidbody* other : bodies_)
-      if (other->gameObject() == rb->gameObject()) {
-        bodyObjects_[other->gameObject()] = other;
-        break;
-      }
+    // A second body on the same object (a mistake, but possible) takes over. Looked for among the
+    // object's own components: a pooled shot is put away every few frames, and a walk over every
+    // live body each time costs more than the rest of its removal.
+    if (GameObject* go = rb->gameObject())
+      for (const auto& comp : go->components())
+        if (auto* other = componentCast<Rigidbody>(comp.get()); other && other != rb && other->world_ == this) {
+          bodyObjects_[go] = other;
+          break;
+        }
   }
 }
 
@@ -754,6 +770,24 @@ void PhysicsWorld::processStructure() {
   graveyard_.clear();
 }
 
+// toBt(p, q), with the rotation matrix taken from the memo when q is bit for bit the rotation it
+// was made from: the same pose, without a normalisation and a quaternion-to-matrix conversion for
+// the many shots that fly straight.
+btTransform PhysicsWorld::memoPose(RotationMemo* memo, Vector3 p, Quaternion q) {
+  if (!memo) return toBt(p, q);
+  const float now[4] = {q.x, q.y, q.z, q.w};
+  if (memo->valid && std::memcmp(now, memo->rotation, sizeof now) == 0) {
+    const float* m = memo->basis;
+    return btTransform(btMatrix3x3(m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8]), toBt(p));
+  }
+  const btTransform pose = toBt(p, q);
+  std::memcpy(memo->rotation, now, sizeof now);
+  for (int r = 0; r < 3; ++r)
+    for (int k = 0; k < 3; ++k) memo->basis[r * 3 + k] = pose.getBasis()[r][k];
+  memo->valid = true;
+  return pose;
+}
+
 void PhysicsWorld::syncCollider(Collider* c) {
   Transform* t = c->cachedTransform_;
   const int layer = layerOf(c);
@@ -782,7 +816,9 @@ void PhysicsWorld::syncCollider(Collider* c) {
   Vector3 p;
   Quaternion q;
   c->shapePose(p, q);
-  const btTransform pose = toBt(p, q);
+  const size_t slot = static_cast<size_t>(c->worldIndex_);
+  RotationMemo* memo = c->worldIndex_ >= 0 && slot < entryMemos_.size() ? &entryMemos_[slot] : nullptr;
+  const btTransform pose = memoPose(memo, p, q);
   if (c->object_) {
     if (!sameTransform(pose, c->object_->getWorldTransform())) {
       c->object_->setWorldTransform(pose);
@@ -809,7 +845,9 @@ void PhysicsWorld::syncBody(Rigidbody* rb) {
   if (!rb->body_) return;
   Transform* t = rb->cachedTransform_;
   if (t->version() == rb->syncedVersion_) return;
-  const btTransform pose = transformPose(t);
+  const size_t slot = static_cast<size_t>(rb->worldIndex_);
+  RotationMemo* memo = rb->worldIndex_ >= 0 && slot < bodyMemos_.size() ? &bodyMemos_[slot] : nullptr;
+  const btTransform pose = memoPose(memo, t->position(), t->rotation());
   btRigidBody* body = rb->body_.get();
   if (!sameTransform(pose, body->getWorldTransform())) {
     body->setWorldTransform(pose);
@@ -843,6 +881,30 @@ void PhysicsWorld::syncTransforms() {
 // ---------------------------------------------------------------------------------------------
 // The step
 
+namespace {
+
+// Bullet's own measure of a kinematic body's velocity over the step, without its rotation
+// difference (a matrix product, a quaternion and an arc cosine) for a body that did not turn,
+// which is every straight shot: its angular velocity is then zero and its linear one the same
+// difference of positions over the step.
+void saveKinematicState(btRigidBody& body, float dt) {
+  const btTransform& now = body.getWorldTransform();
+  const btTransform& before = body.getInterpolationWorldTransform();
+  if (!sameBasis(now.getBasis(), before.getBasis())) {
+    body.saveKinematicState(dt);
+    return;
+  }
+  const btVector3 linear = (now.getOrigin() - before.getOrigin()) / dt;
+  const btVector3 none(0, 0, 0);
+  body.setLinearVelocity(linear);
+  body.setAngularVelocity(none);
+  body.setInterpolationLinearVelocity(linear);
+  body.setInterpolationAngularVelocity(none);
+  body.setInterpolationWorldTransform(now);
+}
+
+}  // namespace
+
 void PhysicsWorld::step(float dt) {
   if (dt <= 0) return;
   stepping_ = true;
@@ -866,7 +928,7 @@ void PhysicsWorld::step(float dt) {
   // Bullet measures a kinematic body's velocity at the start of its step; do the same for the
   // bodies kept out of its world.
   for (Rigidbody* rb : bodies_)
-    if (rb->detached_ && rb->body_) rb->body_->saveKinematicState(dt);
+    if (rb->detached_ && rb->body_) saveKinematicState(*rb->body_, dt);
   coverSweptPaths();
   world_->stepSimulation(dt, 0, dt);
   for (btCollisionObject* o : wokenStatics_)

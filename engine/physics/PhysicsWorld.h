@@ -205,6 +205,17 @@ class PhysicsWorld : public EngineService {
   };
   std::vector<Entry> entries_;
   std::vector<Rigidbody*> bodies_;
+  // The last rotation each collider (by entry) and body (by place in bodies_) turned into a Bullet
+  // pose and the rotation matrix that gave, so what moves without turning skips the conversion.
+  // Kept apart from the entries so the per-query walk over them stays short.
+  struct RotationMemo {
+    float rotation[4] = {0, 0, 0, 0};
+    float basis[9] = {};
+    bool valid = false;
+  };
+  std::vector<RotationMemo> entryMemos_;
+  std::vector<RotationMemo> bodyMemos_;
+  static btTransform memoPose(RotationMemo* memo, Vector3 p, Quaternion q);
   std::unordered_map<const GameObject*, Rigidbody*> bodyObjects_;
   std::vector<Collider*> pendingColliders_;
   std::vector<Rigidbody*> pendingBodies_;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Mesh.h"
 #include "tests/engine/physics/PhysicsTestScene.h"
 
@@ -353,6 +356,38 @@ TEST_F(CastScene, BadInputGivesNoHitAndNoCrash) {
   EXPECT_NEAR(hit.distance, 2.0f, 1e-3f);
   Physics::ignoreLayerCollision(3, 40);
   EXPECT_TRUE(log->containsError("out of range"));
+}
+
+// Bars that first move without turning and then turn a quarter about y are found where they point
+// now, whether they stand alone, ride a kinematic body or took another's place when one was removed.
+TEST_F(PhysicsFixture, CollidersThatTurnAfterFlyingStraightAreFoundAlongTheirNewLength) {
+  std::vector<GameObject*> bars;
+  for (int i = 0; i < 4; ++i) {
+    GameObject* bar = box("Bar " + std::to_string(i), {i * 20.0f, 0, 0}, {4, 0.2f, 0.2f});
+    if (i % 2 == 1) bar->addComponent<Rigidbody>()->setIsKinematic(true);
+    bars.push_back(bar);
+  }
+  for (int step = 0; step < 5; ++step) {
+    for (GameObject* bar : bars) bar->transform()->setPosition(bar->transform()->position() + Vector3(0, 0, 0.1f));
+    stepFrames(1);
+  }
+  // Along x, 1.5 to the side of each bar's centre: clear of a bar lying along x.
+  auto crossed = [](GameObject* bar) {
+    const Vector3 c = bar->transform()->position();
+    RaycastHit hit;
+    return Physics::raycast(c + Vector3(-5, 0, 1.5f), {1, 0, 0}, hit, 10.0f) && hit.collider() &&
+           hit.collider()->gameObject() == bar;
+  };
+  for (GameObject* bar : bars) EXPECT_FALSE(crossed(bar)) << bar->name();
+  destroyImmediate(bars[0]);
+  bars.erase(bars.begin());
+  stepFrames(1);
+  for (GameObject* bar : bars) bar->transform()->setRotation(Quaternion::euler(0, 90, 0));
+  stepFrames(1);
+  for (GameObject* bar : bars) EXPECT_TRUE(crossed(bar)) << bar->name() << " lies along z now";
+  for (GameObject* bar : bars) bar->transform()->setRotation(Quaternion::identity());
+  stepFrames(1);
+  for (GameObject* bar : bars) EXPECT_FALSE(crossed(bar)) << bar->name() << " turned back";
 }
 
 }  // namespace

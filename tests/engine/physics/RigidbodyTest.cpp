@@ -137,6 +137,66 @@ TEST_F(RigidbodyMotion, AKinematicBodyWithOnlyATriggerMeasuresItsSpeedAndTurnsSo
   EXPECT_GT(crate->transform()->position().x, shot->transform()->position().x + 0.7f) << "not run through";
 }
 
+// A trigger-only kinematic body is measured outside Bullet's world: straight moves give a linear
+// velocity and no turning at all, a turn its angular velocity, whichever way it went before.
+TEST_F(RigidbodyMotion, AKinematicShotMeasuresBothMovingAndTurning) {
+  struct Case {
+    const char* name;
+    Vector3 move;        // per step
+    float turnDegrees;   // per step, about y
+  };
+  const Case cases[] = {
+      {"straight", {0.05f, 0, 0}, 0.0f},
+      {"turning in place", {0, 0, 0}, 3.0f},
+      {"moving and turning", {0, 0, 0.04f}, -2.0f},
+  };
+  for (const Case& c : cases) {
+    GameObject* shot = sphere(std::string("Shot ") + c.name, {0, 0.5f, 0}, 0.3f, 0, true);
+    auto* k = body(shot);
+    k->setIsKinematic(true);
+    stepFrames(2);
+    for (int i = 0; i < 10; ++i) {
+      k->movePosition(shot->transform()->position() + c.move);
+      k->moveRotation(shot->transform()->rotation() * Quaternion::euler(0, c.turnDegrees, 0));
+      stepFrames(1);
+    }
+    const float dt = Time::fixedDeltaTime();
+    const Vector3 v = k->velocity();
+    EXPECT_NEAR(v.x, c.move.x / dt, 1e-3f) << c.name;
+    EXPECT_NEAR(v.z, c.move.z / dt, 1e-3f) << c.name;
+    const Vector3 w = k->angularVelocity();
+    EXPECT_NEAR(w.x, 0.0f, 1e-4f) << c.name;
+    EXPECT_NEAR(w.y, c.turnDegrees * 3.14159265f / 180.0f / dt, 1e-2f) << c.name;
+    EXPECT_NEAR(w.z, 0.0f, 1e-4f) << c.name;
+    if (c.turnDegrees == 0.0f) {
+      EXPECT_EQ(w, Vector3::zero()) << c.name << ": a straight flight does not turn";
+    }
+    destroyImmediate(shot);
+  }
+}
+
+// Two bodies on one object is a mistake, but a collider below keeps a body while either is left.
+TEST_F(RigidbodyMotion, ASecondBodyOnTheObjectTakesOverItsColliders) {
+  GameObject* crate = box("Crate", {0, 3, 0}, {1, 1, 1});
+  Rigidbody* first = body(crate);
+  Rigidbody* second = body(crate);
+  GameObject* other = box("Other", {5, 3, 0}, {1, 1, 1});
+  Rigidbody* otherBody = body(other);
+  stepFrames(1);
+  auto* collider = crate->getComponent<BoxCollider>();
+  ASSERT_NE(collider->attachedRigidbody(), nullptr);
+  first->setEnabled(false);
+  stepFrames(1);
+  EXPECT_EQ(collider->attachedRigidbody(), second);
+  EXPECT_EQ(other->getComponent<BoxCollider>()->attachedRigidbody(), otherBody);
+  second->setEnabled(false);
+  stepFrames(1);
+  EXPECT_EQ(collider->attachedRigidbody(), nullptr);
+  first->setEnabled(true);
+  stepFrames(1);
+  EXPECT_EQ(collider->attachedRigidbody(), first);
+}
+
 TEST_F(RigidbodyMotion, ExplosionPushesWithinItsRadiusOnly) {
   auto* nearBall = body(sphere("Near", {2, 0, 0}));
   auto* farBall = body(sphere("Far", {0, 0, 10}));

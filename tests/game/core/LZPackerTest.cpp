@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/math/RandomGenerator.h"
 #include "game/core/LZPacker.h"
+#include "game/core/PlayerData.h"
 
 namespace hm::game {
 namespace {
@@ -197,6 +199,119 @@ TEST(LZPacker, EverythingPackedUnpacksToTheSameBytes) {
         ASSERT_EQ(n, static_cast<int>(in.size()));
         EXPECT_EQ(out, in);
     }
+}
+
+struct NamedInput {
+    std::string name;
+    Bytes bytes;
+};
+
+Bytes randomBytes(RandomGenerator& rng, int n, int alphabet = 256) {
+    Bytes b;
+    for (int i = 0; i < n; ++i) b.push_back(static_cast<std::uint8_t>(rng.range(0, alphabet)));
+    return b;
+}
+
+Bytes concat(std::initializer_list<Bytes> parts) {
+    Bytes all;
+    for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// A profile as the game writes it, with a few hundred city-map records.
+Bytes realProfile() {
+    PlayerData p;
+    p.PostConstruct();
+    p.coins = 48210;
+    p.level = 23;
+    RandomGenerator rng(99);
+    for (int chapter = 1; chapter <= 6; ++chapter)
+        for (int mission = 1; mission <= 30; ++mission)
+            p.missionData.set("chapter" + std::to_string(chapter) + "_city_mission_" + std::to_string(mission),
+                              SavedMissionData{rng.range(0, 4) != 0, static_cast<std::uint8_t>(rng.range(0, 256))});
+    return p.convertToJsonBytes();
+}
+
+// Inputs shaped against the full-length lookup, the single chain walk and the pair scan: the
+// shortest inputs, runs where every candidate is a full-length one, repeats placed exactly at
+// the window's reach, blocks that agree in 32 bytes but not the 33rd, and text without repeats.
+std::vector<NamedInput> edgeInputs() {
+    std::vector<NamedInput> inputs;
+    RandomGenerator rng(4321);
+    for (int n = 0; n <= 40; ++n) {
+        inputs.push_back({"run of " + std::to_string(n), Bytes(static_cast<std::size_t>(n), 'a')});
+        Bytes ab;
+        for (int i = 0; i < n; ++i) ab.push_back(i % 2 ? 'b' : 'a');
+        inputs.push_back({"period 2 of " + std::to_string(n), ab});
+        inputs.push_back({"binary of " + std::to_string(n), randomBytes(rng, n, 2)});
+        inputs.push_back({"random of " + std::to_string(n), randomBytes(rng, n)});
+    }
+    inputs.push_back({"long run", Bytes(5000, 0)});
+    Bytes broken(5000, 0x41);
+    broken[2500] = 0x42;
+    broken[2533] = 0x42;
+    inputs.push_back({"long run with two breaks", broken});
+    // A block seen again exactly at distance d: reachable up to 1023, not at 1024 and beyond.
+    for (int d : {33, 34, 1021, 1022, 1023, 1024, 1025}) {
+        const Bytes block = randomBytes(rng, 33);
+        const Bytes filler = randomBytes(rng, d - 33);
+        inputs.push_back({"repeat at distance " + std::to_string(d), concat({block, filler, block, block})});
+        // The oldest full-length copy on the window's edge, a newer one inside it.
+        inputs.push_back({"two copies, the older at " + std::to_string(d),
+                          concat({block, filler, block, randomBytes(rng, 200), block})});
+    }
+    // Blocks of 32 equal bytes, then one that differs: many near-full candidates, few full ones.
+    Bytes near;
+    for (int i = 0; i < 300; ++i) {
+        Bytes block(32, 'x');
+        block.push_back(static_cast<std::uint8_t>(rng.range(0, 4)));
+        near.insert(near.end(), block.begin(), block.end());
+    }
+    inputs.push_back({"33-byte blocks differing in the last byte", near});
+    for (int period : {1020, 1021, 1022, 1023, 1024, 1025, 1026}) {
+        const Bytes unit = randomBytes(rng, period, 16);
+        Bytes b;
+        for (int i = 0; i < 5000; ++i) b.push_back(unit[static_cast<std::size_t>(i % period)]);
+        inputs.push_back({"period " + std::to_string(period) + " over 16 letters", b});
+    }
+    inputs.push_back({"random bytes", randomBytes(rng, 20000)});
+    inputs.push_back({"random letters", randomBytes(rng, 20000, 4)});
+    inputs.push_back({"real profile", realProfile()});
+    return inputs;
+}
+
+TEST(LZPacker, FastSearchGivesTheExhaustiveBytesOnEdgeInputs) {
+    for (const NamedInput& in : edgeInputs()) {
+        const Bytes packed = pack(in.bytes);
+        ASSERT_EQ(packed, packExhaustive(in.bytes)) << in.name;
+        if (in.bytes.empty()) continue;
+        Bytes out;
+        ASSERT_EQ(unpack(packed, out), static_cast<int>(in.bytes.size())) << in.name;
+        EXPECT_EQ(out, in.bytes) << in.name;
+    }
+}
+
+// The search tables outlive a call: a long input must leave nothing that changes the next one,
+// in any order, and another thread starts from its own tables.
+TEST(LZPacker, PackingDoesNotDependOnWhatWasPackedBefore) {
+    RandomGenerator rng(77);
+    const Bytes profile = realProfile();
+    const Bytes run(3000, 'z');
+    const Bytes letters = randomBytes(rng, 3000, 3);
+    const Bytes first = pack(profile);
+    const Bytes firstRun = pack(run);
+    const Bytes firstLetters = pack(letters);
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(pack(letters), firstLetters);
+        EXPECT_EQ(pack(profile), first);
+        EXPECT_EQ(pack(run), firstRun);
+        // Tiny inputs between, so that later calls start at bases only a little apart.
+        EXPECT_EQ(pack(Bytes{1, 2, 1, 2}), packExhaustive(Bytes{1, 2, 1, 2}));
+    }
+    Bytes fromThread;
+    std::thread([&] { fromThread = pack(profile); }).join();
+    EXPECT_EQ(fromThread, first);
+    EXPECT_EQ(first, packExhaustive(profile));
 }
 
 TEST(LZPacker, FindLongestMatchPrefersTheOldestAmongEqualLengths) {
