@@ -236,6 +236,12 @@ void Sequence::rewindContent() {
   loopFresh_ = true;
 }
 
+Tween* Tween::outermost() {
+  Tween* t = this;
+  while (t->parent_) t = t->parent_;
+  return t;
+}
+
 bool Sequence::nestedHasTarget(const Object* target) const {
   for (auto& i : items_)
     if (i.tween && i.tween->active_ && i.tween->hasTarget(target)) return true;

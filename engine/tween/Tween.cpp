@@ -5,6 +5,7 @@
 
 #include "engine/app/Debug.h"
 #include "engine/math/Mathf.h"
+#include "engine/tween/TweenManager.h"
 
 namespace hm::tween {
 
@@ -75,7 +76,10 @@ TweenPtr Tween::SetUpdate(bool isIndependentUpdate) {
 
 TweenPtr Tween::SetTarget(Object* target) {
   target_ = target;
-  return shared_from_this();
+  TweenPtr self = shared_from_this();
+  if (target)
+    if (TweenManager* m = TweenManager::find()) m->noteTarget(self, target);
+  return self;
 }
 
 TweenPtr Tween::SetId(int id) {

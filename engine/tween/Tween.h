@@ -104,6 +104,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   const std::optional<std::string>& stringId() const { return stringId_; }
   bool isSequenced() const { return sequenced_; }
   Sequence* parentSequence() const { return parent_; }
+  // The tween itself, or the outermost sequence it is nested in.
+  Tween* outermost();
 
   // True when this tween, or a tween nested in it, has this target.
   bool hasTarget(const Object* target) const;
@@ -183,6 +185,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool playedOnce_ = false;
   double full_ = 0;  // delay + played time
   Sequence* parent_ = nullptr;
+  // Place in the manager's list (the order in which tweens were made); by-target lookups that
+  // go through the manager's target index give their results in this order.
+  unsigned long long order_ = 0;
 };
 
 // Which tweens a by-target / by-id call reaches.

@@ -28,7 +28,31 @@ void TweenManager::add(TweenPtr tween) {
   if (!tween) return;
   Engine* e = Engine::tryInstance();
   tween->markMade(e && e->inFrame(), Time::frameCount());
+  tween->order_ = ++nextOrder_;
+  if (Object* target = tween->target()) noteTarget(tween, target);
   tweens_.push_back(std::move(tween));
+}
+
+void TweenManager::noteTarget(const TweenPtr& tween, const Object* target) {
+  if (!tween || !target) return;
+  byTarget_[target].push_back(tween);
+  ++indexed_;
+  // Targets nobody asks about again would keep their dead entries: sweep them once the index
+  // holds far more entries than there are tweens.
+  if (indexed_ > pruneAt_) pruneTargetIndex();
+}
+
+void TweenManager::pruneTargetIndex() {
+  indexed_ = 0;
+  for (auto it = byTarget_.begin(); it != byTarget_.end();) {
+    std::erase_if(it->second, [key = it->first](const std::weak_ptr<Tween>& w) {
+      TweenPtr t = w.lock();
+      return !t || !t->active_ || t->target_.get() != key;
+    });
+    indexed_ += it->second.size();
+    it = it->second.empty() ? byTarget_.erase(it) : std::next(it);
+  }
+  pruneAt_ = 2 * indexed_ + 256;
 }
 
 void TweenManager::update() { stepAll(Time::deltaTime(), Time::unscaledDeltaTime()); }
@@ -40,7 +64,9 @@ void TweenManager::stepAll(float scaledDt, float unscaledDt) {
   // Tweens made by callbacks during this pass join the list and wait for the next frame.
   const size_t n = tweens_.size();
   for (size_t i = 0; i < n; ++i) {
-    TweenPtr t = tweens_[i];  // a callback may kill it; keep it alive for the call
+    // The list keeps the tween alive through its callbacks: nothing leaves it while stepping
+    // (sweep waits), and tweens made meanwhile only move the owning pointers.
+    Tween* t = tweens_[i].get();
     if (!t || !t->IsActive() || t->isSequenced() || t->madeInFrame(frame)) continue;
     t->step(t->isIndependentUpdate() ? unscaledDt : scaledDt);
   }

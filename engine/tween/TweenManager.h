@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
+#include <algorithm>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -37,6 +39,35 @@ class TweenManager : public EngineService {
       if (t && t->IsActive() && !t->isSequenced() && keep(*t)) out.push_back(t);
     return out;
   }
+  // The same for the tweens that have this target themselves or in a nested tween (hasTarget),
+  // found through the target index instead of a walk over every running tween: killing the
+  // tweens of one hit object costs what it has, not what the whole game runs.
+  template <class Keep>
+  std::vector<TweenPtr> activeTweensWithTarget(const Object* target, Keep&& keep) {
+    std::vector<TweenPtr> out;
+    auto it = byTarget_.find(target);
+    if (it == byTarget_.end()) return out;
+    std::vector<std::weak_ptr<Tween>>& entries = it->second;
+    size_t kept = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+      TweenPtr t = entries[i].lock();
+      // Dead or retargeted entries go; a retargeted tween was indexed again under its new target.
+      if (!t || !t->active_ || t->target_.get() != target) continue;
+      if (kept != i) entries[kept] = std::move(entries[i]);
+      ++kept;
+      Tween* top = t->outermost();
+      if (!top->active_ || top->sequenced_ || !top->hasTarget(target) || !keep(*top)) continue;
+      TweenPtr topPtr = top->shared_from_this();
+      if (std::find(out.begin(), out.end(), topPtr) == out.end()) out.push_back(std::move(topPtr));
+    }
+    indexed_ -= entries.size() - kept;
+    entries.resize(kept);
+    if (entries.empty()) byTarget_.erase(it);
+    std::sort(out.begin(), out.end(), [](const TweenPtr& a, const TweenPtr& b) { return a->order_ < b->order_; });
+    return out;
+  }
+  // Records that this tween (top-level or nested) now has this target.
+  void noteTarget(const TweenPtr& tween, const Object* target);
   size_t activeCount() const;
   size_t playingCount() const;
 
@@ -44,7 +75,14 @@ class TweenManager : public EngineService {
   void sweep();
 
  private:
+  void pruneTargetIndex();
+
   std::vector<TweenPtr> tweens_;
+  // Target -> the tweens given that target, dropped lazily once dead or retargeted.
+  std::unordered_map<const Object*, std::vector<std::weak_ptr<Tween>>> byTarget_;
+  size_t indexed_ = 0;
+  size_t pruneAt_ = 256;
+  unsigned long long nextOrder_ = 0;
   int hook_ = 0;
   bool stepping_ = false;
 };

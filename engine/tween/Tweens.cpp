@@ -13,6 +13,7 @@ SequencePtr Tweens::delayedCall(float delay, TweenCallback callback, bool ignore
 std::vector<TweenPtr> Tweens::select(const TweenFilter& f, bool playingOnly) {
   TweenManager* m = TweenManager::find();
   if (!m) return {};
+  if (f.target) return m->activeTweensWithTarget(f.target, [&](const Tween& t) { return !playingOnly || t.IsPlaying(); });
   return m->activeTweensWhere([&](const Tween& t) { return f.matches(t) && (!playingOnly || t.IsPlaying()); });
 }
 

@@ -121,12 +121,22 @@ Rect intersect(const Rect& a, const Rect& b) {
   return Rect::minMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
 }
 
-void walk(GameObject* go, WalkState st, size_t batch, std::vector<UiBatch>& out, const Canvas* rootCanvas) {
+// What one object of the walk draws, gathered before its elements are made. Shared by the whole
+// walk (an object's part is used up before its children are walked), so no object allocates.
+struct WalkScratch {
+  std::vector<Graphic*> graphics;
+  std::vector<ParticleSystem*> particles;
+};
+
+void walk(GameObject* go, WalkState st, size_t batch, std::vector<UiBatch>& out, const Canvas* rootCanvas,
+          WalkScratch& scratch) {
   if (!go->activeInHierarchy() || go->isDestroyRequested()) return;
   bool clipsChildren = false, hideOwn = false;
   Vector4 maskPadding;
-  std::vector<Graphic*> graphics;
-  std::vector<ParticleSystem*> particles;
+  std::vector<Graphic*>& graphics = scratch.graphics;
+  std::vector<ParticleSystem*>& particles = scratch.particles;
+  graphics.clear();
+  particles.clear();
   for (size_t i = 0; i < go->components().size(); ++i) {
     Component* c = go->components()[i].get();
     const unsigned kinds = uiKindsOf(c);
@@ -221,7 +231,7 @@ void walk(GameObject* go, WalkState st, size_t batch, std::vector<UiBatch>& out,
       st.clip = true;
     }
   }
-  for (size_t i = 0; i < go->children().size(); ++i) walk(go->children()[i].get(), st, batch, out, rootCanvas);
+  for (size_t i = 0; i < go->children().size(); ++i) walk(go->children()[i].get(), st, batch, out, rootCanvas, scratch);
 }
 }  // namespace
 
@@ -244,7 +254,8 @@ void UiSystem::collect(Canvas* root, std::vector<UiBatch>& out) const {
   out.push_back(std::move(b));
   WalkState st;
   st.raycaster = root->gameObject()->getComponent<GraphicRaycaster>();
-  walk(root->gameObject(), st, out.size() - 1, out, root);
+  WalkScratch scratch;
+  walk(root->gameObject(), st, out.size() - 1, out, root, scratch);
 }
 
 void UiSystem::buildDrawList() {

@@ -544,6 +544,53 @@ TEST_F(Tweening, KillByTargetStopsASequenceThatAnimatesTheTargetAndCompleteFinis
   EXPECT_FLOAT_EQ(go->transform()->position().x, x);
 }
 
+TEST_F(Tweening, ByTargetLookupsFollowRetargetingNestingPausesAndMakingOrder) {
+  GameObject* a = GameObject::create("A");
+  GameObject* b = GameObject::create("B");
+  auto early = linear(1.0f, 1.0f);  // made first, given its target last
+  auto t1 = DOMoveX(a->transform(), 1.0f, 1.0f);
+  auto t2 = DOMoveX(b->transform(), 1.0f, 1.0f);
+  auto moved = linear(1.0f, 1.0f);
+  moved->SetTarget(a->transform());
+  moved->SetTarget(b->transform());  // the later target is the one it has
+  auto s = Tweens::sequence();
+  s->Append(DOScale(a->transform(), 2.0f, 1.0f));
+  auto t4 = DOMoveZ(a->transform(), 1.0f, 1.0f);
+  t4->SetTarget(a->transform());  // set twice: still found once
+  early->SetTarget(a->transform());
+  const std::vector<TweenPtr> onA{early, t1, s, t4}, onB{t2, moved};
+  EXPECT_EQ(Tweens::tweensByTarget(a->transform()), onA);
+  EXPECT_EQ(Tweens::tweensByTarget(b->transform()), onB);
+
+  t4->Pause();
+  EXPECT_EQ(Tweens::tweensByTarget(a->transform(), true), (std::vector<TweenPtr>{early, t1, s}));
+  t1->Kill();
+  EXPECT_EQ(Tweens::tweensByTarget(a->transform()), (std::vector<TweenPtr>{early, s, t4}));
+  EXPECT_EQ(Tweens::kill(a->transform()), 3);
+  EXPECT_FALSE(Tweens::isTweening(a->transform()));
+  EXPECT_EQ(Tweens::tweensByTarget(b->transform()), onB);
+}
+
+TEST_F(Tweening, KillByTargetStaysExactAmongManyShortLivedTargets) {
+  // Many targets come and go (damage numbers, bars): each kill reaches its own tweens only.
+  std::vector<GameObject*> objects;
+  std::vector<TweenPtr> tweens;
+  for (int round = 0; round < 3; ++round)
+    for (int i = 0; i < 400; ++i) {
+      if (round == 0) objects.push_back(GameObject::create("Item"));
+      tweens.push_back(DOMoveX(objects[static_cast<size_t>(i)]->transform(), 1.0f, 1.0f));
+      if (round < 2) {
+        EXPECT_EQ(Tweens::kill(objects[static_cast<size_t>(i)]->transform()), 1);
+      }
+    }
+  EXPECT_EQ(Tweens::totalActiveTweens(), 400);
+  for (size_t i = 0; i < objects.size(); ++i) {
+    ASSERT_EQ(Tweens::tweensByTarget(objects[i]->transform()), std::vector<TweenPtr>{tweens[800 + i]}) << i;
+  }
+  EXPECT_EQ(Tweens::kill(objects[7]->transform()), 1);
+  EXPECT_EQ(Tweens::totalActiveTweens(), 399);
+}
+
 TEST_F(Tweening, ADestroyedTargetInsideASequenceOnlyStopsItsOwnPart) {
   GameObject* a = GameObject::create("A");
   GameObject* b = GameObject::create("B");
