@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -530,11 +531,20 @@ TEST_F(MetaLoop, FromTheCampaignThroughTheShopToATournamentClaim) {
     ASSERT_NO_FATAL_FAILURE(playTheLoop());
     ASSERT_EQ(stages.size(), 5u);
     EXPECT_EQ(stages.back().second.value("grantedPurchaseTransactionIds", JsonValue()), 1) << "one store purchase";
+    // HM_META_LOOP_STAGES=FILE writes the saved profile after each stage, so that two runs in
+    // separate processes can be compared (tests/scenarios/CompareLoopRuns.cmake).
+    if (const char* out = std::getenv("HM_META_LOOP_STAGES")) {
+        JsonValue all = JsonValue::object();
+        for (const auto& [stage, profile] : stages) all[stage] = profile;
+        ASSERT_TRUE(Files::writeText(out, Json::dump(all))) << out;
+    }
 }
 
 // Switched off: the second run's campaign mission plays differently. With a returning player's
 // full enemy set two runs of a mission in one process part (the shared random stream at the
-// mission's first frame differs although both start it on the same frame).
+// mission's first frame differs although both start it on the same frame), so something the first
+// run leaves in the process changes the second. Two runs in separate processes save the same
+// profile after every stage (MetaLoop.TwoRunsInSeparateProcessesSaveTheSameProfile).
 TEST_F(MetaLoop, DISABLED_TheSameSeedAndTapsEndOnTheSameProfileTwice) {
     ASSERT_NO_FATAL_FAILURE(playTheLoop());
     const std::vector<std::pair<std::string, JsonValue>> first = stages;
