@@ -162,9 +162,10 @@ TEST_F(KeyChestView, AKeysArrayOfNineHidesTheChestAndBlocksTheClaim) {
     EXPECT_EQ(gd->getLiveEventChestLevel(), 0);
 }
 
+// Event 0 is the offline boards' event (their generated tournaments belong to no event).
 TEST_F(KeyChestView, TheShippedTablesOfEveryEventAreUsable) {
     ASSERT_NO_FATAL_FAILURE(services(""));
-    for (int eventId : {1, 2, 3}) {
+    for (int eventId : {0, 1, 2, 3}) {
         const std::string resource = "LiveEventKeyChest_" + std::to_string(eventId);
         EXPECT_EQ(SWRVE::GetResourceAttributeArray<std::string>(resource, "TokenCurrencyChest", {}).size(), 10u) << resource;
         for (const char* kind : {"KeysA", "KeysB", "KeysC"})
