@@ -376,7 +376,8 @@ game::LiveEventsPanel* buildLiveEventsScreens(game::MenuPanel* menuPanel, Transf
     RectTransform* timerRow = ui::place("EventCountdown", panel, Vector2(0.5f, 1), Vector2(0, -160), Vector2(700, 36));
     live->timerPrefix = ui::text(timerRow, "Prefix", "", false, Vector2(0.5f, 0.5f), Vector2(-150, 0), Vector2(340, 36), 26,
                              TextAnchor::MiddleRight, kMuted);
-    live->maskTimer = liveCountdown(ui::place("Countdown", timerRow, Vector2(0.5f, 0.5f), Vector2(150, 0), Vector2(260, 36)),
+    // A word's gap after the prefix, whose text carries no trailing blank.
+    live->maskTimer = liveCountdown(ui::place("Countdown", timerRow, Vector2(0.5f, 0.5f), Vector2(160, 0), Vector2(260, 36)),
                                 "[d]d [HH]:[MM]:[SS]", 26, kGold);
 
     RectTransform* view = ui::place("EventMap", panel, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(1080, 300));
