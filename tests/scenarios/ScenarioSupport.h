@@ -122,10 +122,6 @@ inline GameObject* topmostAt(Vector2 point) {
     return hits.empty() ? nullptr : hits.front().gameObject.get();
 }
 
-// A finger on the middle of a control of the screen, as a player taps it: it lands on whatever is
-// on top there, so a control under a popup or off the screen is not pressed. A tap that would land
-// on something else outside the control says so on the output, which tells a covered control
-// from one that did not answer.
 // The middle of a control on the screen, where a finger lands on it.
 inline Vector2 screenCentreOf(GameObject* control) {
     auto* rect = dynamic_cast<RectTransform*>(control->transform());
@@ -135,21 +131,29 @@ inline Vector2 screenCentreOf(GameObject* control) {
     const Rect r = RectTransformUtility::screenRect(rect, camera);
     return Vector2(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
 }
+
+// Whether what a tap landed on is the control or a part of it.
+inline bool landsOn(const GameObject* hit, const GameObject* control) {
+    return hit && control && hit->transform()->isChildOf(control->transform());
+}
+
 // Whether a tap on the middle of the control would land on it (nothing covers it, such as a fade
 // still running over the screen).
 inline bool uncovered(GameObject* control) {
     if (!control || !dynamic_cast<RectTransform*>(control->transform())) return false;
-    GameObject* hit = topmostAt(screenCentreOf(control));
-    return hit && hit->transform()->isChildOf(control->transform());
+    return landsOn(topmostAt(screenCentreOf(control)), control);
 }
 
+// A finger on the middle of a control of the screen, as a player taps it: it lands on whatever is
+// on top there, so a control under a popup or off the screen is not pressed. A tap that would land
+// on something else outside the control says so on the output, which tells a covered control
+// from one that did not answer.
 inline void tapOn(GameObject* control) {
     ASSERT_NE(control, nullptr);
     ASSERT_NE(dynamic_cast<RectTransform*>(control->transform()), nullptr) << control->name() << " is no control of the screen";
     const Vector2 point = screenCentreOf(control);
     GameObject* hit = topmostAt(point);
-    const bool onControl = hit && hit->transform()->isChildOf(control->transform());
-    if (!onControl)
+    if (!landsOn(hit, control))
         std::fprintf(stderr, "tapOn: %s lies under %s at (%.0f, %.0f)\n", pathOf(control).c_str(), pathOf(hit).c_str(),
                      point.x, point.y);
     if (Input::touchSupported()) ScriptedInput::tap(point, 7);
