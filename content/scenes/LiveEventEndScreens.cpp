@@ -145,8 +145,15 @@ game::BoardHandler* buildBoard(Transform* parent, const std::string& name, Vecto
     item->background = ui::panel(ui::stretch("Background", row, 2), item->backgroundColor);
     item->background->raycastTarget = false;
     item->playerPosition = ui::text(row, "Position", "", false, Vector2(0, 0.5f), Vector2(40, 0), Vector2(70, 36), 22);
-    item->playerName = ui::text(row, "Name", "", false, Vector2(0, 0.5f), Vector2(90 + (rowsWidth - 240) * 0.5f, 0),
-                            Vector2(rowsWidth - 240, 36), 22, TextAnchor::MiddleLeft);
+    // The name takes what the rank and the score leave; a long one shrinks to fit a narrow board
+    // (the popup's) instead of being cut off. The box is one line high even at the smallest size,
+    // so the fit shrinks the name rather than breaking it.
+    const float nameWidth = rowsWidth - 222.0f;
+    item->playerName = ui::text(row, "Name", "", false, Vector2(0, 0.5f), Vector2(78 + nameWidth * 0.5f, 0),
+                            Vector2(nameWidth, 26), 22, TextAnchor::MiddleLeft);
+    item->playerName->setResizeTextForBestFit(true);
+    item->playerName->setResizeTextMinSize(12);
+    item->playerName->setResizeTextMaxSize(22);
     item->playerScore = ui::text(row, "Score", "", false, Vector2(1, 0.5f), Vector2(-70, 0), Vector2(130, 36), 22,
                              TextAnchor::MiddleRight, kGold);
     board->playerScoreItemTemplate = item;

@@ -198,7 +198,7 @@ game::PlanetDetailsPopup* planetPopup(Transform* dialogs, game::ZombieTextures* 
     popup->Hints3DPreview = preview;
     popup->HintHeaderText = ui::label(ui::place("HintHeader", hint, Vector2(0, 1), Vector2(420, -26), Vector2(500, 36)), "",
                                       26, TextAnchor::MiddleLeft, false, ui::kAccent);
-    popup->HintDescriptionText = ui::label(ui::place("HintText", hint, Vector2(0, 0.5f), Vector2(420, -22), Vector2(500, 96)),
+    popup->HintDescriptionText = ui::label(ui::place("HintText", hint, Vector2(0, 0.5f), Vector2(420, -30), Vector2(500, 92)),
                                            "", 22, TextAnchor::UpperLeft, false, kDimText);
 
     Text* playLabel = nullptr;

@@ -23,7 +23,7 @@ void addTitleLabels(Transform* home) {
     holder->setActive(false);
     auto* switcher = holder->addComponent<game::TextComponentTypeSwitcher>();
     Text* rich = ui::label(ui::place("GameTitleRich", home, Vector2(0.5f, 0.5f), Vector2(0, 215), Vector2(470, 80)),
-                           "GAME_TITLE_RICH", 54, TextAnchor::MiddleCenter, true, ui::kText);
+                           "GAME_TITLE_RICH", 46, TextAnchor::MiddleCenter, true, ui::kText);
     rich->setSupportRichText(true);
     switcher->richTextLabels.emplace_back(rich);
     if (auto* text = plain->gameObject()->getComponent<Text>()) switcher->plainTextLabels.emplace_back(text);

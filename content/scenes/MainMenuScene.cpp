@@ -139,7 +139,7 @@ game::MenuPanel* buildPanel(Transform* parent, const PanelSpec& spec, bool opaqu
 
 void buildHome(game::MenuPanel* home) {
     Transform* t = home->transform();
-    ui::label(ui::place("GameTitle", t, Vector2(0.5f, 0.5f), Vector2(0, 215), Vector2(470, 80)), "GAME_TITLE", 54,
+    ui::label(ui::place("GameTitle", t, Vector2(0.5f, 0.5f), Vector2(0, 215), Vector2(470, 80)), "GAME_TITLE", 46,
               TextAnchor::MiddleCenter, true, ui::kText);
     // Its press opens the galaxy map (wired with the campaign screens).
     textButton(ui::place("PlayButton", t, Vector2(0.5f, 0), Vector2(0, 130), Vector2(340, 96)), "PLAY", ui::kAccent);
