@@ -10,7 +10,6 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Button.h"
@@ -104,18 +103,8 @@ game::Chests3DHandler* keyChestStage(RawImage* image) {
     camera->setTargetTexture(texture);
     camObject->addComponent<game::ClearTargetTextureOnLoad>();
     image->setTexture(texture);
-    auto* key = GameObject::create("KeyLight", stage->transform())->addComponent<Light>();
-    key->type = LightType::Point;
-    key->color = Color(1, 0.9f, 0.75f, 1);
-    key->range = 8;
-    key->intensity = 1.6f;
-    key->transform()->setLocalPosition({-1.4f, 2.4f, -2.0f});
-    auto* rim = GameObject::create("RimLight", stage->transform())->addComponent<Light>();
-    rim->type = LightType::Point;
-    rim->color = Color(0.6f, 0.7f, 1.0f, 1);
-    rim->range = 6;
-    rim->intensity = 1.0f;
-    rim->transform()->setLocalPosition({1.6f, 1.6f, 1.4f});
+    ui::pointLight(stage->transform(), "KeyLight", {-1.4f, 2.4f, -2.0f}, Color(1, 0.9f, 0.75f, 1), 8, 1.6f);
+    ui::pointLight(stage->transform(), "RimLight", {1.6f, 1.6f, 1.4f}, Color(0.6f, 0.7f, 1.0f, 1), 6, 1.0f);
     return handler;
 }
 } // namespace

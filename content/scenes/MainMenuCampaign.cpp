@@ -10,7 +10,6 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -141,12 +140,7 @@ game::Zombies3DPreview* enemyStage(const game::ZombieTextures* textures, RawImag
     auto texture = RenderTexture::create(936, 264, 16);
     camera->setTargetTexture(texture);
     view->setTexture(texture);
-    auto* key = GameObject::create("StageLight", stage->transform())->addComponent<Light>();
-    key->type = LightType::Point;
-    key->color = Color(1, 0.9f, 0.78f, 1);
-    key->range = 16;
-    key->intensity = 1.5f;
-    key->transform()->setLocalPosition({-3, 4, 5});
+    ui::pointLight(stage->transform(), "StageLight", {-3, 4, 5}, Color(1, 0.9f, 0.78f, 1), 16, 1.5f);
     auto* preview = stage->addComponent<game::Zombies3DPreview>();
     preview->objects = models->transform();
     preview->stageView = view->gameObject();

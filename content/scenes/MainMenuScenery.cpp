@@ -167,12 +167,7 @@ void streetLamp(GameObject* block, const std::string& name, Vector3 foot) {
     effectShape(lamp, PrimitiveType::Sphere, additive(kLampGlow), {0.4f, 0.3f, 0.4f}, {-0.8f, 3.4f, 0}, "Bulb");
     effectShape(lamp, PrimitiveType::Cylinder, additive(Color(0.3f, 0.22f, 0.12f, 1)), {3.0f, 0.01f, 3.0f},
                 {-0.8f, 0.06f, 0}, "LightPool");
-    auto* light = GameObject::create("Light", lamp->transform())->addComponent<Light>();
-    light->transform()->setLocalPosition({-0.8f, 3.2f, 0});
-    light->type = LightType::Point;
-    light->color = kLampGlow;
-    light->range = 9;
-    light->intensity = 1.4f;
+    ui::pointLight(lamp->transform(), "Light", {-0.8f, 3.2f, 0}, kLampGlow, 9, 1.4f);
 }
 
 void tree(GameObject* block, Vector3 foot) {
@@ -262,12 +257,7 @@ void burningRuin(GameObject* block, Vector3 centre) {
     GameObject* fire = GameObject::create("FLAME", ruin->transform());
     flame(fire, "Flame", {0.2f, 1.4f, 0.1f}, 0.9f);
     flame(fire, "Flame2", {-0.7f, 1.4f, -0.3f}, 0.6f);
-    auto* fireLight = GameObject::create("FireLight", fire->transform())->addComponent<Light>();
-    fireLight->transform()->setLocalPosition({0, 2.4f, 0});
-    fireLight->type = LightType::Point;
-    fireLight->color = Color(1, 0.55f, 0.2f, 1);
-    fireLight->range = 8;
-    fireLight->intensity = 1.6f;
+    ui::pointLight(fire->transform(), "FireLight", {0, 2.4f, 0}, Color(1, 0.55f, 0.2f, 1), 8, 1.6f);
     GameObject* fumes = GameObject::create("SMOKE", ruin->transform());
     smoke(fumes, "Smoke", {0, 1.6f, 0}, 3);
     for (GameObject* effect : {fire, fumes}) {

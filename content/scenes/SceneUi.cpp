@@ -130,6 +130,17 @@ void cameraAndLight(const std::string& prefix, Color background) {
     sun->transform()->setRotation(Quaternion::euler(50, -30, 0));
 }
 
+Light* pointLight(Transform* parent, const std::string& name, Vector3 localPosition, Color color, float range,
+                  float intensity) {
+    auto* light = GameObject::create(name, parent)->addComponent<Light>();
+    light->type = LightType::Point;
+    light->color = color;
+    light->range = range;
+    light->intensity = intensity;
+    light->transform()->setLocalPosition(localPosition);
+    return light;
+}
+
 void eventSystem() { GameObject::create("EventSystem")->addComponent<EventSystem>(); }
 
 game::PopupHandler* popup(Transform* canvasRoot, const std::string& name) {

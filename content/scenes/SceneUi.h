@@ -16,6 +16,7 @@
 #include "game/menus/popups/PopupHandlerGDPR.h"
 
 namespace hm {
+class Light;
 class ParticleSystem;
 }
 namespace hm::game {
@@ -86,6 +87,9 @@ struct ParticleLook {
 ParticleSystem* particles(Transform* parent, const std::string& name, Vector2 position, const ParticleLook& look);
 // The camera, a light and the event system every scene needs.
 void cameraAndLight(const std::string& prefix, Color background);
+// A point light named `name` under `parent`, at `localPosition` from it.
+Light* pointLight(Transform* parent, const std::string& name, Vector3 localPosition, Color color, float range,
+                  float intensity);
 // A named primitive placed in the world with its own colour (scenery of the shell scenes).
 void coloredPrimitive(PrimitiveType type, const std::string& name, Vector3 position, Vector3 scale, Color color);
 void eventSystem();
