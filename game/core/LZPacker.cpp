@@ -68,7 +68,8 @@ int fullLength(const std::uint8_t* a, const std::uint8_t* b) {
     const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 16));
     const std::uint32_t equal = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(a0, b0))) |
                                 static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(a1, b1))) << 16;
-    const int m = std::countr_zero(~equal);
+    // The bit above the 32 keeps the count defined (and free of a branch) when all of them agree.
+    const int m = __builtin_ctzll(static_cast<std::uint64_t>(~equal) | std::uint64_t{1} << 32);
 #else
     std::uint64_t x[4];
     for (int i = 0; i < 4; ++i) {
@@ -80,7 +81,8 @@ int fullLength(const std::uint8_t* a, const std::uint8_t* b) {
     int m = std::countr_zero(x[0]) >> 3;
     for (int i = 1; i < 4; ++i) m += m == 8 * i ? std::countr_zero(x[i]) >> 3 : 0;
 #endif
-    return m + (m == 32 && a[32] == b[32] ? 1 : 0);
+    // m is at most 32, so m >> 5 is whether all 32 agree.
+    return m + ((m >> 5) & static_cast<int>(a[32] == b[32]));
 }
 
 // The oldest position from `from` to `to` where the two bytes a b start, or -1. The second byte
