@@ -7,6 +7,10 @@
 
 #include "engine/app/Debug.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace hm::game {
 
 namespace {
@@ -55,6 +59,51 @@ int commonLength(const std::uint8_t* a, const std::uint8_t* b, int limit) {
     return n;
 }
 
+// How many of the 33 bytes from a and from b agree, from the start, without a branch on them.
+int fullLength(const std::uint8_t* a, const std::uint8_t* b) {
+#if defined(__SSE2__)
+    const __m128i a0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
+    const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+    const __m128i a1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 16));
+    const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 16));
+    const std::uint32_t equal = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(a0, b0))) |
+                                static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(a1, b1))) << 16;
+    // The bit above the 32 keeps the count defined (and free of a branch) when all of them agree.
+    const int m = __builtin_ctzll(static_cast<std::uint64_t>(~equal) | std::uint64_t{1} << 32);
+#else
+    std::uint64_t x[4];
+    for (int i = 0; i < 4; ++i) {
+        std::uint64_t u, v;
+        std::memcpy(&u, a + 8 * i, 8);
+        std::memcpy(&v, b + 8 * i, 8);
+        x[i] = u ^ v;
+    }
+    int m = std::countr_zero(x[0]) >> 3;
+    for (int i = 1; i < 4; ++i) m += m == 8 * i ? std::countr_zero(x[i]) >> 3 : 0;
+#endif
+    // m is at most 32, so m >> 5 is whether all 32 agree.
+    return m + ((m >> 5) & static_cast<int>(a[32] == b[32]));
+}
+
+// The oldest position from `from` to `to` where the two bytes a b start, or -1. The second byte
+// of the newest candidate is the last one read.
+int firstPair(const std::uint8_t* in, int from, int to, std::uint8_t a, std::uint8_t b) {
+    int i = from;
+#if defined(__SSE2__)
+    const __m128i va = _mm_set1_epi8(static_cast<char>(a));
+    const __m128i vb = _mm_set1_epi8(static_cast<char>(b));
+    for (; i + 15 <= to; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 1));
+        const int hits = _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(x, va), _mm_cmpeq_epi8(y, vb)));
+        if (hits != 0) return i + __builtin_ctz(static_cast<unsigned>(hits));
+    }
+#endif
+    for (; i <= to; ++i)
+        if (in[i] == a && in[i + 1] == b) return i;
+    return -1;
+}
+
 // The exhaustive search, as the format defines it.
 struct ExhaustiveFinder {
     const std::uint8_t* in;
@@ -67,46 +116,45 @@ struct ExhaustiveFinder {
 
 // Gives the same answer as the exhaustive search while visiting only candidates whose first bytes
 // match. The exhaustive search takes, oldest first, the first full-length match, else the longest
-// (the oldest among equals); every candidate that can win shares the first minLen bytes with the
-// pattern, so:
-//  - matches of 3 bytes or more are all among the positions with the same first three bytes: those
-//    are gathered from a hashed chain and tried oldest first, stopping at the first full-length one
-//    (in repetitive text the oldest candidate usually is one, and the newer ones are never read);
-//  - failing that, with no literals pending (minLen 2), the oldest position sharing 2 bytes, the
-//    last one found along the hashed pair chain.
-// Only the window's 1023 positions can be candidates, so the chain links live in rings of 1024
-// slots: with the bucket heads and the candidate list that is 44 KB, near the first-level cache.
-// Every position is linked (any of them can be a later candidate), so a link is kept to one
-// table read and two writes per chain; the window's bytes themselves tell bucket neighbours apart.
+// (the oldest among equals); no match is longer than full length, so that is the longest match,
+// the oldest among equals, in every case. Every candidate that can win shares the first minLen
+// bytes with the pattern, so:
+//  - matches of 3 bytes or more are all among the positions with the same first three bytes: one
+//    hashed chain holds them, walked newest to oldest with each candidate's length measured
+//    whole and kept when it is at least the best so far, without a branch on the bytes (which
+//    candidates win is too irregular to predict);
+//  - failing that, with no literals pending (minLen 2), the oldest position sharing 2 bytes, found
+//    by scanning the window forwards. A table of each hashed pair's newest position says at once
+//    when the pair is not in the window at all, which is the usual answer.
+// Only the window's 1023 positions can be candidates, so the chain links live in a ring of 1024
+// slots. Every position is linked (any of them can be a later candidate), so a link is kept to
+// one table read and three writes.
 //
 // The tables are kept per thread and reused: positions are stored with a base that grows with
 // every call, so entries of earlier calls fall below every window and need no clearing.
 class ChainFinder {
 public:
     static constexpr int kRing = 1024;  // at least the window
+    static constexpr int kRingMask = kRing - 1;
     static constexpr std::uint32_t kBucketBits = 12;
     static constexpr std::uint32_t kBuckets = 1u << kBucketBits;
-    static constexpr std::uint32_t kPairBucketBits = 12;
+    static constexpr std::uint32_t kPairBucketBits = 11;
     static constexpr std::uint32_t kPairBuckets = 1u << kPairBucketBits;
-    static constexpr int kMaxCandidates = kRing;
 
     struct Workspace {
         std::array<int, kBuckets> newest;
         // The newest position of each hashed pair.
         std::array<int, kPairBuckets> newestPair;
-        // Per position (stored & (kRing - 1)): the previous position in the same bucket. A slot is
+        // Per position (stored & kRingMask): the previous position in the same bucket. A slot is
         // read only for a position inside the window, which nothing has overwritten yet.
         std::array<int, kRing> older;
-        // The same for the hashed pairs.
-        std::array<int, kRing> olderPair;
-        std::array<int, kMaxCandidates> candidates;  // stored positions
         int nextBase = 0;
         bool cleared = false;
     };
 
     ChainFinder(const std::uint8_t* in, int size) : in_(in), size_(size), ws_(workspace()) {
         // Stored positions are base + position; restart the count long before it could overflow.
-        if (!ws_.cleared || ws_.nextBase > (1 << 30)) {
+        if (!ws_.cleared || ws_.nextBase > LZPacker::searchBaseRestart) {
             ws_.newest.fill(-1);
             ws_.newestPair.fill(-1);
             ws_.nextBase = 0;
@@ -127,16 +175,13 @@ public:
         int* newest = ws_.newest.data();
         int* older = ws_.older.data();
         int* newestPair = ws_.newestPair.data();
-        int* olderPair = ws_.olderPair.data();
         const int last = std::min(pos - 2, size_ - 3);
         auto link = [&](int at, std::uint32_t bytes) {
             const std::uint32_t k = hash3(bytes);
             const int stored = base + at;
-            older[stored & (kRing - 1)] = newest[k];
+            older[stored & kRingMask] = newest[k];
             newest[k] = stored;
-            const std::uint32_t h = hash2(bytes);
-            olderPair[stored & (kRing - 1)] = newestPair[h];
-            newestPair[h] = stored;
+            newestPair[hash2(bytes)] = stored;
         };
         // Four positions from one eight-byte read while it stays inside the input (the hashes
         // drop the bytes above their keys); the last ones byte-wise.
@@ -150,13 +195,6 @@ public:
         }
         for (; q <= last; ++q) link(q, load3(in_ + q));
         inserted_ = std::max(inserted_, q);
-        // The last position with two bytes has only its pair.
-        for (int r = std::max(pairsInserted_, q); r <= pos - 2 && r + 1 < size_; ++r) {
-            const std::uint32_t h = hash2(static_cast<std::uint32_t>(in_[r]) | static_cast<std::uint32_t>(in_[r + 1]) << 8);
-            olderPair[(base + r) & (kRing - 1)] = newestPair[h];
-            newestPair[h] = base + r;
-            pairsInserted_ = r + 1;
-        }
     }
 
     int find(int pos, int minLen, int maxLen, int& len) {
@@ -168,26 +206,22 @@ public:
         if (maxLen >= 3) {
             const int base = base_;
             const int lowStored = base + low;
-            const int limitStored = base + limit;
             const int* older = ws_.older.data();
-            int* candidates = ws_.candidates.data();
-            int n = 0;
             int c = ws_.newest[hash3(load3(p))];
             // Positions up to pos - 2 are linked, so only the newest can lie past the limit.
-            if (c > limitStored) c = older[c & (kRing - 1)];
-            for (; c >= lowStored; c = older[c & (kRing - 1)]) candidates[n++] = c;
-            // Oldest first; a candidate must beat the best so far, so the byte just past the best
-            // length tells most of them apart without a full comparison.
-            int bestLen = 2, best = -1;
-            while (n > 0) {
-                const int cp = candidates[--n] - base;
-                if (in_[cp + bestLen] != p[bestLen]) continue;
-                const int m = commonLength(in_ + cp, p, maxLen);
-                if (m > bestLen) {
-                    bestLen = m;
-                    best = cp;
-                    if (m == maxLen) break;
-                }
+            if (c > base + limit) c = older[c & kRingMask];
+            // At least 3 bytes: a colliding bucket's positions measure less.
+            int bestLen = 3, best = -1;
+            auto keep = [&](int cp, int m) {
+                const bool better = m >= bestLen;
+                bestLen = better ? m : bestLen;
+                best = better ? cp : best;
+            };
+            if (maxLen == kFullLength) {
+                // Both strings have a full length of bytes to read.
+                for (; c >= lowStored; c = older[c & kRingMask]) keep(c - base, fullLength(in_ + (c - base), p));
+            } else {
+                for (; c >= lowStored; c = older[c & kRingMask]) keep(c - base, commonLength(in_ + (c - base), p, maxLen));
             }
             if (best >= 0) {
                 len = bestLen;
@@ -195,15 +229,10 @@ public:
             }
         }
         if (minLen <= 2) {
-            // Newest to oldest along the pair's chain; the last one with the pair is the oldest.
-            const int lowStored = base_ + low;
-            const int* olderPair = ws_.olderPair.data();
-            int oldest = -1;
-            for (int c = ws_.newestPair[hash2(static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8)];
-                 c >= lowStored; c = olderPair[c & (kRing - 1)]) {
-                const int cp = c - base_;
-                if (cp <= limit && in_[cp] == p[0] && in_[cp + 1] == p[1]) oldest = cp;
-            }
+            const int newestStored = ws_.newestPair[hash2(static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8)];
+            if (newestStored < base_ + low) return -1;
+            // Every position with the pair has its hash, so none lies past the hash's newest.
+            const int oldest = firstPair(in_, low, newestStored - base_, p[0], p[1]);
             if (oldest >= 0) {
                 len = 2;
                 return oldest;
@@ -213,6 +242,9 @@ public:
     }
 
 private:
+    static constexpr int kFullLength = LZPacker::LZ_MIN_WORD_LENGTH + (1 << LZPacker::LZ_LENGTH_BITS) - 2;
+    static_assert(kFullLength == 33, "fullLength reads 32 bytes and one more");
+
     static Workspace& workspace() {
         thread_local Workspace ws;
         return ws;
@@ -222,7 +254,7 @@ private:
         return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
                static_cast<std::uint32_t>(p[2]) << 16;
     }
-    // Of the low two bytes of v.
+    // Of the low two bytes of v; the shift drops the others.
     static std::uint32_t hash2(std::uint32_t v) { return ((v << 16) * 2654435761u) >> (32 - kPairBucketBits); }
     // Of the low three bytes of v; the shift drops a fourth.
     static std::uint32_t hash3(std::uint32_t v) { return ((v << 8) * 2654435761u) >> (32 - kBucketBits); }
@@ -231,7 +263,6 @@ private:
     int size_;
     int base_ = 0;
     int inserted_ = 0;
-    int pairsInserted_ = 0;
     Workspace& ws_;
 };
 

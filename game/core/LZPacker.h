@@ -74,6 +74,11 @@ public:
     static inline int lzLengthMask = (1 << LZ_LENGTH_BITS) - 1;
     static inline int lzMaxDistance = 1 << (15 - LZ_LENGTH_BITS);
     static inline int lzMaxWorldLength = LZ_MIN_WORD_LENGTH + (1 << LZ_LENGTH_BITS) - 2;
+
+    // The fast search's per-thread tables store positions offset by a count that grows with every
+    // call; past this count a call clears them and starts it over. Far below overflow; a test lowers
+    // it to reach the restart.
+    static inline int searchBaseRestart = 1 << 30;
 };
 
 } // namespace hm::game

@@ -274,6 +274,28 @@ std::vector<NamedInput> edgeInputs() {
         for (int i = 0; i < 5000; ++i) b.push_back(unit[static_cast<std::size_t>(i % period)]);
         inputs.push_back({"period " + std::to_string(period) + " over 16 letters", b});
     }
+    // After each repeated token a pending-free position with a random pair: the pair search runs
+    // often, with the pair sometimes in the window, sometimes only sharing its hash with one there.
+    Bytes pairs;
+    for (int i = 0; i < 3000; ++i) {
+        const Bytes tail = randomBytes(rng, 2);
+        pairs.insert(pairs.end(), {'Q', 'Q', 'Q', 'Q'});
+        pairs.insert(pairs.end(), tail.begin(), tail.end());
+    }
+    inputs.push_back({"repeated token then a random pair", pairs});
+    // More distinct three-byte keys in a window than the chain has buckets, and words seen again
+    // at every distance: buckets shared by different keys, whose positions must never count.
+    Bytes words;
+    while (words.size() < 30000) {
+        const Bytes word = randomBytes(rng, rng.range(3, 12), 17);
+        const int copies = rng.range(1, 4);
+        for (int k = 0; k < copies; ++k) {
+            words.insert(words.end(), word.begin(), word.end());
+            const Bytes gap = randomBytes(rng, rng.range(0, 400), 17);
+            words.insert(words.end(), gap.begin(), gap.end());
+        }
+    }
+    inputs.push_back({"17-letter words at every distance", words});
     inputs.push_back({"random bytes", randomBytes(rng, 20000)});
     inputs.push_back({"random letters", randomBytes(rng, 20000, 4)});
     inputs.push_back({"real profile", realProfile()});
@@ -312,6 +334,29 @@ TEST(LZPacker, PackingDoesNotDependOnWhatWasPackedBefore) {
     std::thread([&] { fromThread = pack(profile); }).join();
     EXPECT_EQ(fromThread, first);
     EXPECT_EQ(first, packExhaustive(profile));
+}
+
+// The stored positions' count starts over when it grows past a limit; lowered here so that a
+// few calls cross it, with inputs longer than the limit itself on both sides of the restart (the
+// later one's positions then take the numbers the earlier one's entries still hold).
+TEST(LZPacker, PackingIsTheSameAcrossARestartOfTheSearchTables) {
+    RandomGenerator rng(5);
+    const Bytes profile = realProfile();
+    Bytes longer;
+    while (longer.size() < 30000) longer.insert(longer.end(), profile.begin(), profile.end());
+    const Bytes unit = randomBytes(rng, 400, 3);
+    Bytes letters;
+    while (letters.size() < 30000) letters.insert(letters.end(), unit.begin(), unit.end());
+    const std::vector<Bytes> inputs = {longer, letters, profile, Bytes(2000, 'q'), Bytes{7, 7, 7}};
+    std::vector<Bytes> expected;
+    for (const Bytes& in : inputs) expected.push_back(packExhaustive(in));
+
+    const int savedRestart = LZPacker::searchBaseRestart;
+    LZPacker::searchBaseRestart = 20000;
+    for (int round = 0; round < 4; ++round)
+        for (std::size_t i = 0; i < inputs.size(); ++i)
+            EXPECT_EQ(pack(inputs[i]), expected[i]) << "round " << round << ", input " << i;
+    LZPacker::searchBaseRestart = savedRestart;
 }
 
 TEST(LZPacker, FindLongestMatchPrefersTheOldestAmongEqualLengths) {
