@@ -23,6 +23,7 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/OwnPairsCache.h"
 #include "engine/physics/PhysicsShape.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/ShapeCasts.h"
@@ -290,7 +291,8 @@ PhysicsWorld::PhysicsWorld() {
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
   triggerAlgorithms_ = std::make_unique<TriggerAlgorithms>();
   triggerAlgorithms_->install(*config_, *dispatcher_);
-  broadphase_ = std::make_unique<btDbvtBroadphase>();
+  pairCache_ = std::make_unique<OwnPairsCache>();
+  broadphase_ = std::make_unique<btDbvtBroadphase>(pairCache_.get());
   // Hundreds of shots move every step: finding their new pairs with one pass of the moving tree
   // against both trees when the step begins is far cheaper than one search per moved entry.
   broadphase_->m_deferedcollide = true;
@@ -337,6 +339,7 @@ PhysicsWorld::~PhysicsWorld() {
   filter_.reset();
   solver_.reset();
   broadphase_.reset();
+  pairCache_.reset();
   dispatcher_.reset();
   config_.reset();
   graveyard_.clear();

@@ -30,6 +30,7 @@ class btBroadphaseProxy;
 
 namespace hm {
 
+class OwnPairsCache;
 class Collider;
 class Rigidbody;
 class PhysicsShape;
@@ -181,6 +182,7 @@ class PhysicsWorld : public EngineService {
   std::unique_ptr<TriggerAlgorithms> triggerAlgorithms_;
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<OwnPairsCache> pairCache_;  // the broadphase's; outlives it
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
