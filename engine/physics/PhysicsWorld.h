@@ -222,6 +222,9 @@ class PhysicsWorld : public EngineService {
   std::vector<Collider*> pendingColliders_;
   std::vector<Rigidbody*> pendingBodies_;
   std::vector<btCollisionObject*> wokenStatics_;
+  // Collider objects taken out of the world, for the next ones put in (pooled objects come and go
+  // every frame).
+  std::vector<std::unique_ptr<btCollisionObject>> spareObjects_;
   // Shapes a compound may still point at until the next rebuild.
   std::vector<std::unique_ptr<PhysicsShape>> graveyard_;
   bool structureDirty_ = false;
