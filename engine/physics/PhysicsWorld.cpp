@@ -1322,8 +1322,15 @@ bool PhysicsWorld::shouldPair(const btCollisionObject* a, const btCollisionObjec
     if (!dynamicA && !dynamicB) return false;
   }
   bool layersOk = false;
-  for (int la = 0; la < 32 && !layersOk; ++la)
-    if ((sa.layers >> la) & 1u) layersOk = (layerMatrix_[static_cast<size_t>(la)] & sb.layers) != 0;
+  if (sa.collider || sb.collider) {
+    // A collider has a single layer: one row of the matrix answers.
+    const Side& single = sa.collider ? sa : sb;
+    const Side& other = sa.collider ? sb : sa;
+    layersOk = (layerMatrix_[static_cast<size_t>(single.collider->syncedLayer_)] & other.layers) != 0;
+  } else {
+    for (int la = 0; la < 32 && !layersOk; ++la)
+      if ((sa.layers >> la) & 1u) layersOk = (layerMatrix_[static_cast<size_t>(la)] & sb.layers) != 0;
+  }
   if (!layersOk) return false;
   if (sa.collider && sb.collider && ignoresCollision(sa.collider, sb.collider)) return false;
   return true;
