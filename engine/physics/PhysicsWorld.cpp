@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <cmath>
+#include <new>
 #include <optional>
 #include <typeinfo>
 
@@ -23,6 +24,7 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/OwnPairsCache.h"
 #include "engine/physics/PhysicsShape.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/ShapeCasts.h"
@@ -42,6 +44,9 @@ namespace {
 
 constexpr int kTagCollider = 1;
 constexpr int kTagBody = 2;
+// Enough for the shots of a fight to come and go; a level's worth of colliders leaving at once
+// does not keep its objects alive.
+constexpr size_t kSpareObjects = 512;
 
 // The world whose step or query runs now; Bullet's compound child filters are global functions.
 PhysicsWorld* g_active = nullptr;
@@ -290,7 +295,8 @@ PhysicsWorld::PhysicsWorld() {
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
   triggerAlgorithms_ = std::make_unique<TriggerAlgorithms>();
   triggerAlgorithms_->install(*config_, *dispatcher_);
-  broadphase_ = std::make_unique<btDbvtBroadphase>();
+  pairCache_ = std::make_unique<OwnPairsCache>();
+  broadphase_ = std::make_unique<btDbvtBroadphase>(pairCache_.get());
   // Hundreds of shots move every step: finding their new pairs with one pass of the moving tree
   // against both trees when the step begins is far cheaper than one search per moved entry.
   broadphase_->m_deferedcollide = true;
@@ -337,6 +343,7 @@ PhysicsWorld::~PhysicsWorld() {
   filter_.reset();
   solver_.reset();
   broadphase_.reset();
+  pairCache_.reset();
   dispatcher_.reset();
   config_.reset();
   graveyard_.clear();
@@ -441,12 +448,18 @@ void PhysicsWorld::addCollider(Collider* c) {
   entries_.push_back(Entry{c, c->cachedTransform_, c->gameObject(), 0, -1});
   entryMemos_.emplace_back();
   c->attachDirty_ = true;
-  c->shapeDirty_ = true;
+  // A primitive's shape kept from its last time here is still good unless its settings changed
+  // (they mark it) or its scale did (the attach compares); a mesh's data may have changed unseen.
+  if (!c->shape_ || !c->compoundable()) c->shapeDirty_ = true;
   queue(c);
 }
 
 void PhysicsWorld::removeCollider(Collider* c) {
   if (c->world_ != this) return;
+  // A compound may point at the shape until its body is rebuilt; a shape of the collider's own
+  // object is free once the object is out, and kept for the collider's next time here (a pooled
+  // object is switched off and on many times).
+  const bool keepShape = !c->compoundOwner_ && c->compoundable();
   detach(c);
   if (c->queued_) {
     std::erase(pendingColliders_, c);
@@ -464,7 +477,7 @@ void PhysicsWorld::removeCollider(Collider* c) {
     entryMemos_[i] = entryMemos_.back();
     entryMemos_.pop_back();
   }
-  if (c->shape_) {
+  if (c->shape_ && !keepShape) {
     if (c->shape_->shape) c->shape_->shape->setUserPointer(nullptr);
     graveyard_.push_back(std::move(c->shape_));
   }
@@ -516,7 +529,7 @@ void PhysicsWorld::removeRigidbody(Rigidbody* rb) {
     graveyard_.push_back(std::move(dead));
   }
   rb->body_.reset();
-  rb->placeholder_.reset();
+  // The placeholder ball (never part of a compound) is kept for the body's next time here.
   rb->compoundMembers_.clear();
   rb->attachedColliders_.clear();
   if (rb->queued_) {
@@ -573,6 +586,8 @@ void PhysicsWorld::detach(Collider* c) {
   if (c->object_) {
     world_->removeCollisionObject(c->object_.get());
     std::erase(wokenStatics_, c->object_.get());
+    c->object_->setCollisionShape(nullptr);
+    if (spareObjects_.size() < kSpareObjects) spareObjects_.push_back(std::move(c->object_));
     c->object_.reset();
   }
   c->compoundOwner_ = nullptr;
@@ -621,7 +636,16 @@ void PhysicsWorld::attach(Collider* c) {
     queueBody(rb);
     return;
   }
-  auto obj = std::make_unique<btCollisionObject>();
+  std::unique_ptr<btCollisionObject> obj;
+  if (!spareObjects_.empty()) {
+    // One put away earlier, made as new again (in its own storage).
+    obj = std::move(spareObjects_.back());
+    spareObjects_.pop_back();
+    obj->~btCollisionObject();
+    new (obj.get()) btCollisionObject();
+  } else {
+    obj = std::make_unique<btCollisionObject>();
+  }
   obj->setCollisionShape(c->shape_->shape.get());
   obj->setUserPointer(c);
   obj->setUserIndex(kTagCollider);
@@ -1298,8 +1322,15 @@ bool PhysicsWorld::shouldPair(const btCollisionObject* a, const btCollisionObjec
     if (!dynamicA && !dynamicB) return false;
   }
   bool layersOk = false;
-  for (int la = 0; la < 32 && !layersOk; ++la)
-    if ((sa.layers >> la) & 1u) layersOk = (layerMatrix_[static_cast<size_t>(la)] & sb.layers) != 0;
+  if (sa.collider || sb.collider) {
+    // A collider has a single layer: one row of the matrix answers.
+    const Side& single = sa.collider ? sa : sb;
+    const Side& other = sa.collider ? sb : sa;
+    layersOk = (layerMatrix_[static_cast<size_t>(single.collider->syncedLayer_)] & other.layers) != 0;
+  } else {
+    for (int la = 0; la < 32 && !layersOk; ++la)
+      if ((sa.layers >> la) & 1u) layersOk = (layerMatrix_[static_cast<size_t>(la)] & sb.layers) != 0;
+  }
   if (!layersOk) return false;
   if (sa.collider && sb.collider && ignoresCollision(sa.collider, sb.collider)) return false;
   return true;

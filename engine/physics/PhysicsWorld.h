@@ -30,6 +30,7 @@ class btBroadphaseProxy;
 
 namespace hm {
 
+class OwnPairsCache;
 class Collider;
 class Rigidbody;
 class PhysicsShape;
@@ -181,6 +182,7 @@ class PhysicsWorld : public EngineService {
   std::unique_ptr<TriggerAlgorithms> triggerAlgorithms_;
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<OwnPairsCache> pairCache_;  // the broadphase's; outlives it
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
@@ -220,6 +222,9 @@ class PhysicsWorld : public EngineService {
   std::vector<Collider*> pendingColliders_;
   std::vector<Rigidbody*> pendingBodies_;
   std::vector<btCollisionObject*> wokenStatics_;
+  // Collider objects taken out of the world, for the next ones put in (pooled objects come and go
+  // every frame).
+  std::vector<std::unique_ptr<btCollisionObject>> spareObjects_;
   // Shapes a compound may still point at until the next rebuild.
   std::vector<std::unique_ptr<PhysicsShape>> graveyard_;
   bool structureDirty_ = false;

@@ -390,5 +390,38 @@ TEST_F(PhysicsFixture, CollidersThatTurnAfterFlyingStraightAreFoundAlongTheirNew
   for (GameObject* bar : bars) EXPECT_FALSE(crossed(bar)) << bar->name() << " turned back";
 }
 
+// A pooled object keeps its collider's shape while it is switched off; whatever changed in the
+// meantime (the collider's settings, the object's scale) must still show when it is back.
+TEST_F(PhysicsQueries, AColliderSwitchedOffAndOnAgainHasTheShapeItHasNow) {
+  struct Case {
+    const char* name;
+    void (*change)(GameObject*);
+    float reach;  // how far from the centre a ray along the surface still meets it
+  };
+  const Case cases[] = {
+      {"unchanged", [](GameObject*) {}, 0.45f},
+      {"radius grown", [](GameObject* go) { go->getComponent<SphereCollider>()->setRadius(1.5f); }, 1.45f},
+      {"object scaled", [](GameObject* go) { go->transform()->setLocalScale({2, 2, 2}); }, 0.95f},
+      {"made a trigger", [](GameObject* go) { go->getComponent<SphereCollider>()->setIsTrigger(true); }, 0.45f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* ball = sphere("Ball", {0, 0, 5}, 0.5f);
+    stepFrames(1);
+    ball->setActive(false);
+    stepFrames(1);
+    c.change(ball);
+    ball->setActive(true);
+    RaycastHit hit;
+    // A ray passing just inside the reach meets the ball, one just outside does not.
+    EXPECT_TRUE(Physics::raycast({c.reach - 0.02f, 0, 0}, {0, 0, 1}, hit, 20.0f));
+    EXPECT_FALSE(Physics::raycast({c.reach + 0.1f, 0, 0}, {0, 0, 1}, hit, 20.0f));
+    const bool trigger = ball->getComponent<SphereCollider>()->isTrigger();
+    EXPECT_EQ(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, 20.0f, LayerMask::kDefaultRaycastLayers, QTI::Ignore),
+              !trigger);
+    destroyImmediate(ball);
+  }
+}
+
 }  // namespace
 }  // namespace hm::test
