@@ -128,6 +128,9 @@ bool GameObject::attachComponent(std::unique_ptr<Component> c) {
 
 void GameObject::replaceTransform(std::unique_ptr<Transform> t) {
   t->gameObject_ = this;
+  // The children's matrices may be clean while the new transform starts dirty: made clean first,
+  // it passes the change on to them like any move.
+  (void)t->localToWorldMatrix();
   t->setLocalPosition(transform_->localPosition());
   t->setLocalRotation(transform_->localRotation());
   t->setLocalScale(transform_->localScale());

@@ -16,20 +16,28 @@ void Transform::markDirty() {
     for (auto& ch : go->children()) ch->transform()->markDirty();
 }
 
+// Moving an already dirty transform does not walk its hierarchy again (bones set one by one
+// every frame, an agent turned and then moved): every descendant of a dirty transform is dirty
+// too (a matrix is only made clean after its parent's), so each is recomputed on its next read,
+// and its version has moved since it was last clean, which is all a cache keyed on a clean
+// transform's version needs. Only this transform's own version moves again.
 void Transform::setLocalPosition(Vector3 p) {
   localPosition_ = p;
-  dirty_ = false;  // force the walk: children may be clean
-  markDirty();
+  if (!dirty_) return markDirty();
+  ++version_;
+  ++globalVersion_;
 }
 void Transform::setLocalRotation(Quaternion q) {
   localRotation_ = q;
-  dirty_ = false;
-  markDirty();
+  if (!dirty_) return markDirty();
+  ++version_;
+  ++globalVersion_;
 }
 void Transform::setLocalScale(Vector3 s) {
   localScale_ = s;
-  dirty_ = false;
-  markDirty();
+  if (!dirty_) return markDirty();
+  ++version_;
+  ++globalVersion_;
 }
 
 unsigned Transform::version() const { return version_; }

@@ -68,6 +68,11 @@ std::vector<std::pair<const Engine*, RenderSystem*>>& liveSystems() {
   return v;
 }
 
+const std::vector<Renderer*>& noRenderers() {
+  static const std::vector<Renderer*> none;
+  return none;
+}
+
 struct SortKey {
   uint64_t primary;
   float depth;
@@ -295,7 +300,9 @@ void RenderSystem::buildView(Camera& cam, ViewDrawList& view) {
   const Vector3 fwd = cam.transform()->forward();
   const int mask = cam.cullingMask;
 
-  for (Renderer* r : renderers_) {
+  // A camera that sees no layer (the UI camera) has nothing to find among the renderers.
+  const std::vector<Renderer*>& candidates = mask != 0 ? renderers_ : noRenderers();
+  for (Renderer* r : candidates) {
     const int layer = r->gameObject()->layer();
     if (layer < 0 || layer > 31 || (mask & (1 << layer)) == 0) continue;
     if (r->shadowCastingMode == ShadowCastingMode::ShadowsOnly) continue;
@@ -382,7 +389,7 @@ void RenderSystem::buildShadows(Camera& cam, ViewDrawList& view) {
   view.shadowViewProjection = proj * lightView;
   const Frustum frustum = Frustum::fromMatrix(view.shadowViewProjection);
   const int mask = cam.cullingMask;
-  for (Renderer* r : renderers_) {
+  for (Renderer* r : mask != 0 ? renderers_ : noRenderers()) {
     if (r->shadowCastingMode == ShadowCastingMode::Off) continue;
     const int layer = r->gameObject()->layer();
     if (layer < 0 || layer > 31 || (mask & (1 << layer)) == 0) continue;

@@ -19,6 +19,15 @@ std::vector<std::string>& layerNames() {
   static std::vector<std::string> names{"Default"};
   return names;
 }
+
+// Calls `fn` with each live canvas of `go` (what getComponents<Canvas> lists) until it returns
+// true. The ancestor walks below run for every canvas several times a frame: no list is made.
+template <class Fn>
+bool anyCanvasOf(const GameObject* go, Fn&& fn) {
+  for (const auto& c : go->components())
+    if (auto* canvas = componentCast<Canvas>(c.get()); canvas && !c->isDestroyRequested() && fn(canvas)) return true;
+  return false;
+}
 }  // namespace
 
 void Canvas::setSortingLayers(const std::vector<std::string>& namesInOrder) {
@@ -104,8 +113,7 @@ bool Canvas::isRootCanvas() const {
   GameObject* go = gameObject();
   if (!go) return true;
   for (GameObject* p = go->parent(); p; p = p->parent())
-    for (auto* c : p->getComponents<Canvas>())
-      if (c->isActiveAndEnabled()) return false;
+    if (anyCanvasOf(p, [](const Canvas* c) { return c->isActiveAndEnabled(); })) return false;
   return true;
 }
 
@@ -114,17 +122,25 @@ Canvas* Canvas::rootCanvas() const {
   GameObject* go = gameObject();
   if (!go) return const_cast<Canvas*>(this);
   for (GameObject* p = go->parent(); p; p = p->parent())
-    for (auto* c : p->getComponents<Canvas>())
+    anyCanvasOf(p, [&root](const Canvas* c) {
       if (c->isActiveAndEnabled()) root = c;
+      return false;
+    });
   return const_cast<Canvas*>(root);
 }
 
 const Canvas* Canvas::sortingCanvas() const {
   if (overrideSorting || isRootCanvas()) return this;
   GameObject* go = gameObject();
-  for (GameObject* p = go ? go->parent() : nullptr; p; p = p->parent())
-    for (auto* c : p->getComponents<Canvas>())
-      if (c->isActiveAndEnabled() && (c->overrideSorting || c->isRootCanvas())) return c;
+  for (GameObject* p = go ? go->parent() : nullptr; p; p = p->parent()) {
+    const Canvas* found = nullptr;
+    if (anyCanvasOf(p, [&found](const Canvas* c) {
+          if (!c->isActiveAndEnabled() || !(c->overrideSorting || c->isRootCanvas())) return false;
+          found = c;
+          return true;
+        }))
+      return found;
+  }
   return this;
 }
 

@@ -1,7 +1,8 @@
 #include "engine/ui/UiComponentKinds.h"
 
 #include <typeinfo>
-#include <unordered_map>
+#include <cstdint>
+#include <vector>
 
 #include "engine/animation/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
@@ -14,13 +15,8 @@
 
 namespace hm {
 
-unsigned uiKindsOf(const Component* c) {
-  if (!c) return 0;
-  // Main thread only, like the rest of the UI.
-  static std::unordered_map<const std::type_info*, unsigned> cache;
-  const std::type_info* type = &typeid(*c);
-  auto it = cache.find(type);
-  if (it != cache.end()) return it->second;
+namespace {
+unsigned classify(const Component* c) {
   unsigned k = 0;
   if (dynamic_cast<const Canvas*>(c)) k |= kUiCanvas;
   if (dynamic_cast<const CanvasGroup*>(c)) k |= kUiCanvasGroup;
@@ -34,7 +30,45 @@ unsigned uiKindsOf(const Component* c) {
   if (dynamic_cast<const ILayoutSelfController*>(c)) k |= kUiLayoutSelfController;
   if (dynamic_cast<const ILayoutIgnorer*>(c)) k |= kUiLayoutIgnorer;
   if (dynamic_cast<const ParticleSystem*>(c)) k |= kUiParticles;
-  cache.emplace(type, k);
+  return k;
+}
+
+// Concrete type -> kinds, open addressing on the type's address: the UI pass asks this for every
+// component of thousands of objects each frame, so a lookup is one probe, no hashing.
+struct KindTable {
+  struct Slot {
+    const std::type_info* type = nullptr;
+    unsigned kinds = 0;
+  };
+  std::vector<Slot> slots = std::vector<Slot>(64);
+  size_t used = 0;
+
+  static size_t probe(const std::vector<Slot>& t, const std::type_info* key) {
+    const size_t mask = t.size() - 1;
+    size_t i = (reinterpret_cast<std::uintptr_t>(key) >> 4) & mask;
+    while (t[i].type && t[i].type != key) i = (i + 1) & mask;
+    return i;
+  }
+};
+}  // namespace
+
+unsigned uiKindsOf(const Component* c) {
+  if (!c) return 0;
+  // Main thread only, like the rest of the UI.
+  static KindTable table;
+  const std::type_info* type = &typeid(*c);
+  size_t i = KindTable::probe(table.slots, type);
+  if (table.slots[i].type) return table.slots[i].kinds;
+  const unsigned k = classify(c);
+  if ((table.used + 1) * 2 > table.slots.size()) {
+    std::vector<KindTable::Slot> grown(table.slots.size() * 2);
+    for (const auto& s : table.slots)
+      if (s.type) grown[KindTable::probe(grown, s.type)] = s;
+    table.slots.swap(grown);
+    i = KindTable::probe(table.slots, type);
+  }
+  table.slots[i] = {type, k};
+  ++table.used;
   return k;
 }
 

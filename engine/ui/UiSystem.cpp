@@ -63,16 +63,27 @@ void UiSystem::addFade(Graphic* g) {
 }
 
 std::vector<Canvas*> UiSystem::rootCanvases() const {
-  std::vector<Canvas*> roots;
-  for (Canvas* c : canvases_)
-    if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
-  auto rank = [](const Canvas* c) {
-    return c->renderMode() == RenderMode::WorldSpace ? 0 : (c->renderMode() == RenderMode::ScreenSpaceCamera && c->worldCamera() ? 1 : 2);
+  // Rank and sorting key worked out once per canvas, not at every comparison of the sort.
+  struct Keyed {
+    int rank;
+    int key;
+    Canvas* canvas;
   };
-  std::stable_sort(roots.begin(), roots.end(), [&](const Canvas* a, const Canvas* b) {
-    if (rank(a) != rank(b)) return rank(a) < rank(b);
-    return a->sortingKey() < b->sortingKey();
+  std::vector<Keyed> keyed;
+  for (Canvas* c : canvases_)
+    if (c->isActiveAndEnabled() && c->isRootCanvas()) {
+      const int rank = c->renderMode() == RenderMode::WorldSpace
+                           ? 0
+                           : (c->renderMode() == RenderMode::ScreenSpaceCamera && c->worldCamera() ? 1 : 2);
+      keyed.push_back({rank, c->sortingKey(), c});
+    }
+  std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    if (a.rank != b.rank) return a.rank < b.rank;
+    return a.key < b.key;
   });
+  std::vector<Canvas*> roots;
+  roots.reserve(keyed.size());
+  for (const Keyed& k : keyed) roots.push_back(k.canvas);
   return roots;
 }
 
@@ -99,7 +110,7 @@ void UiSystem::fitCanvases() {
 namespace {
 void layoutWalk(GameObject* go) {
   if (!go->activeInHierarchy()) return;
-  if (auto* rt = dynamic_cast<RectTransform*>(go->transform())) {
+  if (auto* rt = componentCast<RectTransform>(go->transform())) {
     rt->validate();
     if (LayoutRebuilder::isLayoutRoot(go)) LayoutRebuilder::forceRebuildLayoutImmediate(rt);
   }
@@ -218,7 +229,7 @@ void walk(GameObject* go, WalkState st, size_t batch, std::vector<UiBatch>& out,
     b.elements.push_back(e);
   }
   if (clipsChildren && b.mode != RenderMode::WorldSpace) {
-    if (auto* rt = dynamic_cast<RectTransform*>(go->transform())) {
+    if (auto* rt = componentCast<RectTransform>(go->transform())) {
       Rect r = RectTransformUtility::screenRect(rt, b.camera);
       // Padding is in the mask's own units; the screen rect is scaled by the canvas.
       const Vector3 ls = rt->lossyScale();

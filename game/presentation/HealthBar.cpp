@@ -101,36 +101,36 @@ void HealthBar::replaceOnStart(const tween::TweenPtr& next, tween::TweenPtr& las
     last = next;
 }
 
+// A bar is hit many times a second, each hit making three tweens: their getters and setters hold
+// the bar by plain pointer (small enough to stay inside the std::function: no allocation). The
+// tweens' target and guard are the bar, and a tween checks them before every step and before it
+// shows a value, so one whose bar is gone is killed before it reads or writes anything.
 void HealthBar::animateFill(float /*delta*/, float fraction) {
-    Ref<HealthBar> bar(this);
-    auto t = tween::Tweens::to<float>([bar] { return bar ? bar->fillAmount() : 0.0f; },
-                                      [bar](const float& v) {
-                                          if (bar) bar->setFillAmount(v);
-                                      },
-                                      fraction, fillTweenDuration);
+    HealthBar* bar = this;
+    auto t = tween::Tweens::to<float>([bar] { return bar->fillAmount(); },
+                                      [bar](const float& v) { bar->setFillAmount(v); }, fraction, fillTweenDuration);
+    t->guard = this;
     t->SetEase(fillTweenEase)->SetTarget(this)->SetAutoKill(false);
     replaceOnStart(t, _lastFillTween);
 }
 
 void HealthBar::animateDecrease(float /*delta*/, float fraction) {
-    Ref<HealthBar> bar(this);
-    auto t = tween::Tweens::to<float>([bar] { return bar ? bar->decreasedAmount() : 0.0f; },
-                                      [bar](const float& v) {
-                                          if (bar) bar->setDecreasedAmount(v);
-                                      },
-                                      fraction, decreaseTweenDuration);
+    HealthBar* bar = this;
+    auto t = tween::Tweens::to<float>([bar] { return bar->decreasedAmount(); },
+                                      [bar](const float& v) { bar->setDecreasedAmount(v); }, fraction,
+                                      decreaseTweenDuration);
+    t->guard = this;
     t->SetEase(decreaseTweenEase)->SetDelay(decreaseTweenDelay)->SetTarget(this)->SetAutoKill(false);
     replaceOnStart(t, _lastDecreaseTween);
 }
 
 void HealthBar::animateText(float /*delta*/, float /*fraction*/) {
-    Ref<HealthBar> bar(this);
+    HealthBar* bar = this;
     const float multiplier = displayedHealthValueMultiplier != 0.0f ? displayedHealthValueMultiplier : 1.0f;
     const float from = static_cast<float>(_shownNumber) / multiplier;
-    auto t = tween::Tweens::to<float>([bar](const float& v) {
-                                          if (bar) bar->showNumber(v);
-                                      },
-                                      from, actualHealth, textTweenDuration);
+    auto t = tween::Tweens::to<float>([bar](const float& v) { bar->showNumber(v); }, from, actualHealth,
+                                      textTweenDuration);
+    t->guard = this;
     t->SetEase(textTweenEase)->SetTarget(this)->SetAutoKill(false);
     replaceOnStart(t, _lastTextTween);
 }

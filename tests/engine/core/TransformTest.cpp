@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/support/EngineFixture.h"
 
 namespace hm {
@@ -82,6 +83,54 @@ TEST_F(Transforms, PlacingUnderAParentThatMovedLandsOnTheWorldPoint) {
     const Vector3 target(static_cast<float>(i), 1, 2.0f * static_cast<float>(i));
     shot->transform()->setPosition(target);
     expectNear(shot->transform()->position(), target, "placement " + std::to_string(i));
+  }
+}
+
+// Cached world matrices and the versions caches key on follow every move above them, however
+// many moves come between two reads and whichever link of the chain already waits to be worked
+// out again. Each case reads the grandchild (all matrices clean), makes its moves without reading,
+// and compares the grandchild with the chain worked out by hand.
+TEST_F(Transforms, ADescendantFollowsMovesMadeWhileItsAncestorsWaitToBeWorkedOut) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject& grand, GameObject& parent)> moves;
+  };
+  const std::vector<Case> cases = {
+      {"parent moved twice", [](GameObject&, GameObject& p) {
+         p.transform()->setLocalPosition({1, 2, 3});
+         p.transform()->setLocalPosition({-4, 0, 6});
+       }},
+      {"parent turned then moved", [](GameObject&, GameObject& p) {
+         p.transform()->setLocalRotation(Quaternion::euler(0, 50, 0));
+         p.transform()->setLocalPosition({2, 0, -1});
+       }},
+      {"grandparent moved, then parent scaled", [](GameObject& g, GameObject& p) {
+         g.transform()->setLocalPosition({5, 0, 5});
+         p.transform()->setLocalScale({2, 2, 2});
+         g.transform()->setLocalRotation(Quaternion::euler(0, -30, 0));
+       }},
+      {"parent's transform replaced, then moved", [](GameObject&, GameObject& p) {
+         RectTransform* rt = RectTransform::require(&p);
+         rt->setLocalPosition({7, 1, 0});
+       }},
+  };
+  for (const Case& k : cases) {
+    GameObject* g = GameObject::create("Grand");
+    GameObject* p = GameObject::create("Parent", g->transform());
+    GameObject* c = GameObject::create("Child", p->transform());
+    c->transform()->setLocalPosition({0, 0, 1});
+    const Vector3 before = c->transform()->position();
+    const unsigned version = c->transform()->version();
+
+    k.moves(*g, *p);
+
+    const Matrix4x4 byHand =
+        Matrix4x4::TRS(g->transform()->localPosition(), g->transform()->localRotation(), g->transform()->localScale()) *
+        Matrix4x4::TRS(p->transform()->localPosition(), p->transform()->localRotation(), p->transform()->localScale());
+    EXPECT_NE(c->transform()->version(), version) << k.name;
+    expectNear(c->transform()->position(), byHand.multiplyPoint3x4({0, 0, 1}), k.name);
+    EXPECT_NE(c->transform()->position().x, before.x) << k.name;
+    destroyImmediate(g);
   }
 }
 

@@ -101,6 +101,13 @@ TEST_F(DrawLists, CullingMaskAndFrustumDecideWhatEachCameraDraws) {
   cam->cullingMask = 1 << 8;
   stepFrames(1);
   EXPECT_EQ(drawnNames(cam), std::vector<std::string>{"OnLayer8"});
+  // A camera that sees no layer (an interface camera) lists nothing and marks nothing visible.
+  cam->cullingMask = 0;
+  stepFrames(1);
+  ASSERT_NE(rs->viewOf(cam), nullptr);
+  EXPECT_TRUE(rs->viewOf(cam)->items.empty());
+  EXPECT_TRUE(rs->viewOf(cam)->shadowCasters.empty());
+  for (Renderer* r : rs->renderers()) EXPECT_FALSE(r->isVisible()) << r->gameObject()->name();
 }
 
 TEST_F(DrawLists, DisabledOrInactiveRenderersAreNotDrawnUntilBack) {

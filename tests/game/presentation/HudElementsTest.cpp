@@ -146,6 +146,24 @@ TEST_F(HudElements, TwoHitsInQuickSuccessionTrailToEachValueHalfASecondAfterEach
     EXPECT_FLOAT_EQ(bar->decreasedAmount(), 0.6f) << "the second takes over once its delay is over";
 }
 
+// An actor (and its bar) can go while the bar's animations run or wait out the trail's delay:
+// they end quietly with it and never touch the bar again.
+TEST_F(HudElements, ABarDestroyedWhileItsAnimationsRunOrWaitLeavesThemEndedUntouched) {
+    HealthBar* bar = makeBar(10);
+    bar->ChangeHealth(2);
+    stepFrames(2);
+    bar->ChangeHealth(3);  // fill and number running, both trails still waiting
+    const tween::TweenPtr fill = bar->lastFillTween();
+    const tween::TweenPtr trail = bar->lastDecreaseTween();
+    const tween::TweenPtr number = bar->lastTextTween();
+    destroyImmediate(bar->gameObject());
+    stepSeconds(1.0f);
+    for (const tween::TweenPtr& t : {fill, trail, number}) {
+        ASSERT_TRUE(t);
+        EXPECT_FALSE(t->IsActive());
+    }
+}
+
 TEST_F(HudElements, SetActualHealthStopsRunningAnimationsAndShowsTheValueAtOnce) {
     HealthBar* bar = makeBar(100);
     bar->ChangeHealth(50);
