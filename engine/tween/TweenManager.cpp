@@ -45,10 +45,8 @@ void TweenManager::noteTarget(const TweenPtr& tween, const Object* target) {
 void TweenManager::pruneTargetIndex() {
   indexed_ = 0;
   for (auto it = byTarget_.begin(); it != byTarget_.end();) {
-    std::erase_if(it->second, [key = it->first](const std::weak_ptr<Tween>& w) {
-      TweenPtr t = w.lock();
-      return !t || !t->active_ || t->target_.get() != key;
-    });
+    std::erase_if(it->second,
+                  [key = it->first](const std::weak_ptr<Tween>& w) { return !indexedUnder(w.lock().get(), key); });
     indexed_ += it->second.size();
     it = it->second.empty() ? byTarget_.erase(it) : std::next(it);
   }

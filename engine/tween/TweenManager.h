@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -52,18 +53,21 @@ class TweenManager : public EngineService {
     for (size_t i = 0; i < entries.size(); ++i) {
       TweenPtr t = entries[i].lock();
       // Dead or retargeted entries go; a retargeted tween was indexed again under its new target.
-      if (!t || !t->active_ || t->target_.get() != target) continue;
+      if (!indexedUnder(t.get(), target)) continue;
       if (kept != i) entries[kept] = std::move(entries[i]);
       ++kept;
       Tween* top = t->outermost();
       if (!top->active_ || top->sequenced_ || !top->hasTarget(target) || !keep(*top)) continue;
-      TweenPtr topPtr = top->shared_from_this();
-      if (std::find(out.begin(), out.end(), topPtr) == out.end()) out.push_back(std::move(topPtr));
+      out.push_back(top->shared_from_this());
     }
     indexed_ -= entries.size() - kept;
     entries.resize(kept);
     if (entries.empty()) byTarget_.erase(it);
-    std::sort(out.begin(), out.end(), [](const TweenPtr& a, const TweenPtr& b) { return a->order_ < b->order_; });
+    // In the order they were made; a sequence reached through several of its tweens, once.
+    std::sort(out.begin(), out.end(), [](const TweenPtr& a, const TweenPtr& b) {
+      return a->order_ != b->order_ ? a->order_ < b->order_ : std::less<const Tween*>()(a.get(), b.get());
+    });
+    out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
   }
   // Records that this tween (top-level or nested) now has this target.
@@ -76,6 +80,11 @@ class TweenManager : public EngineService {
 
  private:
   void pruneTargetIndex();
+  // Whether an index entry under `target` still stands for this tween: alive, running and not
+  // given another target since.
+  static bool indexedUnder(const Tween* t, const Object* target) {
+    return t && t->active_ && t->target_.get() == target;
+  }
 
   std::vector<TweenPtr> tweens_;
   // Target -> the tweens given that target, dropped lazily once dead or retargeted.
