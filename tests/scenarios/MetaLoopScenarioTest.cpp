@@ -540,12 +540,11 @@ TEST_F(MetaLoop, FromTheCampaignThroughTheShopToATournamentClaim) {
     }
 }
 
-// Switched off: the second run's campaign mission plays differently. With a returning player's
-// full enemy set two runs of a mission in one process part (the shared random stream at the
-// mission's first frame differs although both start it on the same frame), so something the first
-// run leaves in the process changes the second. Two runs in separate processes save the same
-// profile after every stage (MetaLoop.TwoRunsInSeparateProcessesSaveTheSameProfile).
-TEST_F(MetaLoop, DISABLED_TheSameSeedAndTapsEndOnTheSameProfileTwice) {
+// Two runs in one process, each after a fresh process's reset: the same seed and taps save the same
+// profile after every stage. It fails when some class-wide state outlives the reset (as the enemies'
+// voice stamps once did: game times from the first run kept the second run's spawn cries quiet and
+// its shared random stream three draws short).
+TEST_F(MetaLoop, TheSameSeedAndTapsEndOnTheSameProfileTwice) {
     ASSERT_NO_FATAL_FAILURE(playTheLoop());
     const std::vector<std::pair<std::string, JsonValue>> first = stages;
     TearDown();

@@ -9,9 +9,14 @@
 #include "engine/time/Time.h"
 #include "game/backend/QUORManager.h"
 #include "game/backend/SocialSDKLinks.h"
+#include "game/combat/BulletHandler.h"
+#include "game/combat/CollectibleHandler.h"
+#include "game/combat/FreezingBulletHandler.h"
 #include "game/core/LoadSceneChange.h"
 #include "game/core/Localizer.h"
 #include "game/enemies/SpawnerUtils.h"
+#include "game/presentation/InitAndLoopAudioHandler.h"
+#include "game/presentation/ZombieAudioHandler.h"
 #include "game/services/AdvertisementManager.h"
 #include "game/services/BackFromGameplayInterstitial.h"
 #include "game/services/FBManager.h"
@@ -35,6 +40,13 @@ inline void resetProcessState() {
     game::AdvertisementManager::resetForTests();
     game::BackFromGameplayInterstitial::resetForTests();
     game::FirstInterstitial::resetForTests();
+    // The voices' and shots' class-wide stamps are game times: a new process's clock starts at 0
+    // again, and a stamp from the last one would keep cries and sounds quiet.
+    game::ZombieAudioHandler::resetSharedState();
+    game::InitAndLoopAudioHandler::resetSharedState();
+    game::BulletHandler::resetSharedState();
+    game::FreezingBulletHandler::resetSharedState();
+    game::CollectibleHandler::jumpAngle = 0;
     game::SpawnerUtils::EnemySpawned.clear();
     game::SpawnerUtils::EnemiesSpawnedCount = 0;
     game::SocialSDKLinks::reset();
