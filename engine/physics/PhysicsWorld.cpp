@@ -1250,23 +1250,18 @@ void PhysicsWorld::sweepContinuous() {
 
 namespace {
 
-void sendToObject(GameObject* target, Collider& other, Collision* collision, bool trigger, int type,
-                  const Ref<Collider>& otherRef) {
+void sendToObject(std::vector<Ref<Behaviour>>& snapshot, GameObject* target, Collider& other, Collision* collision,
+                  bool trigger, int type, const Ref<Collider>& otherRef) {
   if (!target || !target->activeInHierarchy()) return;
   // Handlers may add, remove or destroy components: walk a snapshot whose entries read empty once
-  // gone. Most objects have a handful of behaviours, so the snapshot rarely leaves the stack.
-  constexpr size_t kInline = 12;
-  std::array<Ref<Behaviour>, kInline> nearby;
-  std::vector<Ref<Behaviour>> more;
-  size_t count = 0;
+  // gone. The snapshot lives on the world's reused stack (a handler's own messages, if any, stack
+  // above it), so delivering allocates nothing once it has grown.
+  const size_t base = snapshot.size();
   for (auto& comp : target->components())
-    if (Behaviour* b = componentCast<Behaviour>(comp.get())) {
-      if (count < kInline) nearby[count] = b;
-      else more.emplace_back(b);
-      ++count;
-    }
+    if (Behaviour* b = componentCast<Behaviour>(comp.get())) snapshot.emplace_back(b);
+  const size_t count = snapshot.size() - base;
   for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = (i < kInline ? nearby[i] : more[i - kInline]).get();
+    Behaviour* b = snapshot[base + i].get();
     // Disabled behaviours hear physics messages too (they may enable themselves in response);
     // a receiver that never woke or whose object went inactive does not.
     if (!b || !b->awoken() || !otherRef || !b->gameObject() || !b->gameObject()->activeInHierarchy()) continue;
@@ -1284,6 +1279,7 @@ void sendToObject(GameObject* target, Collider& other, Collision* collision, boo
       Debug::logException(e);
     }
   }
+  snapshot.resize(base);
 }
 
 }  // namespace
@@ -1312,10 +1308,11 @@ void PhysicsWorld::deliver(const Message& m) {
     Collision* shared = collision ? &*collision : nullptr;
     GameObject* own = self->gameObject();
     GameObject* bodyObject = self->attached_ ? self->attached_->gameObject() : nullptr;
-    Ref<GameObject> bodyRef(bodyObject);
-    sendToObject(own, *other, shared, trigger, type, otherRef);
+    // Held across the first delivery only when the body is another object (a shot's is its own).
+    Ref<GameObject> bodyRef(bodyObject != own ? bodyObject : nullptr);
+    sendToObject(snapshot_, own, *other, shared, trigger, type, otherRef);
     if (bodyRef && bodyRef.get() != own && selfRef && otherRef)
-      sendToObject(bodyRef.get(), *otherRef.get(), shared, trigger, type, otherRef);
+      sendToObject(snapshot_, bodyRef.get(), *otherRef.get(), shared, trigger, type, otherRef);
   };
   sendSide(m.a, m.b, m.forA);
   sendSide(m.b, m.a, m.forB);

@@ -31,6 +31,7 @@ class btBroadphaseProxy;
 namespace hm {
 
 class OwnPairsCache;
+class Behaviour;
 class Collider;
 class Rigidbody;
 class PhysicsShape;
@@ -259,6 +260,8 @@ class PhysicsWorld : public EngineService {
   std::vector<RaycastHit> sweepHits_;
   std::vector<Message> messages_;
   bool delivering_ = false;
+  // The behaviours a message goes to, a stack of snapshots reused by every delivery.
+  std::vector<Ref<Behaviour>> snapshot_;
 };
 
 }  // namespace hm
