@@ -1006,7 +1006,7 @@ void PhysicsWorld::openPair(PairState& ps, Collider* a, Collider* b, bool trigge
 }
 
 void PhysicsWorld::collectContacts() {
-  std::map<PairKey, PairState> now;
+  touches_.clear();
   const int manifolds = dispatcher_->getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -1023,32 +1023,72 @@ void PhysicsWorld::collectContacts() {
       if (p.getDistance() > (trigger ? 0.0f : contactOffset)) continue;
       // `a` is the older collider; keys sort pairs in creation order (instance ids count down).
       const bool swap = c0->getInstanceID() < c1->getInstanceID();
-      Collider* a = swap ? c1 : c0;
-      Collider* b = swap ? c0 : c1;
-      auto [it, inserted] = now.try_emplace(PairKey{-a->getInstanceID(), -b->getInstanceID()});
-      PairState& ps = it->second;
-      if (inserted) openPair(ps, a, b, trigger);
-      if (trigger) continue;
-      // Bullet's normal points from body 1 to body 0.
-      const Vector3 normalTo0 = fromBt(p.m_normalWorldOnB);
-      const Vector3 point = fromBt((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f);
-      const Vector3 normalToA = swap ? -normalTo0 : normalTo0;
-      ContactPoint ca{point, normalToA, p.getDistance(), Ref<Collider>(a), Ref<Collider>(b)};
-      ContactPoint cb{point, -normalToA, p.getDistance(), Ref<Collider>(b), Ref<Collider>(a)};
-      ps.forA.contacts_.push_back(ca);
-      ps.forB.contacts_.push_back(cb);
-      ps.forA.impulse_ += normalToA * p.getAppliedImpulse();
-      ps.forB.impulse_ -= normalToA * p.getAppliedImpulse();
+      Touch t{};
+      t.a = swap ? c1 : c0;
+      t.b = swap ? c0 : c1;
+      t.key = PairKey{-t.a->getInstanceID(), -t.b->getInstanceID()};
+      t.sequence = static_cast<unsigned>(touches_.size());
+      t.trigger = trigger;
+      if (!trigger) {
+        // Bullet's normal points from body 1 to body 0.
+        const Vector3 normalTo0 = fromBt(p.m_normalWorldOnB);
+        t.point = fromBt((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f);
+        t.normalToA = swap ? -normalTo0 : normalTo0;
+        t.separation = p.getDistance();
+        t.impulse = p.getAppliedImpulse();
+      }
+      touches_.push_back(t);
     }
   }
+  sweepContinuous();
 
-  std::map<PairKey, float> order;
-  sweepContinuous(now, order);
+  // One pass over the touches sorted by pair builds the step's pairs in key order: the first
+  // touch of a pair opens it, its manifold points add their contacts in Bullet's order, and a
+  // pair first met by a sweep gets the sweep's contact.
+  std::sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) {
+    return x.key != y.key ? x.key < y.key : x.sequence < y.sequence;
+  });
+  std::vector<LivePair>& now = nowPairs_;
+  now.clear();
+  bool anySwept = false;
+  for (const Touch& t : touches_) {
+    const bool opens = now.empty() || now.back().key != t.key;
+    if (opens) {
+      now.emplace_back();
+      now.back().key = t.key;
+      openPair(now.back().state, t.a, t.b, t.trigger);
+    }
+    LivePair& lp = now.back();
+    PairState& ps = lp.state;
+    if (t.swept) {
+      anySwept = true;
+      lp.order = lp.swept ? std::min(lp.order, t.fraction) : t.fraction;
+      lp.swept = true;
+      if (opens && !t.trigger) {
+        ps.forA.contacts_.push_back(ContactPoint{t.point, t.normalToA, 0.0f, Ref<Collider>(t.a), Ref<Collider>(t.b)});
+        ps.forB.contacts_.push_back(ContactPoint{t.point, -t.normalToA, 0.0f, Ref<Collider>(t.b), Ref<Collider>(t.a)});
+      }
+      continue;
+    }
+    if (t.trigger) continue;
+    ContactPoint ca{t.point, t.normalToA, t.separation, Ref<Collider>(t.a), Ref<Collider>(t.b)};
+    ContactPoint cb{t.point, -t.normalToA, t.separation, Ref<Collider>(t.b), Ref<Collider>(t.a)};
+    ps.forA.contacts_.push_back(std::move(ca));
+    ps.forB.contacts_.push_back(std::move(cb));
+    ps.forA.impulse_ += t.normalToA * t.impulse;
+    ps.forB.impulse_ -= t.normalToA * t.impulse;
+  }
 
+  auto findIn = [](const std::vector<LivePair>& list, const PairKey& key) -> const LivePair* {
+    auto it = std::lower_bound(list.begin(), list.end(), key,
+                               [](const LivePair& lp, const PairKey& k) { return lp.key < k; });
+    return it != list.end() && it->key == key ? &*it : nullptr;
+  };
   auto registered = [this](const Ref<Collider>& r) { return r && r->world_ == this; };
-  for (auto& [key, old] : pairs_) {
-    auto it = now.find(key);
-    if (it != now.end() && it->second.kind == old.kind) continue;
+  for (const LivePair& oldPair : pairs_) {
+    const PairState& old = oldPair.state;
+    const LivePair* cur = findIn(now, oldPair.key);
+    if (cur && cur->state.kind == old.kind) continue;
     // A collider that was switched off or destroyed leaves quietly, as the familiar engines do.
     if (!registered(old.a) || !registered(old.b)) continue;
     Message m{MessageType::Exit, old.kind, old.a, old.b, old.forA, old.forB};
@@ -1058,21 +1098,19 @@ void PhysicsWorld::collectContacts() {
   }
   // Pairs met on the way of a sweep come first, nearest first, then those touching at the end
   // of the step; a projectile that crossed two targets meets the nearer one first.
-  std::vector<std::pair<float, Message>> current;
-  current.reserve(now.size());
-  for (auto& [key, cur] : now) {
-    auto it = pairs_.find(key);
-    const bool fresh = it == pairs_.end() || it->second.kind != cur.kind;
-    auto o = order.find(key);
-    current.emplace_back(o == order.end() ? 1.0f : o->second,
-                         Message{fresh ? MessageType::Enter : MessageType::Stay, cur.kind, cur.a, cur.b, cur.forA,
-                                 cur.forB});
+  messageOrder_.clear();
+  for (size_t i = 0; i < now.size(); ++i) messageOrder_.emplace_back(now[i].order, i);
+  if (anySwept) std::sort(messageOrder_.begin(), messageOrder_.end());  // ties stay in key order
+  messages_.reserve(messages_.size() + now.size());
+  for (const auto& [fraction, i] : messageOrder_) {
+    const LivePair& cur = now[i];
+    const LivePair* before = findIn(pairs_, cur.key);
+    const bool fresh = !before || before->state.kind != cur.state.kind;
+    messages_.push_back(Message{fresh ? MessageType::Enter : MessageType::Stay, cur.state.kind, cur.state.a,
+                                cur.state.b, cur.state.forA, cur.state.forB});
   }
-  if (!order.empty())
-    std::stable_sort(current.begin(), current.end(),
-                     [](const auto& x, const auto& y) { return x.first < y.first; });
-  for (auto& entry : current) messages_.push_back(std::move(entry.second));
-  pairs_ = std::move(now);
+  pairs_.swap(now);
+  now.clear();
 }
 
 bool PhysicsWorld::coversOwnPath(const Collider* c, const Rigidbody* rb) const {
@@ -1132,8 +1170,8 @@ btCollisionObject* PhysicsWorld::collisionObjectOf(const Collider* c) const {
   return nullptr;
 }
 
-void PhysicsWorld::sweepContinuous(std::map<PairKey, PairState>& now, std::map<PairKey, float>& order) {
-  std::vector<RaycastHit> hits;
+void PhysicsWorld::sweepContinuous() {
+  std::vector<RaycastHit>& hits = sweepHits_;
   if (coveredCandidates_.size() < covered_.size()) coveredCandidates_.resize(covered_.size());
   for (size_t i = 0; i < covered_.size(); ++i) coveredCandidates_[i].clear();
   if (!covered_.empty()) {
@@ -1184,23 +1222,21 @@ void PhysicsWorld::sweepContinuous(std::map<PairKey, PairState>& now, std::map<P
         const bool swap = c->getInstanceID() < other->getInstanceID();
         Collider* a = swap ? other : c;
         Collider* bc = swap ? c : other;
-        const PairKey key{-a->getInstanceID(), -bc->getInstanceID()};
-        const float fraction = h.distance / length;
-        auto [it, inserted] = now.try_emplace(key);
-        PairState& ps = it->second;
-        if (inserted) {
-          openPair(ps, a, bc, trigger);
-          if (!trigger) {
-            // The normal points out of the collider that was hit; `a` gets it toward itself.
-            const Vector3 normalToSelf = h.normal;
-            const Vector3 normalToA = a == c ? normalToSelf : -normalToSelf;
-            ps.forA.contacts_.push_back(ContactPoint{h.point, normalToA, 0.0f, Ref<Collider>(a), Ref<Collider>(bc)});
-            ps.forB.contacts_.push_back(ContactPoint{h.point, -normalToA, 0.0f, Ref<Collider>(bc), Ref<Collider>(a)});
-          }
+        Touch t{};
+        t.key = PairKey{-a->getInstanceID(), -bc->getInstanceID()};
+        t.sequence = static_cast<unsigned>(touches_.size());
+        t.a = a;
+        t.b = bc;
+        t.trigger = trigger;
+        t.swept = true;
+        t.fraction = h.distance / length;
+        if (!trigger) {
+          // The normal points out of the collider that was hit; `a` gets it toward itself.
+          const Vector3 normalToSelf = h.normal;
+          t.point = h.point;
+          t.normalToA = a == c ? normalToSelf : -normalToSelf;
         }
-        auto o = order.find(key);
-        if (o == order.end()) order.emplace(key, fraction);
-        else o->second = std::min(o->second, fraction);
+        touches_.push_back(t);
       }
     }
   }
@@ -1214,23 +1250,18 @@ void PhysicsWorld::sweepContinuous(std::map<PairKey, PairState>& now, std::map<P
 
 namespace {
 
-void sendToObject(GameObject* target, Collider& other, Collision* collision, bool trigger, int type,
-                  const Ref<Collider>& otherRef) {
+void sendToObject(std::vector<Ref<Behaviour>>& snapshot, GameObject* target, Collider& other, Collision* collision,
+                  bool trigger, int type, const Ref<Collider>& otherRef) {
   if (!target || !target->activeInHierarchy()) return;
   // Handlers may add, remove or destroy components: walk a snapshot whose entries read empty once
-  // gone. Most objects have a handful of behaviours, so the snapshot rarely leaves the stack.
-  constexpr size_t kInline = 12;
-  std::array<Ref<Behaviour>, kInline> nearby;
-  std::vector<Ref<Behaviour>> more;
-  size_t count = 0;
+  // gone. The snapshot lives on the world's reused stack (a handler's own messages, if any, stack
+  // above it), so delivering allocates nothing once it has grown.
+  const size_t base = snapshot.size();
   for (auto& comp : target->components())
-    if (Behaviour* b = componentCast<Behaviour>(comp.get())) {
-      if (count < kInline) nearby[count] = b;
-      else more.emplace_back(b);
-      ++count;
-    }
+    if (Behaviour* b = componentCast<Behaviour>(comp.get())) snapshot.emplace_back(b);
+  const size_t count = snapshot.size() - base;
   for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = (i < kInline ? nearby[i] : more[i - kInline]).get();
+    Behaviour* b = snapshot[base + i].get();
     // Disabled behaviours hear physics messages too (they may enable themselves in response);
     // a receiver that never woke or whose object went inactive does not.
     if (!b || !b->awoken() || !otherRef || !b->gameObject() || !b->gameObject()->activeInHierarchy()) continue;
@@ -1248,6 +1279,7 @@ void sendToObject(GameObject* target, Collider& other, Collision* collision, boo
       Debug::logException(e);
     }
   }
+  snapshot.resize(base);
 }
 
 }  // namespace
@@ -1276,10 +1308,11 @@ void PhysicsWorld::deliver(const Message& m) {
     Collision* shared = collision ? &*collision : nullptr;
     GameObject* own = self->gameObject();
     GameObject* bodyObject = self->attached_ ? self->attached_->gameObject() : nullptr;
-    Ref<GameObject> bodyRef(bodyObject);
-    sendToObject(own, *other, shared, trigger, type, otherRef);
+    // Held across the first delivery only when the body is another object (a shot's is its own).
+    Ref<GameObject> bodyRef(bodyObject != own ? bodyObject : nullptr);
+    sendToObject(snapshot_, own, *other, shared, trigger, type, otherRef);
     if (bodyRef && bodyRef.get() != own && selfRef && otherRef)
-      sendToObject(bodyRef.get(), *otherRef.get(), shared, trigger, type, otherRef);
+      sendToObject(snapshot_, bodyRef.get(), *otherRef.get(), shared, trigger, type, otherRef);
   };
   sendSide(m.a, m.b, m.forA);
   sendSide(m.b, m.a, m.forB);

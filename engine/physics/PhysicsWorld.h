@@ -31,6 +31,7 @@ class btBroadphaseProxy;
 namespace hm {
 
 class OwnPairsCache;
+class Behaviour;
 class Collider;
 class Rigidbody;
 class PhysicsShape;
@@ -125,6 +126,28 @@ class PhysicsWorld : public EngineService {
     Collision forA, forB;
   };
   using PairKey = std::pair<int, int>;
+  // A pair touching after the step; the world keeps them sorted by key (creation order).
+  struct LivePair {
+    PairKey key;
+    PairState state;
+    float order = 1.0f;  // the nearest fraction of a sweep's path it was met at; 1 at the end
+    bool swept = false;
+  };
+  // What one manifold point or one swept hit says about a pair. Gathered in the order Bullet and
+  // the sweeps report them, then sorted by pair (ties in that order) to build the step's pairs.
+  struct Touch {
+    PairKey key;
+    unsigned sequence;
+    Collider* a;
+    Collider* b;
+    bool trigger;
+    bool swept;
+    float fraction;       // swept: the fraction of the path
+    float separation;     // a manifold point's distance
+    float impulse;        // a manifold point's applied impulse
+    Vector3 point;
+    Vector3 normalToA;
+  };
   // A pair first seen this step: `a` the older collider, each side told the other and their
   // velocities before the step.
   static void openPair(PairState& ps, Collider* a, Collider* b, bool trigger);
@@ -143,9 +166,9 @@ class PhysicsWorld : public EngineService {
   void queueBody(Rigidbody* rb);
   void writeBack();
   void collectContacts();
-  // Adds the pairs a continuous body's colliders crossed during the step (see
-  // CollisionDetectionMode); `order` gets each pair's fraction of the path, for message order.
-  void sweepContinuous(std::map<PairKey, PairState>& now, std::map<PairKey, float>& order);
+  // Adds touches for the pairs a continuous body's colliders crossed during the step (see
+  // CollisionDetectionMode), each with its fraction of the path, for message order.
+  void sweepContinuous();
   // A continuous kinematic body's own (trigger or concave) collider objects get one broadphase
   // entry spanning the whole path of the step, so the pairs Bullet finds anyway are the sweep's
   // candidates and no box query per collider is needed.
@@ -229,9 +252,16 @@ class PhysicsWorld : public EngineService {
   std::vector<std::unique_ptr<PhysicsShape>> graveyard_;
   bool structureDirty_ = false;
 
-  std::map<PairKey, PairState> pairs_;
+  std::vector<LivePair> pairs_;  // sorted by key
+  // Reused by every step's contact collection.
+  std::vector<Touch> touches_;
+  std::vector<LivePair> nowPairs_;
+  std::vector<std::pair<float, size_t>> messageOrder_;
+  std::vector<RaycastHit> sweepHits_;
   std::vector<Message> messages_;
   bool delivering_ = false;
+  // The behaviours a message goes to, a stack of snapshots reused by every delivery.
+  std::vector<Ref<Behaviour>> snapshot_;
 };
 
 }  // namespace hm

@@ -2,6 +2,7 @@
 
 #include "engine/animation/ParticleSystemRenderer.h"
 #include "engine/app/Debug.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
@@ -143,7 +144,7 @@ bool BulletHandler::init(float speed, float bulletForce, float dmg, DamageType d
     StartPosition = transform()->position();
     // The flight from the muzzle on is swept, so a target right in front of it is not skipped.
     if (auto* body = getComponent<Rigidbody>()) body->markSweepStart(StartPosition);
-    if (auto* group = dynamic_cast<IBulletOfGroup*>(mover)) group->SetNumber(bulletNr);
+    if (auto* group = componentCast<IBulletOfGroup>(mover)) group->SetNumber(bulletNr);
     weaponId = bulletWeaponId;
     if (!DoNotPlaySpawnSound && BulletSpawnAudioSourceAndClipsToPlay.usable())
         AudioSourceAndClips::PlaySound(BulletSpawnAudioSourceAndClipsToPlay, nextBulletSpawnSoundId,

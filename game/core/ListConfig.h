@@ -11,6 +11,7 @@
 
 #include "engine/app/Debug.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -308,7 +309,7 @@ protected:
             GameObject* go = entries[i].get();
             if (!go || go->isDestroyRequested() || go->activeSelf()) continue;
             for (const auto& c : go->components())
-                if (auto* r = dynamic_cast<IResetable*>(c.get()); r && !c->isDestroyRequested()) r->reset();
+                if (auto* r = componentCast<IResetable>(c.get()); r && !c->isDestroyRequested()) r->reset();
             go->transform()->setParent(containerTransform());
             go->setActive(true);
             const int index = static_cast<int>(i);
