@@ -247,13 +247,14 @@ private:
         int* newestPair = ws_.newestPair.data();
         int* olderPair = ws_.olderPair.data();
         const int end = std::min(linked_ + kBlock, size_);
-        auto link = [&](int at, std::uint32_t bytes) {
-            const int stored = base + at;
+        // The ring slot of a position is the position's own low bits (the base is a multiple of
+        // the ring), and a block starts at a multiple of four, so four slots in a row never wrap.
+        auto link = [&](int slot, int stored, std::uint32_t bytes) {
             const std::uint32_t k = hash3(bytes);
-            older[stored & kRingMask] = newest[k];
+            older[slot] = newest[k];
             newest[k] = stored;
             const std::uint32_t k2 = hash2(bytes);
-            olderPair[stored & kRingMask] = newestPair[k2];
+            olderPair[slot] = newestPair[k2];
             newestPair[k2] = stored;
         };
         // Four positions from one eight-byte read while it stays inside the input (the hashes
@@ -261,16 +262,18 @@ private:
         for (; q + 4 <= end && q + 8 <= size_; q += 4) {
             std::uint64_t v;
             std::memcpy(&v, in_ + q, 8);
-            link(q, static_cast<std::uint32_t>(v));
-            link(q + 1, static_cast<std::uint32_t>(v >> 8));
-            link(q + 2, static_cast<std::uint32_t>(v >> 16));
-            link(q + 3, static_cast<std::uint32_t>(v >> 24));
+            const int slot = q & kRingMask;
+            const int stored = base + q;
+            link(slot, stored, static_cast<std::uint32_t>(v));
+            link(slot + 1, stored + 1, static_cast<std::uint32_t>(v >> 8));
+            link(slot + 2, stored + 2, static_cast<std::uint32_t>(v >> 16));
+            link(slot + 3, stored + 3, static_cast<std::uint32_t>(v >> 24));
         }
         for (; q < end; ++q) {
             std::uint32_t v = in_[q];
             if (q + 1 < size_) v |= static_cast<std::uint32_t>(in_[q + 1]) << 8;
             if (q + 2 < size_) v |= static_cast<std::uint32_t>(in_[q + 2]) << 16;
-            link(q, v);
+            link(q & kRingMask, base + q, v);
         }
         linked_ = end;
     }
