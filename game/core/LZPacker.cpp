@@ -62,14 +62,15 @@ int commonLength(const std::uint8_t* a, const std::uint8_t* b, int limit) {
 // How many of the 33 bytes from a and from b agree, from the start, without a branch on them.
 int fullLength(const std::uint8_t* a, const std::uint8_t* b) {
 #if defined(__SSE2__)
-    const __m128i a0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
-    const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
-    const __m128i a1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 16));
-    const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 16));
-    const std::uint32_t equal = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(a0, b0))) |
-                                static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(a1, b1))) << 16;
-    // The bit above the 32 keeps the count defined (and free of a branch) when all of them agree.
-    const int m = __builtin_ctzll(static_cast<std::uint64_t>(~equal) | std::uint64_t{1} << 32);
+    auto equal16 = [](const std::uint8_t* x, const std::uint8_t* y) {
+        const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(x));
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(y));
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(u, v))));
+    };
+    // Bytes 0..31 from two compares and byte 32 as the top bit of a third over bytes 17..32; the
+    // zero bits above them stop the count at 33 when all agree.
+    const std::uint64_t equal = equal16(a, b) | equal16(a + 16, b + 16) << 16 | (equal16(a + 17, b + 17) >> 15) << 32;
+    return __builtin_ctzll(~equal);
 #else
     std::uint64_t x[4];
     for (int i = 0; i < 4; ++i) {
@@ -80,9 +81,9 @@ int fullLength(const std::uint8_t* a, const std::uint8_t* b) {
     }
     int m = std::countr_zero(x[0]) >> 3;
     for (int i = 1; i < 4; ++i) m += m == 8 * i ? std::countr_zero(x[i]) >> 3 : 0;
-#endif
     // m is at most 32, so m >> 5 is whether all 32 agree.
     return m + ((m >> 5) & static_cast<int>(a[32] == b[32]));
+#endif
 }
 
 // The oldest position from `from` to `to` where the two bytes a b start, or -1. The second byte
@@ -124,77 +125,59 @@ struct ExhaustiveFinder {
 //    whole and kept when it is at least the best so far, without a branch on the bytes (which
 //    candidates win is too irregular to predict);
 //  - failing that, with no literals pending (minLen 2), the oldest position sharing 2 bytes, found
-//    by scanning the window forwards. A table of each hashed pair's newest position says at once
-//    when the pair is not in the window at all, which is the usual answer.
-// Only the window's 1023 positions can be candidates, so the chain links live in a ring of 1024
-// slots. Every position is linked (any of them can be a later candidate), so a link is kept to
-// one table read and three writes.
+//    by scanning the window forwards up to the newest position whose pair has the same hash (none
+//    in the window is the usual answer).
+// Both are chains of the previous position with the same hash, one slot per position. Positions are
+// linked a block at a time ahead of the search, in one loop that runs without a branch to mispredict
+// (linking each search's few new positions in turn ends a short loop of varying length every time);
+// the search then starts from the chain of its own position, whose key is the pattern's, and steps
+// over the one or two positions too close to be candidates. The slots live in a ring that holds a
+// block and the window: a slot is read only for a position of this call inside the window, which
+// nothing has overwritten yet.
 //
 // The tables are kept per thread and reused: positions are stored with a base that grows with
 // every call, so entries of earlier calls fall below every window and need no clearing.
 class ChainFinder {
 public:
-    static constexpr int kRing = 1024;  // at least the window
+    static constexpr int kBlock = 4096;
+    static constexpr int kRing = 8192;  // at least a block and the window
     static constexpr int kRingMask = kRing - 1;
+    static_assert(kRing >= kBlock + 1024, "a ring slot must outlive the window");
     static constexpr std::uint32_t kBucketBits = 12;
     static constexpr std::uint32_t kBuckets = 1u << kBucketBits;
     static constexpr std::uint32_t kPairBucketBits = 11;
     static constexpr std::uint32_t kPairBuckets = 1u << kPairBucketBits;
 
     struct Workspace {
+        // The newest linked position of each hashed three-byte key and of each hashed pair.
         std::array<int, kBuckets> newest;
-        // The newest position of each hashed pair.
         std::array<int, kPairBuckets> newestPair;
-        // Per position (stored & kRingMask): the previous position in the same bucket. A slot is
-        // read only for a position inside the window, which nothing has overwritten yet.
+        // Per position (at stored & kRingMask): the previous position with the same hash.
         std::array<int, kRing> older;
+        std::array<int, kRing> olderPair;
         int nextBase = 0;
         bool cleared = false;
     };
 
     ChainFinder(const std::uint8_t* in, int size) : in_(in), size_(size), ws_(workspace()) {
         // Stored positions are base + position; restart the count long before it could overflow.
+        // The rings need no clearing then: a chain only holds -1, positions of this call or stored
+        // positions of earlier calls since the restart, all of which lie below this call's base.
         if (!ws_.cleared || ws_.nextBase > LZPacker::searchBaseRestart) {
             ws_.newest.fill(-1);
             ws_.newestPair.fill(-1);
             ws_.nextBase = 0;
             ws_.cleared = true;
         }
-        // Past every stored position, and a window's length on, so none of them reads as inside.
-        base_ = ws_.nextBase + kRing;
+        // Past every stored position, and a multiple of the ring, so a position's slot is the same
+        // from its stored value as from the position itself.
+        base_ = (ws_.nextBase + 2 * kRing - 1) & ~kRingMask;
         ws_.nextBase = base_ + size;
     }
 
-    // Makes positions below pos - 1 candidates (a candidate lies at least 2 bytes back). Only
-    // positions with three bytes after them are linked: a shorter one can only be a 2-byte
-    // candidate, and those are found by the scan.
+    // Makes sure pos and every position before it are linked.
     void advanceTo(int pos) {
-        // Locals, so that the stores into the tables cannot be taken to change them.
-        int q = inserted_;
-        const int base = base_;
-        int* newest = ws_.newest.data();
-        int* older = ws_.older.data();
-        int* newestPair = ws_.newestPair.data();
-        const int last = std::min(pos - 2, size_ - 3);
-        auto link = [&](int at, std::uint32_t bytes) {
-            const std::uint32_t k = hash3(bytes);
-            const int stored = base + at;
-            older[stored & kRingMask] = newest[k];
-            newest[k] = stored;
-            newestPair[hash2(bytes)] = stored;
-        };
-        // Four positions from one eight-byte read while it stays inside the input (the hashes
-        // drop the bytes above their keys); the last ones byte-wise.
-        for (; q + 3 <= last && q + 8 <= size_; q += 4) {
-            std::uint64_t v;
-            std::memcpy(&v, in_ + q, 8);
-            link(q, static_cast<std::uint32_t>(v));
-            link(q + 1, static_cast<std::uint32_t>(v >> 8));
-            link(q + 2, static_cast<std::uint32_t>(v >> 16));
-            link(q + 3, static_cast<std::uint32_t>(v >> 24));
-        }
-        for (; q <= last; ++q) link(q, load3(in_ + q));
-        inserted_ = std::max(inserted_, q);
+        while (pos >= linked_) linkBlock();
     }
 
     int find(int pos, int minLen, int maxLen, int& len) {
@@ -202,37 +185,39 @@ public:
         const int limit = pos - minLen;
         if (limit < low) return -1;
         const std::uint8_t* p = in_ + pos;
+        const int base = base_;
+        const int lowStored = base + low;
+        const int limitStored = base + limit;
 
         if (maxLen >= 3) {
-            const int base = base_;
-            const int lowStored = base + low;
             const int* older = ws_.older.data();
-            int c = ws_.newest[hash3(load3(p))];
-            // Positions up to pos - 2 are linked, so only the newest can lie past the limit.
-            if (c > base + limit) c = older[c & kRingMask];
+            int c = older[pos & kRingMask];
+            while (c > limitStored) c = older[c & kRingMask];
             // At least 3 bytes: a colliding bucket's positions measure less.
             int bestLen = 3, best = -1;
-            auto keep = [&](int cp, int m) {
+            auto keep = [&](int stored, int m) {
                 const bool better = m >= bestLen;
                 bestLen = better ? m : bestLen;
-                best = better ? cp : best;
+                best = better ? stored : best;
             };
             if (maxLen == kFullLength) {
                 // Both strings have a full length of bytes to read.
-                for (; c >= lowStored; c = older[c & kRingMask]) keep(c - base, fullLength(in_ + (c - base), p));
+                for (; c >= lowStored; c = older[c & kRingMask]) keep(c, fullLength(in_ + (c - base), p));
             } else {
-                for (; c >= lowStored; c = older[c & kRingMask]) keep(c - base, commonLength(in_ + (c - base), p, maxLen));
+                for (; c >= lowStored; c = older[c & kRingMask]) keep(c, commonLength(in_ + (c - base), p, maxLen));
             }
             if (best >= 0) {
                 len = bestLen;
-                return best;
+                return best - base;
             }
         }
         if (minLen <= 2) {
-            const int newestStored = ws_.newestPair[hash2(static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8)];
-            if (newestStored < base_ + low) return -1;
-            // Every position with the pair has its hash, so none lies past the hash's newest.
-            const int oldest = firstPair(in_, low, newestStored - base_, p[0], p[1]);
+            const int* olderPair = ws_.olderPair.data();
+            int c = olderPair[pos & kRingMask];
+            while (c > limitStored) c = olderPair[c & kRingMask];
+            if (c < lowStored) return -1;
+            // Every position with the pair has its hash, so none lies past this one.
+            const int oldest = firstPair(in_, low, c - base, p[0], p[1]);
             if (oldest >= 0) {
                 len = 2;
                 return oldest;
@@ -250,10 +235,49 @@ private:
         return ws;
     }
 
-    static std::uint32_t load3(const std::uint8_t* p) {
-        return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-               static_cast<std::uint32_t>(p[2]) << 16;
+    // Links the next block. The last two positions get keys padded with zeros: they are never
+    // candidates of a three-byte search (a candidate lies 2 bytes before a pattern of 3), and the
+    // pair hash only reads the bytes they have.
+    void linkBlock() {
+        // Locals, so that the stores into the tables cannot be taken to change them.
+        int q = linked_;
+        const int base = base_;
+        int* newest = ws_.newest.data();
+        int* older = ws_.older.data();
+        int* newestPair = ws_.newestPair.data();
+        int* olderPair = ws_.olderPair.data();
+        const int end = std::min(linked_ + kBlock, size_);
+        // The ring slot of a position is the position's own low bits (the base is a multiple of
+        // the ring), and a block starts at a multiple of four, so four slots in a row never wrap.
+        auto link = [&](int slot, int stored, std::uint32_t bytes) {
+            const std::uint32_t k = hash3(bytes);
+            older[slot] = newest[k];
+            newest[k] = stored;
+            const std::uint32_t k2 = hash2(bytes);
+            olderPair[slot] = newestPair[k2];
+            newestPair[k2] = stored;
+        };
+        // Four positions from one eight-byte read while it stays inside the input (the hashes
+        // drop the bytes above their keys); the last ones byte-wise.
+        for (; q + 4 <= end && q + 8 <= size_; q += 4) {
+            std::uint64_t v;
+            std::memcpy(&v, in_ + q, 8);
+            const int slot = q & kRingMask;
+            const int stored = base + q;
+            link(slot, stored, static_cast<std::uint32_t>(v));
+            link(slot + 1, stored + 1, static_cast<std::uint32_t>(v >> 8));
+            link(slot + 2, stored + 2, static_cast<std::uint32_t>(v >> 16));
+            link(slot + 3, stored + 3, static_cast<std::uint32_t>(v >> 24));
+        }
+        for (; q < end; ++q) {
+            std::uint32_t v = in_[q];
+            if (q + 1 < size_) v |= static_cast<std::uint32_t>(in_[q + 1]) << 8;
+            if (q + 2 < size_) v |= static_cast<std::uint32_t>(in_[q + 2]) << 16;
+            link(q & kRingMask, base + q, v);
+        }
+        linked_ = end;
     }
+
     // Of the low two bytes of v; the shift drops the others.
     static std::uint32_t hash2(std::uint32_t v) { return ((v << 16) * 2654435761u) >> (32 - kPairBucketBits); }
     // Of the low three bytes of v; the shift drops a fourth.
@@ -262,7 +286,7 @@ private:
     const std::uint8_t* in_;
     int size_;
     int base_ = 0;
-    int inserted_ = 0;
+    int linked_ = 0;
     Workspace& ws_;
 };
 

@@ -296,6 +296,15 @@ std::vector<NamedInput> edgeInputs() {
         }
     }
     inputs.push_back({"17-letter words at every distance", words});
+    // The search links positions a few thousand at a time ahead of itself into a ring of slots:
+    // inputs that end just before, on and after those counts, with matches reaching across them.
+    for (int n : {4094, 4095, 4096, 4097, 4100, 5119, 5120, 8191, 8192, 8193, 12290}) {
+        const Bytes unit = randomBytes(rng, 700, 8);
+        Bytes b;
+        for (int i = 0; i < n; ++i) b.push_back(unit[static_cast<std::size_t>(i % 700)]);
+        for (int k = 0; k < 12; ++k) b[static_cast<std::size_t>(rng.range(0, n))] ^= 0x21;
+        inputs.push_back({"period 700 over " + std::to_string(n) + " bytes", b});
+    }
     inputs.push_back({"random bytes", randomBytes(rng, 20000)});
     inputs.push_back({"random letters", randomBytes(rng, 20000, 4)});
     inputs.push_back({"real profile", realProfile()});
