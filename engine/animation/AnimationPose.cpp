@@ -48,7 +48,9 @@ void AnimationPose::beginLayer() {
 }
 
 int AnimationPose::channelFor(GameObject& root, const std::string& path, AnimatedProperty p) {
-  std::string key = path;
+  // Every curve of every playing clip asks each frame: the key's buffer is kept, not made anew.
+  thread_local std::string key;
+  key.assign(path);
   key += '\x1f';
   key += static_cast<char>('a' + static_cast<int>(p));
   if (auto it = index_.find(key); it != index_.end()) return it->second;
@@ -90,13 +92,20 @@ void AnimationPose::endLayer(float layerWeight, bool additive, float totalStateW
 }
 
 void AnimationPose::apply(bool onlyTouched) {
+  // One allocation per pose and frame instead of one per growth; a transform's channels mostly
+  // come one after another, so the last write is tried first.
   std::vector<Write> writes;
+  writes.reserve(channels_.size());
   for (auto& c : channels_) {
     Transform* t = c.target.get();
     if (!t || (onlyTouched && !c.touched)) continue;
     Write* w = nullptr;
-    for (auto& x : writes)
-      if (x.target.get() == t) w = &x;
+    if (!writes.empty() && writes.back().target.get() == t) {
+      w = &writes.back();
+    } else {
+      for (auto& x : writes)
+        if (x.target.get() == t) w = &x;
+    }
     if (!w) {
       writes.push_back({});
       w = &writes.back();

@@ -172,7 +172,9 @@ void AudioSystem::beginFrame() { backend_->beginFrame(Time::unscaledDeltaTime())
 
 void AudioSystem::updateVoices() {
   voices_->reap();
-  std::vector<AudioSource::VoiceRef> all;
+  // Filled and used up within this call; its buffer is kept to spare an allocation per frame.
+  thread_local std::vector<AudioSource::VoiceRef> all;
+  all.clear();
   std::erase_if(sources_, [](const Ref<AudioSource>& r) { return !r; });
   const size_t n = sources_.size();
   for (size_t i = 0; i < n; ++i)

@@ -183,7 +183,8 @@ unsigned char NavigationWorld::filterSlot(int areaMask) {
 
 void NavigationWorld::update(float dt) {
   if (!crowd_ || !(dt > 0)) return;
-  auto agents = agents_;
+  updating_.assign(agents_.begin(), agents_.end());
+  const std::vector<NavMeshAgent*>& agents = updating_;
   for (NavMeshAgent* a : agents)
     if (a->crowdIndex_ >= 0) a->beforeCrowdUpdate();
   // The look for a shortcut along the corridor (a ray toward the corner after next) is the

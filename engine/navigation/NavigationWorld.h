@@ -68,6 +68,9 @@ class NavigationWorld : public EngineService {
   unsigned updates_ = 0;
   float crowdRadius_ = 0;
   std::vector<NavMeshAgent*> agents_;
+  // The agents one update walks (agents may come and go meanwhile), kept to spare an allocation
+  // per frame.
+  std::vector<NavMeshAgent*> updating_;
   std::array<int, 16> filterMasks_{};
   int filterCount_ = 0;
 };

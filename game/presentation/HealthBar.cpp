@@ -7,6 +7,7 @@
 
 #include "engine/app/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/tween/RelayTweener.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/NumberToStringPool.h"
@@ -91,48 +92,49 @@ void HealthBar::showNumber(float value) {
     if (Text* text = healthText.get()) text->setText(NumberToStringPool::Get()[_shownNumber]);
 }
 
-void HealthBar::replaceOnStart(const tween::TweenPtr& next, tween::TweenPtr& last) {
-    std::weak_ptr<tween::Tween> previous = last;
-    std::weak_ptr<tween::Tween> self = next;
-    next->OnStart([previous, self] {
-        auto p = previous.lock();
-        if (p && p != self.lock()) p->Kill();
-    });
-    last = next;
+namespace {
+
+using Relay = tween::RelayTweener<float>;
+
+// The bar's running relay of one kind (kept in `kept`), made again after SetActualHealth or a kill
+// ended it.
+Relay& relayOf(HealthBar* bar, tween::TweenPtr& kept, Relay::Getter getter, Relay::Setter setter) {
+    if (!kept || !kept->IsActive()) {
+        auto made = Relay::create(std::move(getter), std::move(setter));
+        made->guard = bar;
+        made->SetTarget(bar);
+        kept = made;
+    }
+    return static_cast<Relay&>(*kept);
 }
 
-// A bar is hit many times a second, each hit making three tweens: their getters and setters hold
-// the bar by plain pointer (small enough to stay inside the std::function: no allocation). The
-// tweens' target and guard are the bar, and a tween checks them before every step and before it
-// shows a value, so one whose bar is gone is killed before it reads or writes anything.
+} // namespace
+
+// A bar is hit many times a second: each hit gives the bar's running relay of each kind a new leg
+// instead of making three tweens, and a leg takes over from the one before it once its delay is
+// over, as a fresh tween killing its predecessor on start would. The getters and setters hold the
+// bar by plain pointer (small enough to stay inside the std::function); the relay's target and
+// guard are the bar, checked before every step and before a value is shown, so a relay whose bar
+// is gone is killed before it reads or writes anything.
 void HealthBar::animateFill(float /*delta*/, float fraction) {
     HealthBar* bar = this;
-    auto t = tween::Tweens::to<float>([bar] { return bar->fillAmount(); },
-                                      [bar](const float& v) { bar->setFillAmount(v); }, fraction, fillTweenDuration);
-    t->guard = this;
-    t->SetEase(fillTweenEase)->SetTarget(this)->SetAutoKill(false);
-    replaceOnStart(t, _lastFillTween);
+    relayOf(this, _lastFillTween, [bar] { return bar->fillAmount(); }, [bar](const float& v) { bar->setFillAmount(v); })
+        .retarget(fraction, fillTweenDuration, 0.0f, fillTweenEase);
 }
 
 void HealthBar::animateDecrease(float /*delta*/, float fraction) {
     HealthBar* bar = this;
-    auto t = tween::Tweens::to<float>([bar] { return bar->decreasedAmount(); },
-                                      [bar](const float& v) { bar->setDecreasedAmount(v); }, fraction,
-                                      decreaseTweenDuration);
-    t->guard = this;
-    t->SetEase(decreaseTweenEase)->SetDelay(decreaseTweenDelay)->SetTarget(this)->SetAutoKill(false);
-    replaceOnStart(t, _lastDecreaseTween);
+    relayOf(this, _lastDecreaseTween, [bar] { return bar->decreasedAmount(); },
+            [bar](const float& v) { bar->setDecreasedAmount(v); })
+        .retarget(fraction, decreaseTweenDuration, decreaseTweenDelay, decreaseTweenEase);
 }
 
 void HealthBar::animateText(float /*delta*/, float /*fraction*/) {
     HealthBar* bar = this;
     const float multiplier = displayedHealthValueMultiplier != 0.0f ? displayedHealthValueMultiplier : 1.0f;
     const float from = static_cast<float>(_shownNumber) / multiplier;
-    auto t = tween::Tweens::to<float>([bar](const float& v) { bar->showNumber(v); }, from, actualHealth,
-                                      textTweenDuration);
-    t->guard = this;
-    t->SetEase(textTweenEase)->SetTarget(this)->SetAutoKill(false);
-    replaceOnStart(t, _lastTextTween);
+    relayOf(this, _lastTextTween, nullptr, [bar](const float& v) { bar->showNumber(v); })
+        .retargetFrom(from, actualHealth, textTweenDuration, 0.0f, textTweenEase);
 }
 
 Color HealthBar::GetFillColor() const { return fillImage ? fillImage->color() : Color(1, 1, 1, 1); }
