@@ -79,8 +79,6 @@ private:
     void animateDecrease(float delta, float fraction);
     void animateText(float delta, float fraction);
     void showNumber(float value);
-    // The tween takes over from the previous one of its kind only once it really starts.
-    static void replaceOnStart(const tween::TweenPtr& next, tween::TweenPtr& last);
 
     float fillAmountValue = 0.0f;
     float decreasedAmountValue = 0.0f;
