@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
@@ -181,6 +184,61 @@ TEST_F(UiDrawLists, CameraCanvasesStandBeforeTheirCameraAndProjectToTheScreen) {
   ASSERT_FALSE(hits.empty());
   EXPECT_EQ(hits[0].gameObject.get(), img->gameObject());
   EXPECT_EQ(hits[0].eventCamera.get(), cam);
+}
+
+
+// The renderer's overlay holds one mesh per screen batch; whatever it keeps from an earlier frame
+// must be exactly what this frame's draw list says.
+TEST_F(UiDrawLists, TheRendererOverlayDrawsEachBatchAsTheListHasItAndKeepsUnchangedOnes) {
+  RenderSystem* rs = RenderSystem::current();
+  ASSERT_NE(rs, nullptr);
+  Image* a = image("A", nullptr, Vector2(-100, 0), Vector2(50, 50));
+  Image* b = image("B", nullptr, Vector2(100, 0), Vector2(30, 20));
+  b->setMaterial(Material::create("UI/Default"));  // its own batch
+  auto overlayMeshes = [&] {
+    std::vector<const Mesh*> out;
+    for (const DrawItem& d : rs->views().back().items) out.push_back(d.mesh);
+    return out;
+  };
+  auto expectMeshesMatchTheList = [&](const char* when) {
+    SCOPED_TRACE(when);
+    const UiDrawList& l = UiSystem::get().drawList();
+    const auto meshes = overlayMeshes();
+    ASSERT_EQ(meshes.size(), l.commands.size());
+    for (size_t c = 0; c < l.commands.size(); ++c) {
+      const UiDrawCommand& cmd = l.commands[c];
+      const Mesh& m = *meshes[c];
+      ASSERT_EQ(m.subMeshCount(), 1);
+      const std::vector<int>& tris = m.getTriangles(0);
+      ASSERT_EQ(tris.size(), cmd.indexCount);
+      for (uint32_t k = 0; k < cmd.indexCount; ++k) {
+        const UiVertex& want = l.vertices[l.indices[cmd.firstIndex + k]];
+        const size_t i = static_cast<size_t>(tris[k]);
+        EXPECT_EQ(m.vertices()[i].x, want.position.x);
+        EXPECT_EQ(m.vertices()[i].y, want.position.y);
+        EXPECT_EQ(Color32(m.colors()[i]).r, want.color.r);
+        EXPECT_EQ(m.uv()[i].x, want.uv.x);
+      }
+    }
+  };
+  stepFrames(1);
+  expectMeshesMatchTheList("first frame");
+  auto meshes = overlayMeshes();
+  ASSERT_EQ(meshes.size(), 2u);
+  const uint64_t va = meshes[0]->version(), vb = meshes[1]->version();
+  stepFrames(1);
+  EXPECT_EQ(meshes[0]->version(), va);
+  EXPECT_EQ(meshes[1]->version(), vb);
+  // B moves and A changes colour: both batches are rebuilt, each to what the list now holds.
+  b->rectTransform()->setAnchoredPosition(Vector2(120, 10));
+  stepFrames(1);
+  expectMeshesMatchTheList("after B moved");
+  EXPECT_EQ(meshes[0]->version(), va);
+  EXPECT_NE(meshes[1]->version(), vb);
+  a->setColor(Color::red());
+  stepFrames(1);
+  expectMeshesMatchTheList("after A turned red");
+  EXPECT_NE(meshes[0]->version(), va);
 }
 
 }  // namespace
