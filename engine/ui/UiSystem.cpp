@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/animation/ParticleSystem.h"
 #include "engine/animation/ParticleSystemRenderer.h"
@@ -416,9 +417,17 @@ void UiSystem::emitParticles(const UiBatch& b, const UiElement& e) {
   append(b, e, scratch_, scratchIndices_, mn, mx, std::move(material), std::move(texture));
 }
 
+namespace {
+bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool sameBits(const Color& a, const Color& b) {
+  return sameBits(a.r, b.r) && sameBits(a.g, b.g) && sameBits(a.b, b.b) && sameBits(a.a, b.a);
+}
+}  // namespace
+
 void UiSystem::emit(const UiBatch& b) {
   const bool world = b.mode == RenderMode::WorldSpace;
-  std::vector<UiVertex> out;
+  // Projected through a camera, a vertex depends on the camera too: those are placed afresh.
+  const bool projected = !world && b.camera;
   for (const UiElement& e : b.elements) {
     if (e.particles) {
       emitParticles(b, e);
@@ -430,43 +439,66 @@ void UiSystem::emit(const UiBatch& b) {
     g->setPixelScale(b.pixelScale);
     const VertexHelper& vh = g->mesh();
     if (vh.vertices().empty() || vh.indices().empty()) continue;
-    const Matrix4x4& m = g->transform()->localToWorldMatrix();
+    const Transform* t = g->transform();
+    const Matrix4x4& m = t->localToWorldMatrix();
+    // Read once the matrix is clean: any later move of it or an ancestor changes it.
+    const unsigned transformVersion = t->version();
     const Color tint = g->tint();
     // A material with "_Grayscale" above 0 draws the graphic in greys (locked and preview views).
     static const int idGrayscale = Shader::propertyToID("_Grayscale");
     const auto ownMaterial = g->hasCustomMaterial() ? g->material() : nullptr;
     const bool grey = ownMaterial && ownMaterial->hasProperty(idGrayscale) && ownMaterial->getFloat(idGrayscale) > 0;
-    const bool plainColour =
-        !grey && e.alpha >= 1 && tint.r == 1 && tint.g == 1 && tint.b == 1 && tint.a == 1;
-    out.clear();
-    out.reserve(vh.vertices().size());
-    Vector2 mn(Mathf::Infinity, Mathf::Infinity), mx(Mathf::NegativeInfinity, Mathf::NegativeInfinity);
-    for (const UIVertex& v : vh.vertices()) {
-      Vector3 p = m.multiplyPoint3x4(v.position);
-      if (!world && b.camera) {
-        const Vector3 s = b.camera->worldToScreenPoint(p);
-        p = Vector3(s.x, s.y, 0);
-      }
-      mn = Vector2::min(mn, Vector2(p.x, p.y));
-      mx = Vector2::max(mx, Vector2(p.x, p.y));
-      if (plainColour) {
-        out.push_back({p, v.color, v.uv0});
-      } else {
-        Color c = Color(v.color) * tint;
-        c.a *= e.alpha;
-        if (grey) {
-          const float l = (0.3f * c.r + 0.59f * c.g + 0.11f * c.b) * 0.6f;
-          c = Color(l, l, l, c.a);
+    GraphicDrawCache& cache = g->drawCache();
+    // A bar that did not move keeps its placed vertices; the rest are placed exactly as before.
+    const bool reuse = cache.valid && !projected && cache.transform == t && cache.transformVersion == transformVersion &&
+                       cache.meshVersion == g->meshVersion() && sameBits(cache.tint, tint) &&
+                       sameBits(cache.alpha, e.alpha) && cache.grey == grey;
+    if (!reuse) {
+      const bool plainColour = !grey && e.alpha >= 1 && tint.r == 1 && tint.g == 1 && tint.b == 1 && tint.a == 1;
+      std::vector<UiVertex>& out = cache.vertices;
+      out.clear();
+      out.reserve(vh.vertices().size());
+      Vector2 mn(Mathf::Infinity, Mathf::Infinity), mx(Mathf::NegativeInfinity, Mathf::NegativeInfinity);
+      for (const UIVertex& v : vh.vertices()) {
+        Vector3 p = m.multiplyPoint3x4(v.position);
+        if (projected) {
+          const Vector3 s = b.camera->worldToScreenPoint(p);
+          p = Vector3(s.x, s.y, 0);
         }
-        out.push_back({p, Color32(c), v.uv0});
+        mn = Vector2::min(mn, Vector2(p.x, p.y));
+        mx = Vector2::max(mx, Vector2(p.x, p.y));
+        if (plainColour) {
+          out.push_back({p, v.color, v.uv0});
+        } else {
+          Color c = Color(v.color) * tint;
+          c.a *= e.alpha;
+          if (grey) {
+            const float l = (0.3f * c.r + 0.59f * c.g + 0.11f * c.b) * 0.6f;
+            c = Color(l, l, l, c.a);
+          }
+          out.push_back({p, Color32(c), v.uv0});
+        }
       }
+      cache.min = mn;
+      cache.max = mx;
+      cache.transform = t;
+      cache.transformVersion = transformVersion;
+      cache.meshVersion = g->meshVersion();
+      cache.tint = tint;
+      cache.alpha = e.alpha;
+      cache.grey = grey;
+      cache.valid = !projected;
     }
+    const std::vector<UiVertex>* placed = &cache.vertices;
+    Vector2 mn = cache.min, mx = cache.max;
     auto material = g->material();
     // A material with "_Scale" grows or shrinks the graphic about its own centre.
     static const int idScale = Shader::propertyToID("_Scale");
     if (material && material->hasProperty(idScale)) {
       const float k = material->getFloat(idScale);
       if (k != 1.0f) {
+        scaled_ = cache.vertices;
+        std::vector<UiVertex>& out = scaled_;
         Vector3 lo = out.front().position, hi = lo;
         for (const UiVertex& v : out) {
           lo = Vector3::min(lo, v.position);
@@ -476,9 +508,10 @@ void UiSystem::emit(const UiBatch& b) {
         for (UiVertex& v : out) v.position = centre + (v.position - centre) * k;
         mn = Vector2(centre.x, centre.y) + (mn - Vector2(centre.x, centre.y)) * k;
         mx = Vector2(centre.x, centre.y) + (mx - Vector2(centre.x, centre.y)) * k;
+        placed = &scaled_;
       }
     }
-    append(b, e, out, vh.indices(), mn, mx, std::move(material), g->mainTexture());
+    append(b, e, *placed, vh.indices(), mn, mx, std::move(material), g->mainTexture());
   }
 }
 

@@ -105,6 +105,7 @@ class UiSystem : public EngineService {
   std::vector<Ref<ParticleSystemRenderer>> canvasRenderers_;
   std::vector<UiVertex> scratch_;
   std::vector<uint32_t> scratchIndices_;
+  std::vector<UiVertex> scaled_;
   int hook_ = 0;
   int passes_ = 0;
   bool running_ = false;

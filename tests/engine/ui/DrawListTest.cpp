@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -239,6 +241,58 @@ TEST_F(UiDrawLists, TheRendererOverlayDrawsEachBatchAsTheListHasItAndKeepsUnchan
   stepFrames(1);
   expectMeshesMatchTheList("after A turned red");
   EXPECT_NE(meshes[0]->version(), va);
+}
+
+
+// Vertices a graphic kept from an earlier frame stand only while nothing they came from changed:
+// after each change every graphic's drawn vertices are its geometry placed by its matrix now.
+TEST_F(UiDrawLists, KeptVerticesFollowEveryChangeOfWhatTheyCameFrom) {
+  RectTransform* bar = rect("Bar", nullptr, Vector2(-200, 100), Vector2(200, 40));
+  RectTransform* other = rect("Other", nullptr, Vector2(150, -80), Vector2(100, 100));
+  Image* back = image("Back", bar, Vector2::zero(), Vector2(200, 40));
+  Image* fill = image("Fill", back->transform(), Vector2(-10, 0), Vector2(150, 30));
+  Image* still = image("Still", other, Vector2::zero(), Vector2(60, 60));
+  auto* group = bar->gameObject()->addComponent<CanvasGroup>();
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}},
+      {"the bar follows its enemy", [&] { bar->setAnchoredPosition(Vector2(-180.25f, 110.5f)); }},
+      {"again, by the plain transform", [&] { bar->setLocalPosition(bar->localPosition() + Vector3(3.5f, -1, 0)); }},
+      {"a parent scaled", [&] { back->transform()->setLocalScale(Vector3(0.5f, 2, 1)); }},
+      {"a parent turned", [&] { bar->setLocalEulerAngles(Vector3(0, 0, 30)); }},
+      {"moved under another parent", [&] { fill->transform()->setParent(other, false); }},
+      {"the group fades", [&] { group->setAlpha(0.5f); }},
+      {"a new colour", [&] { still->setColor(Color(1, 0, 0, 0.75f)); }},
+      {"a new size", [&] { fill->rectTransform()->setSizeDelta(Vector2(80, 30)); }},
+      {"a tint", [&] { still->crossFadeColor(Color(0.5f, 0.5f, 0.5f, 1), 0, true, true); }},
+      {"the canvas moves everything", [&] { canvas->setScaleFactor(2); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    const UiDrawList& l = frame();
+    for (Graphic* g : {static_cast<Graphic*>(back), static_cast<Graphic*>(fill), static_cast<Graphic*>(still)}) {
+      SCOPED_TRACE(g->gameObject()->name());
+      const UiDrawnElement* e = l.find(g);
+      ASSERT_NE(e, nullptr);
+      const auto& local = g->mesh().vertices();
+      ASSERT_EQ(e->vertexCount, local.size());
+      const Matrix4x4& m = g->transform()->localToWorldMatrix();
+      const float alpha = g->transform()->isChildOf(bar) ? group->alpha() : 1.0f;
+      for (uint32_t i = 0; i < e->vertexCount; ++i) {
+        const UiVertex& v = l.vertices[e->firstVertex + i];
+        const Vector3 want = m.multiplyPoint3x4(local[i].position);
+        EXPECT_EQ(v.position.x, want.x);
+        EXPECT_EQ(v.position.y, want.y);
+        const Color wantColour = Color(local[i].color) * g->tint();
+        EXPECT_EQ(v.color.a, Color32(Color(0, 0, 0, wantColour.a * alpha)).a);
+        EXPECT_EQ(v.color.r, Color32(wantColour).r);
+      }
+    }
+  }
 }
 
 }  // namespace
