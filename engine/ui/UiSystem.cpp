@@ -7,6 +7,7 @@
 #include "engine/animation/ParticleSystem.h"
 #include "engine/animation/ParticleSystemRenderer.h"
 #include "engine/app/Screen.h"
+#include "engine/core/Behaviour.h"
 #include "engine/math/Mathf.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -93,29 +94,64 @@ void UiSystem::update() {
   running_ = true;
   ++passes_;
   fitCanvases();
-  const auto selectables = selectables_;
+  // Walked over a copy (a state change may add or remove selectables); the copy's storage is kept.
+  std::vector<Selectable*>& selectables = selectablesScratch_;
+  selectables.assign(selectables_.begin(), selectables_.end());
   for (Selectable* s : selectables)
     if (std::find(selectables_.begin(), selectables_.end(), s) != selectables_.end()) s->refreshState();
   const float dt = Time::deltaTime(), udt = Time::unscaledDeltaTime();
   std::erase_if(fades_, [&](const Ref<Graphic>& g) { return !g || !g->stepFade(dt, udt); });
-  runLayout();
-  buildDrawList();
+  // Laying out sizes and places rects; it never switches canvases or objects on or off, moves
+  // them in the hierarchy or changes their sorting, so layout and drawing share one list of roots.
+  const std::vector<Canvas*> roots = rootCanvases();
+  runLayout(roots);
+  buildDrawList(roots);
   running_ = false;
 }
 
 void UiSystem::fitCanvases() {
-  const auto canvases = canvases_;
+  std::vector<Canvas*>& canvases = canvasesScratch_;
+  canvases.assign(canvases_.begin(), canvases_.end());
   for (Canvas* c : canvases) c->fitToScreen();
 }
 
 namespace {
-void layoutWalk(GameObject* go) {
+// What the layout pass needs of one object's components, in one look at them.
+struct LayoutKinds {
+  bool controller = false;  // a live layout controller: the object may root a layout
+  bool group = false;       // a live layout group: its children's layouts belong to it
+};
+
+LayoutKinds layoutKindsOf(const GameObject* go) {
+  LayoutKinds k;
+  for (size_t i = 0; i < go->components().size(); ++i) {
+    const Component* c = go->components()[i].get();
+    const unsigned kinds = uiKindsOf(c);
+    if (!(kinds & (kUiLayoutController | kUiLayoutGroup)) || c->isDestroyRequested()) continue;
+    auto* b = dynamic_cast<const Behaviour*>(c);
+    if (b && !b->isActiveAndEnabled()) continue;
+    k.controller = k.controller || (kinds & kUiLayoutController);
+    k.group = k.group || (kinds & kUiLayoutGroup);
+  }
+  return k;
+}
+
+// A layout root is an active object with a live controller whose parent has no live layout group
+// (LayoutRebuilder::isLayoutRoot); the walk hands each object its parent's answer instead of
+// asking again for every child.
+void layoutWalk(GameObject* go, bool parentHasGroup) {
   if (!go->activeInHierarchy()) return;
+  const LayoutKinds k = layoutKindsOf(go);
   if (auto* rt = componentCast<RectTransform>(go->transform())) {
     rt->validate();
-    if (LayoutRebuilder::isLayoutRoot(go)) LayoutRebuilder::forceRebuildLayoutImmediate(rt);
+    if (k.controller && !parentHasGroup) LayoutRebuilder::forceRebuildLayoutImmediate(rt);
   }
-  for (size_t i = 0; i < go->children().size(); ++i) layoutWalk(go->children()[i].get());
+  for (size_t i = 0; i < go->children().size(); ++i) layoutWalk(go->children()[i].get(), k.group);
+}
+
+void layoutWalkFrom(GameObject* root) {
+  const GameObject* p = root->parent();
+  layoutWalk(root, p && layoutKindsOf(p).group);
 }
 
 struct WalkState {
@@ -247,9 +283,11 @@ void walk(GameObject* go, WalkState st, size_t batch, std::vector<UiBatch>& out,
 }
 }  // namespace
 
-void UiSystem::runLayout() {
-  for (Canvas* root : rootCanvases())
-    if (root->gameObject()) layoutWalk(root->gameObject());
+void UiSystem::runLayout() { runLayout(rootCanvases()); }
+
+void UiSystem::runLayout(const std::vector<Canvas*>& roots) {
+  for (Canvas* root : roots)
+    if (root->gameObject()) layoutWalkFrom(root->gameObject());
 }
 
 void UiSystem::collect(Canvas* root, std::vector<UiBatch>& out) const {
@@ -270,7 +308,9 @@ void UiSystem::collect(Canvas* root, std::vector<UiBatch>& out) const {
   walk(root->gameObject(), st, out.size() - 1, out, root, scratch);
 }
 
-void UiSystem::buildDrawList() {
+void UiSystem::buildDrawList() { buildDrawList(rootCanvases()); }
+
+void UiSystem::buildDrawList(const std::vector<Canvas*>& roots) {
   list_.clear();
   for (auto& r : canvasRenderers_)
     if (r) r->drawnByCanvas = false;
@@ -278,7 +318,7 @@ void UiSystem::buildDrawList() {
   list_.screenWidth = Screen::width();
   list_.screenHeight = Screen::height();
   std::vector<UiBatch> batches;
-  for (Canvas* root : rootCanvases()) collect(root, batches);
+  for (Canvas* root : roots) collect(root, batches);
   std::stable_sort(batches.begin(), batches.end(), [](const UiBatch& a, const UiBatch& b) {
     if (a.rank != b.rank) return a.rank < b.rank;
     return a.sortingOrder < b.sortingOrder;
