@@ -199,6 +199,42 @@ void Mesh::clear(bool) {
   changed();
 }
 
+void Mesh::swapInGeometry(std::vector<Vector3>& vertices, std::vector<Color>& colors, std::vector<Vector2>& uv,
+                          std::vector<int>& triangles) {
+  vertices_.swap(vertices);
+  normals_.clear();
+  tangents_.clear();
+  colors_.swap(colors);
+  if (!attributeFits(colors_, vertices_.size(), "colors", name())) colors_.clear();
+  uv_.swap(uv);
+  if (!attributeFits(uv_, vertices_.size(), "uv", name())) uv_.clear();
+  if (subMeshes_.size() != 1) {
+    subMeshes_.resize(1);
+    topologies_.assign(1, MeshTopology::Triangles);
+  }
+  topologies_[0] = MeshTopology::Triangles;
+  subMeshes_[0].swap(triangles);
+  bool fits = subMeshes_[0].size() % 3 == 0;
+  if (!fits)
+    Debug::logError("Mesh \"" + name() + "\": " + std::to_string(subMeshes_[0].size()) +
+                    " indices is not a multiple of 3; ignored");
+  const int n = vertexCount();
+  for (size_t k = 0; fits && k < subMeshes_[0].size(); ++k)
+    if (const int i = subMeshes_[0][k]; i < 0 || i >= n) {
+      Debug::logError("Mesh \"" + name() + "\": triangle index " + std::to_string(i) + " is outside the " +
+                      std::to_string(n) + " vertices; ignored");
+      fits = false;
+    }
+  if (!fits) {
+    // Kept for the caller to refill, as the refused setter would leave the mesh without triangles.
+    triangles.swap(subMeshes_[0]);
+    subMeshes_.clear();
+    topologies_.clear();
+  }
+  recalculateBounds();
+  changed();
+}
+
 void Mesh::recalculateNormals() {
   std::vector<Vector3> n(vertices_.size(), Vector3::zero());
   for (size_t si = 0; si < subMeshes_.size(); ++si) {

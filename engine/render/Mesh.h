@@ -78,6 +78,12 @@ class Mesh : public Object, public std::enable_shared_from_this<Mesh> {
   // Empties the mesh. keepVertexLayout is accepted for familiarity; attribute arrays are simply
   // emptied either way.
   void clear(bool keepVertexLayout = true);
+  // The whole mesh at once, as clear() and the setters of vertices, colours, uv and one sub-mesh
+  // of triangles would leave it, checked the same way. The arrays are swapped in: the caller gets
+  // the mesh's old ones back to refill, so a mesh rebuilt every frame (the UI's batches) allocates
+  // nothing once its arrays have grown.
+  void swapInGeometry(std::vector<Vector3>& vertices, std::vector<Color>& colors, std::vector<Vector2>& uv,
+                      std::vector<int>& triangles);
   void recalculateNormals();
   void recalculateBounds();
   // A hint that the mesh changes often; back ends upload it with a streaming usage.

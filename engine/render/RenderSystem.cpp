@@ -517,7 +517,14 @@ void RenderSystem::render() {
   }
   if (!overlays_.empty()) {
     ViewDrawList& ov = views_.back();
+    // A fresh overlay view that keeps last frame's item storage (the UI adds hundreds each frame).
+    std::vector<DrawItem> items = std::move(ov.items);
+    std::vector<DrawItem> casters = std::move(ov.shadowCasters);
+    items.clear();
+    casters.clear();
     ov = ViewDrawList{};
+    ov.items = std::move(items);
+    ov.shadowCasters = std::move(casters);
     ov.pixelRect = Rect(0, 0, static_cast<float>(frame_.width), static_cast<float>(frame_.height));
     ov.clearFlags = CameraClearFlags::Nothing;
     ov.projection = Matrix4x4::ortho(0, static_cast<float>(frame_.width), 0, static_cast<float>(frame_.height), -10000, 10000);

@@ -114,6 +114,7 @@ const VertexHelper& Graphic::mesh() {
   if (meshDirty_ || !(r == meshRect_) || meshStale()) {
     meshDirty_ = false;
     meshRect_ = r;
+    ++meshVersion_;
     mesh_.clear();
     onPopulateMesh(mesh_);
   }

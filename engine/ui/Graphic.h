@@ -6,14 +6,30 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/UiDrawList.h"
 #include "engine/ui/VertexHelper.h"
 
 namespace hm {
 class Camera;
+class Transform;
 class Material;
 class Texture;
 class Canvas;
 class RectTransform;
+
+// What the UI pass made of a graphic's geometry in its last frame (vertices placed on the screen
+// or in the world, coloured), with what it was made from: reused while none of that has changed.
+struct GraphicDrawCache {
+  std::vector<UiVertex> vertices;
+  Vector2 min, max;
+  const Transform* transform = nullptr;
+  unsigned transformVersion = 0;
+  uint64_t meshVersion = 0;
+  Color tint;
+  float alpha = 0;
+  bool grey = false;
+  bool valid = false;
+};
 
 // Anything the UI draws. Subclasses build their geometry in local space in onPopulateMesh; it is
 // kept until something marks it dirty or the rect changes shape. The drawn colour is color() times
@@ -73,6 +89,9 @@ class Graphic : public Behaviour {
 
   // UI pass bookkeeping.
   void setDepth(int d) { depth_ = d; }
+  // Changes each time the local geometry is rebuilt.
+  uint64_t meshVersion() const { return meshVersion_; }
+  GraphicDrawCache& drawCache() { return drawCache_; }
   // Text rebuilds when the pixel scale it was rasterised at changes.
   virtual void setPixelScale(float) {}
 
@@ -93,6 +112,8 @@ class Graphic : public Behaviour {
   VertexHelper mesh_;
   Rect meshRect_;
   bool meshDirty_ = true;
+  uint64_t meshVersion_ = 0;
+  GraphicDrawCache drawCache_;
   int depth_ = -1;
   mutable Ref<Canvas> canvas_;
   mutable unsigned canvasEpoch_ = 0;

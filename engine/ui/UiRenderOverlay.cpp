@@ -1,6 +1,7 @@
 #include "engine/ui/UiRenderOverlay.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
@@ -26,6 +27,14 @@ UiRenderOverlay::UiRenderOverlay() {
 // left to draw.
 UiRenderOverlay::~UiRenderOverlay() { state_->items.clear(); }
 
+namespace {
+// Bit for bit, so a batch is left alone only when the mesh would get exactly what it holds.
+template <class T>
+bool sameBits(const std::vector<T>& a, const std::vector<T>& b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+}  // namespace
+
 std::shared_ptr<Mesh> UiRenderOverlay::meshFor(size_t index, const UiDrawList& list, const UiDrawCommand& cmd) {
   while (meshes_.size() <= index) {
     auto m = Mesh::create("UI Batch");
@@ -39,27 +48,28 @@ std::shared_ptr<Mesh> UiRenderOverlay::meshFor(size_t index, const UiDrawList& l
     lo = std::min(lo, i);
     hi = std::max(hi, i);
   }
-  std::vector<Vector3> pos;
-  std::vector<Color32> col;
-  std::vector<Vector2> uv;
   const size_t n = cmd.indexCount ? hi - lo + 1 : 0;
-  pos.reserve(n);
-  col.reserve(n);
-  uv.reserve(n);
+  pos_.clear();
+  col_.clear();
+  uv_.clear();
+  tris_.clear();
+  pos_.reserve(n);
+  col_.reserve(n);
+  uv_.reserve(n);
   for (size_t i = 0; i < n; ++i) {
     const UiVertex& v = list.vertices[lo + i];
-    pos.push_back(v.position);
-    col.push_back(v.color);
-    uv.push_back(v.uv);
+    pos_.push_back(v.position);
+    col_.push_back(static_cast<Color>(v.color));
+    uv_.push_back(v.uv);
   }
-  std::vector<int> tris;
-  tris.reserve(cmd.indexCount);
-  for (uint32_t k = 0; k < cmd.indexCount; ++k) tris.push_back(static_cast<int>(list.indices[cmd.firstIndex + k] - lo));
-  mesh->clear();
-  mesh->setVertices(std::move(pos));
-  mesh->setColors32(col);
-  mesh->setUV(std::move(uv));
-  mesh->setTriangles(std::move(tris));
+  tris_.reserve(cmd.indexCount);
+  for (uint32_t k = 0; k < cmd.indexCount; ++k) tris_.push_back(static_cast<int>(list.indices[cmd.firstIndex + k] - lo));
+  // Most of the interface is the same from one frame to the next: an unchanged batch keeps its
+  // mesh (and its version, so a GPU back end does not upload it again).
+  const bool same = mesh->subMeshCount() == 1 && mesh->getTopology(0) == MeshTopology::Triangles &&
+                    mesh->normals().empty() && mesh->tangents().empty() && sameBits(pos_, mesh->vertices()) &&
+                    sameBits(col_, mesh->colors()) && sameBits(uv_, mesh->uv()) && sameBits(tris_, mesh->getTriangles(0));
+  if (!same) mesh->swapInGeometry(pos_, col_, uv_, tris_);
   return mesh;
 }
 

@@ -4,7 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace hm {
@@ -52,6 +55,11 @@ class UiRenderOverlay : public UiDrawSink {
   RenderSystem* system_ = nullptr;
   int overlayId_ = 0;
   std::vector<std::shared_ptr<Mesh>> meshes_;
+  // A batch's arrays while it is put together (swapped with its mesh's old ones when it changed).
+  std::vector<Vector3> pos_;
+  std::vector<Color> col_;
+  std::vector<Vector2> uv_;
+  std::vector<int> tris_;
   std::shared_ptr<State> state_ = std::make_shared<State>();
   // Values pin their key's material so its address cannot come back as another one.
   std::map<std::pair<const Material*, const Texture*>, std::pair<std::shared_ptr<Material>, std::shared_ptr<Material>>>

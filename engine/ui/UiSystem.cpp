@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/animation/ParticleSystem.h"
 #include "engine/animation/ParticleSystemRenderer.h"
 #include "engine/app/Screen.h"
+#include "engine/core/Behaviour.h"
 #include "engine/math/Mathf.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -92,29 +94,64 @@ void UiSystem::update() {
   running_ = true;
   ++passes_;
   fitCanvases();
-  const auto selectables = selectables_;
+  // Walked over a copy (a state change may add or remove selectables); the copy's storage is kept.
+  std::vector<Selectable*>& selectables = selectablesScratch_;
+  selectables.assign(selectables_.begin(), selectables_.end());
   for (Selectable* s : selectables)
     if (std::find(selectables_.begin(), selectables_.end(), s) != selectables_.end()) s->refreshState();
   const float dt = Time::deltaTime(), udt = Time::unscaledDeltaTime();
   std::erase_if(fades_, [&](const Ref<Graphic>& g) { return !g || !g->stepFade(dt, udt); });
-  runLayout();
-  buildDrawList();
+  // Laying out sizes and places rects; it never switches canvases or objects on or off, moves
+  // them in the hierarchy or changes their sorting, so layout and drawing share one list of roots.
+  const std::vector<Canvas*> roots = rootCanvases();
+  runLayout(roots);
+  buildDrawList(roots);
   running_ = false;
 }
 
 void UiSystem::fitCanvases() {
-  const auto canvases = canvases_;
+  std::vector<Canvas*>& canvases = canvasesScratch_;
+  canvases.assign(canvases_.begin(), canvases_.end());
   for (Canvas* c : canvases) c->fitToScreen();
 }
 
 namespace {
-void layoutWalk(GameObject* go) {
+// What the layout pass needs of one object's components, in one look at them.
+struct LayoutKinds {
+  bool controller = false;  // a live layout controller: the object may root a layout
+  bool group = false;       // a live layout group: its children's layouts belong to it
+};
+
+LayoutKinds layoutKindsOf(const GameObject* go) {
+  LayoutKinds k;
+  for (size_t i = 0; i < go->components().size(); ++i) {
+    const Component* c = go->components()[i].get();
+    const unsigned kinds = uiKindsOf(c);
+    if (!(kinds & (kUiLayoutController | kUiLayoutGroup)) || c->isDestroyRequested()) continue;
+    auto* b = dynamic_cast<const Behaviour*>(c);
+    if (b && !b->isActiveAndEnabled()) continue;
+    k.controller = k.controller || (kinds & kUiLayoutController);
+    k.group = k.group || (kinds & kUiLayoutGroup);
+  }
+  return k;
+}
+
+// A layout root is an active object with a live controller whose parent has no live layout group
+// (LayoutRebuilder::isLayoutRoot); the walk hands each object its parent's answer instead of
+// asking again for every child.
+void layoutWalk(GameObject* go, bool parentHasGroup) {
   if (!go->activeInHierarchy()) return;
+  const LayoutKinds k = layoutKindsOf(go);
   if (auto* rt = componentCast<RectTransform>(go->transform())) {
     rt->validate();
-    if (LayoutRebuilder::isLayoutRoot(go)) LayoutRebuilder::forceRebuildLayoutImmediate(rt);
+    if (k.controller && !parentHasGroup) LayoutRebuilder::forceRebuildLayoutImmediate(rt);
   }
-  for (size_t i = 0; i < go->children().size(); ++i) layoutWalk(go->children()[i].get());
+  for (size_t i = 0; i < go->children().size(); ++i) layoutWalk(go->children()[i].get(), k.group);
+}
+
+void layoutWalkFrom(GameObject* root) {
+  const GameObject* p = root->parent();
+  layoutWalk(root, p && layoutKindsOf(p).group);
 }
 
 struct WalkState {
@@ -246,9 +283,11 @@ void walk(GameObject* go, WalkState st, size_t batch, std::vector<UiBatch>& out,
 }
 }  // namespace
 
-void UiSystem::runLayout() {
-  for (Canvas* root : rootCanvases())
-    if (root->gameObject()) layoutWalk(root->gameObject());
+void UiSystem::runLayout() { runLayout(rootCanvases()); }
+
+void UiSystem::runLayout(const std::vector<Canvas*>& roots) {
+  for (Canvas* root : roots)
+    if (root->gameObject()) layoutWalkFrom(root->gameObject());
 }
 
 void UiSystem::collect(Canvas* root, std::vector<UiBatch>& out) const {
@@ -269,7 +308,9 @@ void UiSystem::collect(Canvas* root, std::vector<UiBatch>& out) const {
   walk(root->gameObject(), st, out.size() - 1, out, root, scratch);
 }
 
-void UiSystem::buildDrawList() {
+void UiSystem::buildDrawList() { buildDrawList(rootCanvases()); }
+
+void UiSystem::buildDrawList(const std::vector<Canvas*>& roots) {
   list_.clear();
   for (auto& r : canvasRenderers_)
     if (r) r->drawnByCanvas = false;
@@ -277,7 +318,7 @@ void UiSystem::buildDrawList() {
   list_.screenWidth = Screen::width();
   list_.screenHeight = Screen::height();
   std::vector<UiBatch> batches;
-  for (Canvas* root : rootCanvases()) collect(root, batches);
+  for (Canvas* root : roots) collect(root, batches);
   std::stable_sort(batches.begin(), batches.end(), [](const UiBatch& a, const UiBatch& b) {
     if (a.rank != b.rank) return a.rank < b.rank;
     return a.sortingOrder < b.sortingOrder;
@@ -416,9 +457,17 @@ void UiSystem::emitParticles(const UiBatch& b, const UiElement& e) {
   append(b, e, scratch_, scratchIndices_, mn, mx, std::move(material), std::move(texture));
 }
 
+namespace {
+bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool sameBits(const Color& a, const Color& b) {
+  return sameBits(a.r, b.r) && sameBits(a.g, b.g) && sameBits(a.b, b.b) && sameBits(a.a, b.a);
+}
+}  // namespace
+
 void UiSystem::emit(const UiBatch& b) {
   const bool world = b.mode == RenderMode::WorldSpace;
-  std::vector<UiVertex> out;
+  // Projected through a camera, a vertex depends on the camera too: those are placed afresh.
+  const bool projected = !world && b.camera;
   for (const UiElement& e : b.elements) {
     if (e.particles) {
       emitParticles(b, e);
@@ -430,43 +479,66 @@ void UiSystem::emit(const UiBatch& b) {
     g->setPixelScale(b.pixelScale);
     const VertexHelper& vh = g->mesh();
     if (vh.vertices().empty() || vh.indices().empty()) continue;
-    const Matrix4x4& m = g->transform()->localToWorldMatrix();
+    const Transform* t = g->transform();
+    const Matrix4x4& m = t->localToWorldMatrix();
+    // Read once the matrix is clean: any later move of it or an ancestor changes it.
+    const unsigned transformVersion = t->version();
     const Color tint = g->tint();
     // A material with "_Grayscale" above 0 draws the graphic in greys (locked and preview views).
     static const int idGrayscale = Shader::propertyToID("_Grayscale");
     const auto ownMaterial = g->hasCustomMaterial() ? g->material() : nullptr;
     const bool grey = ownMaterial && ownMaterial->hasProperty(idGrayscale) && ownMaterial->getFloat(idGrayscale) > 0;
-    const bool plainColour =
-        !grey && e.alpha >= 1 && tint.r == 1 && tint.g == 1 && tint.b == 1 && tint.a == 1;
-    out.clear();
-    out.reserve(vh.vertices().size());
-    Vector2 mn(Mathf::Infinity, Mathf::Infinity), mx(Mathf::NegativeInfinity, Mathf::NegativeInfinity);
-    for (const UIVertex& v : vh.vertices()) {
-      Vector3 p = m.multiplyPoint3x4(v.position);
-      if (!world && b.camera) {
-        const Vector3 s = b.camera->worldToScreenPoint(p);
-        p = Vector3(s.x, s.y, 0);
-      }
-      mn = Vector2::min(mn, Vector2(p.x, p.y));
-      mx = Vector2::max(mx, Vector2(p.x, p.y));
-      if (plainColour) {
-        out.push_back({p, v.color, v.uv0});
-      } else {
-        Color c = Color(v.color) * tint;
-        c.a *= e.alpha;
-        if (grey) {
-          const float l = (0.3f * c.r + 0.59f * c.g + 0.11f * c.b) * 0.6f;
-          c = Color(l, l, l, c.a);
+    GraphicDrawCache& cache = g->drawCache();
+    // A bar that did not move keeps its placed vertices; the rest are placed exactly as before.
+    const bool reuse = cache.valid && !projected && cache.transform == t && cache.transformVersion == transformVersion &&
+                       cache.meshVersion == g->meshVersion() && sameBits(cache.tint, tint) &&
+                       sameBits(cache.alpha, e.alpha) && cache.grey == grey;
+    if (!reuse) {
+      const bool plainColour = !grey && e.alpha >= 1 && tint.r == 1 && tint.g == 1 && tint.b == 1 && tint.a == 1;
+      std::vector<UiVertex>& out = cache.vertices;
+      out.clear();
+      out.reserve(vh.vertices().size());
+      Vector2 mn(Mathf::Infinity, Mathf::Infinity), mx(Mathf::NegativeInfinity, Mathf::NegativeInfinity);
+      for (const UIVertex& v : vh.vertices()) {
+        Vector3 p = m.multiplyPoint3x4(v.position);
+        if (projected) {
+          const Vector3 s = b.camera->worldToScreenPoint(p);
+          p = Vector3(s.x, s.y, 0);
         }
-        out.push_back({p, Color32(c), v.uv0});
+        mn = Vector2::min(mn, Vector2(p.x, p.y));
+        mx = Vector2::max(mx, Vector2(p.x, p.y));
+        if (plainColour) {
+          out.push_back({p, v.color, v.uv0});
+        } else {
+          Color c = Color(v.color) * tint;
+          c.a *= e.alpha;
+          if (grey) {
+            const float l = (0.3f * c.r + 0.59f * c.g + 0.11f * c.b) * 0.6f;
+            c = Color(l, l, l, c.a);
+          }
+          out.push_back({p, Color32(c), v.uv0});
+        }
       }
+      cache.min = mn;
+      cache.max = mx;
+      cache.transform = t;
+      cache.transformVersion = transformVersion;
+      cache.meshVersion = g->meshVersion();
+      cache.tint = tint;
+      cache.alpha = e.alpha;
+      cache.grey = grey;
+      cache.valid = !projected;
     }
+    const std::vector<UiVertex>* placed = &cache.vertices;
+    Vector2 mn = cache.min, mx = cache.max;
     auto material = g->material();
     // A material with "_Scale" grows or shrinks the graphic about its own centre.
     static const int idScale = Shader::propertyToID("_Scale");
     if (material && material->hasProperty(idScale)) {
       const float k = material->getFloat(idScale);
       if (k != 1.0f) {
+        scaled_ = cache.vertices;
+        std::vector<UiVertex>& out = scaled_;
         Vector3 lo = out.front().position, hi = lo;
         for (const UiVertex& v : out) {
           lo = Vector3::min(lo, v.position);
@@ -476,9 +548,10 @@ void UiSystem::emit(const UiBatch& b) {
         for (UiVertex& v : out) v.position = centre + (v.position - centre) * k;
         mn = Vector2(centre.x, centre.y) + (mn - Vector2(centre.x, centre.y)) * k;
         mx = Vector2(centre.x, centre.y) + (mx - Vector2(centre.x, centre.y)) * k;
+        placed = &scaled_;
       }
     }
-    append(b, e, out, vh.indices(), mn, mx, std::move(material), g->mainTexture());
+    append(b, e, *placed, vh.indices(), mn, mx, std::move(material), g->mainTexture());
   }
 }
 

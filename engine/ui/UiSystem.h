@@ -86,6 +86,9 @@ class UiSystem : public EngineService {
   int passCount() const { return passes_; }
 
  private:
+  // The pass's own steps, given the root canvases it worked out once.
+  void runLayout(const std::vector<Canvas*>& roots);
+  void buildDrawList(const std::vector<Canvas*>& roots);
   void emit(const UiBatch& batch);
   // Appends one element's screen (or world) geometry, joining the last command when it can.
   void append(const UiBatch& b, const UiElement& e, const std::vector<UiVertex>& vertices,
@@ -97,6 +100,9 @@ class UiSystem : public EngineService {
   std::vector<Canvas*> canvases_;
   std::vector<GraphicRaycaster*> raycasters_;
   std::vector<Selectable*> selectables_;
+  // Copies the pass walks over, kept so that a frame allocates none.
+  std::vector<Canvas*> canvasesScratch_;
+  std::vector<Selectable*> selectablesScratch_;
   std::vector<Ref<Graphic>> fades_;
   UiDrawList list_;
   UiDrawSink* sink_ = nullptr;
@@ -105,6 +111,7 @@ class UiSystem : public EngineService {
   std::vector<Ref<ParticleSystemRenderer>> canvasRenderers_;
   std::vector<UiVertex> scratch_;
   std::vector<uint32_t> scratchIndices_;
+  std::vector<UiVertex> scaled_;
   int hook_ = 0;
   int passes_ = 0;
   bool running_ = false;

@@ -47,6 +47,71 @@ TEST(Meshes, RefusesInputThatWouldMakeItUnreadable) {
   }
 }
 
+TEST(Meshes, GeometrySwappedInAtOnceIsWhatTheSettersWouldLeave) {
+  const std::vector<Vector3> verts{{0, 0, 0}, {0, 2, 0}, {3, 0, 1}, {3, 2, 1}};
+  const std::vector<Color> cols{Color::red(), Color::green(), Color::blue(), Color::white()};
+  const std::vector<Vector2> uvs{{0, 0}, {0, 1}, {1, 0}, {1, 1}};
+  const std::vector<int> tris{0, 1, 2, 2, 1, 3};
+  auto bySetters = Mesh::create();
+  bySetters->setVertices(verts);
+  bySetters->setColors(cols);
+  bySetters->setUV(uvs);
+  bySetters->setTriangles(tris);
+  // Swapped into a mesh that held something else: old normals and sub-meshes must not survive.
+  auto m = triangleMesh();
+  m->recalculateNormals();
+  m->setTriangles({0, 1, 2}, 1);
+  std::vector<Vector3> v = verts;
+  std::vector<Color> c = cols;
+  std::vector<Vector2> uv = uvs;
+  std::vector<int> t = tris;
+  const auto before = m->version();
+  m->swapInGeometry(v, c, uv, t);
+  EXPECT_GT(m->version(), before);
+  EXPECT_EQ(m->vertices(), bySetters->vertices());
+  EXPECT_EQ(m->colors(), bySetters->colors());
+  EXPECT_EQ(m->uv(), bySetters->uv());
+  EXPECT_TRUE(m->normals().empty());
+  ASSERT_EQ(m->subMeshCount(), 1);
+  EXPECT_EQ(m->getTriangles(0), tris);
+  EXPECT_EQ(m->bounds().min(), bySetters->bounds().min());
+  EXPECT_EQ(m->bounds().max(), bySetters->bounds().max());
+  // The caller gets the old arrays back to refill.
+  EXPECT_EQ(v.size(), 3u);
+  EXPECT_EQ(t, (std::vector<int>{0, 1, 2}));
+}
+
+TEST(Meshes, GeometrySwappedInIsCheckedLikeTheSetters) {
+  struct Case {
+    const char* what;
+    std::vector<Color> colors;
+    std::vector<int> triangles;
+    const char* error;
+    size_t colorsKept;
+    int subMeshes;
+  };
+  const Case cases[] = {
+      {"indices not in threes", {}, {0, 1}, "not a multiple of 3", 0, 0},
+      {"index past the vertices", {}, {0, 1, 3}, "outside the 3 vertices", 0, 0},
+      {"negative index", {}, {0, -1, 2}, "outside the 3 vertices", 0, 0},
+      {"colours of the wrong count", {Color::red()}, {0, 1, 2}, "colors has 1 entries", 0, 1},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    LogCapture log;
+    auto m = triangleMesh();
+    std::vector<Vector3> v{{0, 0, 0}, {0, 1, 0}, {1, 0, 0}};
+    std::vector<Color> c = k.colors;
+    std::vector<Vector2> uv;
+    std::vector<int> t = k.triangles;
+    m->swapInGeometry(v, c, uv, t);
+    EXPECT_TRUE(log.containsError(k.error));
+    EXPECT_EQ(m->vertexCount(), 3);
+    EXPECT_EQ(m->colors().size(), k.colorsKept);
+    EXPECT_EQ(m->subMeshCount(), k.subMeshes);
+  }
+}
+
 TEST(Meshes, NewVertexCountDropsAttributesOfTheOldOne) {
   auto m = Mesh::create();
   m->setVertices({{0, 0, 0}, {1, 0, 0}});

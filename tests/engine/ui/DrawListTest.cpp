@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
@@ -181,6 +186,113 @@ TEST_F(UiDrawLists, CameraCanvasesStandBeforeTheirCameraAndProjectToTheScreen) {
   ASSERT_FALSE(hits.empty());
   EXPECT_EQ(hits[0].gameObject.get(), img->gameObject());
   EXPECT_EQ(hits[0].eventCamera.get(), cam);
+}
+
+
+// The renderer's overlay holds one mesh per screen batch; whatever it keeps from an earlier frame
+// must be exactly what this frame's draw list says.
+TEST_F(UiDrawLists, TheRendererOverlayDrawsEachBatchAsTheListHasItAndKeepsUnchangedOnes) {
+  RenderSystem* rs = RenderSystem::current();
+  ASSERT_NE(rs, nullptr);
+  Image* a = image("A", nullptr, Vector2(-100, 0), Vector2(50, 50));
+  Image* b = image("B", nullptr, Vector2(100, 0), Vector2(30, 20));
+  b->setMaterial(Material::create("UI/Default"));  // its own batch
+  auto overlayMeshes = [&] {
+    std::vector<const Mesh*> out;
+    for (const DrawItem& d : rs->views().back().items) out.push_back(d.mesh);
+    return out;
+  };
+  auto expectMeshesMatchTheList = [&](const char* when) {
+    SCOPED_TRACE(when);
+    const UiDrawList& l = UiSystem::get().drawList();
+    const auto meshes = overlayMeshes();
+    ASSERT_EQ(meshes.size(), l.commands.size());
+    for (size_t c = 0; c < l.commands.size(); ++c) {
+      const UiDrawCommand& cmd = l.commands[c];
+      const Mesh& m = *meshes[c];
+      ASSERT_EQ(m.subMeshCount(), 1);
+      const std::vector<int>& tris = m.getTriangles(0);
+      ASSERT_EQ(tris.size(), cmd.indexCount);
+      for (uint32_t k = 0; k < cmd.indexCount; ++k) {
+        const UiVertex& want = l.vertices[l.indices[cmd.firstIndex + k]];
+        const size_t i = static_cast<size_t>(tris[k]);
+        EXPECT_EQ(m.vertices()[i].x, want.position.x);
+        EXPECT_EQ(m.vertices()[i].y, want.position.y);
+        EXPECT_EQ(Color32(m.colors()[i]).r, want.color.r);
+        EXPECT_EQ(m.uv()[i].x, want.uv.x);
+      }
+    }
+  };
+  stepFrames(1);
+  expectMeshesMatchTheList("first frame");
+  auto meshes = overlayMeshes();
+  ASSERT_EQ(meshes.size(), 2u);
+  const uint64_t va = meshes[0]->version(), vb = meshes[1]->version();
+  stepFrames(1);
+  EXPECT_EQ(meshes[0]->version(), va);
+  EXPECT_EQ(meshes[1]->version(), vb);
+  // B moves and A changes colour: both batches are rebuilt, each to what the list now holds.
+  b->rectTransform()->setAnchoredPosition(Vector2(120, 10));
+  stepFrames(1);
+  expectMeshesMatchTheList("after B moved");
+  EXPECT_EQ(meshes[0]->version(), va);
+  EXPECT_NE(meshes[1]->version(), vb);
+  a->setColor(Color::red());
+  stepFrames(1);
+  expectMeshesMatchTheList("after A turned red");
+  EXPECT_NE(meshes[0]->version(), va);
+}
+
+
+// Vertices a graphic kept from an earlier frame stand only while nothing they came from changed:
+// after each change every graphic's drawn vertices are its geometry placed by its matrix now.
+TEST_F(UiDrawLists, KeptVerticesFollowEveryChangeOfWhatTheyCameFrom) {
+  RectTransform* bar = rect("Bar", nullptr, Vector2(-200, 100), Vector2(200, 40));
+  RectTransform* other = rect("Other", nullptr, Vector2(150, -80), Vector2(100, 100));
+  Image* back = image("Back", bar, Vector2::zero(), Vector2(200, 40));
+  Image* fill = image("Fill", back->transform(), Vector2(-10, 0), Vector2(150, 30));
+  Image* still = image("Still", other, Vector2::zero(), Vector2(60, 60));
+  auto* group = bar->gameObject()->addComponent<CanvasGroup>();
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}},
+      {"the bar follows its enemy", [&] { bar->setAnchoredPosition(Vector2(-180.25f, 110.5f)); }},
+      {"again, by the plain transform", [&] { bar->setLocalPosition(bar->localPosition() + Vector3(3.5f, -1, 0)); }},
+      {"a parent scaled", [&] { back->transform()->setLocalScale(Vector3(0.5f, 2, 1)); }},
+      {"a parent turned", [&] { bar->setLocalEulerAngles(Vector3(0, 0, 30)); }},
+      {"moved under another parent", [&] { fill->transform()->setParent(other, false); }},
+      {"the group fades", [&] { group->setAlpha(0.5f); }},
+      {"a new colour", [&] { still->setColor(Color(1, 0, 0, 0.75f)); }},
+      {"a new size", [&] { fill->rectTransform()->setSizeDelta(Vector2(80, 30)); }},
+      {"a tint", [&] { still->crossFadeColor(Color(0.5f, 0.5f, 0.5f, 1), 0, true, true); }},
+      {"the canvas moves everything", [&] { canvas->setScaleFactor(2); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    const UiDrawList& l = frame();
+    for (Graphic* g : {static_cast<Graphic*>(back), static_cast<Graphic*>(fill), static_cast<Graphic*>(still)}) {
+      SCOPED_TRACE(g->gameObject()->name());
+      const UiDrawnElement* e = l.find(g);
+      ASSERT_NE(e, nullptr);
+      const auto& local = g->mesh().vertices();
+      ASSERT_EQ(e->vertexCount, local.size());
+      const Matrix4x4& m = g->transform()->localToWorldMatrix();
+      const float alpha = g->transform()->isChildOf(bar) ? group->alpha() : 1.0f;
+      for (uint32_t i = 0; i < e->vertexCount; ++i) {
+        const UiVertex& v = l.vertices[e->firstVertex + i];
+        const Vector3 want = m.multiplyPoint3x4(local[i].position);
+        EXPECT_EQ(v.position.x, want.x);
+        EXPECT_EQ(v.position.y, want.y);
+        const Color wantColour = Color(local[i].color) * g->tint();
+        EXPECT_EQ(v.color.a, Color32(Color(0, 0, 0, wantColour.a * alpha)).a);
+        EXPECT_EQ(v.color.r, Color32(wantColour).r);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -164,6 +164,40 @@ TEST_F(Layouts, ContentSizeFitterWrapsALabelAndAGroupAroundTheirContent) {
   EXPECT_FLOAT_EQ(list->rect().height, 20 + 3 * 40 + 2 * 5);
 }
 
+// The frame's pass lays out each layout root once: an object with a live controller whose parent
+// has no live group. A switched-off group leaves its children to lay themselves out.
+TEST_F(Layouts, TheFramePassRebuildsEachLayoutRootOnce) {
+  struct Case {
+    const char* what;
+    bool groupEnabled;
+    bool groupActive;
+    bool fitterOnGroup;
+    int rebuilds;
+  };
+  const Case cases[] = {
+      {"a live group takes its children's layouts", true, true, false, 1},
+      {"a group that also fits itself is still one root", true, true, true, 1},
+      {"a switched-off group leaves two roots below it", false, true, false, 2},
+      {"a switched-off group with a fitter of its own", false, true, true, 3},
+      {"nothing under an inactive object", true, false, false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RectTransform* list = rect("List", nullptr, Vector2::zero(), Vector2(100, 10));
+    auto* group = list->gameObject()->addComponent<VerticalLayoutGroup>();
+    if (c.fitterOnGroup) list->gameObject()->addComponent<ContentSizeFitter>();
+    for (int i = 0; i < 2; ++i)
+      RectTransform::create("Item", list)->gameObject()->addComponent<ContentSizeFitter>();
+    group->setEnabled(c.groupEnabled);
+    list->gameObject()->setActive(c.groupActive);
+    stepFrames(1);
+    const int before = LayoutRebuilder::rebuildCount();
+    stepFrames(1);
+    EXPECT_EQ(LayoutRebuilder::rebuildCount() - before, c.rebuilds);
+    list->gameObject()->setActive(false);
+  }
+}
+
 TEST_F(Layouts, HighestPriorityLayoutElementWins) {
   RectTransform* r = rect("Icon", nullptr, Vector2::zero(), Vector2(10, 10));
   auto* text = r->gameObject()->addComponent<Text>();
