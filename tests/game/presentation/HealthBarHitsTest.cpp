@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/HealthBar.h"
+#include "tests/game/presentation/TestHealthBar.h"
 #include "tests/support/EngineFixture.h"
 
 namespace hm::game {
@@ -61,26 +62,8 @@ struct Case {
 
 class HealthBarHits : public test::EngineFixture {
 protected:
-    HealthBar* makeBar() {
-        GameObject* go = GameObject::create("Bar");
-        go->setActive(false);
-        auto* bar = go->addComponent<HealthBar>();
-        for (const char* name : {"Trail", "Fill"}) {
-            RectTransform* rect = RectTransform::create(name, go->transform());
-            rect->setPivot(Vector2(0, 0.5f));
-            rect->setSizeDelta(Vector2(100, 10));
-            (std::string(name) == "Fill" ? bar->fillImage : bar->decreasedHealthImage) =
-                rect->gameObject()->addComponent<Image>();
-        }
-        bar->healthText = GameObject::create("Value", go->transform())->addComponent<Text>();
-        go->setActive(true);
-        bar->SetMaxHealth(10);
-        bar->SetActualHealth(10);
-        return bar;
-    }
-    static float width(const Image* image) {
-        return dynamic_cast<const RectTransform*>(image->transform())->rect().width;
-    }
+    static HealthBar* makeBar() { return test::makeTestHealthBar(10); }
+    static float width(const Image* image) { return test::barWidth(image); }
 };
 
 TEST_F(HealthBarHits, ShowExactlyTheseValuesFrameByFrame) {

@@ -19,6 +19,7 @@
 #include "game/presentation/IngameTextHandler.h"
 #include "game/presentation/PauseScreenHandler.h"
 #include "tests/game/core/FlowTestSupport.h"
+#include "tests/game/presentation/TestHealthBar.h"
 #include "tests/support/EngineFixture.h"
 
 namespace hm::game {
@@ -35,25 +36,8 @@ protected:
         EngineFixture::TearDown();
     }
 
-    // A bar with fill, trail and number, made before it wakes; fill and trail are 100 wide.
-    HealthBar* makeBar(float maxHealth) {
-        GameObject* go = GameObject::create("Bar");
-        go->setActive(false);
-        auto* bar = go->addComponent<HealthBar>();
-        for (const char* name : {"Trail", "Fill"}) {
-            RectTransform* rect = RectTransform::create(name, go->transform());
-            rect->setPivot(Vector2(0, 0.5f));
-            rect->setSizeDelta(Vector2(100, 10));
-            (std::string(name) == "Fill" ? bar->fillImage : bar->decreasedHealthImage) =
-                rect->gameObject()->addComponent<Image>();
-        }
-        bar->healthText = GameObject::create("Value", go->transform())->addComponent<Text>();
-        go->setActive(true);
-        bar->SetMaxHealth(maxHealth);
-        bar->SetActualHealth(maxHealth);
-        return bar;
-    }
-    static float width(const Image* image) { return dynamic_cast<const RectTransform*>(image->transform())->rect().width; }
+    static HealthBar* makeBar(float maxHealth) { return test::makeTestHealthBar(maxHealth); }
+    static float width(const Image* image) { return test::barWidth(image); }
 };
 
 TEST_F(HudElements, AHealthBarClampsItsChangesAndTellsItsListeners) {
