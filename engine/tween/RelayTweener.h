@@ -11,6 +11,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenTiming.h"
 #include "engine/tween/Tweener.h"
 
 namespace hm::tween {
@@ -176,15 +177,7 @@ class RelayTweener final : public Tween {
   bool advance(size_t i, float dt) {
     Leg& leg = legs_[i];
     const double total = static_cast<double>(leg.delay) + static_cast<double>(leg.duration);
-    double full = leg.full + dt;
-    if (!(full >= 0)) full = 0;
-    constexpr double kSnap = 1e-5;
-    if (full > total - kSnap) full = total;
-    if (leg.duration > 0 && full > leg.delay) {
-      const double inLoops = (full - leg.delay) / leg.duration;
-      const double nearest = std::round(inLoops);
-      if (std::fabs(inLoops - nearest) * leg.duration < kSnap) full = leg.delay + nearest * leg.duration;
-    }
+    const double full = detail::snapPlayedTime(leg.full + dt, total, leg.delay, leg.duration);
     const double prev = leg.full;
     leg.full = full;
     if (full < leg.delay || (full == leg.delay && leg.delay > 0 && full < total)) {

@@ -1,4 +1,5 @@
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenTiming.h"
 
 #include <cmath>
 #include <limits>
@@ -172,16 +173,7 @@ void Tween::ensureStarted(bool callbacks) {
 Tween::Moved Tween::moveTo(double full, bool callbacks) {
   if (!active_) return Moved::Killed;
   const double total = totalFull();
-  if (!(full >= 0)) full = 0;
-  // Frame times are floats: a second of 0.01 s frames adds up to a hair under 1. Times within
-  // kSnap of the end or of a loop boundary count as on it, so loops and the end are not missed.
-  constexpr double kSnap = 1e-5;
-  if (full > total - kSnap) full = total;
-  if (duration_ > 0 && full > delay_) {
-    const double inLoops = (full - delay_) / duration_;
-    const double nearest = std::round(inLoops);
-    if (std::fabs(inLoops - nearest) * duration_ < kSnap) full = delay_ + nearest * duration_;
-  }
+  full = detail::snapPlayedTime(full, total, delay_, duration_);
   const double prev = full_;
   full_ = full;
   if (full < delay_ || (full == delay_ && delay_ > 0 && full < total)) {
