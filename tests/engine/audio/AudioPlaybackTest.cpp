@@ -320,6 +320,31 @@ TEST_F(AudioPlayback, TooManyVoicesSilenceTheLeastImportant) {
   }
 }
 
+// Equally important and equally loud: the voices beyond the limit are the ones whose sources
+// joined last, the same every frame (no flicker between equals).
+TEST_F(AudioPlayback, AmongEqualVoicesTheLatestSourcesAreSilenced) {
+  AudioClip* clip = tone(5.0f);
+  std::vector<AudioSource*> sources;
+  const int extra = 5;
+  for (int i = 0; i < AudioSystem::kMaxAudibleVoices + extra; ++i) {
+    AudioSource* s = makeSource(clip, "E" + std::to_string(i));
+    // A louder one late in the list pushes out one more of the equals.
+    s->setVolume(i == AudioSystem::kMaxAudibleVoices + 2 ? 1.0f : 0.5f);
+    s->play();
+    sources.push_back(s);
+  }
+  for (int frame = 0; frame < 3; ++frame) {
+    stepFrames(1);
+    for (size_t i = 0; i < sources.size(); ++i) {
+      VoiceSettings v;
+      ASSERT_TRUE(audio().voices().getSettings(sources[i]->mainVoiceId(), v));
+      const bool loud = i == AudioSystem::kMaxAudibleVoices + 2;
+      const bool silenced = !loud && i >= static_cast<size_t>(AudioSystem::kMaxAudibleVoices - 1);
+      EXPECT_EQ(v.gainLeft == 0.0f, silenced) << "frame " << frame << " source " << i;
+    }
+  }
+}
+
 TEST_F(AudioPlayback, ClipsLoadFromWavContentOnceAndMissingOnesAreReported) {
   auto root = dataDir / "content";
   std::filesystem::create_directories(root / "resources" / "Audio");
