@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <memory>
 
 #include "engine/app/Debug.h"
 
@@ -16,31 +17,6 @@ namespace hm::game {
 namespace {
 
 constexpr int kMaxLiteralRun = 128;
-
-// Output with a bounds check on every byte: the buffer is made at its worst case, so running out
-// means the size rule is broken, and the result must then be a failure rather than a stray write.
-struct Writer {
-    std::uint8_t* data;
-    int capacity;
-    int size = 0;
-    bool overflow = false;
-
-    void put(std::uint8_t b) {
-        if (size >= capacity) {
-            overflow = true;
-            return;
-        }
-        data[size++] = b;
-    }
-    void putRange(const std::uint8_t* src, int count) {
-        if (count > capacity - size) {
-            overflow = true;
-            return;
-        }
-        std::memcpy(data + size, src, static_cast<std::size_t>(count));
-        size += count;
-    }
-};
 
 // The first differing byte of two eight-byte words read from memory is the lowest one in their
 // difference only on a little-endian machine (every target of the game).
@@ -125,43 +101,45 @@ struct ExhaustiveFinder {
 //    whole and kept when it is at least the best so far, without a branch on the bytes (which
 //    candidates win is too irregular to predict);
 //  - failing that, with no literals pending (minLen 2), the oldest position sharing 2 bytes, found
-//    by scanning the window forwards up to the newest position whose pair has the same hash (none
-//    in the window is the usual answer).
-// Both are chains of the previous position with the same hash, one slot per position. Positions are
-// linked a block at a time ahead of the search, in one loop that runs without a branch to mispredict
-// (linking each search's few new positions in turn ends a short loop of varying length every time);
-// the search then starts from the chain of its own position, whose key is the pattern's, and steps
-// over the one or two positions too close to be candidates. The slots live in a ring that holds a
-// block and the window: a slot is read only for a position of this call inside the window, which
-// nothing has overwritten yet.
+//    by scanning the window forwards up to the newest position with the same pair (none in the
+//    window is the usual answer).
+// The chain links each position to the previous one with the same hash, one slot per position.
+// Positions are linked a block at a time ahead of the search, in one loop that runs without a
+// branch to mispredict (linking each search's few new positions in turn ends a short loop of
+// varying length every time); the search then starts from the chain of its own position, whose key
+// is the pattern's, and steps over the one or two positions too close to be candidates. The slots
+// live in a ring that holds a block and the window: a slot is read only for a position of this call
+// inside the window, which nothing has overwritten yet.
+// The pair search needs only the newest position of each pair that is old enough to be a candidate,
+// so that table has no chain: one entry per possible pair, indexed by the two bytes themselves, and
+// brought up to the search position only when a pair search runs (a few hundred times per profile,
+// against a chain link for every position).
 //
 // The tables are kept per thread and reused: positions are stored with a base that grows with
 // every call, so entries of earlier calls fall below every window and need no clearing.
 class ChainFinder {
 public:
-    static constexpr int kBlock = 4096;
-    static constexpr int kRing = 8192;  // at least a block and the window
+    static constexpr int kBlock = 2048;
+    static constexpr int kRing = 4096;  // at least a block and the window
     static constexpr int kRingMask = kRing - 1;
     static_assert(kRing >= kBlock + 1024, "a ring slot must outlive the window");
     static constexpr std::uint32_t kBucketBits = 12;
     static constexpr std::uint32_t kBuckets = 1u << kBucketBits;
-    static constexpr std::uint32_t kPairBucketBits = 11;
-    static constexpr std::uint32_t kPairBuckets = 1u << kPairBucketBits;
+    static constexpr std::uint32_t kPairs = 1u << 16;
 
     struct Workspace {
-        // The newest linked position of each hashed three-byte key and of each hashed pair.
+        // The newest linked position of each hashed three-byte key, and of each pair.
         std::array<int, kBuckets> newest;
-        std::array<int, kPairBuckets> newestPair;
+        std::array<int, kPairs> newestPair;
         // Per position (at stored & kRingMask): the previous position with the same hash.
         std::array<int, kRing> older;
-        std::array<int, kRing> olderPair;
         int nextBase = 0;
         bool cleared = false;
     };
 
     ChainFinder(const std::uint8_t* in, int size) : in_(in), size_(size), ws_(workspace()) {
         // Stored positions are base + position; restart the count long before it could overflow.
-        // The rings need no clearing then: a chain only holds -1, positions of this call or stored
+        // The ring needs no clearing then: a chain only holds -1, positions of this call or stored
         // positions of earlier calls since the restart, all of which lie below this call's base.
         if (!ws_.cleared || ws_.nextBase > LZPacker::searchBaseRestart) {
             ws_.newest.fill(-1);
@@ -181,7 +159,7 @@ public:
     }
 
     int find(int pos, int minLen, int maxLen, int& len) {
-        const int low = std::max(0, pos + 1 - LZPacker::lzMaxDistance);
+        const int low = std::max(0, pos + 1 - kWindow);
         const int limit = pos - minLen;
         if (limit < low) return -1;
         const std::uint8_t* p = in_ + pos;
@@ -212,11 +190,10 @@ public:
             }
         }
         if (minLen <= 2) {
-            const int* olderPair = ws_.olderPair.data();
-            int c = olderPair[pos & kRingMask];
-            while (c > limitStored) c = olderPair[c & kRingMask];
+            linkPairsTo(limit);
+            const int c = ws_.newestPair[pairAt(p)];
             if (c < lowStored) return -1;
-            // Every position with the pair has its hash, so none lies past this one.
+            // The newest position with the pair that may be a candidate: the oldest lies at or before it.
             const int oldest = firstPair(in_, low, c - base, p[0], p[1]);
             if (oldest >= 0) {
                 len = 2;
@@ -227,25 +204,47 @@ public:
     }
 
 private:
+    static constexpr int kWindow = 1 << (15 - LZPacker::LZ_LENGTH_BITS);
     static constexpr int kFullLength = LZPacker::LZ_MIN_WORD_LENGTH + (1 << LZPacker::LZ_LENGTH_BITS) - 2;
     static_assert(kFullLength == 33, "fullLength reads 32 bytes and one more");
 
+    // On the heap: the pair table alone is 256 KB, too much to give every thread that starts.
     static Workspace& workspace() {
-        thread_local Workspace ws;
-        return ws;
+        thread_local std::unique_ptr<Workspace> ws;
+        if (!ws) ws = std::make_unique<Workspace>();
+        return *ws;
+    }
+
+    static std::uint32_t pairAt(const std::uint8_t* at) {
+        std::uint16_t v;
+        std::memcpy(&v, at, 2);
+        return v;
+    }
+
+    // Enters every position up to last (whose pair ends before the pattern) in the pair table.
+    void linkPairsTo(int last) {
+        int q = pairLinked_;
+        int* newestPair = ws_.newestPair.data();
+        const std::uint8_t* in = in_;
+        int stored = base_ + q;
+        for (; q + 3 <= last; q += 4, stored += 4) {
+            newestPair[pairAt(in + q)] = stored;
+            newestPair[pairAt(in + q + 1)] = stored + 1;
+            newestPair[pairAt(in + q + 2)] = stored + 2;
+            newestPair[pairAt(in + q + 3)] = stored + 3;
+        }
+        for (; q <= last; ++q, ++stored) newestPair[pairAt(in + q)] = stored;
+        pairLinked_ = q;
     }
 
     // Links the next block. The last two positions get keys padded with zeros: they are never
-    // candidates of a three-byte search (a candidate lies 2 bytes before a pattern of 3), and the
-    // pair hash only reads the bytes they have.
+    // candidates of a three-byte search (a candidate lies 2 bytes before a pattern of 3).
     void linkBlock() {
         // Locals, so that the stores into the tables cannot be taken to change them.
         int q = linked_;
         const int base = base_;
         int* newest = ws_.newest.data();
         int* older = ws_.older.data();
-        int* newestPair = ws_.newestPair.data();
-        int* olderPair = ws_.olderPair.data();
         const int end = std::min(linked_ + kBlock, size_);
         // The ring slot of a position is the position's own low bits (the base is a multiple of
         // the ring), and a block starts at a multiple of four, so four slots in a row never wrap.
@@ -253,21 +252,21 @@ private:
             const std::uint32_t k = hash3(bytes);
             older[slot] = newest[k];
             newest[k] = stored;
-            const std::uint32_t k2 = hash2(bytes);
-            olderPair[slot] = newestPair[k2];
-            newestPair[k2] = stored;
         };
-        // Four positions from one eight-byte read while it stays inside the input (the hashes
-        // drop the bytes above their keys); the last ones byte-wise.
+        // Each position's key read on its own, so that the read feeds the multiply directly; the
+        // hash drops the fourth byte.
+        auto word = [this](int at) {
+            std::uint32_t v;
+            std::memcpy(&v, in_ + at, 4);
+            return v;
+        };
         for (; q + 4 <= end && q + 8 <= size_; q += 4) {
-            std::uint64_t v;
-            std::memcpy(&v, in_ + q, 8);
             const int slot = q & kRingMask;
             const int stored = base + q;
-            link(slot, stored, static_cast<std::uint32_t>(v));
-            link(slot + 1, stored + 1, static_cast<std::uint32_t>(v >> 8));
-            link(slot + 2, stored + 2, static_cast<std::uint32_t>(v >> 16));
-            link(slot + 3, stored + 3, static_cast<std::uint32_t>(v >> 24));
+            link(slot, stored, word(q));
+            link(slot + 1, stored + 1, word(q + 1));
+            link(slot + 2, stored + 2, word(q + 2));
+            link(slot + 3, stored + 3, word(q + 3));
         }
         for (; q < end; ++q) {
             std::uint32_t v = in_[q];
@@ -278,8 +277,6 @@ private:
         linked_ = end;
     }
 
-    // Of the low two bytes of v; the shift drops the others.
-    static std::uint32_t hash2(std::uint32_t v) { return ((v << 16) * 2654435761u) >> (32 - kPairBucketBits); }
     // Of the low three bytes of v; the shift drops a fourth.
     static std::uint32_t hash3(std::uint32_t v) { return ((v << 8) * 2654435761u) >> (32 - kBucketBits); }
 
@@ -287,6 +284,7 @@ private:
     int size_;
     int base_ = 0;
     int linked_ = 0;
+    int pairLinked_ = 0;
     Workspace& ws_;
 };
 
@@ -304,20 +302,35 @@ int encodeWith(const std::uint8_t* in, int size, std::vector<std::uint8_t>& out,
     if (!packable(in, size, out)) return 0;
     LZPacker::initLzParams(LZPacker::LZ_LENGTH_BITS, LZPacker::LZ_MIN_WORD_LENGTH);
     out.assign(static_cast<std::size_t>(LZPacker::encodeBufferSize(size)), 0);
-    Writer w{out.data(), static_cast<int>(out.size())};
-    w.put(0x89);
-    w.put(0x78);
-    w.put(static_cast<std::uint8_t>(size & 0xFF));
-    w.put(static_cast<std::uint8_t>((size >> 8) & 0xFF));
-    w.put(static_cast<std::uint8_t>((size >> 16) & 0xFF));
-    if (size < 1) return w.size;
+    std::uint8_t* const data = out.data();
+    const std::ptrdiff_t capacity = static_cast<std::ptrdiff_t>(out.size());
+    data[0] = 0x89;
+    data[1] = 0x78;
+    data[2] = static_cast<std::uint8_t>(size & 0xFF);
+    data[3] = static_cast<std::uint8_t>((size >> 8) & 0xFF);
+    data[4] = static_cast<std::uint8_t>((size >> 16) & 0xFF);
+    std::uint8_t* op = data + LZPacker::kHeaderSize;
+    if (size < 1) return LZPacker::kHeaderSize;
 
-    const int mask = LZPacker::lzLengthMask;
+    // The class-wide parameters were just set to these; as constants they need no reading back
+    // after every byte stored through the output pointer.
+    constexpr int kLengthBits = LZPacker::LZ_LENGTH_BITS;
+    constexpr int kMask = (1 << kLengthBits) - 1;
+    constexpr int kMinWord = LZPacker::LZ_MIN_WORD_LENGTH;
+    constexpr int kMaxWord = kMinWord + (1 << kLengthBits) - 2;
+    // Room is checked before each token: the buffer is made at its worst case, so running out
+    // means the size rule is broken, and the result must then be a failure rather than a stray write.
+    bool overflow = false;
+    auto flush = [&](const std::uint8_t* from, int count) {
+        *op++ = static_cast<std::uint8_t>(count - 1);
+        std::memcpy(op, from, static_cast<std::size_t>(count));
+        op += count;
+    };
     int pending = 0;
     int pos = 0;
     while (pos < size) {
         const int minLen = pending == 0 ? 2 : 3;
-        const int maxLen = std::min(size - pos, LZPacker::lzMaxWorldLength);
+        const int maxLen = std::min(size - pos, kMaxWord);
         int start = -1, len = 0;
         if (maxLen >= minLen) {
             finder.advanceTo(pos);
@@ -327,34 +340,40 @@ int encodeWith(const std::uint8_t* in, int size, std::vector<std::uint8_t>& out,
             if (pending + 1 < kMaxLiteralRun) {
                 ++pending;
             } else {
-                w.put(kMaxLiteralRun - 1);
-                w.putRange(in + pos - (kMaxLiteralRun - 1), kMaxLiteralRun);
+                if (capacity - (op - data) < 1 + kMaxLiteralRun) {
+                    overflow = true;
+                    break;
+                }
+                flush(in + pos - (kMaxLiteralRun - 1), kMaxLiteralRun);
                 pending = 0;
             }
             ++pos;
             continue;
         }
+        if (capacity - (op - data) < (pending > 0 ? 1 + pending : 0) + 2) {
+            overflow = true;
+            break;
+        }
         if (pending > 0) {
-            w.put(static_cast<std::uint8_t>(pending - 1));
-            w.putRange(in + pos - pending, pending);
+            flush(in + pos - pending, pending);
             pending = 0;
         }
         const int d = pos - start;
-        w.put(static_cast<std::uint8_t>(0x80 | (d & 0x7F)));
-        w.put(static_cast<std::uint8_t>((((d >> 7) << LZPacker::lzLengthBits) & ~mask & 0xFF) |
-                                        ((len - LZPacker::lzMinWordLength + 1) & mask)));
+        op[0] = static_cast<std::uint8_t>(0x80 | (d & 0x7F));
+        op[1] = static_cast<std::uint8_t>((((d >> 7) << kLengthBits) & ~kMask & 0xFF) | ((len - kMinWord + 1) & kMask));
+        op += 2;
         pos += len;
     }
-    if (pending > 0) {
-        w.put(static_cast<std::uint8_t>(pending - 1));
-        w.putRange(in + size - pending, pending);
+    if (!overflow && pending > 0) {
+        if (capacity - (op - data) < 1 + pending) overflow = true;
+        else flush(in + size - pending, pending);
     }
-    if (w.overflow) {
+    if (overflow) {
         Debug::logError("LZPacker: packed data outgrew its worst-case buffer");
         out.clear();
         return 0;
     }
-    return w.size;
+    return static_cast<int>(op - data);
 }
 
 } // namespace

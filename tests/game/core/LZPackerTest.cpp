@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <thread>
@@ -319,6 +320,59 @@ TEST(LZPacker, FastSearchGivesTheExhaustiveBytesOnEdgeInputs) {
         Bytes out;
         ASSERT_EQ(unpack(packed, out), static_cast<int>(in.bytes.size())) << in.name;
         EXPECT_EQ(out, in.bytes) << in.name;
+    }
+}
+
+// Seeded inputs of many kinds at sizes around the window, the linking block and the ring, packed
+// by both searches: the pair search's table and the chain must give the exhaustive bytes whatever
+// the content, including pairs last seen just far enough back, or just too far.
+struct ContentKind {
+    const char* name;
+    Bytes (*make)(RandomGenerator& rng, int n);
+};
+
+Bytes periodicWithFlips(RandomGenerator& rng, int n, int period, int alphabet) {
+    const Bytes unit = randomBytes(rng, period, alphabet);
+    Bytes b;
+    for (int i = 0; i < n; ++i) b.push_back(unit[static_cast<std::size_t>(i % period)]);
+    for (int k = 0; k < n / 300; ++k) b[static_cast<std::size_t>(rng.range(0, n))] ^= 0x11;
+    return b;
+}
+
+TEST(LZPacker, FastSearchGivesTheExhaustiveBytesOnSeededInputsOfEveryKindAndSize) {
+    static const Bytes profile = realProfile();
+    const std::vector<ContentKind> kinds = {
+        {"two letters", [](RandomGenerator& rng, int n) { return randomBytes(rng, n, 2); }},
+        {"four letters", [](RandomGenerator& rng, int n) { return randomBytes(rng, n, 4); }},
+        {"seventeen letters", [](RandomGenerator& rng, int n) { return randomBytes(rng, n, 17); }},
+        {"any byte", [](RandomGenerator& rng, int n) { return randomBytes(rng, n); }},
+        {"period near the window", [](RandomGenerator& rng, int n) { return periodicWithFlips(rng, n, rng.range(1000, 1030), 6); }},
+        {"short period", [](RandomGenerator& rng, int n) { return periodicWithFlips(rng, n, rng.range(2, 40), 256); }},
+        {"pairs far apart",
+         [](RandomGenerator& rng, int n) {
+             // Mostly one filler byte, with two-byte marks whose repeats fall on either side of the
+             // window's reach: pair searches whose only candidate is at or past its edge.
+             Bytes b(static_cast<std::size_t>(n), '.');
+             for (int i = 0; i + 1 < n; i += rng.range(1000, 1050)) {
+                 b[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>('a' + rng.range(0, 3));
+                 b[static_cast<std::size_t>(i + 1)] = static_cast<std::uint8_t>('a' + rng.range(0, 3));
+             }
+             return b;
+         }},
+        {"profile slice",
+         [](RandomGenerator& rng, int n) {
+             const int size = static_cast<int>(profile.size());
+             n = std::min(n, size);
+             const int from = rng.range(0, size - n + 1);
+             return Bytes(profile.begin() + from, profile.begin() + from + n);
+         }},
+    };
+    RandomGenerator rng(2718);
+    for (const ContentKind& kind : kinds) {
+        for (int n : {3, 64, 1023, 1025, 2047, 2049, 4095, 4097, 6000, 9000}) {
+            const Bytes in = kind.make(rng, n);
+            ASSERT_EQ(pack(in), packExhaustive(in)) << kind.name << ", " << in.size() << " bytes";
+        }
     }
 }
 
