@@ -143,7 +143,7 @@ TextGenerationSettings Text::generationSettings(Vector2 extents) const {
   s.resizeTextMinSize = minSize_;
   s.resizeTextMaxSize = maxSize_;
   s.generationExtents = extents;
-  RectTransform* rt = gameObject() ? dynamic_cast<RectTransform*>(gameObject()->transform()) : nullptr;
+  RectTransform* rt = gameObject() ? componentCast<RectTransform>(gameObject()->transform()) : nullptr;
   s.pivot = rt ? rt->pivot() : Vector2(0.5f, 0.5f);
   s.pixelScale = pixelScale_;
   s.visibleCharacters = visibleCharacters_;
@@ -151,7 +151,7 @@ TextGenerationSettings Text::generationSettings(Vector2 extents) const {
 }
 
 const TextGenerator& Text::cachedTextGenerator() const {
-  RectTransform* rt = gameObject() ? dynamic_cast<RectTransform*>(gameObject()->transform()) : nullptr;
+  RectTransform* rt = gameObject() ? componentCast<RectTransform>(gameObject()->transform()) : nullptr;
   const Vector2 extents = rt ? rt->rect().size() : Vector2(0, 0);
   const auto f = font();
   const unsigned gen = f ? f->generation() : 0;
@@ -203,7 +203,7 @@ float Text::preferredWidth() const {
 float Text::preferredHeight() const {
   const auto f = font();
   if (!f) return 0;
-  RectTransform* rt = gameObject() ? dynamic_cast<RectTransform*>(gameObject()->transform()) : nullptr;
+  RectTransform* rt = gameObject() ? componentCast<RectTransform>(gameObject()->transform()) : nullptr;
   const float width = rt ? rt->rect().width : 0;
   if (prefHeight_ < 0 || prefHeightForWidth_ != width || prefFontGen_ != f->generation()) {
     prefHeight_ = TextGenerator::preferredHeight(text_, generationSettings(Vector2(width, 0)));
