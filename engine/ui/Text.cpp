@@ -11,6 +11,16 @@
 
 namespace hm {
 
+namespace {
+// The font a label draws with, for looks that keep no hold of it: the mesh and layout checks run
+// for every label of every frame, and copying the shared handle there was a cost of its own.
+const Font* fontOf(const std::shared_ptr<Font>& own) {
+  if (own) return own.get();
+  static const std::shared_ptr<Font> fallback = Font::defaultFont();
+  return fallback.get();
+}
+}  // namespace
+
 Text::Text() { setColor(Color(50.0f / 255, 50.0f / 255, 50.0f / 255, 1)); }
 
 Text::Text(const Text& o)
@@ -153,7 +163,7 @@ TextGenerationSettings Text::generationSettings(Vector2 extents) const {
 const TextGenerator& Text::cachedTextGenerator() const {
   RectTransform* rt = gameObject() ? componentCast<RectTransform>(gameObject()->transform()) : nullptr;
   const Vector2 extents = rt ? rt->rect().size() : Vector2(0, 0);
-  const auto f = font();
+  const Font* f = fontOf(font_);
   const unsigned gen = f ? f->generation() : 0;
   const Color32 col(color());
   if (!generatorValid_ || !(extents == generatorExtents_) || gen != generatorFontGen_ || !(col == generatorColor_)) {
@@ -167,12 +177,12 @@ const TextGenerator& Text::cachedTextGenerator() const {
 }
 
 bool Text::meshStale() const {
-  const auto f = font();
+  const Font* f = fontOf(font_);
   return f && f->generation() != generatorFontGen_;
 }
 
 std::shared_ptr<Texture> Text::mainTexture() const {
-  const auto f = font();
+  const Font* f = fontOf(font_);
   return f ? std::static_pointer_cast<Texture>(f->texture()) : nullptr;
 }
 

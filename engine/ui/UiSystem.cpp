@@ -387,8 +387,8 @@ void UiSystem::append(const UiBatch& b, const UiElement& e, const std::vector<Ui
   }();
   if (!same) {
     UiDrawCommand cmd;
-    cmd.texture = texture;
-    cmd.material = material;
+    cmd.texture = std::move(texture);
+    cmd.material = std::move(material);
     cmd.clip = clip;
     cmd.clipRect = e.clipRect;
     cmd.firstIndex = static_cast<uint32_t>(list_.indices.size());
