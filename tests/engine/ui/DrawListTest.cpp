@@ -122,7 +122,8 @@ TEST_F(UiDrawLists, EachFrameDrawsOnlyWhatItsCanvasesHoldAsTheirNumberChanges) {
     for (const UiDrawnElement& e : l.elements) drawn.push_back(e.graphic ? e.graphic->gameObject()->name() : "?");
     EXPECT_EQ(drawn, c.drawn);
     // Every element's vertices are its own graphic's, placed.
-    for (const UiDrawnElement& e : l.elements) EXPECT_EQ(e.vertexCount, e.graphic->mesh().vertices().size());
+    for (const UiDrawnElement& e : l.elements)
+      EXPECT_EQ(e.vertexCount, const_cast<Graphic*>(e.graphic)->mesh().vertices().size());
   }
   EXPECT_EQ(UiSystem::get().drawList().find(a)->vertexCount, 4u);
 }
