@@ -106,8 +106,9 @@ Bounds Renderer::localBounds() const {
 Bounds Renderer::bounds() const {
   const unsigned tv = transform()->version();
   const uint64_t cv = contentVersion();
-  if (!boundsValid_ || tv != boundsTransformVersion_ || cv != boundsContentVersion_ || meshInWorldSpace()) {
-    bounds_ = meshInWorldSpace() ? localBounds() : transformBounds(localBounds(), renderMatrix());
+  const bool world = meshInWorldSpace();
+  if (!boundsValid_ || tv != boundsTransformVersion_ || cv != boundsContentVersion_ || world) {
+    bounds_ = world ? localBounds() : transformBounds(localBounds(), renderMatrix());
     boundsTransformVersion_ = tv;
     boundsContentVersion_ = cv;
     boundsValid_ = true;

@@ -7,8 +7,14 @@ namespace hm {
 void Ribbon::build(Mesh& mesh, const std::vector<Vector3>& pointsIn, float startWidth, float endWidth, Color startColor,
                    Color endColor) const {
   mesh.clear();
-  std::vector<Vector3> points = pointsIn;
-  if (loop && points.size() > 2) points.push_back(points.front());
+  // Every trail builds one of these each frame: the points are copied only to close a loop.
+  std::vector<Vector3> looped;
+  if (loop && pointsIn.size() > 2) {
+    looped.reserve(pointsIn.size() + 1);
+    looped = pointsIn;
+    looped.push_back(pointsIn.front());
+  }
+  const std::vector<Vector3>& points = looped.empty() ? pointsIn : looped;
   const size_t n = points.size();
   if (n < 2) return;
 
@@ -21,6 +27,9 @@ void Ribbon::build(Mesh& mesh, const std::vector<Vector3>& pointsIn, float start
   std::vector<Vector2> uvs;
   std::vector<Vector3> norms;
   verts.reserve(n * 2);
+  cols.reserve(n * 2);
+  uvs.reserve(n * 2);
+  norms.reserve(n * 2);
   Vector3 lastSide = Vector3::right();
   for (size_t i = 0; i < n; ++i) {
     Vector3 tangent = (i + 1 < n ? points[i + 1] - points[i] : points[i] - points[i - 1]);

@@ -58,7 +58,9 @@ void TrailRenderer::advance() {
 
 void TrailRenderer::prepareForRender(const Camera* cam) {
   advance();
-  std::vector<Vector3> world;
+  // Hundreds of trails a frame (every shot has one): their point lists share one scratch.
+  static thread_local std::vector<Vector3> world;
+  world.clear();
   world.reserve(points_.size() + 1);
   // Newest first, so "start" is at the object as it is for a trail.
   for (auto it = points_.rbegin(); it != points_.rend(); ++it) world.push_back(it->position);

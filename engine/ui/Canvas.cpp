@@ -145,7 +145,7 @@ const Canvas* Canvas::sortingCanvas() const {
 }
 
 RectTransform* Canvas::rectTransform() const {
-  return gameObject() ? dynamic_cast<RectTransform*>(gameObject()->transform()) : nullptr;
+  return gameObject() ? componentCast<RectTransform>(gameObject()->transform()) : nullptr;
 }
 
 Camera* Canvas::eventCamera() const {
@@ -162,8 +162,10 @@ Camera* Canvas::eventCamera() const {
 }
 
 void Canvas::fitToScreen() {
-  if (!gameObject() || !isActiveAndEnabled() || !isRootCanvas()) return;
+  // World-space canvases (a marker over every enemy) are never fitted: they are turned away before
+  // the walk up their ancestors that tells a root canvas.
   if (renderMode_ == RenderMode::WorldSpace) return;
+  if (!gameObject() || !isActiveAndEnabled() || !isRootCanvas()) return;
   RectTransform* rt = RectTransform::require(gameObject());
   if (!rt) return;
   if (auto* scaler = gameObject()->getComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled())
@@ -177,8 +179,11 @@ void Canvas::fitToScreen() {
     pixels = pr.size();
     center = pr.center();
   }
-  rt->setAnchors(Vector2::zero(), Vector2::zero());
-  rt->setPivot(Vector2(0.5f, 0.5f));
+  // Fitted every frame: the setters are skipped when they would find nothing to change.
+  auto same = [](Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; };
+  if (!same(rt->anchorMin(), Vector2::zero()) || !same(rt->anchorMax(), Vector2::zero()))
+    rt->setAnchors(Vector2::zero(), Vector2::zero());
+  if (!same(rt->pivot(), Vector2(0.5f, 0.5f))) rt->setPivot(Vector2(0.5f, 0.5f));
   rt->setSizeDelta(Vector2(pixels.x / s, pixels.y / s));
   // Only what changed is written: every write invalidates the whole UI's cached matrices.
   auto place = [rt](Vector3 pos, Quaternion rot, Vector3 scale) {

@@ -14,7 +14,7 @@ namespace {
 int g_rebuilds = 0;
 
 bool live(const Component* c) {
-  auto* b = dynamic_cast<const Behaviour*>(c);
+  auto* b = componentCast<Behaviour>(const_cast<Component*>(c));
   return !c->isDestroyRequested() && (!b || b->isActiveAndEnabled());
 }
 
@@ -62,7 +62,7 @@ void LayoutRebuilder::calculate(RectTransform* rect, int axis) {
   if (elements.empty() && !hasLive(go, true)) return;
   // Children first: a parent's sizes come from its children's.
   for (size_t i = 0; i < go->children().size(); ++i)
-    if (auto* rt = dynamic_cast<RectTransform*>(go->children()[i]->transform())) calculate(rt, axis);
+    if (auto* rt = componentCast<RectTransform>(go->children()[i]->transform())) calculate(rt, axis);
   for (auto* e : elements) {
     if (axis == 0)
       e->calculateLayoutInputHorizontal();
@@ -82,7 +82,7 @@ void LayoutRebuilder::control(RectTransform* rect, int axis) {
   for (auto* c : controllers)
     if (!dynamic_cast<ILayoutSelfController*>(c)) axis == 0 ? c->setLayoutHorizontal() : c->setLayoutVertical();
   for (size_t i = 0; i < go->children().size(); ++i)
-    if (auto* rt = dynamic_cast<RectTransform*>(go->children()[i]->transform())) control(rt, axis);
+    if (auto* rt = componentCast<RectTransform>(go->children()[i]->transform())) control(rt, axis);
 }
 
 void LayoutRebuilder::forceRebuildLayoutImmediate(RectTransform* rect) {

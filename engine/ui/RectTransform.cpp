@@ -34,11 +34,12 @@ RectTransform* RectTransform::create(const std::string& name, Transform* parent)
 
 RectTransform* RectTransform::require(GameObject* go) {
   if (!go) return nullptr;
-  if (auto* rt = dynamic_cast<RectTransform*>(go->transform())) return rt;
+  if (auto* rt = componentCast<RectTransform>(go->transform())) return rt;
   return go->addComponent<RectTransform>();
 }
 
-RectTransform* RectTransform::parentRectTransform() const { return dynamic_cast<RectTransform*>(parent()); }
+// Asked for every rect of every frame's UI: the cast is the remembered one, not a dynamic_cast.
+RectTransform* RectTransform::parentRectTransform() const { return componentCast<RectTransform>(parent()); }
 
 Rect RectTransform::parentRect() const {
   if (auto* p = parentRectTransform()) return p->rect();
@@ -113,7 +114,7 @@ void RectTransform::reshape(F&& change) {
   if (rect() == before) return;
   if (auto* go = gameObject())
     for (auto& ch : go->children())
-      if (auto* rt = dynamic_cast<RectTransform*>(ch->transform())) rt->followParent(before);
+      if (auto* rt = componentCast<RectTransform>(ch->transform())) rt->followParent(before);
 }
 
 void RectTransform::followParent(const Rect& oldParentRect) {
@@ -133,7 +134,7 @@ void RectTransform::followParent(const Rect& oldParentRect) {
   rectsChanged();
   if (auto* go = gameObject())
     for (auto& ch : go->children())
-      if (auto* rt = dynamic_cast<RectTransform*>(ch->transform())) rt->followParent(before);
+      if (auto* rt = componentCast<RectTransform>(ch->transform())) rt->followParent(before);
 }
 
 void RectTransform::onParentChanged() {

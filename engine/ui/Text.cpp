@@ -11,6 +11,16 @@
 
 namespace hm {
 
+namespace {
+// The font a label draws with, for looks that keep no hold of it: the mesh and layout checks run
+// for every label of every frame, and copying the shared handle there was a cost of its own.
+const Font* fontOf(const std::shared_ptr<Font>& own) {
+  if (own) return own.get();
+  static const std::shared_ptr<Font> fallback = Font::defaultFont();
+  return fallback.get();
+}
+}  // namespace
+
 Text::Text() { setColor(Color(50.0f / 255, 50.0f / 255, 50.0f / 255, 1)); }
 
 Text::Text(const Text& o)
@@ -143,7 +153,7 @@ TextGenerationSettings Text::generationSettings(Vector2 extents) const {
   s.resizeTextMinSize = minSize_;
   s.resizeTextMaxSize = maxSize_;
   s.generationExtents = extents;
-  RectTransform* rt = gameObject() ? dynamic_cast<RectTransform*>(gameObject()->transform()) : nullptr;
+  RectTransform* rt = gameObject() ? componentCast<RectTransform>(gameObject()->transform()) : nullptr;
   s.pivot = rt ? rt->pivot() : Vector2(0.5f, 0.5f);
   s.pixelScale = pixelScale_;
   s.visibleCharacters = visibleCharacters_;
@@ -151,9 +161,9 @@ TextGenerationSettings Text::generationSettings(Vector2 extents) const {
 }
 
 const TextGenerator& Text::cachedTextGenerator() const {
-  RectTransform* rt = gameObject() ? dynamic_cast<RectTransform*>(gameObject()->transform()) : nullptr;
+  RectTransform* rt = gameObject() ? componentCast<RectTransform>(gameObject()->transform()) : nullptr;
   const Vector2 extents = rt ? rt->rect().size() : Vector2(0, 0);
-  const auto f = font();
+  const Font* f = fontOf(font_);
   const unsigned gen = f ? f->generation() : 0;
   const Color32 col(color());
   if (!generatorValid_ || !(extents == generatorExtents_) || gen != generatorFontGen_ || !(col == generatorColor_)) {
@@ -167,12 +177,12 @@ const TextGenerator& Text::cachedTextGenerator() const {
 }
 
 bool Text::meshStale() const {
-  const auto f = font();
+  const Font* f = fontOf(font_);
   return f && f->generation() != generatorFontGen_;
 }
 
 std::shared_ptr<Texture> Text::mainTexture() const {
-  const auto f = font();
+  const Font* f = fontOf(font_);
   return f ? std::static_pointer_cast<Texture>(f->texture()) : nullptr;
 }
 
@@ -203,7 +213,7 @@ float Text::preferredWidth() const {
 float Text::preferredHeight() const {
   const auto f = font();
   if (!f) return 0;
-  RectTransform* rt = gameObject() ? dynamic_cast<RectTransform*>(gameObject()->transform()) : nullptr;
+  RectTransform* rt = gameObject() ? componentCast<RectTransform>(gameObject()->transform()) : nullptr;
   const float width = rt ? rt->rect().width : 0;
   if (prefHeight_ < 0 || prefHeightForWidth_ != width || prefFontGen_ != f->generation()) {
     prefHeight_ = TextGenerator::preferredHeight(text_, generationSettings(Vector2(width, 0)));

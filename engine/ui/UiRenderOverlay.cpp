@@ -30,8 +30,29 @@ UiRenderOverlay::~UiRenderOverlay() { state_->items.clear(); }
 namespace {
 // Bit for bit, so a batch is left alone only when the mesh would get exactly what it holds.
 template <class T>
-bool sameBits(const std::vector<T>& a, const std::vector<T>& b) {
-  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+bool sameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// Whether `mesh` holds exactly (bit for bit) what vertices lo..lo+n-1 and the command's indices
+// (less lo) would make of it.
+bool sameAsMesh(const Mesh& mesh, const UiDrawList& list, const UiDrawCommand& cmd, uint32_t lo, size_t n) {
+  if (mesh.subMeshCount() != 1 || mesh.getTopology(0) != MeshTopology::Triangles || !mesh.normals().empty() ||
+      !mesh.tangents().empty())
+    return false;
+  const std::vector<Vector3>& pos = mesh.vertices();
+  const std::vector<Color>& col = mesh.colors();
+  const std::vector<Vector2>& uv = mesh.uv();
+  const std::vector<int>& tris = mesh.getTriangles(0);
+  if (pos.size() != n || col.size() != n || uv.size() != n || tris.size() != cmd.indexCount) return false;
+  for (size_t i = 0; i < n; ++i) {
+    const UiVertex& v = list.vertices[lo + i];
+    if (!sameBits(v.position, pos[i]) || !sameBits(static_cast<Color>(v.color), col[i]) || !sameBits(v.uv, uv[i]))
+      return false;
+  }
+  for (uint32_t k = 0; k < cmd.indexCount; ++k)
+    if (static_cast<int>(list.indices[cmd.firstIndex + k] - lo) != tris[k]) return false;
+  return true;
 }
 }  // namespace
 
@@ -49,6 +70,10 @@ std::shared_ptr<Mesh> UiRenderOverlay::meshFor(size_t index, const UiDrawList& l
     hi = std::max(hi, i);
   }
   const size_t n = cmd.indexCount ? hi - lo + 1 : 0;
+  // Most of the interface is the same from one frame to the next: an unchanged batch keeps its
+  // mesh (and its version, so a GPU back end does not upload it again). The batch is compared with
+  // the mesh where it lies in the list, and copied out only when it differs.
+  if (sameAsMesh(*mesh, list, cmd, lo, n)) return mesh;
   pos_.clear();
   col_.clear();
   uv_.clear();
@@ -64,12 +89,7 @@ std::shared_ptr<Mesh> UiRenderOverlay::meshFor(size_t index, const UiDrawList& l
   }
   tris_.reserve(cmd.indexCount);
   for (uint32_t k = 0; k < cmd.indexCount; ++k) tris_.push_back(static_cast<int>(list.indices[cmd.firstIndex + k] - lo));
-  // Most of the interface is the same from one frame to the next: an unchanged batch keeps its
-  // mesh (and its version, so a GPU back end does not upload it again).
-  const bool same = mesh->subMeshCount() == 1 && mesh->getTopology(0) == MeshTopology::Triangles &&
-                    mesh->normals().empty() && mesh->tangents().empty() && sameBits(pos_, mesh->vertices()) &&
-                    sameBits(col_, mesh->colors()) && sameBits(uv_, mesh->uv()) && sameBits(tris_, mesh->getTriangles(0));
-  if (!same) mesh->swapInGeometry(pos_, col_, uv_, tris_);
+  mesh->swapInGeometry(pos_, col_, uv_, tris_);
   return mesh;
 }
 

@@ -128,7 +128,7 @@ LayoutKinds layoutKindsOf(const GameObject* go) {
     const Component* c = go->components()[i].get();
     const unsigned kinds = uiKindsOf(c);
     if (!(kinds & (kUiLayoutController | kUiLayoutGroup)) || c->isDestroyRequested()) continue;
-    auto* b = dynamic_cast<const Behaviour*>(c);
+    auto* b = componentCast<Behaviour>(const_cast<Component*>(c));
     if (b && !b->isActiveAndEnabled()) continue;
     k.controller = k.controller || (kinds & kUiLayoutController);
     k.group = k.group || (kinds & kUiLayoutGroup);
@@ -169,12 +169,21 @@ Rect intersect(const Rect& a, const Rect& b) {
   return Rect::minMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
 }
 
-// What one object of the walk draws, gathered before its elements are made. Shared by the whole
-// walk (an object's part is used up before its children are walked), so no object allocates.
-struct WalkScratch {
-  std::vector<Graphic*> graphics;
-  std::vector<ParticleSystem*> particles;
-};
+// What one object of the walk draws is gathered in the scratch before its elements are made. It
+// is shared by the whole walk (an object's part is used up before its children are walked), so no
+// object allocates.
+using WalkScratch = UiSystem::WalkScratch;
+
+// A batch with an element list from the spare ones when there is one.
+UiBatch freshBatch(WalkScratch& scratch) {
+  UiBatch b;
+  if (!scratch.spareElements.empty()) {
+    b.elements = std::move(scratch.spareElements.back());
+    scratch.spareElements.pop_back();
+    b.elements.clear();
+  }
+  return b;
+}
 
 void walk(GameObject* go, WalkState st, size_t batch, std::vector<UiBatch>& out, const Canvas* rootCanvas,
           WalkScratch& scratch) {
@@ -193,7 +202,7 @@ void walk(GameObject* go, WalkState st, size_t batch, std::vector<UiBatch>& out,
       auto* canvas = static_cast<Canvas*>(c);
       if (canvas != rootCanvas && canvas->isActiveAndEnabled()) {
         if (canvas->overrideSorting) {
-          UiBatch b;
+          UiBatch b = freshBatch(scratch);
           b.canvas = canvas;
           b.root = out[batch].root;
           b.mode = out[batch].mode;
@@ -291,8 +300,13 @@ void UiSystem::runLayout(const std::vector<Canvas*>& roots) {
 }
 
 void UiSystem::collect(Canvas* root, std::vector<UiBatch>& out) const {
+  WalkScratch scratch;
+  collect(root, out, scratch);
+}
+
+void UiSystem::collect(Canvas* root, std::vector<UiBatch>& out, WalkScratch& scratch) const {
   if (!root || !root->gameObject() || !root->isActiveAndEnabled()) return;
-  UiBatch b;
+  UiBatch b = freshBatch(scratch);
   b.canvas = root;
   b.root = root;
   b.mode = root->renderMode();
@@ -304,7 +318,6 @@ void UiSystem::collect(Canvas* root, std::vector<UiBatch>& out) const {
   out.push_back(std::move(b));
   WalkState st;
   st.raycaster = root->gameObject()->getComponent<GraphicRaycaster>();
-  WalkScratch scratch;
   walk(root->gameObject(), st, out.size() - 1, out, root, scratch);
 }
 
@@ -317,8 +330,11 @@ void UiSystem::buildDrawList(const std::vector<Canvas*>& roots) {
   canvasRenderers_.clear();
   list_.screenWidth = Screen::width();
   list_.screenHeight = Screen::height();
-  std::vector<UiBatch> batches;
-  for (Canvas* root : roots) collect(root, batches);
+  // Last frame's batches give their element lists back for this frame's.
+  std::vector<UiBatch>& batches = batches_;
+  for (UiBatch& b : batches) walkScratch_.spareElements.push_back(std::move(b.elements));
+  batches.clear();
+  for (Canvas* root : roots) collect(root, batches, walkScratch_);
   std::stable_sort(batches.begin(), batches.end(), [](const UiBatch& a, const UiBatch& b) {
     if (a.rank != b.rank) return a.rank < b.rank;
     return a.sortingOrder < b.sortingOrder;
@@ -371,8 +387,8 @@ void UiSystem::append(const UiBatch& b, const UiElement& e, const std::vector<Ui
   }();
   if (!same) {
     UiDrawCommand cmd;
-    cmd.texture = texture;
-    cmd.material = material;
+    cmd.texture = std::move(texture);
+    cmd.material = std::move(material);
     cmd.clip = clip;
     cmd.clipRect = e.clipRect;
     cmd.firstIndex = static_cast<uint32_t>(list_.indices.size());

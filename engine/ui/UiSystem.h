@@ -80,6 +80,15 @@ class UiSystem : public EngineService {
   // The batches of one root canvas (itself and its nested sorting canvases), unsorted.
   void collect(Canvas* root, std::vector<UiBatch>& out) const;
 
+  // What a walk over a canvas gathers as it goes, kept between walks so that a frame's walks
+  // allocate nothing once the interface has been drawn: one object's graphics and particle
+  // systems, and element lists of earlier batches waiting to be given to new ones.
+  struct WalkScratch {
+    std::vector<Graphic*> graphics;
+    std::vector<ParticleSystem*> particles;
+    std::vector<std::vector<UiElement>> spareElements;
+  };
+
   // Where the draw list goes besides the renderer's overlay (not owned; null to stop).
   void setDrawSink(UiDrawSink* sink) { sink_ = sink; }
   UiDrawSink* drawSink() const { return sink_; }
@@ -89,6 +98,7 @@ class UiSystem : public EngineService {
   // The pass's own steps, given the root canvases it worked out once.
   void runLayout(const std::vector<Canvas*>& roots);
   void buildDrawList(const std::vector<Canvas*>& roots);
+  void collect(Canvas* root, std::vector<UiBatch>& out, WalkScratch& scratch) const;
   void emit(const UiBatch& batch);
   // Appends one element's screen (or world) geometry, joining the last command when it can.
   void append(const UiBatch& b, const UiElement& e, const std::vector<UiVertex>& vertices,
@@ -112,6 +122,9 @@ class UiSystem : public EngineService {
   std::vector<UiVertex> scratch_;
   std::vector<uint32_t> scratchIndices_;
   std::vector<UiVertex> scaled_;
+  // The frame's batches, and the walk's scratch; kept for their storage.
+  std::vector<UiBatch> batches_;
+  WalkScratch walkScratch_;
   int hook_ = 0;
   int passes_ = 0;
   bool running_ = false;

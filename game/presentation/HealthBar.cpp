@@ -18,13 +18,13 @@ namespace {
 
 float widthOf(const Image* image) {
     if (!image) return 0.0f;
-    const auto* rect = dynamic_cast<const RectTransform*>(image->transform());
+    const auto* rect = componentCast<RectTransform>(image->transform());
     return rect ? rect->rect().width : 0.0f;
 }
 
 void setWidth(Image* image, float width) {
     if (!image) return;
-    if (auto* rect = dynamic_cast<RectTransform*>(image->transform()))
+    if (auto* rect = componentCast<RectTransform>(image->transform()))
         rect->setSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, std::max(0.0f, width));
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -81,6 +83,49 @@ TEST_F(UiDrawLists, CanvasSortingOrderAndOverrideSortingDecideTheDrawingOrder) {
   nestedCanvas->setSortingOrder(20);
   const UiDrawList& l2 = frame();
   EXPECT_GT(l2.orderOf(tooltip), l2.orderOf(popup));  // now above everything
+}
+
+// The pass makes its batches afresh every frame: however many there were the frame before, a
+// frame draws exactly its own graphics, each once, in its own order.
+TEST_F(UiDrawLists, EachFrameDrawsOnlyWhatItsCanvasesHoldAsTheirNumberChanges) {
+  Image* a = image("A", nullptr, Vector2(-100, 0), Vector2(20, 20));
+  Image* b = image("B", nullptr, Vector2(-50, 0), Vector2(20, 20));
+  RectTransform* nested = rect("Nested", nullptr, Vector2::zero(), Vector2(10, 10));
+  auto* nestedCanvas = nested->gameObject()->addComponent<Canvas>();
+  nestedCanvas->overrideSorting = true;
+  nestedCanvas->setSortingOrder(5);
+  image("N", nested, Vector2::zero(), Vector2(10, 10));
+  GameObject* otherObject = GameObject::create("Other");
+  otherObject->addComponent<Canvas>()->setSortingOrder(3);
+  image("O", otherObject->transform(), Vector2::zero(), Vector2(30, 30));
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::vector<std::string> drawn;
+  };
+  const Case cases[] = {
+      {"all there", [] {}, {"A", "B", "O", "N"}},
+      {"the nested canvas off", [&] { nestedCanvas->setEnabled(false); }, {"A", "B", "N", "O"}},
+      {"the other canvas away", [&] { otherObject->setActive(false); }, {"A", "B", "N"}},
+      {"both back", [&] {
+         nestedCanvas->setEnabled(true);
+         otherObject->setActive(true);
+       }, {"A", "B", "O", "N"}},
+      {"a graphic off", [&] { b->gameObject()->setActive(false); }, {"A", "O", "N"}},
+      {"the same again", [] {}, {"A", "O", "N"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    const UiDrawList& l = frame();
+    std::vector<std::string> drawn;
+    for (const UiDrawnElement& e : l.elements) drawn.push_back(e.graphic ? e.graphic->gameObject()->name() : "?");
+    EXPECT_EQ(drawn, c.drawn);
+    // Every element's vertices are its own graphic's, placed.
+    for (const UiDrawnElement& e : l.elements)
+      EXPECT_EQ(e.vertexCount, const_cast<Graphic*>(e.graphic)->mesh().vertices().size());
+  }
+  EXPECT_EQ(UiSystem::get().drawList().find(a)->vertexCount, 4u);
 }
 
 TEST_F(UiDrawLists, GroupAlphaAndTintMultiplyTheColourAndInvisibleOnesAreSkipped) {
