@@ -26,9 +26,18 @@ void Transform::markDirty() {
   dirty_ = true;
   auto* go = gameObject();
   if (!go) return;
+  const auto& children = go->children();
+  // Each child's flags sit on lines of their own (the object, then its transform): asked for all
+  // together first, the misses of a wide node overlap instead of coming one after another.
+  if (children.size() > 1)
+    for (auto& ch : children) {
+      const Transform* t = ch->transform();
+      __builtin_prefetch(&t->dirty_);
+      __builtin_prefetch(&t->localPosition_);
+    }
   // A child that is dirty already only has its version moved (its descendants are dirty too):
   // done here, so the walk only calls down into clean subtrees.
-  for (auto& ch : go->children()) {
+  for (auto& ch : children) {
     Transform* t = ch->transform();
     if (t->dirty_) {
       ++t->version_;
