@@ -27,8 +27,9 @@ void Transform::markDirty() {
   auto* go = gameObject();
   if (!go) return;
   const auto& children = go->children();
-  // Each child's flags sit on lines of their own (the object, then its transform): asked for all
-  // together first, the misses of a wide node overlap instead of coming one after another.
+  // Reaching a child takes its object, then two lines of its transform (the flags, and the owner
+  // pointer the walk goes on through). Asked for all together first, the misses of a wide node
+  // overlap instead of coming one after another.
   if (children.size() > 1)
     for (auto& ch : children) {
       const Transform* t = ch->transform();
