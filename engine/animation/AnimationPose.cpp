@@ -23,13 +23,20 @@ float readProperty(Transform& t, AnimatedProperty p) {
 }
 
 // What one transform receives this frame; unset components keep the transform's own values.
+// The target is asked for again through its channel's ref before it is written: switching an
+// object on or off runs its callbacks, which may destroy other targets.
 struct Write {
-  // A ref: switching an object on or off runs its callbacks, which may destroy other targets.
-  Ref<Transform> target;
+  size_t channel = 0;
+  Transform* target = nullptr;
   Vector3 pos, euler, scale;
   unsigned posMask = 0, eulerMask = 0, scaleMask = 0;
   int active = -1;
 };
+
+// Every pose writes once per frame: the list keeps its capacity between them. A callback run
+// while one pose writes may apply another (or the same) pose: each call takes the list for itself
+// and a nested one gets its own.
+thread_local std::vector<Write> spareWrites;
 
 }  // namespace
 
@@ -92,23 +99,25 @@ void AnimationPose::endLayer(float layerWeight, bool additive, float totalStateW
 }
 
 void AnimationPose::apply(bool onlyTouched) {
-  // One allocation per pose and frame instead of one per growth; a transform's channels mostly
-  // come one after another, so the last write is tried first.
-  std::vector<Write> writes;
+  std::vector<Write> writes = std::move(spareWrites);
+  writes.clear();
   writes.reserve(channels_.size());
-  for (auto& c : channels_) {
+  // A transform's channels mostly come one after another, so the last write is tried first.
+  for (size_t ci = 0; ci < channels_.size(); ++ci) {
+    const Channel& c = channels_[ci];
     Transform* t = c.target.get();
     if (!t || (onlyTouched && !c.touched)) continue;
     Write* w = nullptr;
-    if (!writes.empty() && writes.back().target.get() == t) {
+    if (!writes.empty() && writes.back().target == t) {
       w = &writes.back();
     } else {
       for (auto& x : writes)
-        if (x.target.get() == t) w = &x;
+        if (x.target == t) w = &x;
     }
     if (!w) {
       writes.push_back({});
       w = &writes.back();
+      w->channel = ci;
       w->target = t;
     }
     int p = static_cast<int>(c.property);
@@ -125,8 +134,10 @@ void AnimationPose::apply(bool onlyTouched) {
       w->active = c.value > 0.5f ? 1 : 0;
     }
   }
-  for (auto& w : writes) {
-    if (!w.target) continue;
+  for (const auto& w : writes) {
+    // Channels are only ever added (a nested update may add some), so the index still names the
+    // channel whose ref tells whether the target is still there.
+    if (w.channel >= channels_.size() || channels_[w.channel].target.get() != w.target) continue;
     Transform& t = *w.target;
     if (w.posMask) {
       Vector3 v = t.localPosition();
@@ -149,6 +160,7 @@ void AnimationPose::apply(bool onlyTouched) {
     if (w.active >= 0 && t.gameObject() && t.gameObject()->activeSelf() != (w.active == 1))
       t.gameObject()->setActive(w.active == 1);
   }
+  if (writes.capacity() > spareWrites.capacity()) spareWrites = std::move(writes);
 }
 
 void AnimationPose::clear() {

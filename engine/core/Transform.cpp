@@ -7,13 +7,46 @@
 
 namespace hm {
 
+namespace {
+
+// What parent() answers, visible to the compiler here: the walks up the chain below (world
+// rotation, scale, matrices) take a step per ancestor.
+inline Transform* parentOf(const Transform* t) {
+  const GameObject* go = t->gameObject();
+  const GameObject* p = go ? go->parent() : nullptr;
+  return p ? p->transform() : nullptr;
+}
+
+}  // namespace
+
 void Transform::markDirty() {
   ++version_;
   ++globalVersion_;
   if (dirty_) return;  // a dirty transform's descendants are dirty already
   dirty_ = true;
-  if (auto* go = gameObject())
-    for (auto& ch : go->children()) ch->transform()->markDirty();
+  auto* go = gameObject();
+  if (!go) return;
+  const auto& children = go->children();
+  // Reaching a child takes its object, then two lines of its transform (the flags, and the owner
+  // pointer the walk goes on through). Asked for all together first, the misses of a wide node
+  // overlap instead of coming one after another.
+  if (children.size() > 1)
+    for (auto& ch : children) {
+      const Transform* t = ch->transform();
+      __builtin_prefetch(&t->dirty_);
+      __builtin_prefetch(&t->localPosition_);
+    }
+  // A child that is dirty already only has its version moved (its descendants are dirty too):
+  // done here, so the walk only calls down into clean subtrees.
+  for (auto& ch : children) {
+    Transform* t = ch->transform();
+    if (t->dirty_) {
+      ++t->version_;
+      ++globalVersion_;
+    } else {
+      t->markDirty();
+    }
+  }
 }
 
 // Moving an already dirty transform does not walk its hierarchy again (bones set one by one
@@ -45,7 +78,7 @@ unsigned Transform::version() const { return version_; }
 const Matrix4x4& Transform::localToWorldMatrix() const {
   if (dirty_) {
     Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    if (Transform* p = parent())
+    if (Transform* p = parentOf(this))
       localToWorld_ = p->localToWorldMatrix() * local;
     else
       localToWorld_ = local;
@@ -65,23 +98,23 @@ const Matrix4x4& Transform::worldToLocalMatrix() const {
 }
 
 Vector3 Transform::position() const {
-  Transform* p = parent();
+  Transform* p = parentOf(this);
   return p ? p->localToWorldMatrix().multiplyPoint3x4(localPosition_) : localPosition_;
 }
 
 void Transform::setPosition(Vector3 pos) {
-  Transform* p = parent();
+  Transform* p = parentOf(this);
   setLocalPosition(p ? p->inverseTransformPoint(pos) : pos);
 }
 
 Quaternion Transform::rotation() const {
   Quaternion q = localRotation_;
-  for (Transform* p = parent(); p; p = p->parent()) q = p->localRotation_ * q;
+  for (Transform* p = parentOf(this); p; p = parentOf(p)) q = p->localRotation_ * q;
   return q;
 }
 
 void Transform::setRotation(Quaternion q) {
-  Transform* p = parent();
+  Transform* p = parentOf(this);
   setLocalRotation(p ? Quaternion::inverse(p->rotation()) * q : q);
 }
 
@@ -92,7 +125,7 @@ void Transform::setPositionAndRotation(Vector3 p, Quaternion q) {
 
 Vector3 Transform::lossyScale() const {
   Vector3 s = localScale_;
-  for (Transform* p = parent(); p; p = p->parent()) s = Vector3::scale(s, p->localScale_);
+  for (Transform* p = parentOf(this); p; p = parentOf(p)) s = Vector3::scale(s, p->localScale_);
   return s;
 }
 
@@ -135,14 +168,11 @@ void Transform::lookAt(Vector3 worldPoint, Vector3 worldUp) {
   setRotation(Quaternion::lookRotation(dir, worldUp));
 }
 
-Transform* Transform::parent() const {
-  auto* go = gameObject();
-  return go && go->parent() ? go->parent()->transform() : nullptr;
-}
+Transform* Transform::parent() const { return parentOf(this); }
 
 Transform* Transform::root() const {
   const Transform* t = this;
-  while (Transform* p = t->parent()) t = p;
+  while (Transform* p = parentOf(t)) t = p;
   return const_cast<Transform*>(t);
 }
 
@@ -178,7 +208,7 @@ Transform* Transform::find(const std::string& path) const {
 }
 
 bool Transform::isChildOf(const Transform* p) const {
-  for (const Transform* t = this; t; t = t->parent())
+  for (const Transform* t = this; t; t = parentOf(t))
     if (t == p) return true;
   return false;
 }

@@ -20,6 +20,14 @@ Matrix4x4 fromGlm(const glm::mat4& g) {
     return r;
 }
 
+// Quaternion::normalize, operation for operation, where the compiler can see it: every world
+// matrix worked out goes through it.
+inline Quaternion unitRotation(Quaternion q) {
+    const float m = std::sqrt(Quaternion::dot(q, q));
+    if (m < 1e-12f) return Quaternion::identity();
+    return {q.x / m, q.y / m, q.z / m, q.w / m};
+}
+
 } // namespace
 
 Vector3 Matrix4x4::multiplyPoint(Vector3 p) const {
@@ -30,7 +38,7 @@ Vector3 Matrix4x4::multiplyPoint(Vector3 p) const {
 }
 
 Matrix4x4 Matrix4x4::TRS(Vector3 position, Quaternion rotation, Vector3 scale) {
-    Quaternion q = rotation.normalized();
+    Quaternion q = unitRotation(rotation);
     float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
     float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
     float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
@@ -114,13 +122,17 @@ Matrix4x4 Matrix4x4::lookAt(Vector3 from, Vector3 to, Vector3 up) {
 }
 
 Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
-    Matrix4x4 r = Matrix4x4::zero();
-    for (int c = 0; c < 4; ++c)
-        for (int row = 0; row < 4; ++row) {
-            float s = 0;
-            for (int k = 0; k < 4; ++k) s += a.m[k * 4 + row] * b.m[c * 4 + k];
-            r.m[c * 4 + row] = s;
-        }
+    // Each result column is the columns of `a` scaled by one column of `b`: four rows side by
+    // side, which the compiler turns into vector operations. The sum keeps its order and its
+    // leading 0 (0 + -0 is +0), so every element comes out as the plain triple loop gave it.
+    Matrix4x4 r;
+    for (int c = 0; c < 4; ++c) {
+        const float b0 = b.m[c * 4], b1 = b.m[c * 4 + 1], b2 = b.m[c * 4 + 2], b3 = b.m[c * 4 + 3];
+        float col[4];
+        for (int row = 0; row < 4; ++row)
+            col[row] = (((0.0f + a.m[row] * b0) + a.m[4 + row] * b1) + a.m[8 + row] * b2) + a.m[12 + row] * b3;
+        for (int row = 0; row < 4; ++row) r.m[c * 4 + row] = col[row];
+    }
     return r;
 }
 
