@@ -173,7 +173,8 @@ class PhysicsWorld : public EngineService {
   // entry spanning the whole path of the step, so the pairs Bullet finds anyway are the sweep's
   // candidates and no box query per collider is needed.
   bool coversOwnPath(const Collider* c, const Rigidbody* rb) const;
-  void coverSweptPaths();
+  // Sets the entries of one body's covered colliders for this step (added to covered_).
+  void coverSweptPath(Rigidbody* rb);
   // The exact cast of a segment against one broadphase candidate (its children for a compound).
   void castCandidate(btCollisionObject* o, Vector3 origin, Vector3 dir, float length, float radius, int mask,
                      bool triggers, std::vector<RaycastHit>& out);
@@ -239,7 +240,17 @@ class PhysicsWorld : public EngineService {
     bool valid = false;
   };
   std::vector<RotationMemo> entryMemos_;
-  std::vector<RotationMemo> bodyMemos_;
+  // A body's memo also keeps the world position its last sync read, with the (clean) transform
+  // version it read it at: the step asks for a body's position several times more, and until
+  // the transform changes the answer is that same position.
+  struct BodyMemo : RotationMemo {
+    Vector3 position;
+    unsigned positionVersion = 0;
+    bool positionValid = false;
+  };
+  std::vector<BodyMemo> bodyMemos_;
+  // The body's transform position, from its memo when the transform has not changed since.
+  Vector3 bodyPosition(const Rigidbody* rb) const;
   static btTransform memoPose(RotationMemo* memo, Vector3 p, Quaternion q);
   std::unordered_map<const GameObject*, Rigidbody*> bodyObjects_;
   std::vector<Collider*> pendingColliders_;
