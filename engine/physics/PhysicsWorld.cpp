@@ -28,6 +28,7 @@
 #include "engine/physics/PhysicsShape.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/ShapeCasts.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/time/Time.h"
 
 namespace hm {
@@ -845,7 +846,7 @@ void PhysicsWorld::syncCollider(Collider* c) {
   Quaternion q;
   c->shapePose(p, q);
   const size_t slot = static_cast<size_t>(c->worldIndex_);
-  RotationMemo* memo = c->worldIndex_ >= 0 && slot < entryMemos_.size() ? &entryMemos_[slot] : nullptr;
+  EntryMemo* memo = c->worldIndex_ >= 0 && slot < entryMemos_.size() ? &entryMemos_[slot] : nullptr;
   const btTransform pose = memoPose(memo, p, q);
   if (c->object_) {
     if (!sameTransform(pose, c->object_->getWorldTransform())) {
@@ -867,6 +868,26 @@ void PhysicsWorld::syncCollider(Collider* c) {
     }
   }
   c->syncedVersion_ = cleanVersion(t);
+  if (memo) {
+    memo->center = p;
+    memo->largestScale = std::max({scale.x, scale.y, scale.z});
+    memo->placeVersion = c->syncedVersion_;
+    memo->placeValid = true;
+  }
+}
+
+Bounds PhysicsWorld::colliderBounds(const Collider* c) const {
+  const size_t slot = static_cast<size_t>(c->worldIndex_);
+  if (c->worldIndex_ >= 0 && slot < entryMemos_.size() && typeid(*c) == typeid(SphereCollider)) {
+    const EntryMemo& memo = entryMemos_[slot];
+    if (memo.placeValid && memo.placeVersion == c->cachedTransform_->version()) {
+      // The same sums as SphereCollider::bounds(): the centre through the same matrix, the
+      // radius by the largest side of the same scale (its sides' magnitudes).
+      const float r = std::fabs(static_cast<const SphereCollider*>(c)->radius()) * memo.largestScale;
+      return Bounds(memo.center, Vector3::one() * (2 * r));
+    }
+  }
+  return c->bounds();
 }
 
 void PhysicsWorld::syncBody(Rigidbody* rb) {
@@ -1221,7 +1242,7 @@ void PhysicsWorld::sweepContinuous() {
       if (!self) continue;
       // The collider swept as a ball as thick as its thinnest side: never wider than the shape,
       // and the pose at the end of the step is still tested exactly by the contacts above.
-      const Bounds b = c->bounds();
+      const Bounds b = colliderBounds(c);
       const float radius = std::max(0.0f, std::min({b.extents.x, b.extents.y, b.extents.z}));
       const int layer = c->syncedLayer_ >= 0 && c->syncedLayer_ < 32 ? c->syncedLayer_ : 0;
       hits.clear();

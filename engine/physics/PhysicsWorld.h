@@ -11,6 +11,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collision.h"
@@ -239,7 +240,18 @@ class PhysicsWorld : public EngineService {
     float basis[9] = {};
     bool valid = false;
   };
-  std::vector<RotationMemo> entryMemos_;
+  // A collider's memo also keeps where its last sync put its centre and the largest of its
+  // world scale's sides, with the (clean) transform version they were read at: a ball's bounds
+  // after the step come from them while the transform stays as it was.
+  struct EntryMemo : RotationMemo {
+    Vector3 center;
+    float largestScale = 0;
+    unsigned placeVersion = 0;
+    bool placeValid = false;
+  };
+  std::vector<EntryMemo> entryMemos_;
+  // Collider::bounds(), taken from the collider's memo for a ball that has not moved since.
+  Bounds colliderBounds(const Collider* c) const;
   // A body's memo also keeps the world position its last sync read, with the (clean) transform
   // version it read it at: the step asks for a body's position several times more, and until
   // the transform changes the answer is that same position.
