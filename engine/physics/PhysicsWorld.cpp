@@ -610,6 +610,9 @@ void PhysicsWorld::ensureShape(Collider* c, Vector3 scale) {
 
 void PhysicsWorld::attach(Collider* c) {
   Transform* t = c->cachedTransform_;
+  // A shape's centre may have changed without its transform: what the last sync saw is stale.
+  if (const size_t slot = static_cast<size_t>(c->worldIndex_); c->worldIndex_ >= 0 && slot < entryMemos_.size())
+    entryMemos_[slot].placeValid = false;
   const Vector3 scale = absVec(t->lossyScale());
   ensureShape(c, scale);
   c->syncedLayer_ = layerOf(c);
