@@ -28,6 +28,7 @@
 #include "engine/physics/PhysicsShape.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/ShapeCasts.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/time/Time.h"
 
 namespace hm {
@@ -609,6 +610,9 @@ void PhysicsWorld::ensureShape(Collider* c, Vector3 scale) {
 
 void PhysicsWorld::attach(Collider* c) {
   Transform* t = c->cachedTransform_;
+  // A shape's centre may have changed without its transform: what the last sync saw is stale.
+  if (const size_t slot = static_cast<size_t>(c->worldIndex_); c->worldIndex_ >= 0 && slot < entryMemos_.size())
+    entryMemos_[slot].placeValid = false;
   const Vector3 scale = absVec(t->lossyScale());
   ensureShape(c, scale);
   c->syncedLayer_ = layerOf(c);
@@ -832,7 +836,11 @@ void PhysicsWorld::syncCollider(Collider* c) {
     queue(c);
     return;
   }
-  if (findAttachedBody(c) != c->attached_) {  // moved under another body, or out of one
+  // Moved under another body, or out of one. A body on the collider's own object is the nearest
+  // wherever the object goes, and leaving the world it detaches the collider first, so the walk
+  // up the hierarchy is only needed for a collider riding on an ancestor's body or on none.
+  const bool ownBody = c->attached_ && c->attached_->gameObject() == c->gameObject();
+  if (!ownBody && findAttachedBody(c) != c->attached_) {
     c->attachDirty_ = true;
     queue(c);
     return;
@@ -841,7 +849,7 @@ void PhysicsWorld::syncCollider(Collider* c) {
   Quaternion q;
   c->shapePose(p, q);
   const size_t slot = static_cast<size_t>(c->worldIndex_);
-  RotationMemo* memo = c->worldIndex_ >= 0 && slot < entryMemos_.size() ? &entryMemos_[slot] : nullptr;
+  EntryMemo* memo = c->worldIndex_ >= 0 && slot < entryMemos_.size() ? &entryMemos_[slot] : nullptr;
   const btTransform pose = memoPose(memo, p, q);
   if (c->object_) {
     if (!sameTransform(pose, c->object_->getWorldTransform())) {
@@ -863,6 +871,26 @@ void PhysicsWorld::syncCollider(Collider* c) {
     }
   }
   c->syncedVersion_ = cleanVersion(t);
+  if (memo) {
+    memo->center = p;
+    memo->largestScale = std::max({scale.x, scale.y, scale.z});
+    memo->placeVersion = c->syncedVersion_;
+    memo->placeValid = true;
+  }
+}
+
+Bounds PhysicsWorld::colliderBounds(const Collider* c) const {
+  const size_t slot = static_cast<size_t>(c->worldIndex_);
+  if (c->worldIndex_ >= 0 && slot < entryMemos_.size() && typeid(*c) == typeid(SphereCollider)) {
+    const EntryMemo& memo = entryMemos_[slot];
+    if (memo.placeValid && memo.placeVersion == c->cachedTransform_->version()) {
+      // The same sums as SphereCollider::bounds(): the centre through the same matrix, the
+      // radius by the largest side of the same scale (its sides' magnitudes).
+      const float r = std::fabs(static_cast<const SphereCollider*>(c)->radius()) * memo.largestScale;
+      return Bounds(memo.center, Vector3::one() * (2 * r));
+    }
+  }
+  return c->bounds();
 }
 
 void PhysicsWorld::syncBody(Rigidbody* rb) {
@@ -870,8 +898,9 @@ void PhysicsWorld::syncBody(Rigidbody* rb) {
   Transform* t = rb->cachedTransform_;
   if (t->version() == rb->syncedVersion_) return;
   const size_t slot = static_cast<size_t>(rb->worldIndex_);
-  RotationMemo* memo = rb->worldIndex_ >= 0 && slot < bodyMemos_.size() ? &bodyMemos_[slot] : nullptr;
-  const btTransform pose = memoPose(memo, t->position(), t->rotation());
+  BodyMemo* memo = rb->worldIndex_ >= 0 && slot < bodyMemos_.size() ? &bodyMemos_[slot] : nullptr;
+  const Vector3 position = t->position();
+  const btTransform pose = memoPose(memo, position, t->rotation());
   btRigidBody* body = rb->body_.get();
   if (!sameTransform(pose, body->getWorldTransform())) {
     body->setWorldTransform(pose);
@@ -883,6 +912,21 @@ void PhysicsWorld::syncBody(Rigidbody* rb) {
     if (rb->inWorld_ && !rb->detached_) world_->updateSingleAabb(body);
   }
   rb->syncedVersion_ = cleanVersion(t);
+  if (memo) {
+    memo->position = position;
+    memo->positionVersion = rb->syncedVersion_;
+    memo->positionValid = true;
+  }
+}
+
+Vector3 PhysicsWorld::bodyPosition(const Rigidbody* rb) const {
+  const Transform* t = rb->cachedTransform_;
+  const size_t slot = static_cast<size_t>(rb->worldIndex_);
+  if (rb->worldIndex_ >= 0 && slot < bodyMemos_.size()) {
+    const BodyMemo& memo = bodyMemos_[slot];
+    if (memo.positionValid && memo.positionVersion == t->version()) return memo.position;
+  }
+  return t->position();
 }
 
 void PhysicsWorld::syncTransforms() {
@@ -934,6 +978,10 @@ void PhysicsWorld::step(float dt) {
   stepping_ = true;
   syncTransforms();
   stepping_ = false;
+  // One pass over the bodies before Bullet's step: each body's own pending move, velocity and
+  // swept entry touch that body alone, and the entries are set in the order of the bodies as
+  // before, so the broadphase sees the same updates while each body is still in the cache.
+  covered_.clear();
   for (Rigidbody* rb : bodies_) {
     btRigidBody* body = rb->body_.get();
     if (!body) continue;
@@ -948,12 +996,11 @@ void PhysicsWorld::step(float dt) {
       }
     }
     rb->preStepVelocity_ = fromBt(body->getLinearVelocity());
+    // Bullet measures a kinematic body's velocity at the start of its step; do the same for the
+    // bodies kept out of its world (each body's own state only, so in the same pass).
+    if (rb->detached_) saveKinematicState(*body, dt);
+    coverSweptPath(rb);
   }
-  // Bullet measures a kinematic body's velocity at the start of its step; do the same for the
-  // bodies kept out of its world.
-  for (Rigidbody* rb : bodies_)
-    if (rb->detached_ && rb->body_) saveKinematicState(*rb->body_, dt);
-  coverSweptPaths();
   world_->stepSimulation(dt, 0, dt);
   for (btCollisionObject* o : wokenStatics_)
     if (o->getActivationState() == ACTIVE_TAG) o->forceActivationState(ISLAND_SLEEPING);
@@ -961,12 +1008,8 @@ void PhysicsWorld::step(float dt) {
   // Bodies moved during the step: casts made before the next step must find them where they are.
   world_->updateAabbs();
   writeBack();
+  // Also moves each continuous body's next sweep start to where it is now.
   collectContacts();
-  for (Rigidbody* rb : bodies_)
-    if (rb->collisionDetectionMode_ == CollisionDetectionMode::Continuous && rb->cachedTransform_) {
-      rb->sweepFrom_ = rb->cachedTransform_->position();
-      rb->sweepValid_ = true;
-    }
 }
 
 void PhysicsWorld::writeBack() {
@@ -1120,47 +1163,44 @@ bool PhysicsWorld::coversOwnPath(const Collider* c, const Rigidbody* rb) const {
          rb->detectCollisions_ && rb->cachedTransform_;
 }
 
-void PhysicsWorld::coverSweptPaths() {
-  covered_.clear();
+void PhysicsWorld::coverSweptPath(Rigidbody* rb) {
+  if (rb->collisionDetectionMode_ != CollisionDetectionMode::Continuous || !rb->isKinematic_) return;
   const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
-  for (Rigidbody* rb : bodies_) {
-    if (rb->collisionDetectionMode_ != CollisionDetectionMode::Continuous || !rb->isKinematic_) continue;
-    for (Collider* c : rb->attachedColliders_) {
-      if (!c || c->world_ != this || !coversOwnPath(c, rb)) continue;
-      btCollisionObject* o = c->object_.get();
-      btVector3 mn, mx;
-      o->getCollisionShape()->getAabb(o->getWorldTransform(), mn, mx);
-      // Where the body ends this step (a pending move included) and the path it took there, as
-      // the sweep after the step will measure them.
-      const Vector3 here = rb->cachedTransform_->position();
-      const Vector3 end = rb->hasMovePosition_ ? rb->movePosition_ : here;
-      const btVector3 shift = toBt(end - here);
-      const btVector3 back = toBt(rb->sweepFrom_ - end);
-      mn += shift;
-      mx += shift;
-      btVector3 lo = mn, hi = mx;
-      if (std::isfinite(back.length2())) {
-        lo.setMin(mn + back);
-        hi.setMax(mx + back);
-      }
-      lo -= threshold;
-      hi += threshold;
-      // Moving an entry in the tree costs more than a few extra candidates: while the entry's
-      // box still holds this step's path it stays; when it must move, it is made long enough
-      // for one more step like this one, so a steady flight moves it every other step.
-      auto* proxy = static_cast<btDbvtProxy*>(o->getBroadphaseHandle());
-      const bool held = proxy->leaf && proxy->stage != btDbvtBroadphase::STAGECOUNT &&
-                        proxy->leaf->volume.Mins().x() <= lo.x() && proxy->leaf->volume.Mins().y() <= lo.y() &&
-                        proxy->leaf->volume.Mins().z() <= lo.z() && proxy->leaf->volume.Maxs().x() >= hi.x() &&
-                        proxy->leaf->volume.Maxs().y() >= hi.y() && proxy->leaf->volume.Maxs().z() >= hi.z();
-      if (!held && std::isfinite(back.length2())) {
-        lo.setMin(lo - back);
-        hi.setMax(hi - back);
-      }
-      broadphase_->setAabb(proxy, lo, hi, dispatcher_.get());
-      c->sweptSlot_ = static_cast<int>(covered_.size());
-      covered_.push_back(c);
+  for (Collider* c : rb->attachedColliders_) {
+    if (!c || c->world_ != this || !coversOwnPath(c, rb)) continue;
+    btCollisionObject* o = c->object_.get();
+    btVector3 mn, mx;
+    o->getCollisionShape()->getAabb(o->getWorldTransform(), mn, mx);
+    // Where the body ends this step (a pending move included) and the path it took there, as
+    // the sweep after the step will measure them.
+    const Vector3 here = bodyPosition(rb);
+    const Vector3 end = rb->hasMovePosition_ ? rb->movePosition_ : here;
+    const btVector3 shift = toBt(end - here);
+    const btVector3 back = toBt(rb->sweepFrom_ - end);
+    mn += shift;
+    mx += shift;
+    btVector3 lo = mn, hi = mx;
+    if (std::isfinite(back.length2())) {
+      lo.setMin(mn + back);
+      hi.setMax(mx + back);
     }
+    lo -= threshold;
+    hi += threshold;
+    // Moving an entry in the tree costs more than a few extra candidates: while the entry's
+    // box still holds this step's path it stays; when it must move, it is made long enough
+    // for one more step like this one, so a steady flight moves it every other step.
+    auto* proxy = static_cast<btDbvtProxy*>(o->getBroadphaseHandle());
+    const bool held = proxy->leaf && proxy->stage != btDbvtBroadphase::STAGECOUNT &&
+                      proxy->leaf->volume.Mins().x() <= lo.x() && proxy->leaf->volume.Mins().y() <= lo.y() &&
+                      proxy->leaf->volume.Mins().z() <= lo.z() && proxy->leaf->volume.Maxs().x() >= hi.x() &&
+                      proxy->leaf->volume.Maxs().y() >= hi.y() && proxy->leaf->volume.Maxs().z() >= hi.z();
+    if (!held && std::isfinite(back.length2())) {
+      lo.setMin(lo - back);
+      hi.setMax(hi - back);
+    }
+    broadphase_->setAabb(proxy, lo, hi, dispatcher_.get());
+    c->sweptSlot_ = static_cast<int>(covered_.size());
+    covered_.push_back(c);
   }
 }
 
@@ -1186,10 +1226,16 @@ void PhysicsWorld::sweepContinuous() {
     }
   }
   for (Rigidbody* rb : bodies_) {
-    if (rb->collisionDetectionMode_ != CollisionDetectionMode::Continuous || !rb->sweepValid_ || !rb->inWorld_ ||
-        !rb->detectCollisions_ || !rb->cachedTransform_)
-      continue;
-    const Vector3 delta = rb->cachedTransform_->position() - rb->sweepFrom_;
+    if (rb->collisionDetectionMode_ != CollisionDetectionMode::Continuous || !rb->cachedTransform_) continue;
+    // This step's path runs from where the last one left the body; the next one starts here.
+    // Nothing after this pass reads the start, so it moves on in the same visit to the body.
+    const Vector3 now = bodyPosition(rb);
+    const Vector3 from = rb->sweepFrom_;
+    const bool valid = rb->sweepValid_;
+    rb->sweepFrom_ = now;
+    rb->sweepValid_ = true;
+    if (!valid || !rb->inWorld_ || !rb->detectCollisions_) continue;
+    const Vector3 delta = now - from;
     const float length = delta.magnitude();
     if (!(length > 1e-5f) || !std::isfinite(length)) continue;
     const Vector3 dir = delta / length;
@@ -1199,7 +1245,7 @@ void PhysicsWorld::sweepContinuous() {
       if (!self) continue;
       // The collider swept as a ball as thick as its thinnest side: never wider than the shape,
       // and the pose at the end of the step is still tested exactly by the contacts above.
-      const Bounds b = c->bounds();
+      const Bounds b = colliderBounds(c);
       const float radius = std::max(0.0f, std::min({b.extents.x, b.extents.y, b.extents.z}));
       const int layer = c->syncedLayer_ >= 0 && c->syncedLayer_ < 32 ? c->syncedLayer_ : 0;
       hits.clear();

@@ -11,6 +11,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collision.h"
@@ -173,7 +174,8 @@ class PhysicsWorld : public EngineService {
   // entry spanning the whole path of the step, so the pairs Bullet finds anyway are the sweep's
   // candidates and no box query per collider is needed.
   bool coversOwnPath(const Collider* c, const Rigidbody* rb) const;
-  void coverSweptPaths();
+  // Sets the entries of one body's covered colliders for this step (added to covered_).
+  void coverSweptPath(Rigidbody* rb);
   // The exact cast of a segment against one broadphase candidate (its children for a compound).
   void castCandidate(btCollisionObject* o, Vector3 origin, Vector3 dir, float length, float radius, int mask,
                      bool triggers, std::vector<RaycastHit>& out);
@@ -238,8 +240,29 @@ class PhysicsWorld : public EngineService {
     float basis[9] = {};
     bool valid = false;
   };
-  std::vector<RotationMemo> entryMemos_;
-  std::vector<RotationMemo> bodyMemos_;
+  // A collider's memo also keeps where its last sync put its centre and the largest of its
+  // world scale's sides, with the (clean) transform version they were read at: a ball's bounds
+  // after the step come from them while the transform stays as it was.
+  struct EntryMemo : RotationMemo {
+    Vector3 center;
+    float largestScale = 0;
+    unsigned placeVersion = 0;
+    bool placeValid = false;
+  };
+  std::vector<EntryMemo> entryMemos_;
+  // Collider::bounds(), taken from the collider's memo for a ball that has not moved since.
+  Bounds colliderBounds(const Collider* c) const;
+  // A body's memo also keeps the world position its last sync read, with the (clean) transform
+  // version it read it at: the step asks for a body's position several times more, and until
+  // the transform changes the answer is that same position.
+  struct BodyMemo : RotationMemo {
+    Vector3 position;
+    unsigned positionVersion = 0;
+    bool positionValid = false;
+  };
+  std::vector<BodyMemo> bodyMemos_;
+  // The body's transform position, from its memo when the transform has not changed since.
+  Vector3 bodyPosition(const Rigidbody* rb) const;
   static btTransform memoPose(RotationMemo* memo, Vector3 p, Quaternion q);
   std::unordered_map<const GameObject*, Rigidbody*> bodyObjects_;
   std::vector<Collider*> pendingColliders_;

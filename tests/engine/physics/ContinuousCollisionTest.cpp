@@ -186,6 +186,39 @@ TEST_F(ContinuousContacts, AShotMovedByItsBodyIsSweptAlongTheMove) {
   EXPECT_EQ(shotMessages(), (Log{"Shot:TriggerEnter:Target", "Shot:TriggerExit:Target"}));
 }
 
+// The sweep measures the shot as it is in this step, however it got there: carried by a moving
+// parent while it stays put in it, or grown in flight beside a target it was passing clear of.
+TEST_F(ContinuousContacts, AShotIsSweptWithThePlaceAndSizeOfThisStep) {
+  struct Case {
+    const char* name;
+    bool carried;
+    float radiusInFlight;
+    float targetY;
+    Log expected;
+  };
+  for (const Case& c : {Case{"stays small beside the target", false, 0.1f, 0.45f, {}},
+                        Case{"grows beside the target", false, 0.5f, 0.45f,
+                             {"Shot:TriggerEnter:Target", "Shot:TriggerExit:Target"}},
+                        Case{"carried through the target", true, 0.1f, 0.0f,
+                             {"Shot:TriggerEnter:Target", "Shot:TriggerExit:Target"}}}) {
+    heard.clear();
+    GameObject* target = box("Target", {3.0f, c.targetY, 0}, {0.4f, 0.2f, 1});
+    GameObject* carrier = GameObject::create("Carrier");
+    GameObject* shot = projectile({0.0f, 0, 0}, c.carried ? 0.0f : 60.0f, CollisionDetectionMode::Continuous);
+    if (c.carried) {
+      shot->transform()->setParent(carrier->transform());
+      carrier->addComponent<Flyer>()->velocity = {60.0f, 0, 0};
+    }
+    stepFrames(1);
+    shot->getComponent<SphereCollider>()->setRadius(c.radiusInFlight);
+    stepFrames(8);
+    EXPECT_EQ(shotMessages(), c.expected) << c.name;
+    destroyImmediate(shot);
+    destroyImmediate(carrier);
+    destroyImmediate(target);
+  }
+}
+
 TEST_F(ContinuousContacts, BetweenStepsQueriesFindAShotOnlyWhereItIs) {
   GameObject* shot = projectile({0.0f, 0, 0}, 60.0f, CollisionDetectionMode::Continuous);
   stepFrames(3);
