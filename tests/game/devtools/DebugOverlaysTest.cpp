@@ -116,11 +116,13 @@ protected:
 TEST_F(DebugPanel, UnlockLevelsCompletesThatManyMoreLevels) {
     GameData* data = GameData::Instance();
     ASSERT_NE(data, nullptr);
-    auto* panel = GameObject::create("DebugCanvas")->addComponent<DebugCanvasHandler>();
+    // Unlocking goes back to the main menu, whose load (when a menu scene is registered, as an
+    // earlier test in the same process may leave it) takes the panel with it: each call gets its own.
+    auto panel = [] { return GameObject::create("DebugCanvas")->addComponent<DebugCanvasHandler>(); };
     data->setCompletedLevels(5);  // levels 0 to 4
-    panel->unlockLevels(3);
+    panel()->unlockLevels(3);
     EXPECT_EQ(data->getHighestCompletedLevel(), 7);
-    panel->unlockLevels(0);
+    panel()->unlockLevels(0);
     EXPECT_EQ(data->getHighestCompletedLevel(), 7);
 }
 
