@@ -1,6 +1,7 @@
 #include "engine/math/Matrix4x4.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/math/UnitQuaternion.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -20,14 +21,6 @@ Matrix4x4 fromGlm(const glm::mat4& g) {
     return r;
 }
 
-// Quaternion::normalize, operation for operation, where the compiler can see it: every world
-// matrix worked out goes through it.
-inline Quaternion unitRotation(Quaternion q) {
-    const float m = std::sqrt(Quaternion::dot(q, q));
-    if (m < 1e-12f) return Quaternion::identity();
-    return {q.x / m, q.y / m, q.z / m, q.w / m};
-}
-
 } // namespace
 
 Vector3 Matrix4x4::multiplyPoint(Vector3 p) const {
@@ -38,7 +31,7 @@ Vector3 Matrix4x4::multiplyPoint(Vector3 p) const {
 }
 
 Matrix4x4 Matrix4x4::TRS(Vector3 position, Quaternion rotation, Vector3 scale) {
-    Quaternion q = unitRotation(rotation);
+    Quaternion q = detail::unitQuaternion(rotation);
     float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
     float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
     float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;

@@ -2,6 +2,7 @@
 
 #include "engine/app/Debug.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/UnitQuaternion.h"
 
 #include <cmath>
 
@@ -177,10 +178,6 @@ Quaternion Quaternion::inverse(Quaternion q) {
     return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
 }
 
-Quaternion Quaternion::normalize(Quaternion q) {
-    float m = std::sqrt(dot(q, q));
-    if (m < 1e-12f) return identity();
-    return {q.x / m, q.y / m, q.z / m, q.w / m};
-}
+Quaternion Quaternion::normalize(Quaternion q) { return detail::unitQuaternion(q); }
 
 } // namespace hm

@@ -884,10 +884,8 @@ Bounds PhysicsWorld::colliderBounds(const Collider* c) const {
   if (c->worldIndex_ >= 0 && slot < entryMemos_.size() && typeid(*c) == typeid(SphereCollider)) {
     const EntryMemo& memo = entryMemos_[slot];
     if (memo.placeValid && memo.placeVersion == c->cachedTransform_->version()) {
-      // The same sums as SphereCollider::bounds(): the centre through the same matrix, the
-      // radius by the largest side of the same scale (its sides' magnitudes).
-      const float r = std::fabs(static_cast<const SphereCollider*>(c)->radius()) * memo.largestScale;
-      return Bounds(memo.center, Vector3::one() * (2 * r));
+      // The centre went through the same matrix and the scale is the same one bounds() reads.
+      return static_cast<const SphereCollider*>(c)->boundsAt(memo.center, memo.largestScale);
     }
   }
   return c->bounds();

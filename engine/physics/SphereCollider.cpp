@@ -32,8 +32,12 @@ std::unique_ptr<PhysicsShape> SphereCollider::buildShape(Vector3 scale) const {
 
 Bounds SphereCollider::bounds() const {
   Transform* t = transform();
-  const float r = std::fabs(radius_) * largest(t->lossyScale());
-  return Bounds(t->localToWorldMatrix().multiplyPoint3x4(center_), Vector3::one() * (2 * r));
+  return boundsAt(t->localToWorldMatrix().multiplyPoint3x4(center_), largest(t->lossyScale()));
+}
+
+Bounds SphereCollider::boundsAt(Vector3 worldCenter, float largestScaleSide) const {
+  const float r = std::fabs(radius_) * largestScaleSide;
+  return Bounds(worldCenter, Vector3::one() * (2 * r));
 }
 
 void SphereCollider::appendTriangles(std::vector<Vector3>& vertices, std::vector<int>& triangles) const {

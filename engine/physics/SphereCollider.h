@@ -14,6 +14,8 @@ class SphereCollider : public Collider {
   void setCenter(Vector3 c);
 
   Bounds bounds() const override;
+  // bounds() from a world centre and a world scale's largest side (magnitude) already worked out.
+  Bounds boundsAt(Vector3 worldCenter, float largestScaleSide) const;
   void appendTriangles(std::vector<Vector3>& vertices, std::vector<int>& triangles) const override;
 
  protected:

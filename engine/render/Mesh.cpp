@@ -18,6 +18,23 @@ bool attributeFits(const std::vector<T>& a, size_t vertexCount, const char* what
                   " entries for " + std::to_string(vertexCount) + " vertices; ignored");
   return false;
 }
+
+// Whether indices of `topology` can be drawn from `vertexCount` vertices; says why not.
+bool indicesFit(const std::vector<int>& indices, MeshTopology topology, int vertexCount, const std::string& mesh) {
+  const size_t per = topology == MeshTopology::Triangles ? 3 : 2;
+  if (indices.size() % per != 0) {
+    Debug::logError("Mesh \"" + mesh + "\": " + std::to_string(indices.size()) + " indices is not a multiple of " +
+                    std::to_string(per) + "; ignored");
+    return false;
+  }
+  for (int i : indices)
+    if (i < 0 || i >= vertexCount) {
+      Debug::logError("Mesh \"" + mesh + "\": triangle index " + std::to_string(i) + " is outside the " +
+                      std::to_string(vertexCount) + " vertices; ignored");
+      return false;
+    }
+  return true;
+}
 }  // namespace
 
 Mesh::Mesh() : Mesh(std::string("Mesh")) {}
@@ -151,19 +168,7 @@ bool Mesh::setIndices(std::vector<int> triangles, MeshTopology topology, int sub
     Debug::logError("Mesh \"" + name() + "\": sub-mesh index " + std::to_string(subMesh) + " is negative");
     return false;
   }
-  const size_t per = topology == MeshTopology::Triangles ? 3 : 2;
-  if (triangles.size() % per != 0) {
-    Debug::logError("Mesh \"" + name() + "\": " + std::to_string(triangles.size()) + " indices is not a multiple of " +
-                    std::to_string(per) + "; ignored");
-    return false;
-  }
-  const int n = vertexCount();
-  for (int i : triangles)
-    if (i < 0 || i >= n) {
-      Debug::logError("Mesh \"" + name() + "\": triangle index " + std::to_string(i) + " is outside the " +
-                      std::to_string(n) + " vertices; ignored");
-      return false;
-    }
+  if (!indicesFit(triangles, topology, vertexCount(), name())) return false;
   if (subMesh >= subMeshCount()) {
     subMeshes_.resize(static_cast<size_t>(subMesh) + 1);
     topologies_.resize(static_cast<size_t>(subMesh) + 1, MeshTopology::Triangles);
@@ -214,18 +219,7 @@ void Mesh::swapInGeometry(std::vector<Vector3>& vertices, std::vector<Color>& co
   }
   topologies_[0] = MeshTopology::Triangles;
   subMeshes_[0].swap(triangles);
-  bool fits = subMeshes_[0].size() % 3 == 0;
-  if (!fits)
-    Debug::logError("Mesh \"" + name() + "\": " + std::to_string(subMeshes_[0].size()) +
-                    " indices is not a multiple of 3; ignored");
-  const int n = vertexCount();
-  for (size_t k = 0; fits && k < subMeshes_[0].size(); ++k)
-    if (const int i = subMeshes_[0][k]; i < 0 || i >= n) {
-      Debug::logError("Mesh \"" + name() + "\": triangle index " + std::to_string(i) + " is outside the " +
-                      std::to_string(n) + " vertices; ignored");
-      fits = false;
-    }
-  if (!fits) {
+  if (!indicesFit(subMeshes_[0], MeshTopology::Triangles, vertexCount(), name())) {
     // Kept for the caller to refill, as the refused setter would leave the mesh without triangles.
     triangles.swap(subMeshes_[0]);
     subMeshes_.clear();

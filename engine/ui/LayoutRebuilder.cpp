@@ -27,13 +27,18 @@ std::vector<I*> liveOf(const GameObject* go, unsigned kind) {
   return out;
 }
 
-bool hasLive(const GameObject* go, bool groupsOnly) {
-  const unsigned kind = groupsOnly ? kUiLayoutGroup : kUiLayoutController;
-  for (auto& c : go->components())
-    if ((uiKindsOf(c.get()) & kind) && live(c.get())) return true;
-  return false;
-}
 }  // namespace
+
+LayoutRebuilder::Kinds LayoutRebuilder::kindsOf(const GameObject* go) {
+  Kinds k;
+  for (auto& c : go->components()) {
+    const unsigned kinds = uiKindsOf(c.get());
+    if (!(kinds & (kUiLayoutController | kUiLayoutGroup)) || !live(c.get())) continue;
+    k.controller = k.controller || (kinds & kUiLayoutController);
+    k.group = k.group || (kinds & kUiLayoutGroup);
+  }
+  return k;
+}
 
 void LayoutRebuilder::markLayoutForRebuild(RectTransform*) {}
 
@@ -43,23 +48,23 @@ RectTransform* LayoutRebuilder::layoutRootOf(RectTransform* rect) {
   RectTransform* root = rect;
   while (root) {
     RectTransform* p = root->parentRectTransform();
-    if (!p || !p->gameObject() || !hasLive(p->gameObject(), true)) break;
+    if (!p || !p->gameObject() || !kindsOf(p->gameObject()).group) break;
     root = p;
   }
   return root;
 }
 
 bool LayoutRebuilder::isLayoutRoot(const GameObject* go) {
-  if (!go || !go->activeInHierarchy() || !hasLive(go, false)) return false;
+  if (!go || !go->activeInHierarchy() || !kindsOf(go).controller) return false;
   const GameObject* p = go->parent();
-  return !p || !hasLive(p, true);
+  return !p || !kindsOf(p).group;
 }
 
 void LayoutRebuilder::calculate(RectTransform* rect, int axis) {
   GameObject* go = rect->gameObject();
   if (!go || !go->activeInHierarchy()) return;
   auto elements = liveOf<ILayoutElement>(go, kUiLayoutElement);
-  if (elements.empty() && !hasLive(go, true)) return;
+  if (elements.empty() && !kindsOf(go).group) return;
   // Children first: a parent's sizes come from its children's.
   for (size_t i = 0; i < go->children().size(); ++i)
     if (auto* rt = componentCast<RectTransform>(go->children()[i]->transform())) calculate(rt, axis);

@@ -18,6 +18,13 @@ class LayoutRebuilder {
   static RectTransform* layoutRootOf(RectTransform* rect);
   // An object whose layout nobody above controls, but which controls something itself.
   static bool isLayoutRoot(const GameObject* go);
+  // What layout makes of one object's live (enabled, not being destroyed) components, in one
+  // look at them: a controller lets it root a layout, a group takes its children's layouts.
+  struct Kinds {
+    bool controller = false;
+    bool group = false;
+  };
+  static Kinds kindsOf(const GameObject* go);
   static int rebuildCount();
 
  private:

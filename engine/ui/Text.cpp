@@ -12,12 +12,12 @@
 namespace hm {
 
 namespace {
-// The font a label draws with, for looks that keep no hold of it: the mesh and layout checks run
-// for every label of every frame, and copying the shared handle there was a cost of its own.
-const Font* fontOf(const std::shared_ptr<Font>& own) {
-  if (own) return own.get();
+// The font a label draws with: its own, else the default. A reference, so the looks of the mesh
+// and layout checks (every label, every frame) need not copy the shared handle.
+const std::shared_ptr<Font>& fontOf(const std::shared_ptr<Font>& own) {
+  if (own) return own;
   static const std::shared_ptr<Font> fallback = Font::defaultFont();
-  return fallback.get();
+  return fallback;
 }
 }  // namespace
 
@@ -52,7 +52,7 @@ void Text::setText(std::string text) {
   changed();
 }
 
-std::shared_ptr<Font> Text::font() const { return font_ ? font_ : Font::defaultFont(); }
+std::shared_ptr<Font> Text::font() const { return fontOf(font_); }
 
 void Text::setFont(std::shared_ptr<Font> f) {
   font_ = std::move(f);
@@ -163,7 +163,7 @@ TextGenerationSettings Text::generationSettings(Vector2 extents) const {
 const TextGenerator& Text::cachedTextGenerator() const {
   RectTransform* rt = gameObject() ? componentCast<RectTransform>(gameObject()->transform()) : nullptr;
   const Vector2 extents = rt ? rt->rect().size() : Vector2(0, 0);
-  const Font* f = fontOf(font_);
+  const Font* f = fontOf(font_).get();
   const unsigned gen = f ? f->generation() : 0;
   const Color32 col(color());
   if (!generatorValid_ || !(extents == generatorExtents_) || gen != generatorFontGen_ || !(col == generatorColor_)) {
@@ -177,12 +177,12 @@ const TextGenerator& Text::cachedTextGenerator() const {
 }
 
 bool Text::meshStale() const {
-  const Font* f = fontOf(font_);
+  const Font* f = fontOf(font_).get();
   return f && f->generation() != generatorFontGen_;
 }
 
 std::shared_ptr<Texture> Text::mainTexture() const {
-  const Font* f = fontOf(font_);
+  const Font* f = fontOf(font_).get();
   return f ? std::static_pointer_cast<Texture>(f->texture()) : nullptr;
 }
 

@@ -1,8 +1,8 @@
 #include "engine/ui/UiRenderOverlay.h"
 
 #include <algorithm>
-#include <cstring>
 
+#include "engine/math/SameBits.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -28,12 +28,6 @@ UiRenderOverlay::UiRenderOverlay() {
 UiRenderOverlay::~UiRenderOverlay() { state_->items.clear(); }
 
 namespace {
-// Bit for bit, so a batch is left alone only when the mesh would get exactly what it holds.
-template <class T>
-bool sameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
 // Whether `mesh` holds exactly (bit for bit) what vertices lo..lo+n-1 and the command's indices
 // (less lo) would make of it.
 bool sameAsMesh(const Mesh& mesh, const UiDrawList& list, const UiDrawCommand& cmd, uint32_t lo, size_t n) {

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/animation/ParticleSystem.h"
 #include "engine/animation/ParticleSystemRenderer.h"
 #include "engine/app/Screen.h"
-#include "engine/core/Behaviour.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/SameBits.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -116,32 +115,12 @@ void UiSystem::fitCanvases() {
 }
 
 namespace {
-// What the layout pass needs of one object's components, in one look at them.
-struct LayoutKinds {
-  bool controller = false;  // a live layout controller: the object may root a layout
-  bool group = false;       // a live layout group: its children's layouts belong to it
-};
-
-LayoutKinds layoutKindsOf(const GameObject* go) {
-  LayoutKinds k;
-  for (size_t i = 0; i < go->components().size(); ++i) {
-    const Component* c = go->components()[i].get();
-    const unsigned kinds = uiKindsOf(c);
-    if (!(kinds & (kUiLayoutController | kUiLayoutGroup)) || c->isDestroyRequested()) continue;
-    auto* b = componentCast<Behaviour>(const_cast<Component*>(c));
-    if (b && !b->isActiveAndEnabled()) continue;
-    k.controller = k.controller || (kinds & kUiLayoutController);
-    k.group = k.group || (kinds & kUiLayoutGroup);
-  }
-  return k;
-}
-
 // A layout root is an active object with a live controller whose parent has no live layout group
 // (LayoutRebuilder::isLayoutRoot); the walk hands each object its parent's answer instead of
 // asking again for every child.
 void layoutWalk(GameObject* go, bool parentHasGroup) {
   if (!go->activeInHierarchy()) return;
-  const LayoutKinds k = layoutKindsOf(go);
+  const LayoutRebuilder::Kinds k = LayoutRebuilder::kindsOf(go);
   if (auto* rt = componentCast<RectTransform>(go->transform())) {
     rt->validate();
     if (k.controller && !parentHasGroup) LayoutRebuilder::forceRebuildLayoutImmediate(rt);
@@ -151,7 +130,7 @@ void layoutWalk(GameObject* go, bool parentHasGroup) {
 
 void layoutWalkFrom(GameObject* root) {
   const GameObject* p = root->parent();
-  layoutWalk(root, p && layoutKindsOf(p).group);
+  layoutWalk(root, p && LayoutRebuilder::kindsOf(p).group);
 }
 
 struct WalkState {
@@ -472,13 +451,6 @@ void UiSystem::emitParticles(const UiBatch& b, const UiElement& e) {
   if (!texture) texture = softDotTexture();
   append(b, e, scratch_, scratchIndices_, mn, mx, std::move(material), std::move(texture));
 }
-
-namespace {
-bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-bool sameBits(const Color& a, const Color& b) {
-  return sameBits(a.r, b.r) && sameBits(a.g, b.g) && sameBits(a.b, b.b) && sameBits(a.a, b.a);
-}
-}  // namespace
 
 void UiSystem::emit(const UiBatch& b) {
   const bool world = b.mode == RenderMode::WorldSpace;
