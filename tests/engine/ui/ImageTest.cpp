@@ -169,5 +169,18 @@ TEST_F(Images, PreserveAspectAndNativeSize) {
   EXPECT_EQ(img->mainTexture(), std::static_pointer_cast<Texture>(tex));
 }
 
+TEST_F(Images, AGraphicMovedUnderAnotherCanvasBelongsToThatCanvas) {
+  GameObject* otherObject = GameObject::create("OtherCanvas");
+  auto* other = otherObject->addComponent<Canvas>();
+  Image* img = image("Moved", nullptr, {0, 0}, {10, 10});
+  ASSERT_EQ(img->canvas(), canvas);
+  // Under a plain rect of the other canvas, then straight under it: each move is seen.
+  RectTransform* holder = rect("Holder", otherObject->transform(), {0, 0}, {20, 20});
+  img->transform()->setParent(holder);
+  EXPECT_EQ(img->canvas(), other);
+  holder->setParent(canvasObject->transform());
+  EXPECT_EQ(img->canvas(), canvas);
+}
+
 }  // namespace
 }  // namespace hm

@@ -98,10 +98,15 @@ TEST_F(EnemyPackScenario, AnEnemyThatLosesTheHeroGoesBackToWandering) {
     EXPECT_EQ(chase->GetTarget(), nullptr);
     EXPECT_EQ(enemy->getComponent<AIController>()->lastExecutedAction(), wander);
     EXPECT_EQ(wander->attentionTarget(), nullptr);
-    stepSeconds(4.0f);
+    // A patroller rests 1 to 2 s at each point it reaches, so look over the whole stretch.
+    bool patrolled = false;
+    for (int i = 0; i < 40; ++i) {
+        stepSeconds(0.1f);
+        patrolled = patrolled || wander->destination().has_value();
+    }
     EXPECT_TRUE(wander->HasExecutedRecently());
     ASSERT_TRUE(wander->spawnPosition().has_value());
-    EXPECT_TRUE(wander->destination().has_value()) << "walking to a patrol point";
+    EXPECT_TRUE(patrolled) << "walking to patrol points";
 }
 
 } // namespace

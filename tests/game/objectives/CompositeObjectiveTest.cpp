@@ -81,7 +81,7 @@ TEST_F(CompositeObjectiveTest, StepsRunInOrderAndTheProgressSumsThem) {
     EXPECT_EQ(c->currentObjectiveIndex(), 3);
     EXPECT_TRUE(c->IsObjectiveCompleted());
     EXPECT_EQ(completions, 1);
-    EXPECT_EQ(gd->getSessionMandatoryObjectivesCoins() > 0, true) << "the composite pays, as the entry";
+    EXPECT_GT(paidCoins(CoinsSources::SOURCE_MANDATORY_OBJECTIVE), 0) << "the composite pays, as the entry";
 }
 
 TEST_F(CompositeObjectiveTest, GuidanceFollowsTheCurrentStepAndAfterTheLastAimsAtTheComposite) {

@@ -83,10 +83,10 @@ TEST_F(MissionControllerTest, AnOptionalCompletionPaysBonusPickUpsShowsThePopupA
     ASSERT_EQ(secondary.size(), 1u);
     EXPECT_EQ(secondary[0].payload.at("objective name"), "Bonus2");
     EXPECT_TRUE(missions->ObjectivePopupComplete->activeSelf());
-    const int coins = gd->getSessionOptionalObjectivesCoins();
+    const int coins = paidCoins(CoinsSources::SOURCE_BONUS_OBJECTIVE);
     EXPECT_GE(coins, 9) << "9 to 12 pick-ups of 1, 5 or 10";
     EXPECT_LE(coins, 120);
-    EXPECT_EQ(gd->getSessionMandatoryObjectivesCoins(), 0);
+    EXPECT_EQ(paidCoins(CoinsSources::SOURCE_MANDATORY_OBJECTIVE), 0);
     EXPECT_TRUE(level->endGameCalls.empty()) << "an optional objective never ends the mission";
     stepPaused(1.0f);
     EXPECT_TRUE(events("mission.objMainEnd").empty());
@@ -189,7 +189,7 @@ TEST_F(MissionControllerTest, AReportFromAnObjectiveOutsideTheMissionIsIgnored) 
     const int before = statusChanges;
     o->DebugFinish();
     EXPECT_EQ(statusChanges, before);
-    EXPECT_EQ(gd->getSessionMandatoryObjectivesCoins(), 0);
+    EXPECT_EQ(paidCoins(CoinsSources::SOURCE_MANDATORY_OBJECTIVE), 0);
 }
 
 TEST_F(MissionControllerTest, ALiveEventRunSwitchesTheControllerOff) {

@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
 #include "game/core/Localizer.h"
+#include "game/combat/CollectibleHandler.h"
 #include "game/combat/HealthHandler.h"
 #include "game/mission/LevelController.h"
 #include "game/mission/PlayerController.h"
@@ -81,6 +83,18 @@ protected:
     void play(MissionType type = MissionType::Campaign) {
         stage.play(type);
         stepFrames(2);
+    }
+
+    // The coins an objective paid from the given source: booked at once when no pick-up template
+    // is registered, else the worth of the pick-ups waiting to be collected (registered templates
+    // are process-wide, so which of the two happens depends on the tests run before).
+    int paidCoins(CoinsSources source) const {
+        int coins = source == CoinsSources::SOURCE_BONUS_OBJECTIVE ? gd->getSessionOptionalObjectivesCoins()
+                                                                  : gd->getSessionMandatoryObjectivesCoins();
+        for (const CollectibleHandler* pickup : findObjectsOfType<CollectibleHandler>())
+            if (!pickup->collected() && pickup->currencyType == GameCurrency::COINS && pickup->coinSource == source)
+                coins += pickup->currencyAmount;
+        return coins;
     }
 
     hm::test::MissionStage stage;

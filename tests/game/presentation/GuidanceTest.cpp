@@ -13,6 +13,7 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/GameLayers.h"
 #include "game/presentation/IndicatePosition.h"
 #include "game/presentation/PathToObjectiveIndicatorHandler.h"
 #include "game/presentation/PathToObjectivesArrowsHandler.h"
@@ -59,7 +60,7 @@ protected:
     }
     // Flat ground with a wall between the hero and the objectives' side.
     void bakeGround() {
-        LayerMask::setLayerName(8, "Player");
+        GameLayers::registerNames();
         GameObject* container = GameObject::create("NavMeshContainer");
         for (auto [at, size] : {std::pair<Vector3, Vector3>{{0, -0.5f, 0}, {60, 1, 60}}, {{0, 1, 5}, {30, 2, 1}}}) {
             GameObject* box = GameObject::create("Box", container->transform());
