@@ -297,6 +297,13 @@ std::vector<NamedInput> edgeInputs() {
         }
     }
     inputs.push_back({"17-letter words at every distance", words});
+    // Short records that differ only in a counter: every window holds dozens of positions with the
+    // same key, most of them agreeing for the same number of bytes, so the oldest of the longest
+    // has to come from deep in a long list of candidates.
+    std::string records;
+    for (int i = 0; records.size() < 12000; ++i)
+        records += "{\"id\":" + std::to_string(1000 + i) + ",\"v\":" + std::to_string(i % 3) + "},";
+    inputs.push_back({"records with a counter", bytesOf(records)});
     // The search links positions a few thousand at a time ahead of itself into a ring of slots:
     // inputs that end just before, on and after those counts, with matches reaching across them.
     for (int n : {4094, 4095, 4096, 4097, 4100, 5119, 5120, 8191, 8192, 8193, 12290}) {
