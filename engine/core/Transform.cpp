@@ -4,10 +4,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Reparenting.h"
 
 namespace hm {
 
 namespace {
+
+unsigned g_reparents = 0;
 
 // What parent() answers, visible to the compiler here: the walks up the chain below (world
 // rotation, scale, matrices) take a step per ancestor.
@@ -18,6 +21,8 @@ inline Transform* parentOf(const Transform* t) {
 }
 
 }  // namespace
+
+unsigned reparentCount() { return g_reparents; }
 
 void Transform::markDirty() {
   ++version_;
@@ -245,6 +250,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
   Quaternion wr = rotation();
   Vector3 ws = lossyScale();
   Engine::reparent(*go, newParent ? newParent->gameObject() : nullptr);
+  ++g_reparents;
   if (worldPositionStays) {
     Transform* p = parent();
     localPosition_ = p ? p->inverseTransformPoint(wp) : wp;

@@ -5,6 +5,7 @@
 
 #include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Reparenting.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -51,7 +52,9 @@ int Canvas::sortingKey() const {
   return sortingLayerValue(sortingLayerName) * 65536 + sortingOrder_;
 }
 
-unsigned Canvas::hierarchyEpoch() { return g_epoch; }
+// Either count moving changes the sum: a canvas appearing, going or changing mode, or any object
+// moved under another parent (a graphic may then lie under another canvas).
+unsigned Canvas::hierarchyEpoch() { return g_epoch + reparentCount(); }
 void Canvas::bumpHierarchyEpoch() { ++g_epoch; }
 
 Canvas::Canvas(const Canvas& o)

@@ -64,7 +64,8 @@ class Canvas : public Behaviour {
   // Fits a root screen-space canvas to the screen now (the UI pass also does it every frame).
   void fitToScreen();
 
-  // Increases whenever a canvas appears, goes or changes mode: cached canvas lookups refresh.
+  // Changes whenever a canvas appears, goes or changes mode, and whenever any object is moved under
+  // another parent: cached canvas lookups refresh.
   static unsigned hierarchyEpoch();
   static void bumpHierarchyEpoch();
 

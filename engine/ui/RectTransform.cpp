@@ -1,7 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Canvas.h"
 
 namespace hm {
 
@@ -139,8 +138,6 @@ void RectTransform::followParent(const Rect& oldParentRect) {
 }
 
 void RectTransform::onParentChanged() {
-  // A graphic below this rect may now belong to another canvas.
-  Canvas::bumpHierarchyEpoch();
   rectsChanged();
   const Vector3 lp3 = localPosition();
   const Vector2 lp{lp3.x, lp3.y};

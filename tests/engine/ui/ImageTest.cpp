@@ -180,6 +180,12 @@ TEST_F(Images, AGraphicMovedUnderAnotherCanvasBelongsToThatCanvas) {
   EXPECT_EQ(img->canvas(), other);
   holder->setParent(canvasObject->transform());
   EXPECT_EQ(img->canvas(), canvas);
+  // Through a plain object in between, which has no rect of its own.
+  GameObject* plain = GameObject::create("Plain", canvasObject->transform());
+  img->transform()->setParent(plain->transform());
+  ASSERT_EQ(img->canvas(), canvas);
+  plain->transform()->setParent(otherObject->transform());
+  EXPECT_EQ(img->canvas(), other);
 }
 
 }  // namespace
