@@ -29,6 +29,11 @@ class OwnPairsCache : public btHashedOverlappingPairCache {
 
   // The proxies paired with this one (empty when it has none).
   size_t partnerCount(const btBroadphaseProxy* proxy) const;
+  // The same proxies, in no particular order; null for a proxy that keeps no list. Changes with
+  // every pair added or removed.
+  const std::vector<btBroadphaseProxy*>* partnersOf(const btBroadphaseProxy* proxy) const {
+    return existingList(proxy);
+  }
 
  private:
   using Partners = std::vector<btBroadphaseProxy*>;

@@ -24,6 +24,7 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ListedBroadphase.h"
 #include "engine/physics/OwnPairsCache.h"
 #include "engine/physics/PhysicsShape.h"
 #include "engine/physics/Rigidbody.h"
@@ -297,10 +298,14 @@ PhysicsWorld::PhysicsWorld() {
   triggerAlgorithms_ = std::make_unique<TriggerAlgorithms>();
   triggerAlgorithms_->install(*config_, *dispatcher_);
   pairCache_ = std::make_unique<OwnPairsCache>();
-  broadphase_ = std::make_unique<btDbvtBroadphase>(pairCache_.get());
-  // Hundreds of shots move every step: finding their new pairs with one pass of the moving tree
-  // against both trees when the step begins is far cheaper than one search per moved entry.
-  broadphase_->m_deferedcollide = true;
+  broadphase_ = std::make_unique<ListedBroadphase>(pairCache_.get());
+  // Entries that move find their new pairs with one pass of the moving tree against both trees
+  // when the step begins, far cheaper than one search per moved entry.
+  broadphase_->trees().m_deferedcollide = true;
+  // Swept colliders (shots) move every step: they stay out of the trees, grouped by layer.
+  broadphase_->setRules(
+      [this](const btCollisionObject* o) { return listedGroup(o); },
+      [this](int a, int b) { return layersCollide(a, b); });
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   world_ = std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
   world_->setGravity(toBt(gravity_));
@@ -1161,12 +1166,24 @@ bool PhysicsWorld::coversOwnPath(const Collider* c, const Rigidbody* rb) const {
          rb->detectCollisions_ && rb->cachedTransform_;
 }
 
+int PhysicsWorld::listedGroup(const btCollisionObject* o) const {
+  // Colliders with their own entry riding on a kinematic continuous body: they cover their path
+  // every step. Kept listed if the body later changes its mode (still right, only slower).
+  const Collider* c = asCollider(o);
+  const Rigidbody* rb = c ? c->attached_ : nullptr;
+  if (!rb || !rb->isKinematic_ || rb->collisionDetectionMode_ != CollisionDetectionMode::Continuous) return -1;
+  return std::clamp(c->syncedLayer_, 0, 31);
+}
+
 void PhysicsWorld::coverSweptPath(Rigidbody* rb) {
   if (rb->collisionDetectionMode_ != CollisionDetectionMode::Continuous || !rb->isKinematic_) return;
   const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
   for (Collider* c : rb->attachedColliders_) {
     if (!c || c->world_ != this || !coversOwnPath(c, rb)) continue;
     btCollisionObject* o = c->object_.get();
+    // Made before the body became continuous (the mode is set without telling the world): into
+    // the list, where it pairs the same way.
+    if (!ListedBroadphase::isListed(o->getBroadphaseHandle())) refreshPairs(o);
     btVector3 mn, mx;
     o->getCollisionShape()->getAabb(o->getWorldTransform(), mn, mx);
     // Where the body ends this step (a pending move included) and the path it took there, as
@@ -1184,19 +1201,7 @@ void PhysicsWorld::coverSweptPath(Rigidbody* rb) {
     }
     lo -= threshold;
     hi += threshold;
-    // Moving an entry in the tree costs more than a few extra candidates: while the entry's
-    // box still holds this step's path it stays; when it must move, it is made long enough
-    // for one more step like this one, so a steady flight moves it every other step.
-    auto* proxy = static_cast<btDbvtProxy*>(o->getBroadphaseHandle());
-    const bool held = proxy->leaf && proxy->stage != btDbvtBroadphase::STAGECOUNT &&
-                      proxy->leaf->volume.Mins().x() <= lo.x() && proxy->leaf->volume.Mins().y() <= lo.y() &&
-                      proxy->leaf->volume.Mins().z() <= lo.z() && proxy->leaf->volume.Maxs().x() >= hi.x() &&
-                      proxy->leaf->volume.Maxs().y() >= hi.y() && proxy->leaf->volume.Maxs().z() >= hi.z();
-    if (!held && std::isfinite(back.length2())) {
-      lo.setMin(lo - back);
-      hi.setMax(hi - back);
-    }
-    broadphase_->setAabb(proxy, lo, hi, dispatcher_.get());
+    broadphase_->setAabb(o->getBroadphaseHandle(), lo, hi, dispatcher_.get());
     c->sweptSlot_ = static_cast<int>(covered_.size());
     covered_.push_back(c);
   }

@@ -20,7 +20,6 @@
 
 class btDefaultCollisionConfiguration;
 class btCollisionDispatcher;
-class btDbvtBroadphase;
 class btSequentialImpulseConstraintSolver;
 class btDiscreteDynamicsWorld;
 class btCollisionObject;
@@ -32,6 +31,7 @@ class btBroadphaseProxy;
 namespace hm {
 
 class OwnPairsCache;
+class ListedBroadphase;
 class Behaviour;
 class Collider;
 class Rigidbody;
@@ -174,6 +174,8 @@ class PhysicsWorld : public EngineService {
   // entry spanning the whole path of the step, so the pairs Bullet finds anyway are the sweep's
   // candidates and no box query per collider is needed.
   bool coversOwnPath(const Collider* c, const Rigidbody* rb) const;
+  // The group a new broadphase entry is listed under (its layer), or -1 for the trees.
+  int listedGroup(const btCollisionObject* o) const;
   // Sets the entries of one body's covered colliders for this step (added to covered_).
   void coverSweptPath(Rigidbody* rb);
   // The exact cast of a segment against one broadphase candidate (its children for a compound).
@@ -208,7 +210,7 @@ class PhysicsWorld : public EngineService {
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<OwnPairsCache> pairCache_;  // the broadphase's; outlives it
-  std::unique_ptr<btDbvtBroadphase> broadphase_;
+  std::unique_ptr<ListedBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
   struct FilterCallback;

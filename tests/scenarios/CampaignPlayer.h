@@ -327,6 +327,12 @@ protected:
             }
             frame();
         }
+        // The aim finger comes off the screen: left down, it would be the one finger the menus
+        // listen to (they take one touch at a time) and every later tap would go unheard.
+        if (holdingAim) {
+            ScriptedInput::touchEnd(kAimFinger);
+            frame();
+        }
         ScriptedInput::clear();
         result.frames = frameNo;
         result.ended = endShown();

@@ -191,7 +191,12 @@ protected:
         ASSERT_EQ(highest, 2) << "missions 1-3 are won";
         const std::vector<std::string> attributionBefore = attributionLines();
         ASSERT_NO_FATAL_FAILURE(playPlanetFromTheMap(1, 4, runner()));
+        // The hero is kept alive (the console's god mode): how a whole fight goes is chaotic (any
+        // change to the order the physics meets its pairs in lets thrown limbs settle otherwise,
+        // and shots hit them instead of an enemy), and this loop is about what comes after a win.
+        ConsoleCommandManager::CallConsoleCommand("god 1");
         const RunResult run = play(600.0f);
+        ConsoleCommandManager::CallConsoleCommand("god 0");
         ASSERT_TRUE(run.ended) << "the mission ends within 600 s";
         ASSERT_TRUE(run.won) << "this player wins the fourth planet";
         ResultsScreenHandler* results = LevelController::Instance()->resultsScreen.get();

@@ -173,6 +173,36 @@ TEST_F(ContinuousContacts, OnItsWayAShotMeetsDynamicBodiesAndOtherShotsNearestFi
   EXPECT_EQ(shotMessages(), (Log{"Shot:TriggerEnter:Crate", "Shot:TriggerEnter:Resting", "Shot:TriggerEnter:Wall"}));
 }
 
+// Two shots flying into each other meet unless their layers are set not to collide.
+TEST_F(ContinuousContacts, ShotsMeetOtherShotsOnlyOnLayersThatCollide) {
+  struct Case {
+    const char* name;
+    int layerA, layerB;
+    bool ignored;
+    Log expected;
+  };
+  for (const Case& c : {Case{"one layer", 8, 8, false, {"Shot:TriggerEnter:Other"}},
+                        Case{"one layer that ignores itself", 8, 8, true, {}},
+                        Case{"two layers", 8, 9, false, {"Shot:TriggerEnter:Other"}},
+                        Case{"two layers that ignore each other", 8, 9, true, {}}}) {
+    heard.clear();
+    Physics::ignoreLayerCollision(c.layerA, c.layerB, c.ignored);
+    GameObject* shot = projectile({0.0f, 0, 0}, 30.0f, CollisionDetectionMode::Continuous);
+    GameObject* other = projectile({2.0f, 0, 0}, -30.0f, CollisionDetectionMode::Continuous);
+    other->setName("Other");
+    shot->setLayer(c.layerA);
+    other->setLayer(c.layerB);
+    stepFrames(3);
+    Log enters;
+    for (const std::string& line : shotMessages())
+      if (line.find("Enter") != std::string::npos) enters.push_back(line);
+    EXPECT_EQ(enters, c.expected) << c.name;
+    destroyImmediate(shot);
+    destroyImmediate(other);
+    Physics::ignoreLayerCollision(c.layerA, c.layerB, false);
+  }
+}
+
 TEST_F(ContinuousContacts, AShotMovedByItsBodyIsSweptAlongTheMove) {
   box("Target", {3.0f, 0, 0}, {0.4f, 1, 1});
   GameObject* shot = sphere("Shot", {0.0f, 0, 0}, 0.1f, 0, true);
