@@ -182,19 +182,17 @@ btOverlappingPairCache* ListedBroadphase::getOverlappingPairCache() { return cac
 const btOverlappingPairCache* ListedBroadphase::getOverlappingPairCache() const { return cache_; }
 
 void ListedBroadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const {
+  trees_.getBroadphaseAabb(aabbMin, aabbMax);  // a point at the origin while the trees are empty
   bool some = trees_.m_sets[0].m_root || trees_.m_sets[1].m_root;
-  if (some) trees_.getBroadphaseAabb(aabbMin, aabbMax);
   for (const Listed* e : listed_) {
     if (!some) {
       aabbMin = e->node.volume.Mins();
       aabbMax = e->node.volume.Maxs();
       some = true;
-      continue;
     }
     aabbMin.setMin(e->node.volume.Mins());
     aabbMax.setMax(e->node.volume.Maxs());
   }
-  if (!some) trees_.getBroadphaseAabb(aabbMin, aabbMax);
 }
 
 void ListedBroadphase::resetPool(btDispatcher* dispatcher) { trees_.resetPool(dispatcher); }

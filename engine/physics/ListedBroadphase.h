@@ -4,7 +4,6 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 namespace hm {

@@ -572,6 +572,12 @@ void PhysicsWorld::rigidbodyChanged(Rigidbody* rb) {
   removeBodyFromWorld(rb);
   addBodyToWorld(rb);
   // Triggers and meshes riding on the body pair by its settings too.
+  collisionModeChanged(rb);
+}
+
+void PhysicsWorld::collisionModeChanged(Rigidbody* rb) {
+  if (rb->world_ != this) return;
+  // Their entries are made again: listed while the body is kinematic and continuous, else in the trees.
   for (Collider* c : rb->attachedColliders_)
     if (c->object_) refreshPairs(c->object_.get());
 }
@@ -1159,31 +1165,32 @@ void PhysicsWorld::collectContacts() {
   now.clear();
 }
 
-bool PhysicsWorld::coversOwnPath(const Collider* c, const Rigidbody* rb) const {
+bool PhysicsWorld::kinematicContinuous(const Rigidbody* rb) {
   // A dynamic body's end pose is known only after the solver ran; it sweeps with a query.
-  return rb && c->object_ && c->object_->getBroadphaseHandle() && rb->isKinematic_ &&
-         rb->collisionDetectionMode_ == CollisionDetectionMode::Continuous && rb->sweepValid_ && rb->inWorld_ &&
-         rb->detectCollisions_ && rb->cachedTransform_;
+  return rb && rb->isKinematic_ && rb->collisionDetectionMode_ == CollisionDetectionMode::Continuous;
 }
+
+bool PhysicsWorld::coversOwnPath(const Collider* c, const Rigidbody* rb) const {
+  return kinematicContinuous(rb) && c->object_ && c->object_->getBroadphaseHandle() && rb->sweepValid_ &&
+         rb->inWorld_ && rb->detectCollisions_ && rb->cachedTransform_;
+}
+
+size_t PhysicsWorld::listedCount() const { return broadphase_->listedCount(); }
 
 int PhysicsWorld::listedGroup(const btCollisionObject* o) const {
   // Colliders with their own entry riding on a kinematic continuous body: they cover their path
-  // every step. Kept listed if the body later changes its mode (still right, only slower).
+  // every step. A body changing either setting makes its colliders' entries again.
   const Collider* c = asCollider(o);
-  const Rigidbody* rb = c ? c->attached_ : nullptr;
-  if (!rb || !rb->isKinematic_ || rb->collisionDetectionMode_ != CollisionDetectionMode::Continuous) return -1;
+  if (!c || !kinematicContinuous(c->attached_)) return -1;
   return std::clamp(c->syncedLayer_, 0, 31);
 }
 
 void PhysicsWorld::coverSweptPath(Rigidbody* rb) {
-  if (rb->collisionDetectionMode_ != CollisionDetectionMode::Continuous || !rb->isKinematic_) return;
+  if (!kinematicContinuous(rb)) return;
   const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
   for (Collider* c : rb->attachedColliders_) {
     if (!c || c->world_ != this || !coversOwnPath(c, rb)) continue;
     btCollisionObject* o = c->object_.get();
-    // Made before the body became continuous (the mode is set without telling the world): into
-    // the list, where it pairs the same way.
-    if (!ListedBroadphase::isListed(o->getBroadphaseHandle())) refreshPairs(o);
     btVector3 mn, mx;
     o->getCollisionShape()->getAabb(o->getWorldTransform(), mn, mx);
     // Where the body ends this step (a pending move included) and the path it took there, as

@@ -71,6 +71,8 @@ class PhysicsWorld : public EngineService {
   void addRigidbody(Rigidbody* rb);
   void removeRigidbody(Rigidbody* rb);
   void rigidbodyChanged(Rigidbody* rb);
+  // The body's collision detection mode changed: its colliders' entries are made again.
+  void collisionModeChanged(Rigidbody* rb);
 
   // Brings the Bullet world up to date with the scene: new and changed colliders, bodies and
   // every moved transform.
@@ -109,6 +111,8 @@ class PhysicsWorld : public EngineService {
   // The collider a query hit, or null when the query must not report it.
   Collider* queryCollider(const btCollisionObject* o, int childIndex, int mask, bool triggers) const;
   size_t colliderCount() const { return entries_.size(); }
+  // Broadphase entries kept out of the trees (the colliders of kinematic continuous bodies).
+  size_t listedCount() const;
   // The live rigid body a collider moves with: the nearest on its object or an ancestor.
   Rigidbody* findAttachedBody(const Collider* c) const;
 
@@ -174,6 +178,8 @@ class PhysicsWorld : public EngineService {
   // entry spanning the whole path of the step, so the pairs Bullet finds anyway are the sweep's
   // candidates and no box query per collider is needed.
   bool coversOwnPath(const Collider* c, const Rigidbody* rb) const;
+  // Kinematic and continuous: its own-entry colliders cover their path and are listed.
+  static bool kinematicContinuous(const Rigidbody* rb);
   // The group a new broadphase entry is listed under (its layer), or -1 for the trees.
   int listedGroup(const btCollisionObject* o) const;
   // Sets the entries of one body's covered colliders for this step (added to covered_).

@@ -76,6 +76,12 @@ void Rigidbody::setIsKinematic(bool value) {
   if (world_) world_->rigidbodyChanged(this);
 }
 
+void Rigidbody::setCollisionDetectionMode(CollisionDetectionMode mode) {
+  if (collisionDetectionMode_ == mode) return;
+  collisionDetectionMode_ = mode;
+  if (world_) world_->collisionModeChanged(this);
+}
+
 void Rigidbody::setUseGravity(bool value) {
   useGravity_ = value;
   if (body_ && world_) {

@@ -45,7 +45,7 @@ class Rigidbody : public Behaviour {
   RigidbodyConstraints constraints() const { return constraints_; }
   void setConstraints(RigidbodyConstraints value);
   CollisionDetectionMode collisionDetectionMode() const { return collisionDetectionMode_; }
-  void setCollisionDetectionMode(CollisionDetectionMode mode) { collisionDetectionMode_ = mode; }
+  void setCollisionDetectionMode(CollisionDetectionMode mode);
   // For a continuous body placed somewhere new (a pooled projectile at its muzzle): the next
   // step's sweep starts at `from` rather than where the body was before. Without it a body that
   // was just enabled or teleported sweeps from its pose at its first step.

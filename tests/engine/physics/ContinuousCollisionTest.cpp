@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/time/Time.h"
 #include "tests/engine/physics/PhysicsTestScene.h"
 
@@ -201,6 +202,28 @@ TEST_F(ContinuousContacts, ShotsMeetOtherShotsOnlyOnLayersThatCollide) {
     destroyImmediate(other);
     Physics::ignoreLayerCollision(c.layerA, c.layerB, false);
   }
+}
+
+// A body's colliders move between the broadphase's list and its trees as soon as the body becomes,
+// or stops being, kinematic and continuous, and the shot still meets a thin target after a switch.
+TEST_F(ContinuousContacts, ChangingABodysModeMovesItsShotBetweenListAndTrees) {
+  GameObject* shot = projectile({0.0f, 0, 0}, 0.0f, CollisionDetectionMode::Discrete);
+  auto* body = shot->getComponent<Rigidbody>();
+  stepFrames(1);
+  PhysicsWorld& world = PhysicsWorld::get();
+  EXPECT_EQ(world.listedCount(), 0u) << "discrete";
+  body->setCollisionDetectionMode(CollisionDetectionMode::Continuous);
+  EXPECT_EQ(world.listedCount(), 1u) << "made continuous";
+  body->setIsKinematic(false);
+  EXPECT_EQ(world.listedCount(), 0u) << "made dynamic";
+  body->setIsKinematic(true);
+  EXPECT_EQ(world.listedCount(), 1u) << "kinematic again";
+  box("Target", {3.0f, 0, 0}, {0.4f, 1, 1});
+  shot->getComponent<Flyer>()->velocity = {60.0f, 0, 0};
+  stepFrames(10);
+  EXPECT_EQ(shotMessages(), (Log{"Shot:TriggerEnter:Target", "Shot:TriggerExit:Target"}));
+  body->setCollisionDetectionMode(CollisionDetectionMode::Discrete);
+  EXPECT_EQ(world.listedCount(), 0u) << "discrete again";
 }
 
 TEST_F(ContinuousContacts, AShotMovedByItsBodyIsSweptAlongTheMove) {
