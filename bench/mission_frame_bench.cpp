@@ -1,6 +1,9 @@
 // One frame of a crowded mission, headless: the game's own tables, pools, enemy kinds, hero gun and
 // heads-up display in a 200 × 200 m street grid, 150 live enemies chasing the hero and 300 of his
-// projectiles in flight among them.
+// projectiles in flight among them. The hero moves on to another crossing every two seconds, as a
+// player keeps moving, so the frames measured stay alike however many run: left standing, he has
+// the whole crowd around him within a minute and every shot ends where it starts (nearly 300 shots
+// made and ended per frame, and frames two to three times dearer than the first ones).
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -55,7 +58,14 @@ struct Mission {
     }()};
     std::mt19937 rng{20240611u};
     GameObject* hero = nullptr;
+    Transform* cameraTransform = nullptr;
     std::vector<GameObject*> enemies;
+    int frames = 0;
+    long shotsFired = 0;
+    // Crossings of the street grid the hero goes round, 44 m apart, and how long he stays at each.
+    static constexpr int kFramesPerStand = 100;
+    const std::vector<Vector3> stands{{-200.0f / 9.0f, 0, -200.0f / 9.0f}, {200.0f / 9.0f, 0, -200.0f / 9.0f},
+                                      {200.0f / 9.0f, 0, 200.0f / 9.0f}, {-200.0f / 9.0f, 0, 200.0f / 9.0f}};
 
     Mission() {
         Screen::setSize(1280, 720);
@@ -77,8 +87,9 @@ struct Mission {
         cameraGo->setTag("MainCamera");
         auto* camera = cameraGo->addComponent<Camera>();
         cameraGo->addComponent<AudioListener>();
-        cameraGo->transform()->setPosition({-10, 14, -10});
+        cameraGo->transform()->setPosition(kCameraOffset);
         cameraGo->transform()->lookAt({0, 0, 0});
+        cameraTransform = cameraGo->transform();
         GameObject* uiCameraGo = GameObject::create("UICamera");
         auto* uiCamera = uiCameraGo->addComponent<Camera>();
         uiCamera->clearFlags = CameraClearFlags::Nothing;
@@ -198,9 +209,25 @@ struct Mission {
         return n;
     }
 
+    // The camera keeps its place behind the hero, as the game's does.
+    static constexpr Vector3 kCameraOffset{-10, 14, -10};
+
+    void moveHero() {
+        const Vector3 to = stands[static_cast<std::size_t>(frames / kFramesPerStand) % stands.size()];
+        NavMeshHit hit;
+        const Vector3 at = NavMesh::samplePosition(to, hit, 3.0f, NavMesh::kAllAreas) ? hit.position : to;
+        hero->transform()->setPosition(at);
+        cameraTransform->setPosition(at + kCameraOffset);
+    }
+
     void step() {
+        if (frames % kFramesPerStand == 0) moveHero();
+        ++frames;
         engine.step();
-        for (int n = liveProjectiles(); n < kProjectiles; ++n) fireOne();
+        for (int n = liveProjectiles(); n < kProjectiles; ++n) {
+            fireOne();
+            ++shotsFired;
+        }
     }
 };
 
@@ -208,7 +235,11 @@ struct Mission {
 // contacts and hits, damage numbers, the bars following their enemies and the UI pass.
 void BM_MissionFrame150Enemies300Projectiles(benchmark::State& state) {
     static Mission mission;
+    const long firedBefore = mission.shotsFired;
     for (auto _ : state) mission.step();
+    // Shots that ended in a frame (each is replaced by a new one).
+    state.counters["shots_per_frame"] =
+        static_cast<double>(mission.shotsFired - firedBefore) / static_cast<double>(state.iterations());
     state.counters["enemies"] = mission.liveEnemies();
     state.counters["projectiles"] = mission.liveProjectiles();
 }
