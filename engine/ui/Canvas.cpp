@@ -151,15 +151,16 @@ RectTransform* Canvas::rectTransform() const {
   return gameObject() ? componentCast<RectTransform>(gameObject()->transform()) : nullptr;
 }
 
-Camera* Canvas::eventCamera() const {
-  const Canvas* root = rootCanvas();
-  switch (root->renderMode_) {
+Camera* Canvas::eventCamera() const { return rootCanvas()->eventCameraAsRoot(); }
+
+Camera* Canvas::eventCameraAsRoot() const {
+  switch (renderMode_) {
     case RenderMode::ScreenSpaceOverlay:
       return nullptr;
     case RenderMode::ScreenSpaceCamera:
-      return root->worldCamera_.get();
+      return worldCamera_.get();
     case RenderMode::WorldSpace:
-      return root->worldCamera_ ? root->worldCamera_.get() : Camera::main();
+      return worldCamera_ ? worldCamera_.get() : Camera::main();
   }
   return nullptr;
 }

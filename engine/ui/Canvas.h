@@ -60,6 +60,9 @@ class Canvas : public Behaviour {
   RectTransform* rectTransform() const;
   // The camera events and drawing go through: null for overlays (and camera canvases without one).
   Camera* eventCamera() const;
+  // What eventCamera answers when this canvas is a root: its own mode and camera decide. For a
+  // caller that already knows it is one, without the walk up the ancestors.
+  Camera* eventCameraAsRoot() const;
 
   // Fits a root screen-space canvas to the screen now (the UI pass also does it every frame).
   void fitToScreen();

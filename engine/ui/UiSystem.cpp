@@ -63,7 +63,32 @@ void UiSystem::addFade(Graphic* g) {
   fades_.emplace_back(g);
 }
 
+namespace {
+// Whether `go` has a canvas that is on (what Canvas::isRootCanvas looks for above a canvas).
+bool holdsLiveCanvas(const GameObject* go) {
+  for (const auto& c : go->components())
+    if (auto* canvas = componentCast<Canvas>(c.get()); canvas && !c->isDestroyRequested() && canvas->isActiveAndEnabled())
+      return true;
+  return false;
+}
+}  // namespace
+
 std::vector<Canvas*> UiSystem::rootCanvases() const {
+  // Canvas::isRootCanvas looks through every component of every ancestor, for every canvas (a
+  // marker over each enemy is one). A canvas that is on has registered itself when it was enabled,
+  // so only the objects holding a registered canvas can stop the walk: the others are passed by.
+  std::vector<const GameObject*>& holders = canvasHolders_;
+  holders.clear();
+  for (const Canvas* c : canvases_)
+    if (const GameObject* go = c->gameObject()) holders.push_back(go);
+  std::sort(holders.begin(), holders.end());
+  const auto isRoot = [&holders](const Canvas* c) {
+    const GameObject* go = c->gameObject();
+    if (!go) return true;
+    for (const GameObject* p = go->parent(); p; p = p->parent())
+      if (std::binary_search(holders.begin(), holders.end(), p) && holdsLiveCanvas(p)) return false;
+    return true;
+  };
   // Rank and sorting key worked out once per canvas, not at every comparison of the sort.
   struct Keyed {
     int rank;
@@ -72,7 +97,7 @@ std::vector<Canvas*> UiSystem::rootCanvases() const {
   };
   std::vector<Keyed> keyed;
   for (Canvas* c : canvases_)
-    if (c->isActiveAndEnabled() && c->isRootCanvas()) {
+    if (c->isActiveAndEnabled() && isRoot(c)) {
       const int rank = c->renderMode() == RenderMode::WorldSpace
                            ? 0
                            : (c->renderMode() == RenderMode::ScreenSpaceCamera && c->worldCamera() ? 1 : 2);
@@ -279,17 +304,18 @@ void UiSystem::runLayout(const std::vector<Canvas*>& roots) {
 }
 
 void UiSystem::collect(Canvas* root, std::vector<UiBatch>& out) const {
+  if (!root) return;
   WalkScratch scratch;
-  collect(root, out, scratch);
+  collect(root, root->eventCamera(), out, scratch);
 }
 
-void UiSystem::collect(Canvas* root, std::vector<UiBatch>& out, WalkScratch& scratch) const {
+void UiSystem::collect(Canvas* root, Camera* camera, std::vector<UiBatch>& out, WalkScratch& scratch) const {
   if (!root || !root->gameObject() || !root->isActiveAndEnabled()) return;
   UiBatch b = freshBatch(scratch);
   b.canvas = root;
   b.root = root;
   b.mode = root->renderMode();
-  b.camera = root->eventCamera();
+  b.camera = camera;
   b.rank = b.mode == RenderMode::WorldSpace ? 0 : (b.camera ? 1 : 2);
   if (b.mode == RenderMode::ScreenSpaceCamera && !b.camera) b.mode = RenderMode::ScreenSpaceOverlay;
   b.sortingOrder = root->sortingKey();
@@ -313,7 +339,8 @@ void UiSystem::buildDrawList(const std::vector<Canvas*>& roots) {
   std::vector<UiBatch>& batches = batches_;
   for (UiBatch& b : batches) walkScratch_.spareElements.push_back(std::move(b.elements));
   batches.clear();
-  for (Canvas* root : roots) collect(root, batches, walkScratch_);
+  // The roots were found by rootCanvases: each one's own mode and camera say what it is seen through.
+  for (Canvas* root : roots) collect(root, root->eventCameraAsRoot(), batches, walkScratch_);
   std::stable_sort(batches.begin(), batches.end(), [](const UiBatch& a, const UiBatch& b) {
     if (a.rank != b.rank) return a.rank < b.rank;
     return a.sortingOrder < b.sortingOrder;

@@ -11,6 +11,7 @@
 namespace hm {
 class Camera;
 class Component;
+class GameObject;
 class Graphic;
 class GraphicRaycaster;
 class ParticleSystem;
@@ -98,7 +99,8 @@ class UiSystem : public EngineService {
   // The pass's own steps, given the root canvases it worked out once.
   void runLayout(const std::vector<Canvas*>& roots);
   void buildDrawList(const std::vector<Canvas*>& roots);
-  void collect(Canvas* root, std::vector<UiBatch>& out, WalkScratch& scratch) const;
+  // `camera` is what the root canvas is seen through (its eventCamera).
+  void collect(Canvas* root, Camera* camera, std::vector<UiBatch>& out, WalkScratch& scratch) const;
   void emit(const UiBatch& batch);
   // Appends one element's screen (or world) geometry, joining the last command when it can.
   void append(const UiBatch& b, const UiElement& e, const std::vector<UiVertex>& vertices,
@@ -113,6 +115,8 @@ class UiSystem : public EngineService {
   // Copies the pass walks over, kept so that a frame allocates none.
   std::vector<Canvas*> canvasesScratch_;
   std::vector<Selectable*> selectablesScratch_;
+  // The objects holding registered canvases, sorted: what rootCanvases walks up against.
+  mutable std::vector<const GameObject*> canvasHolders_;
   std::vector<Ref<Graphic>> fades_;
   UiDrawList list_;
   UiDrawSink* sink_ = nullptr;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -126,6 +127,48 @@ TEST_F(UiDrawLists, EachFrameDrawsOnlyWhatItsCanvasesHoldAsTheirNumberChanges) {
       EXPECT_EQ(e.vertexCount, const_cast<Graphic*>(e.graphic)->mesh().vertices().size());
   }
   EXPECT_EQ(UiSystem::get().drawList().find(a)->vertexCount, 4u);
+}
+
+// A canvas is a root while no canvas that is on lies anywhere above it, however far up and
+// whatever other canvases there are: one draws inside the canvas above it, else by its own order.
+TEST_F(UiDrawLists, ACanvasDrawsInsideTheNearestCanvasOnAboveItElseByItsOwnOrder) {
+  RectTransform* holder = rect("Holder", nullptr, Vector2::zero(), Vector2(100, 100));
+  RectTransform* lower = rect("Lower", holder, Vector2::zero(), Vector2(50, 50));
+  auto* lowerCanvas = lower->gameObject()->addComponent<Canvas>();
+  lowerCanvas->setSortingOrder(1);
+  image("L", lower, Vector2::zero(), Vector2(10, 10));
+  image("After", nullptr, Vector2::zero(), Vector2(10, 10));
+  GameObject* otherObject = GameObject::create("Other");
+  otherObject->addComponent<Canvas>()->setSortingOrder(3);
+  image("O", otherObject->transform(), Vector2::zero(), Vector2(10, 10));
+  // A switched-off canvas on the object in between stops nothing.
+  auto* between = holder->gameObject()->addComponent<Canvas>();
+  between->setEnabled(false);
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::vector<std::string> drawn;
+  };
+  const Case cases[] = {
+      {"two levels below the canvas", [] {}, {"L", "After", "O"}},
+      {"the canvas above off", [&] { canvas->setEnabled(false); }, {"L", "O"}},
+      {"the canvas in between on", [&] { between->setEnabled(true); }, {"L", "O"}},
+      {"both above on", [&] { canvas->setEnabled(true); }, {"L", "After", "O"}},
+      {"the one in between off again", [&] { between->setEnabled(false); }, {"L", "After", "O"}},
+      {"moved to the top of the scene", [&] { lower->setParent(nullptr); }, {"After", "L", "O"}},
+      {"moved under the other canvas", [&] { lower->setParent(otherObject->transform()); }, {"After", "O", "L"}},
+      {"back below the first", [&] { lower->setParent(holder); }, {"L", "After", "O"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    const UiDrawList& l = frame();
+    std::vector<std::string> drawn;
+    for (const UiDrawnElement& e : l.elements) drawn.push_back(e.graphic ? e.graphic->gameObject()->name() : "?");
+    EXPECT_EQ(drawn, c.drawn);
+    const std::vector<Canvas*> roots = UiSystem::get().rootCanvases();
+    EXPECT_EQ(lowerCanvas->isRootCanvas(), std::find(roots.begin(), roots.end(), lowerCanvas) != roots.end());
+  }
 }
 
 TEST_F(UiDrawLists, GroupAlphaAndTintMultiplyTheColourAndInvisibleOnesAreSkipped) {
