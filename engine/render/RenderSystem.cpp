@@ -73,6 +73,25 @@ const std::vector<Renderer*>& noRenderers() {
   return none;
 }
 
+// Always inlined: as a call, GCC sees a function without effects and drops it.
+[[gnu::always_inline]] inline void prefetchLines(const void* p, size_t size) {
+  const char* c = static_cast<const char*>(p);
+  for (size_t off = 0; off < size; off += 64) __builtin_prefetch(c + off);
+}
+
+// The renderers lie all over the heap, and the cull loop reads each one, then its object (for the
+// layer), then its transform (for the bounds): without help it waits on those misses one after
+// another. So it asks for the renderers a few places ahead, for the objects of those it asked for
+// before, and for the transforms of those.
+constexpr size_t kPrefetchStep = 4;
+[[gnu::always_inline]] inline void prefetchAhead(const std::vector<Renderer*>& list, size_t i) {
+  // The last few go without: not worth a test per stage on every renderer.
+  if (i + 3 * kPrefetchStep >= list.size()) return;
+  prefetchLines(list[i + 3 * kPrefetchStep], sizeof(Renderer));
+  prefetchLines(list[i + 2 * kPrefetchStep]->gameObject(), sizeof(GameObject));
+  prefetchLines(list[i + kPrefetchStep]->gameObject()->transform(), sizeof(Transform));
+}
+
 struct SortKey {
   uint64_t primary;
   float depth;
@@ -302,7 +321,10 @@ void RenderSystem::buildView(Camera& cam, ViewDrawList& view) {
 
   // A camera that sees no layer (the UI camera) has nothing to find among the renderers.
   const std::vector<Renderer*>& candidates = mask != 0 ? renderers_ : noRenderers();
-  for (Renderer* r : candidates) {
+  const size_t count = candidates.size();
+  for (size_t ri = 0; ri < count; ++ri) {
+    prefetchAhead(candidates, ri);
+    Renderer* r = candidates[ri];
     const int layer = r->gameObject()->layer();
     if (layer < 0 || layer > 31 || (mask & (1 << layer)) == 0) continue;
     if (r->shadowCastingMode == ShadowCastingMode::ShadowsOnly) continue;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
@@ -130,6 +132,81 @@ TEST_F(DrawLists, DisabledOrInactiveRenderersAreNotDrawnUntilBack) {
   r->transform()->setPosition({0, 0, -50});
   stepFrames(1);
   EXPECT_FALSE(drawn(cam, "Box"));
+}
+
+// The cull loop reads ahead of the renderer it is at, through the system's list: whatever changes
+// on one renderer among many after it was registered (its object's layer included) shows in the
+// next frame, wherever it sits in the list.
+TEST_F(DrawLists, ChangesAfterRegisteringShowInTheNextFrameAnywhereInAManyRendererList) {
+  Camera* cam = camera();
+  cam->cullingMask = ~(1 << 9);
+  const std::shared_ptr<Material> other = Material::create("Unlit/Color");
+  const Vector3 behind{0, 0, -40};
+  struct Case {
+    const char* what;
+    int layerBefore;
+    bool behindBefore;
+    std::function<void(MeshRenderer&)> edit;
+    bool drawnAfter;
+    const Mesh* meshAfter;          // checked when drawn
+    const Material* materialAfter;  // checked when drawn
+  };
+  const Case cases[] = {
+      {"layer moved out of the mask", 0, false, [](MeshRenderer& r) { r.gameObject()->setLayer(9); }, false, nullptr,
+       nullptr},
+      {"layer moved into the mask", 9, false, [](MeshRenderer& r) { r.gameObject()->setLayer(4); }, true, nullptr, nullptr},
+      {"layer set on the whole object", 0, false, [](MeshRenderer& r) { r.gameObject()->setLayerRecursively(9); }, false,
+       nullptr, nullptr},
+      {"mesh emptied", 0, false, [](MeshRenderer& r) { r.getComponent<MeshFilter>()->setSharedMesh(Mesh::create()); },
+       false, nullptr, nullptr},
+      {"mesh swapped",
+       0,
+       false,
+       [](MeshRenderer& r) { r.getComponent<MeshFilter>()->setSharedMesh(PrimitiveMeshes::get(PrimitiveType::Sphere)); },
+       true,
+       PrimitiveMeshes::get(PrimitiveType::Sphere).get(),
+       nullptr},
+      {"material swapped", 0, false, [&](MeshRenderer& r) { r.setSharedMaterial(other); }, true, nullptr, other.get()},
+      {"disabled", 0, false, [](MeshRenderer& r) { r.setEnabled(false); }, false, nullptr, nullptr},
+      {"moved out of view", 0, false, [&](MeshRenderer& r) { r.transform()->setPosition(behind); }, false, nullptr,
+       nullptr},
+      {"moved into view", 0, true, [](MeshRenderer& r) { r.transform()->setPosition({0, 0, 3}); }, true, nullptr, nullptr},
+      {"only shadows", 0, false, [](MeshRenderer& r) { r.shadowCastingMode = ShadowCastingMode::ShadowsOnly; }, false,
+       nullptr, nullptr},
+  };
+  constexpr int kBoxes = 40;
+  for (const auto& k : cases)
+    for (int at : {0, 17, kBoxes - 1}) {
+      SCOPED_TRACE(std::string(k.what) + " at " + std::to_string(at));
+      std::vector<MeshRenderer*> boxes;
+      for (int i = 0; i < kBoxes; ++i) {
+        const std::string name = "Box" + std::to_string(i);
+        const bool edited = i == at;
+        const Vector3 pos = edited && k.behindBefore ? behind
+                                                     : Vector3(static_cast<float>(i % 8) - 3.5f, static_cast<float>(i / 8) - 2.0f, 10);
+        boxes.push_back(box(name.c_str(), pos, nullptr, edited ? k.layerBefore : 0));
+      }
+      MeshRenderer* target = boxes[static_cast<size_t>(at)];
+      const std::string targetName = target->gameObject()->name();
+      stepFrames(1);
+      EXPECT_EQ(drawn(cam, targetName), k.layerBefore == 0 && !k.behindBefore);
+      k.edit(*target);
+      stepFrames(1);
+      std::vector<std::string> expected;
+      for (auto* b : boxes)
+        if (b != target || k.drawnAfter) expected.push_back(b->gameObject()->name());
+      auto names = drawnNames(cam);
+      std::sort(names.begin(), names.end());
+      std::sort(expected.begin(), expected.end());
+      EXPECT_EQ(names, expected);
+      EXPECT_EQ(target->isVisible(), k.drawnAfter);
+      for (auto& d : rs->viewOf(cam)->items)
+        if (d.renderer == target) {
+          EXPECT_EQ(d.mesh, k.meshAfter ? k.meshAfter : PrimitiveMeshes::get(PrimitiveType::Cube).get());
+          EXPECT_EQ(d.material, k.materialAfter ? k.materialAfter : Material::defaultMaterial().get());
+        }
+      for (auto* b : boxes) destroyImmediate(b->gameObject());
+    }
 }
 
 TEST_F(DrawLists, DestroyedRenderersLeaveTheLastFramesList) {
