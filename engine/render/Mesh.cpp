@@ -206,8 +206,23 @@ void Mesh::clear(bool) {
 
 void Mesh::swapInGeometry(std::vector<Vector3>& vertices, std::vector<Color>& colors, std::vector<Vector2>& uv,
                           std::vector<int>& triangles) {
+  swapInArrays(vertices, nullptr, colors, uv, triangles);
+}
+
+void Mesh::swapInGeometry(std::vector<Vector3>& vertices, std::vector<Vector3>& normals, std::vector<Color>& colors,
+                          std::vector<Vector2>& uv, std::vector<int>& triangles) {
+  swapInArrays(vertices, &normals, colors, uv, triangles);
+}
+
+void Mesh::swapInArrays(std::vector<Vector3>& vertices, std::vector<Vector3>* normals, std::vector<Color>& colors,
+                        std::vector<Vector2>& uv, std::vector<int>& triangles) {
   vertices_.swap(vertices);
-  normals_.clear();
+  if (normals) {
+    normals_.swap(*normals);
+    if (!attributeFits(normals_, vertices_.size(), "normals", name())) normals_.clear();
+  } else {
+    normals_.clear();
+  }
   tangents_.clear();
   colors_.swap(colors);
   if (!attributeFits(colors_, vertices_.size(), "colors", name())) colors_.clear();

@@ -84,6 +84,9 @@ class Mesh : public Object, public std::enable_shared_from_this<Mesh> {
   // nothing once its arrays have grown.
   void swapInGeometry(std::vector<Vector3>& vertices, std::vector<Color>& colors, std::vector<Vector2>& uv,
                       std::vector<int>& triangles);
+  // The same with normals, as setNormals would leave them (strips built every frame: trails).
+  void swapInGeometry(std::vector<Vector3>& vertices, std::vector<Vector3>& normals, std::vector<Color>& colors,
+                      std::vector<Vector2>& uv, std::vector<int>& triangles);
   void recalculateNormals();
   void recalculateBounds();
   // A hint that the mesh changes often; back ends upload it with a streaming usage.
@@ -103,6 +106,9 @@ class Mesh : public Object, public std::enable_shared_from_this<Mesh> {
 
  private:
   void changed() { ++version_; }
+  // Null normals: the mesh has none.
+  void swapInArrays(std::vector<Vector3>& vertices, std::vector<Vector3>* normals, std::vector<Color>& colors,
+                    std::vector<Vector2>& uv, std::vector<int>& triangles);
   int maxIndex() const;
 
   std::vector<Vector3> vertices_;

@@ -4,28 +4,50 @@
 
 namespace hm {
 
+namespace {
+// Hundreds of strips are rebuilt a frame (every shot's trail). They are built in these arrays and
+// swapped into the mesh, which hands back its previous ones: once the arrays have grown, a
+// rebuild allocates and frees nothing.
+struct Scratch {
+  std::vector<Vector3> looped;
+  std::vector<float> along;
+  std::vector<Vector3> verts;
+  std::vector<Vector3> norms;
+  std::vector<Color> cols;
+  std::vector<Vector2> uvs;
+  std::vector<int> tris;
+};
+}  // namespace
+
 void Ribbon::build(Mesh& mesh, const std::vector<Vector3>& pointsIn, float startWidth, float endWidth, Color startColor,
                    Color endColor) const {
-  mesh.clear();
-  // Every trail builds one of these each frame: the points are copied only to close a loop.
-  std::vector<Vector3> looped;
+  static thread_local Scratch s;
+  // The points are copied only to close a loop.
+  s.looped.clear();
   if (loop && pointsIn.size() > 2) {
-    looped.reserve(pointsIn.size() + 1);
-    looped = pointsIn;
-    looped.push_back(pointsIn.front());
+    s.looped.assign(pointsIn.begin(), pointsIn.end());
+    s.looped.push_back(pointsIn.front());
   }
-  const std::vector<Vector3>& points = looped.empty() ? pointsIn : looped;
+  const std::vector<Vector3>& points = s.looped.empty() ? pointsIn : s.looped;
   const size_t n = points.size();
-  if (n < 2) return;
+  if (n < 2) {
+    mesh.clear();
+    return;
+  }
 
-  std::vector<float> along(n, 0.0f);
+  std::vector<float>& along = s.along;
+  along.assign(n, 0.0f);
   for (size_t i = 1; i < n; ++i) along[i] = along[i - 1] + Vector3::distance(points[i - 1], points[i]);
   const float total = along[n - 1] > 1e-6f ? along[n - 1] : 1.0f;
 
-  std::vector<Vector3> verts;
-  std::vector<Color> cols;
-  std::vector<Vector2> uvs;
-  std::vector<Vector3> norms;
+  std::vector<Vector3>& verts = s.verts;
+  std::vector<Color>& cols = s.cols;
+  std::vector<Vector2>& uvs = s.uvs;
+  std::vector<Vector3>& norms = s.norms;
+  verts.clear();
+  cols.clear();
+  uvs.clear();
+  norms.clear();
   verts.reserve(n * 2);
   cols.reserve(n * 2);
   uvs.reserve(n * 2);
@@ -53,18 +75,15 @@ void Ribbon::build(Mesh& mesh, const std::vector<Vector3>& pointsIn, float start
     norms.push_back(nrm);
     norms.push_back(nrm);
   }
-  std::vector<int> tris;
+  std::vector<int>& tris = s.tris;
+  tris.clear();
   tris.reserve((n - 1) * 12);
   for (size_t i = 0; i + 1 < n; ++i) {
     int a = static_cast<int>(i * 2), b = a + 1, c = a + 2, d = a + 3;
     // Both windings, so the strip shows from either side whatever the material's culling.
     tris.insert(tris.end(), {a, b, d, a, d, c, a, d, b, a, c, d});
   }
-  mesh.setVertices(std::move(verts));
-  mesh.setColors(std::move(cols));
-  mesh.setUV(std::move(uvs));
-  mesh.setNormals(std::move(norms));
-  mesh.setTriangles(std::move(tris));
+  mesh.swapInGeometry(verts, norms, cols, uvs, tris);
 }
 
 }  // namespace hm

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 #include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Ribbon.h"
 #include "engine/render/TrailRenderer.h"
 #include "tests/support/EngineFixture.h"
 
@@ -105,6 +109,62 @@ TEST_F(Strips, ATrailHandedOutAgainStartsWhereItStands) {
   stepFrames(1);
   EXPECT_EQ(trail->positionCount(), 1);
   EXPECT_EQ(trail->getPosition(0), Vector3(50, 0, 0));
+}
+
+// Strips are built in arrays every strip shares and swapped into their meshes: building one never
+// touches another's mesh, and a mesh rebuilt from fewer points keeps nothing of its longer past.
+TEST_F(Strips, EachStripMeshHoldsItsOwnGeometryWhateverIsBuiltAfterIt) {
+  struct Strip {
+    const char* what;
+    std::vector<Vector3> points;
+    bool loop;
+    float startWidth, endWidth;
+    Color startColor, endColor;
+  };
+  const Strip strips[] = {
+      {"long", {{0, 0, 0}, {1, 0, 0}, {2, 0, 1}, {3, 0, 3}, {4, 0, 3}, {5, 1, 3}, {6, 1, 2}, {7, 0, 0}}, false, 1, 0.2f,
+       Color::red(), Color::blue()},
+      {"closed", {{0, 0, 0}, {4, 0, 0}, {4, 0, 4}, {0, 0, 4}}, true, 0.5f, 0.5f, Color::green(), Color::white()},
+      {"two points", {{-3, 0, 0}, {-3, 0, 5}}, false, 2, 1, Color::white(), Color(1, 1, 1, 0)},
+      {"three points", {{10, 0, 0}, {11, 0, 1}, {12, 0, 0}}, false, 0.3f, 0.1f, Color::blue(), Color::red()},
+  };
+  auto build = [](Mesh& m, const Strip& s) {
+    Ribbon r;
+    r.eye = {0, 20, 0};
+    r.loop = s.loop;
+    r.build(m, s.points, s.startWidth, s.endWidth, s.startColor, s.endColor);
+  };
+  auto geometry = [](const Mesh& m) {
+    return std::make_tuple(m.vertices(), m.normals(), m.colors(), m.uv(), m.triangles(), m.subMeshCount(),
+                           m.bounds().min(), m.bounds().max());
+  };
+  const size_t count = std::size(strips);
+  std::vector<decltype(geometry(Mesh()))> alone;
+  for (const auto& s : strips) {
+    auto m = Mesh::create();
+    build(*m, s);
+    ASSERT_GT(m->vertexCount(), 0) << s.what;
+    alone.push_back(geometry(*m));
+  }
+  // Rebuilt in turn, in an order that changes each round, as trails are frame after frame.
+  std::vector<std::shared_ptr<Mesh>> meshes;
+  for (size_t i = 0; i < count; ++i) meshes.push_back(Mesh::create());
+  for (size_t round = 0; round < 3; ++round)
+    for (size_t k = 0; k < count; ++k) {
+      const size_t i = (k * (round + 1) + round) % count;
+      build(*meshes[i], strips[i]);
+    }
+  for (size_t i = 0; i < count; ++i) EXPECT_EQ(geometry(*meshes[i]), alone[i]) << strips[i].what;
+  // The long strip's mesh rebuilt as the two-point one is exactly that one.
+  build(*meshes[0], strips[2]);
+  EXPECT_EQ(geometry(*meshes[0]), alone[2]);
+  EXPECT_EQ(geometry(*meshes[1]), alone[1]);
+  // Fewer than two points leave the mesh empty.
+  const Strip single{"single", {{1, 2, 3}}, false, 1, 1, Color::white(), Color::white()};
+  build(*meshes[3], single);
+  EXPECT_EQ(meshes[3]->vertexCount(), 0);
+  EXPECT_EQ(meshes[3]->subMeshCount(), 0);
+  EXPECT_EQ(geometry(*meshes[1]), alone[1]);
 }
 
 }  // namespace

@@ -112,6 +112,48 @@ TEST(Meshes, GeometrySwappedInIsCheckedLikeTheSetters) {
   }
 }
 
+TEST(Meshes, NormalsSwappedInWithTheGeometryAreCheckedLikeTheSetter) {
+  struct Case {
+    const char* what;
+    size_t normals;
+    size_t normalsKept;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"one per vertex", 4, 4, false},
+      {"none", 0, 0, false},
+      {"of the wrong count", 1, 0, true},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    LogCapture log;
+    // A mesh that held something else, normals and tangents included.
+    auto m = triangleMesh();
+    m->recalculateNormals();
+    m->setTangents({{1, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1}});
+    m->setTriangles({0, 1, 2}, 1);
+    std::vector<Vector3> v{{0, 0, 0}, {0, 2, 0}, {3, 0, 1}, {3, 2, 1}};
+    std::vector<Vector3> n(k.normals, Vector3(0, 0, -1));
+    std::vector<Color> c(4, Color::red());
+    std::vector<Vector2> uv(4, Vector2(0.5f, 0.5f));
+    std::vector<int> t{0, 1, 2, 2, 1, 3};
+    const auto before = m->version();
+    m->swapInGeometry(v, n, c, uv, t);
+    EXPECT_GT(m->version(), before);
+    EXPECT_EQ(log.containsError("normals has 1 entries"), k.refused);
+    EXPECT_EQ(m->normals(), std::vector<Vector3>(k.normalsKept, Vector3(0, 0, -1)));
+    EXPECT_TRUE(m->tangents().empty());
+    EXPECT_EQ(m->vertexCount(), 4);
+    EXPECT_EQ(m->colors().size(), 4u);
+    EXPECT_EQ(m->uv().size(), 4u);
+    ASSERT_EQ(m->subMeshCount(), 1);
+    EXPECT_EQ(m->getTriangles(0), (std::vector<int>{0, 1, 2, 2, 1, 3}));
+    EXPECT_EQ(m->bounds().max(), Vector3(3, 2, 1));
+    // The caller gets the old normals back to refill.
+    EXPECT_EQ(n.size(), 3u);
+  }
+}
+
 TEST(Meshes, NewVertexCountDropsAttributesOfTheOldOne) {
   auto m = Mesh::create();
   m->setVertices({{0, 0, 0}, {1, 0, 0}});
