@@ -6,6 +6,7 @@
 // made and ended per frame, and frames two to three times dearer than the first ones).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <random>
 #include <vector>
 
@@ -62,6 +63,8 @@ struct Mission {
     std::vector<GameObject*> enemies;
     int frames = 0;
     long shotsFired = 0;
+    std::chrono::steady_clock::time_point renderStart;
+    double renderNs = 0;
     // Crossings of the street grid the hero goes round, 44 m apart, and how long he stays at each.
     static constexpr int kFramesPerStand = 100;
     const std::vector<Vector3> stands{{-200.0f / 9.0f, 0, -200.0f / 9.0f}, {200.0f / 9.0f, 0, -200.0f / 9.0f},
@@ -137,6 +140,12 @@ struct Mission {
         for (int i = 0; i < kProjectiles; ++i) fireOne();
         // Into the fight: paths planned, the first enemies striking, projectiles over their whole flight.
         for (int i = 0; i < 250; ++i) step();
+        // The render pass (trails, culling, draw lists) timed on its own, around the renderer's hook.
+        engine.addPhaseHook(FramePhase::Render, [this] { renderStart = std::chrono::steady_clock::now(); }, -1000);
+        engine.addPhaseHook(
+            FramePhase::Render,
+            [this] { renderNs += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - renderStart).count(); },
+            1000);
     }
 
     void buildCity() {
@@ -236,10 +245,12 @@ struct Mission {
 void BM_MissionFrame150Enemies300Projectiles(benchmark::State& state) {
     static Mission mission;
     const long firedBefore = mission.shotsFired;
+    mission.renderNs = 0;
     for (auto _ : state) mission.step();
-    // Shots that ended in a frame (each is replaced by a new one).
+    // Shots that ended in a frame (each is replaced by a new one), and the render pass's share.
     state.counters["shots_per_frame"] =
         static_cast<double>(mission.shotsFired - firedBefore) / static_cast<double>(state.iterations());
+    state.counters["render_us"] = mission.renderNs / 1000.0 / static_cast<double>(state.iterations());
     state.counters["enemies"] = mission.liveEnemies();
     state.counters["projectiles"] = mission.liveProjectiles();
 }
