@@ -25,6 +25,12 @@ class UiDrawLists : public test::UiFixture {
     stepFrames(1);
     return UiSystem::get().drawList();
   }
+  // The names of the drawn graphics' objects, in drawing order.
+  static std::vector<std::string> drawnNames(const UiDrawList& l) {
+    std::vector<std::string> drawn;
+    for (const UiDrawnElement& e : l.elements) drawn.push_back(e.graphic ? e.graphic->gameObject()->name() : "?");
+    return drawn;
+  }
   static Rect boundsOf(const UiDrawList& l, const Graphic* g) {
     const UiDrawnElement* e = l.find(g);
     if (!e) return Rect();
@@ -119,9 +125,7 @@ TEST_F(UiDrawLists, EachFrameDrawsOnlyWhatItsCanvasesHoldAsTheirNumberChanges) {
     SCOPED_TRACE(c.what);
     c.change();
     const UiDrawList& l = frame();
-    std::vector<std::string> drawn;
-    for (const UiDrawnElement& e : l.elements) drawn.push_back(e.graphic ? e.graphic->gameObject()->name() : "?");
-    EXPECT_EQ(drawn, c.drawn);
+    EXPECT_EQ(drawnNames(l), c.drawn);
     // Every element's vertices are its own graphic's, placed.
     for (const UiDrawnElement& e : l.elements)
       EXPECT_EQ(e.vertexCount, const_cast<Graphic*>(e.graphic)->mesh().vertices().size());
@@ -163,9 +167,7 @@ TEST_F(UiDrawLists, ACanvasDrawsInsideTheNearestCanvasOnAboveItElseByItsOwnOrder
     SCOPED_TRACE(c.what);
     c.change();
     const UiDrawList& l = frame();
-    std::vector<std::string> drawn;
-    for (const UiDrawnElement& e : l.elements) drawn.push_back(e.graphic ? e.graphic->gameObject()->name() : "?");
-    EXPECT_EQ(drawn, c.drawn);
+    EXPECT_EQ(drawnNames(l), c.drawn);
     const std::vector<Canvas*> roots = UiSystem::get().rootCanvases();
     EXPECT_EQ(lowerCanvas->isRootCanvas(), std::find(roots.begin(), roots.end(), lowerCanvas) != roots.end());
   }
