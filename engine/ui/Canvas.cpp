@@ -116,8 +116,12 @@ bool Canvas::isRootCanvas() const {
   GameObject* go = gameObject();
   if (!go) return true;
   for (GameObject* p = go->parent(); p; p = p->parent())
-    if (anyCanvasOf(p, [](const Canvas* c) { return c->isActiveAndEnabled(); })) return false;
+    if (holdsCanvasOn(p)) return false;
   return true;
+}
+
+bool Canvas::holdsCanvasOn(const GameObject* go) {
+  return anyCanvasOf(go, [](const Canvas* c) { return c->isActiveAndEnabled(); });
 }
 
 Canvas* Canvas::rootCanvas() const {

@@ -54,6 +54,8 @@ class Canvas : public Behaviour {
   bool pixelPerfect = false;
 
   bool isRootCanvas() const;
+  // Whether `go` itself holds a canvas that is on: what stops the walk up from a canvas to its root.
+  static bool holdsCanvasOn(const GameObject* go);
   Canvas* rootCanvas() const;
   // The canvas this one draws inside: itself when it is a root or overrides sorting.
   const Canvas* sortingCanvas() const;

@@ -63,16 +63,6 @@ void UiSystem::addFade(Graphic* g) {
   fades_.emplace_back(g);
 }
 
-namespace {
-// Whether `go` has a canvas that is on (what Canvas::isRootCanvas looks for above a canvas).
-bool holdsLiveCanvas(const GameObject* go) {
-  for (const auto& c : go->components())
-    if (auto* canvas = componentCast<Canvas>(c.get()); canvas && !c->isDestroyRequested() && canvas->isActiveAndEnabled())
-      return true;
-  return false;
-}
-}  // namespace
-
 std::vector<Canvas*> UiSystem::rootCanvases() const {
   // Canvas::isRootCanvas looks through every component of every ancestor, for every canvas (a
   // marker over each enemy is one). A canvas that is on has registered itself when it was enabled,
@@ -86,7 +76,7 @@ std::vector<Canvas*> UiSystem::rootCanvases() const {
     const GameObject* go = c->gameObject();
     if (!go) return true;
     for (const GameObject* p = go->parent(); p; p = p->parent())
-      if (std::binary_search(holders.begin(), holders.end(), p) && holdsLiveCanvas(p)) return false;
+      if (std::binary_search(holders.begin(), holders.end(), p) && Canvas::holdsCanvasOn(p)) return false;
     return true;
   };
   // Rank and sorting key worked out once per canvas, not at every comparison of the sort.
