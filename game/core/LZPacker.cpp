@@ -36,7 +36,8 @@ int commonLength(const std::uint8_t* a, const std::uint8_t* b, int limit) {
 }
 
 // How many of the 33 bytes from a and from b agree, from the start, without a branch on them.
-int fullLength(const std::uint8_t* a, const std::uint8_t* b) {
+// Inlined by force: the search's steps wait on each other, and a call in each lengthens them.
+[[gnu::always_inline]] inline int fullLength(const std::uint8_t* a, const std::uint8_t* b) {
 #if defined(__SSE2__)
     auto equal16 = [](const std::uint8_t* x, const std::uint8_t* y) {
         const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(x));
@@ -62,25 +63,6 @@ int fullLength(const std::uint8_t* a, const std::uint8_t* b) {
 #endif
 }
 
-// The oldest position from `from` to `to` where the two bytes a b start, or -1. The second byte
-// of the newest candidate is the last one read.
-int firstPair(const std::uint8_t* in, int from, int to, std::uint8_t a, std::uint8_t b) {
-    int i = from;
-#if defined(__SSE2__)
-    const __m128i va = _mm_set1_epi8(static_cast<char>(a));
-    const __m128i vb = _mm_set1_epi8(static_cast<char>(b));
-    for (; i + 15 <= to; i += 16) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 1));
-        const int hits = _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(x, va), _mm_cmpeq_epi8(y, vb)));
-        if (hits != 0) return i + __builtin_ctz(static_cast<unsigned>(hits));
-    }
-#endif
-    for (; i <= to; ++i)
-        if (in[i] == a && in[i + 1] == b) return i;
-    return -1;
-}
-
 // The exhaustive search, as the format defines it.
 struct ExhaustiveFinder {
     const std::uint8_t* in;
@@ -91,66 +73,64 @@ struct ExhaustiveFinder {
     void advanceTo(int) {}
 };
 
-// Gives the same answer as the exhaustive search while visiting only candidates whose first bytes
-// match. The exhaustive search takes, oldest first, the first full-length match, else the longest
-// (the oldest among equals); no match is longer than full length, so that is the longest match,
-// the oldest among equals, in every case. Every candidate that can win shares the first minLen
-// bytes with the pattern, so:
-//  - matches of 3 bytes or more are all among the positions with the same first three bytes: one
-//    hashed chain holds them, walked newest to oldest with each candidate's length measured
-//    whole and kept when it is at least the best so far, without a branch on the bytes (which
-//    candidates win is too irregular to predict);
-//  - failing that, with no literals pending (minLen 2), the oldest position sharing 2 bytes, found
-//    by scanning the window forwards up to the newest position with the same pair (none in the
-//    window is the usual answer).
-// The chain links each position to the previous one with the same hash, one slot per position.
+// Gives the same answer as the exhaustive search while visiting only candidates whose first two
+// bytes match. The exhaustive search takes, oldest first, the first full-length match, else the
+// longest (the oldest among equals); no match is longer than full length, so that is the longest
+// match, the oldest among equals, in every case. Every candidate that can win shares at least its
+// first two bytes with the pattern, so one chain per pair of bytes holds them all: walked newest to
+// oldest, each candidate's length is measured whole and kept when it is at least the best so far,
+// without a branch on the bytes (which candidates win is too irregular to predict). Failing a match
+// of three, with no literals pending (minLen 2), the answer is the oldest position sharing the
+// pair: the last one the walk reached.
+// The table of newest positions is indexed by the pair itself, so a chain holds nothing but its own
+// pair. A step down a chain is one load that the next step waits for, so the links are indexed by
+// the position itself: for inputs up to wholeLinkLimit every position has its own slot; longer
+// inputs share a ring of slots (one more instruction per step) that holds a block and the window,
+// read only for positions of this call inside the window, which nothing has overwritten yet.
 // Positions are linked a block at a time ahead of the search, in one loop that runs without a
 // branch to mispredict (linking each search's few new positions in turn ends a short loop of
-// varying length every time); the search then starts from the chain of its own position, whose key
-// is the pattern's, and steps over the one or two positions too close to be candidates. The slots
-// live in a ring that holds a block and the window: a slot is read only for a position of this call
-// inside the window, which nothing has overwritten yet.
-// The pair search needs only the newest position of each pair that is old enough to be a candidate,
-// so that table has no chain: one entry per possible pair, indexed by the two bytes themselves, and
-// brought up to the search position only when a pair search runs (a few hundred times per profile,
-// against a chain link for every position).
+// varying length every time); the search starts from the chain of its own position, whose pair is
+// the pattern's, and steps over the one or two positions too close to be candidates.
 //
-// The tables are kept per thread and reused: positions are stored with a base that grows with
-// every call, so entries of earlier calls fall below every window and need no clearing.
+// The tables are kept per thread and reused. The newest-position table stores positions with a
+// base that grows with every call, so entries of earlier calls fall more than a window before
+// every position of this one and need no clearing; links hold plain positions of this call.
+template <bool kWhole>
 class ChainFinder {
 public:
     static constexpr int kBlock = 2048;
     static constexpr int kRing = 4096;  // at least a block and the window
     static constexpr int kRingMask = kRing - 1;
     static_assert(kRing >= kBlock + 1024, "a ring slot must outlive the window");
-    static constexpr std::uint32_t kBucketBits = 12;
-    static constexpr std::uint32_t kBuckets = 1u << kBucketBits;
     static constexpr std::uint32_t kPairs = 1u << 16;
 
     struct Workspace {
-        // The newest linked position of each hashed three-byte key, and of each pair.
-        std::array<int, kBuckets> newest;
-        std::array<int, kPairs> newestPair;
-        // Per position (at stored & kRingMask): the previous position with the same hash.
-        std::array<int, kRing> older;
+        // The newest linked position of each pair, stored with its call's base added.
+        std::array<int, kPairs> newest;
+        // Per position: the previous position with the same pair, or a negative number for none.
+        std::vector<int> whole;
+        std::array<int, kRing> ring;
         int nextBase = 0;
         bool cleared = false;
     };
 
     ChainFinder(const std::uint8_t* in, int size) : in_(in), size_(size), ws_(workspace()) {
-        // Stored positions are base + position; restart the count long before it could overflow.
-        // The ring needs no clearing then: a chain only holds -1, positions of this call or stored
-        // positions of earlier calls since the restart, all of which lie below this call's base.
+        // Restart the count long before it could overflow; then every entry is cleared.
         if (!ws_.cleared || ws_.nextBase > LZPacker::searchBaseRestart) {
             ws_.newest.fill(-1);
-            ws_.newestPair.fill(-1);
             ws_.nextBase = 0;
             ws_.cleared = true;
         }
-        // Past every stored position, and a multiple of the ring, so a position's slot is the same
-        // from its stored value as from the position itself.
-        base_ = (ws_.nextBase + 2 * kRing - 1) & ~kRingMask;
+        // More than a window past every stored position: an entry of an earlier call becomes a
+        // position below zero, outside every window of this one.
+        base_ = ws_.nextBase + 2 * kWindow;
         ws_.nextBase = base_ + size;
+        if constexpr (kWhole) {
+            if (ws_.whole.size() < static_cast<std::size_t>(size)) ws_.whole.resize(static_cast<std::size_t>(size));
+            older_ = ws_.whole.data();
+        } else {
+            older_ = ws_.ring.data();
+        }
     }
 
     // Makes sure pos and every position before it are linked.
@@ -158,47 +138,40 @@ public:
         while (pos >= linked_) linkBlock();
     }
 
-    int find(int pos, int minLen, int maxLen, int& len) {
+    int find(int pos, int minLen, int maxLen, int& len) const {
         const int low = std::max(0, pos + 1 - kWindow);
         const int limit = pos - minLen;
         if (limit < low) return -1;
         const std::uint8_t* p = in_ + pos;
-        const int base = base_;
-        const int lowStored = base + low;
-        const int limitStored = base + limit;
-
-        if (maxLen >= 3) {
-            const int* older = ws_.older.data();
-            int c = older[pos & kRingMask];
-            while (c > limitStored) c = older[c & kRingMask];
-            // At least 3 bytes: a colliding bucket's positions measure less.
-            int bestLen = 3, best = -1;
-            auto keep = [&](int stored, int m) {
-                const bool better = m >= bestLen;
-                bestLen = better ? m : bestLen;
-                best = better ? stored : best;
-            };
-            if (maxLen == kFullLength) {
-                // Both strings have a full length of bytes to read.
-                for (; c >= lowStored; c = older[c & kRingMask]) keep(c, fullLength(in_ + (c - base), p));
-            } else {
-                for (; c >= lowStored; c = older[c & kRingMask]) keep(c, commonLength(in_ + (c - base), p, maxLen));
-            }
-            if (best >= 0) {
-                len = bestLen;
-                return best - base;
-            }
+        const int* older = older_;
+        // Wide, so that a step's load indexes with it as it comes.
+        std::ptrdiff_t c = older[slot(pos)];
+        while (c > limit) c = older[slot(c)];
+        if (c < low) return -1;
+        // At least 3 bytes for a match found here; every candidate shares 2.
+        int bestLen = 3;
+        std::ptrdiff_t best = -1, oldest = c;
+        auto keep = [&](std::ptrdiff_t at, int m) {
+            const bool better = m >= bestLen;
+            bestLen = better ? m : bestLen;
+            best = better ? at : best;
+            oldest = at;
+        };
+        if (maxLen == kFullLength) {
+            // Both strings have a full length of bytes to read.
+            for (; c >= low; c = older[slot(c)]) keep(c, fullLength(in_ + c, p));
+        } else if (maxLen >= 3) {
+            for (; c >= low; c = older[slot(c)]) keep(c, commonLength(in_ + c, p, maxLen));
+        } else {
+            for (; c >= low; c = older[slot(c)]) oldest = c;
+        }
+        if (best >= 0) {
+            len = bestLen;
+            return static_cast<int>(best);
         }
         if (minLen <= 2) {
-            linkPairsTo(limit);
-            const int c = ws_.newestPair[pairAt(p)];
-            if (c < lowStored) return -1;
-            // The newest position with the pair that may be a candidate: the oldest lies at or before it.
-            const int oldest = firstPair(in_, low, c - base, p[0], p[1]);
-            if (oldest >= 0) {
-                len = 2;
-                return oldest;
-            }
+            len = 2;
+            return static_cast<int>(oldest);
         }
         return -1;
     }
@@ -207,6 +180,11 @@ private:
     static constexpr int kWindow = 1 << (15 - LZPacker::LZ_LENGTH_BITS);
     static constexpr int kFullLength = LZPacker::LZ_MIN_WORD_LENGTH + (1 << LZPacker::LZ_LENGTH_BITS) - 2;
     static_assert(kFullLength == 33, "fullLength reads 32 bytes and one more");
+
+    static std::ptrdiff_t slot(std::ptrdiff_t position) {
+        if constexpr (kWhole) return position;
+        else return position & kRingMask;
+    }
 
     // On the heap: the pair table alone is 256 KB, too much to give every thread that starts.
     static Workspace& workspace() {
@@ -221,70 +199,51 @@ private:
         return v;
     }
 
-    // Enters every position up to last (whose pair ends before the pattern) in the pair table.
-    void linkPairsTo(int last) {
-        int q = pairLinked_;
-        int* newestPair = ws_.newestPair.data();
-        const std::uint8_t* in = in_;
-        int stored = base_ + q;
-        for (; q + 3 <= last; q += 4, stored += 4) {
-            newestPair[pairAt(in + q)] = stored;
-            newestPair[pairAt(in + q + 1)] = stored + 1;
-            newestPair[pairAt(in + q + 2)] = stored + 2;
-            newestPair[pairAt(in + q + 3)] = stored + 3;
-        }
-        for (; q <= last; ++q, ++stored) newestPair[pairAt(in + q)] = stored;
-        pairLinked_ = q;
-    }
-
-    // Links the next block. The last two positions get keys padded with zeros: they are never
-    // candidates of a three-byte search (a candidate lies 2 bytes before a pattern of 3).
+    // Links the next block. The last position gets its pair padded with a zero: it is never a
+    // candidate (a candidate lies 2 bytes before a pattern).
     void linkBlock() {
         // Locals, so that the stores into the tables cannot be taken to change them.
         int q = linked_;
         const int base = base_;
         int* newest = ws_.newest.data();
-        int* older = ws_.older.data();
+        int* older = older_;
+        const std::uint8_t* in = in_;
         const int end = std::min(linked_ + kBlock, size_);
-        // The ring slot of a position is the position's own low bits (the base is a multiple of
-        // the ring), and a block starts at a multiple of four, so four slots in a row never wrap.
-        auto link = [&](int slot, int stored, std::uint32_t bytes) {
-            const std::uint32_t k = hash3(bytes);
-            older[slot] = newest[k];
-            newest[k] = stored;
-        };
-        // Each position's key read on its own, so that the read feeds the multiply directly; the
-        // hash drops the fourth byte.
-        auto word = [this](int at) {
-            std::uint32_t v;
-            std::memcpy(&v, in_ + at, 4);
-            return v;
-        };
-        for (; q + 4 <= end && q + 8 <= size_; q += 4) {
-            const int slot = q & kRingMask;
-            const int stored = base + q;
-            link(slot, stored, word(q));
-            link(slot + 1, stored + 1, word(q + 1));
-            link(slot + 2, stored + 2, word(q + 2));
-            link(slot + 3, stored + 3, word(q + 3));
+        // Four at a time, each position's newest entry read and replaced in turn (a pair repeated
+        // within the four reads its own just-stored position) and the four links stored after
+        // them. A block starts at a multiple of four, so four ring slots in a row never wrap.
+        const int fourEnd = std::min(end, size_ - 1) - 3;
+        for (; q < fourEnd; q += 4) {
+            const std::uint32_t k0 = pairAt(in + q), k1 = pairAt(in + q + 1), k2 = pairAt(in + q + 2),
+                                k3 = pairAt(in + q + 3);
+            const int o0 = newest[k0];
+            newest[k0] = base + q;
+            const int o1 = newest[k1];
+            newest[k1] = base + q + 1;
+            const int o2 = newest[k2];
+            newest[k2] = base + q + 2;
+            const int o3 = newest[k3];
+            newest[k3] = base + q + 3;
+            int* at = older + slot(q);
+            at[0] = o0 - base;
+            at[1] = o1 - base;
+            at[2] = o2 - base;
+            at[3] = o3 - base;
         }
         for (; q < end; ++q) {
-            std::uint32_t v = in_[q];
-            if (q + 1 < size_) v |= static_cast<std::uint32_t>(in_[q + 1]) << 8;
-            if (q + 2 < size_) v |= static_cast<std::uint32_t>(in_[q + 2]) << 16;
-            link(q & kRingMask, base + q, v);
+            std::uint32_t k = in[q];
+            if (q + 1 < size_) k |= static_cast<std::uint32_t>(in[q + 1]) << 8;
+            older[slot(q)] = newest[k] - base;
+            newest[k] = base + q;
         }
         linked_ = end;
     }
-
-    // Of the low three bytes of v; the shift drops a fourth.
-    static std::uint32_t hash3(std::uint32_t v) { return ((v << 8) * 2654435761u) >> (32 - kBucketBits); }
 
     const std::uint8_t* in_;
     int size_;
     int base_ = 0;
     int linked_ = 0;
-    int pairLinked_ = 0;
+    int* older_ = nullptr;
     Workspace& ws_;
 };
 
@@ -421,7 +380,11 @@ int LZPacker::FindLongestMatch(const std::uint8_t* buffer, int searchFrom, int s
 
 int LZPacker::Encode(const std::uint8_t* inputBuffer, int inputBufferSize, std::vector<std::uint8_t>& outputBuffer) {
     if (!packable(inputBuffer, inputBufferSize, outputBuffer)) return 0;
-    ChainFinder finder(inputBuffer, inputBufferSize);
+    if (inputBufferSize <= wholeLinkLimit) {
+        ChainFinder<true> finder(inputBuffer, inputBufferSize);
+        return encodeWith(inputBuffer, inputBufferSize, outputBuffer, finder);
+    }
+    ChainFinder<false> finder(inputBuffer, inputBufferSize);
     return encodeWith(inputBuffer, inputBufferSize, outputBuffer, finder);
 }
 

@@ -79,6 +79,11 @@ public:
     // call; past this count a call clears them and starts it over. Far below overflow; a test lowers
     // it to reach the restart.
     static inline int searchBaseRestart = 1 << 30;
+
+    // Inputs up to this many bytes give the fast search a link slot per position (4 bytes each,
+    // kept by the thread for its next call); longer ones share a small ring of slots, one more
+    // instruction per step of the search. A test lowers it to reach the ring.
+    static inline int wholeLinkLimit = 1 << 20;
 };
 
 } // namespace hm::game

@@ -304,8 +304,9 @@ std::vector<NamedInput> edgeInputs() {
     for (int i = 0; records.size() < 12000; ++i)
         records += "{\"id\":" + std::to_string(1000 + i) + ",\"v\":" + std::to_string(i % 3) + "},";
     inputs.push_back({"records with a counter", bytesOf(records)});
-    // The search links positions a few thousand at a time ahead of itself into a ring of slots:
-    // inputs that end just before, on and after those counts, with matches reaching across them.
+    // The search links positions a few thousand at a time ahead of itself (into a ring of slots,
+    // for long inputs): inputs that end just before, on and after those counts, with matches
+    // reaching across them.
     for (int n : {4094, 4095, 4096, 4097, 4100, 5119, 5120, 8191, 8192, 8193, 12290}) {
         const Bytes unit = randomBytes(rng, 700, 8);
         Bytes b;
@@ -331,8 +332,8 @@ TEST(LZPacker, FastSearchGivesTheExhaustiveBytesOnEdgeInputs) {
 }
 
 // Seeded inputs of many kinds at sizes around the window, the linking block and the ring, packed
-// by both searches: the pair search's table and the chain must give the exhaustive bytes whatever
-// the content, including pairs last seen just far enough back, or just too far.
+// by both searches: the chains must give the exhaustive bytes whatever the content, including
+// pairs last seen just far enough back, or just too far.
 struct ContentKind {
     const char* name;
     Bytes (*make)(RandomGenerator& rng, int n);
@@ -346,7 +347,7 @@ Bytes periodicWithFlips(RandomGenerator& rng, int n, int period, int alphabet) {
     return b;
 }
 
-TEST(LZPacker, FastSearchGivesTheExhaustiveBytesOnSeededInputsOfEveryKindAndSize) {
+std::vector<NamedInput> seededInputs() {
     static const Bytes profile = realProfile();
     const std::vector<ContentKind> kinds = {
         {"two letters", [](RandomGenerator& rng, int n) { return randomBytes(rng, n, 2); }},
@@ -375,12 +376,57 @@ TEST(LZPacker, FastSearchGivesTheExhaustiveBytesOnSeededInputsOfEveryKindAndSize
          }},
     };
     RandomGenerator rng(2718);
+    std::vector<NamedInput> inputs;
     for (const ContentKind& kind : kinds) {
-        for (int n : {3, 64, 1023, 1025, 2047, 2049, 4095, 4097, 6000, 9000}) {
-            const Bytes in = kind.make(rng, n);
-            ASSERT_EQ(pack(in), packExhaustive(in)) << kind.name << ", " << in.size() << " bytes";
-        }
+        for (int n : {3, 64, 1023, 1025, 2047, 2049, 4095, 4097, 6000, 9000})
+            inputs.push_back({std::string(kind.name) + ", " + std::to_string(n) + " bytes", kind.make(rng, n)});
     }
+    return inputs;
+}
+
+TEST(LZPacker, FastSearchGivesTheExhaustiveBytesOnSeededInputsOfEveryKindAndSize) {
+    for (const NamedInput& in : seededInputs()) ASSERT_EQ(pack(in.bytes), packExhaustive(in.bytes)) << in.name;
+}
+
+// Inputs above a limit link through a small ring of slots rather than a slot per position; the
+// limit is lowered here so that the same inputs take that path.
+class LinkSlotLimit {
+public:
+    explicit LinkSlotLimit(int limit) : saved_(LZPacker::wholeLinkLimit) { LZPacker::wholeLinkLimit = limit; }
+    ~LinkSlotLimit() { LZPacker::wholeLinkLimit = saved_; }
+    LinkSlotLimit(const LinkSlotLimit&) = delete;
+    LinkSlotLimit& operator=(const LinkSlotLimit&) = delete;
+
+private:
+    int saved_;
+};
+
+TEST(LZPacker, LongInputsRingOfLinksGivesTheExhaustiveBytesToo) {
+    const LinkSlotLimit ringForAll(0);
+    for (const NamedInput& in : edgeInputs()) ASSERT_EQ(pack(in.bytes), packExhaustive(in.bytes)) << in.name;
+    for (const NamedInput& in : seededInputs()) ASSERT_EQ(pack(in.bytes), packExhaustive(in.bytes)) << in.name;
+    for (const Bytes& in : searchStressInputs())
+        ASSERT_EQ(pack(in), packExhaustive(in)) << "input of " << in.size() << " bytes";
+}
+
+// Calls on either side of the limit share the newest-position table: switching between the two
+// ways of linking, in any order, changes nothing.
+TEST(LZPacker, CallsOnEitherSideOfTheLinkSlotLimitPackTheSame) {
+    const LinkSlotLimit limit(3000);
+    RandomGenerator rng(31);
+    const Bytes profile = realProfile();
+    std::vector<Bytes> inputs;
+    for (int n : {2999, 3000, 3001, 4500}) inputs.emplace_back(profile.begin(), profile.begin() + n);
+    inputs.push_back(profile);
+    inputs.push_back(randomBytes(rng, 3001, 3));
+    inputs.push_back(randomBytes(rng, 2999, 3));
+    std::vector<Bytes> expected;
+    for (const Bytes& in : inputs) expected.push_back(packExhaustive(in));
+    for (int round = 0; round < 3; ++round)
+        for (std::size_t i = 0; i < inputs.size(); ++i) {
+            const std::size_t k = round == 1 ? inputs.size() - 1 - i : i;
+            EXPECT_EQ(pack(inputs[k]), expected[k]) << "round " << round << ", input " << k;
+        }
 }
 
 // The search tables outlive a call: a long input must leave nothing that changes the next one,
