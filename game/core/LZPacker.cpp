@@ -87,10 +87,11 @@ struct ExhaustiveFinder {
 // the position itself: for inputs up to wholeLinkLimit every position has its own slot; longer
 // inputs share a ring of slots (one more instruction per step) that holds a block and the window,
 // read only for positions of this call inside the window, which nothing has overwritten yet.
-// Positions are linked a block at a time ahead of the search, in one loop that runs without a
-// branch to mispredict (linking each search's few new positions in turn ends a short loop of
-// varying length every time); the search starts from the chain of its own position, whose pair is
-// the pattern's, and steps over the one or two positions too close to be candidates.
+// Positions are linked ahead of the search (all of them before it starts when each has its own
+// slot, else a block at a time), in loops that run without a branch to mispredict (linking each
+// search's few new positions in turn ends a short loop of varying length every time); the search
+// starts from the chain of its own position, whose pair is the pattern's, and steps over the one
+// or two positions too close to be candidates.
 //
 // The tables are kept per thread and reused. The newest-position table stores positions with a
 // base that grows with every call, so entries of earlier calls fall more than a window before
@@ -128,6 +129,7 @@ public:
         if constexpr (kWhole) {
             if (ws_.whole.size() < static_cast<std::size_t>(size)) ws_.whole.resize(static_cast<std::size_t>(size));
             older_ = ws_.whole.data();
+            while (linked_ < size_) linkBlock();
         } else {
             older_ = ws_.ring.data();
         }
@@ -135,7 +137,8 @@ public:
 
     // Makes sure pos and every position before it are linked.
     void advanceTo(int pos) {
-        while (pos >= linked_) linkBlock();
+        if constexpr (!kWhole)
+            while (pos >= linked_) linkBlock();
     }
 
     int find(int pos, int minLen, int maxLen, int& len) const {
