@@ -1,6 +1,7 @@
 #include "engine/animation/AnimationClip.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/animation/AnimationJson.h"
@@ -77,7 +78,13 @@ void AnimationClip::setLength(float seconds) {
   length_ = seconds;
 }
 
+std::uint64_t AnimationClip::nextBindingsStamp() {
+  static std::atomic<std::uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 void AnimationClip::setCurve(const std::string& path, AnimatedProperty property, AnimationCurve curve) {
+  bindingsStamp_ = nextBindingsStamp();
   auto it = std::find_if(curves_.begin(), curves_.end(),
                          [&](const AnimationCurveBinding& b) { return b.path == path && b.property == property; });
   if (curve.length() == 0) {
@@ -133,6 +140,7 @@ bool AnimationClip::loadFromJsonValue(const JsonValue& j, const std::string& whe
     return false;
   }
   curves_.clear();
+  bindingsStamp_ = nextBindingsStamp();
   events_.clear();
   length_ = 0;
   float len = animjson::number(j, "length", 0.0f, where);

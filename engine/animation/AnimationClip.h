@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,14 @@ class AnimationClip : public DataAsset {
   const std::vector<AnimationCurveBinding>& curves() const { return curves_; }
   // Replaces the curve already bound to (path, property); an empty curve removes the binding.
   void setCurve(const std::string& path, AnimatedProperty property, AnimationCurve curve);
-  void clearCurves() { curves_.clear(); }
+  void clearCurves() {
+    curves_.clear();
+    bindingsStamp_ = nextBindingsStamp();
+  }
+  // Names this clip's list of bindings as it stands: a new clip, and every change to the list,
+  // takes a number no other list had (a copy made by assignment carries its source's along with
+  // the same list). A pose keeps the channels it found for a clip under it.
+  std::uint64_t bindingsStamp() const { return bindingsStamp_; }
   bool empty() const { return curves_.empty(); }
 
   // Kept sorted by time.
@@ -79,9 +87,12 @@ class AnimationClip : public DataAsset {
   bool loadFromJsonValue(const JsonValue& j, const std::string& where);
 
  private:
+  static std::uint64_t nextBindingsStamp();
+
   float length_ = 0.0f;
   std::vector<AnimationCurveBinding> curves_;
   std::vector<AnimationEvent> events_;
+  std::uint64_t bindingsStamp_ = nextBindingsStamp();
 };
 
 bool parseWrapMode(const std::string& text, WrapMode& out);

@@ -74,11 +74,31 @@ int AnimationPose::channelFor(GameObject& root, const std::string& path, Animate
   return i;
 }
 
+const std::vector<int>& AnimationPose::channelsOf(GameObject& root, const AnimationClip& clip) {
+  ClipChannels* entry = nullptr;
+  for (auto& e : clipChannels_)
+    if (e.clip == &clip) entry = &e;
+  if (entry && entry->stamp == clip.bindingsStamp()) return entry->channels;
+  if (!entry) {
+    // An animator plays a handful of clips; clips that come and go (each new one at an address of
+    // its own or of a freed one) would only pile up entries, so past a few dozen start over.
+    if (clipChannels_.size() >= 48) clipChannels_.clear();
+    entry = &clipChannels_.emplace_back();
+    entry->clip = &clip;
+  }
+  entry->stamp = clip.bindingsStamp();
+  entry->channels.clear();
+  for (const auto& b : clip.curves()) entry->channels.push_back(channelFor(root, b.path, b.property));
+  return entry->channels;
+}
+
 void AnimationPose::addClip(GameObject& root, const AnimationClip& clip, float time, float weight) {
   if (weight <= 0) return;
-  for (const auto& b : clip.curves()) {
-    Channel& c = channels_[static_cast<size_t>(channelFor(root, b.path, b.property))];
-    c.layerSum += weight * b.curve.evaluate(time);
+  const std::vector<int>& channels = channelsOf(root, clip);
+  const auto& curves = clip.curves();
+  for (size_t i = 0; i < curves.size(); ++i) {
+    Channel& c = channels_[static_cast<size_t>(channels[i])];
+    c.layerSum += weight * curves[i].curve.evaluate(time);
     c.layerWeight += weight;
   }
 }
@@ -166,6 +186,7 @@ void AnimationPose::apply(bool onlyTouched) {
 void AnimationPose::clear() {
   channels_.clear();
   index_.clear();
+  clipChannels_.clear();
 }
 
 }  // namespace hm

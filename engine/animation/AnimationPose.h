@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -42,9 +43,19 @@ class AnimationPose {
     bool touched = false;
   };
   int channelFor(GameObject& root, const std::string& path, AnimatedProperty p);
+  const std::vector<int>& channelsOf(GameObject& root, const AnimationClip& clip);
+
+  // The channel of each of a clip's curves, in the clip's order, for the list of bindings its
+  // stamp names: found by name once, not every frame.
+  struct ClipChannels {
+    const AnimationClip* clip = nullptr;
+    std::uint64_t stamp = 0;
+    std::vector<int> channels;
+  };
 
   std::vector<Channel> channels_;
   std::unordered_map<std::string, int> index_;
+  std::vector<ClipChannels> clipChannels_;
 };
 
 }  // namespace hm
