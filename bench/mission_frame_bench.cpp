@@ -254,6 +254,8 @@ void BM_MissionFrame150Enemies300Projectiles(benchmark::State& state) {
     state.counters["enemies"] = mission.liveEnemies();
     state.counters["projectiles"] = mission.liveProjectiles();
 }
-BENCHMARK(BM_MissionFrame150Enemies300Projectiles)->Unit(benchmark::kMicrosecond);
+// A fixed run of frames (eight seconds of play, the hero at each of his four crossings in turn), so
+// two builds or two machines time the same frames.
+BENCHMARK(BM_MissionFrame150Enemies300Projectiles)->Unit(benchmark::kMicrosecond)->Iterations(400);
 
 }  // namespace

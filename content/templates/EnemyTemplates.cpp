@@ -10,6 +10,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/RendererGroup.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/animation/ParticleSystemRenderer.h"
 #include "engine/render/Shader.h"
@@ -252,6 +253,10 @@ void buildBody(GameObject* root, const EnemyKind& kind) {
     const Color clothes = colorFromHex(kind.color);
     GameObject* model = GameObject::create("Model", root->transform());
     model->transform()->setLocalScale(Vector3(s, s, s));
+    // The body's parts are culled as one, by a box round every pose they take (an arm raised
+    // overhead reaches 2.3 units up, swung out 1.4 to the side): an enemy off screen leaves its
+    // joints' world matrices unasked.
+    model->addComponent<RendererGroup>()->localBounds = Bounds({0, 1.2f, 0}, {3.2f, 3.2f, 3.2f});
     Transform* m = model->transform();
     GameObject* torso = addShape(model, kind.build == Build::Spitter ? PrimitiveType::Sphere : PrimitiveType::Capsule,
                                  clothes, kind.build == Build::Spitter ? Vector3(0.85f, 0.9f, 0.8f) : p.torso,

@@ -41,6 +41,9 @@ class Component : public Object {
   virtual const char* typeName() const = 0;
   // At most one of this type per object: addComponent returns null when one is present.
   virtual bool disallowMultiple() const { return false; }
+  // Called on every component of an object and of everything below it once the object has been
+  // moved under another parent (or to the top).
+  virtual void onTransformParentChanged() {}
 
  private:
   friend class GameObject;

@@ -241,6 +241,15 @@ void Transform::setSiblingIndex(int index) {
 
 void Transform::setAsLastSibling() { setSiblingIndex(1 << 30); }
 
+namespace {
+
+void notifyParentChanged(GameObject& go) {
+  for (const auto& c : go.components()) c->onTransformParentChanged();
+  for (const auto& child : go.children()) notifyParentChanged(*child);
+}
+
+}  // namespace
+
 void Transform::setParent(Transform* newParent, bool worldPositionStays) {
   auto* go = gameObject();
   if (!go) return;
@@ -262,6 +271,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
   dirty_ = false;
   markDirty();
   onParentChanged();
+  notifyParentChanged(*go);
 }
 
 void Transform::detachChildren() {

@@ -315,6 +315,7 @@ void RenderSystem::buildView(Camera& cam, ViewDrawList& view) {
   view.shadows = false;
 
   const Frustum frustum = Frustum::fromMatrix(view.viewProjection);
+  const unsigned pass = ++cullPasses_;
   const Vector3 eye = view.cameraPosition;
   const Vector3 fwd = cam.transform()->forward();
   const int mask = cam.cullingMask;
@@ -328,6 +329,7 @@ void RenderSystem::buildView(Camera& cam, ViewDrawList& view) {
     const int layer = r->gameObject()->layer();
     if (layer < 0 || layer > 31 || (mask & (1 << layer)) == 0) continue;
     if (r->shadowCastingMode == ShadowCastingMode::ShadowsOnly) continue;
+    if (r->culledByGroup(pass, frustum)) continue;
     const Mesh* mesh = r->renderMesh();
     if (!mesh || mesh->subMeshCount() == 0 || mesh->vertexCount() == 0) continue;
     const Bounds b = r->bounds();
@@ -410,11 +412,13 @@ void RenderSystem::buildShadows(Camera& cam, ViewDrawList& view) {
   const Matrix4x4 proj = Matrix4x4::ortho(lo.x, hi.x, lo.y, hi.y, -hi.z - reach, -lo.z + 1.0f);
   view.shadowViewProjection = proj * lightView;
   const Frustum frustum = Frustum::fromMatrix(view.shadowViewProjection);
+  const unsigned pass = ++cullPasses_;
   const int mask = cam.cullingMask;
   for (Renderer* r : mask != 0 ? renderers_ : noRenderers()) {
     if (r->shadowCastingMode == ShadowCastingMode::Off) continue;
     const int layer = r->gameObject()->layer();
     if (layer < 0 || layer > 31 || (mask & (1 << layer)) == 0) continue;
+    if (r->culledByGroup(pass, frustum)) continue;
     const Mesh* mesh = r->renderMesh();
     if (!mesh || mesh->vertexCount() == 0) continue;
     if (!frustum.intersects(r->bounds())) continue;

@@ -134,6 +134,8 @@ class RenderSystem : public EngineService {
   std::vector<std::shared_ptr<RenderTexture>> effectTargets_;
   FrameInfo frame_;
   int renderedFrames_ = 0;
+  // Numbers each culling pass (a camera's view, its shadow casters) for the groups' answers.
+  unsigned cullPasses_ = 0;
   int hookId_ = 0;
 };
 

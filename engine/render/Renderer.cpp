@@ -7,6 +7,7 @@
 #include "engine/render/AssetPtr.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/RendererGroup.h"
 
 namespace hm {
 
@@ -38,7 +39,22 @@ Renderer::~Renderer() {
 }
 
 void Renderer::onEnable() {
+  findGroup();
   if (auto* rs = RenderSystem::current()) rs->addRenderer(this);
+}
+
+void Renderer::findGroup() {
+  for (GameObject* go = gameObject(); go; go = go->parent())
+    if (auto* group = go->getComponent<RendererGroup>()) {
+      group_ = group;
+      return;
+    }
+  group_ = nullptr;
+}
+
+bool Renderer::groupCulls(unsigned pass, const Frustum& frustum) {
+  const RendererGroup* group = group_.get();
+  return group->enabled() && group->outside(pass, frustum);
 }
 
 void Renderer::onDisable() {

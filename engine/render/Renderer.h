@@ -12,6 +12,8 @@ namespace hm {
 class Camera;
 class Mesh;
 class RenderSystem;
+class RendererGroup;
+struct Frustum;
 
 enum class ShadowCastingMode { Off, On, TwoSided, ShadowsOnly };
 
@@ -28,6 +30,7 @@ class Renderer : public Behaviour {
   bool usesFrameUpdates() const override { return false; }
   void onEnable() override;
   void onDisable() override;
+  void onTransformParentChanged() override { findGroup(); }
 
   // The first slot, shared: changing it changes every renderer that uses it.
   std::shared_ptr<Material> sharedMaterial() const;
@@ -65,6 +68,11 @@ class Renderer : public Behaviour {
   // A texture drawn in place of the materials' "_MainTex" (a sprite's picture).
   virtual const Texture* mainTextureOverride() const { return nullptr; }
   void markVisible(int frame) { visibleFrame_ = frame; }
+  // True when the group this renderer belongs to lies wholly outside `frustum` in culling pass
+  // `pass`: the renderer is then not drawn by it, and its own bounds are not asked.
+  bool culledByGroup(unsigned pass, const Frustum& frustum) {
+    return group_.get() != nullptr && groupCulls(pass, frustum);
+  }
   int systemIndex = -1;
 
  protected:
@@ -74,7 +82,13 @@ class Renderer : public Behaviour {
   virtual Bounds localBounds() const;
 
  private:
+  friend class RendererGroup;
   static int lastRenderedFrame();
+  // Takes the nearest group at or above this object as its own (none when there is none).
+  void findGroup();
+  bool groupCulls(unsigned pass, const Frustum& frustum);
+  // The nearest group above, looked for again whenever this object or one above it moves.
+  Ref<RendererGroup> group_;
   std::vector<std::shared_ptr<Material>> materials_;
   std::vector<bool> owned_;
   mutable Bounds bounds_;

@@ -22,6 +22,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/RendererGroup.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/support/EngineFixture.h"
@@ -132,6 +133,87 @@ TEST_F(DrawLists, DisabledOrInactiveRenderersAreNotDrawnUntilBack) {
   r->transform()->setPosition({0, 0, -50});
   stepFrames(1);
   EXPECT_FALSE(drawn(cam, "Box"));
+}
+
+// A group's box stands for all its parts while a camera does not see it: the parts are then left
+// out without their own bounds being asked, even one posed outside the box (which breaks the
+// group's promise, and shows whose word counts). Seen, the parts are culled one by one. Leaving
+// the group, turning it off or taking it away brings back culling part by part.
+TEST_F(DrawLists, AGroupOutOfViewLeavesItsPartsOutAndASeenGroupCullsThemOneByOne) {
+  struct Case {
+    const char* what;
+    Vector3 groupAt;
+    Vector3 partAt;  // local to the group
+    std::function<void(RendererGroup&, MeshRenderer& part)> edit;
+    bool drawn;
+  };
+  const auto none = [](RendererGroup&, MeshRenderer&) {};
+  const std::vector<Case> cases = {
+      {"group and part in view", {0, 0, 0}, {1, 0, 0}, none, true},
+      {"group seen, its part out of view", {0, 0, 0}, {0, 0, -40}, none, false},
+      {"group out of view, its part too", {0, 0, -40}, {0, 0, 0}, none, false},
+      {"group out of view, its part posed in view", {0, 0, -40}, {0, 0, 40}, none, false},
+      {"part moved out from under the group", {0, 0, -40}, {0, 0, 40},
+       [](RendererGroup&, MeshRenderer& part) { part.transform()->setParent(nullptr, true); }, true},
+      {"group turned off", {0, 0, -40}, {0, 0, 40}, [](RendererGroup& g, MeshRenderer&) { g.setEnabled(false); }, true},
+      {"group taken away", {0, 0, -40}, {0, 0, 40}, [](RendererGroup& g, MeshRenderer&) { destroyImmediate(&g); }, true},
+      {"box grown into view", {0, 0, -40}, {0, 0, 40},
+       [](RendererGroup& g, MeshRenderer&) { g.localBounds = Bounds({0, 0, 40}, {2, 2, 2}); }, true},
+  };
+  Camera* cam = camera();
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    GameObject* body = GameObject::create("Body");
+    body->transform()->setPosition(k.groupAt);
+    auto* group = body->addComponent<RendererGroup>();
+    group->localBounds = Bounds({0, 0, 0}, {2, 2, 2});
+    MeshRenderer* part = box("Part", {});
+    part->transform()->setParent(body->transform(), false);
+    part->transform()->setLocalPosition(k.partAt);
+    MeshRenderer* loose = box("Loose", {2, 0, 0});
+    stepFrames(1);
+    k.edit(*group, *part);
+    stepFrames(1);
+    EXPECT_EQ(drawn(cam, "Part"), k.drawn);
+    EXPECT_EQ(part->isVisible(), k.drawn);
+    EXPECT_TRUE(drawn(cam, "Loose"));
+    destroyImmediate(part->gameObject());
+    destroyImmediate(body);
+    destroyImmediate(loose->gameObject());
+  }
+}
+
+// A group added to a body whose parts are live already takes them; the nearest group above a part
+// is its own, and parts of a body made by copying belong to the copy's group.
+TEST_F(DrawLists, PartsBelongToTheNearestGroupAboveThemAddedLateOrCopied) {
+  Camera* cam = camera();
+  GameObject* body = GameObject::create("Body");
+  body->transform()->setPosition({0, 0, -40});
+  MeshRenderer* part = box("Part", {});
+  part->transform()->setParent(body->transform(), false);
+  part->transform()->setLocalPosition({0, 0, 40});
+  stepFrames(1);
+  EXPECT_TRUE(drawn(cam, "Part"));
+  body->addComponent<RendererGroup>()->localBounds = Bounds({0, 0, 0}, {2, 2, 2});
+  stepFrames(1);
+  EXPECT_FALSE(drawn(cam, "Part")) << "the late group's box is out of view";
+
+  // An inner group whose box is seen: the part is its, so it is culled one by one and drawn.
+  GameObject* limb = GameObject::create("Limb", body->transform());
+  limb->addComponent<RendererGroup>()->localBounds = Bounds({0, 0, 40}, {2, 2, 2});
+  part->transform()->setParent(limb->transform(), false);
+  stepFrames(1);
+  EXPECT_TRUE(drawn(cam, "Part"));
+
+  GameObject* copy = instantiate(body);
+  copy->transform()->setPosition({0, 0, -40});
+  Transform* copyLimb = copy->transform()->find("Limb");
+  ASSERT_NE(copyLimb, nullptr);
+  copyLimb->getComponent<RendererGroup>()->localBounds = Bounds({0, 0, 0}, {2, 2, 2});
+  stepFrames(1);
+  int parts = 0;
+  for (auto& d : rs->viewOf(cam)->items) parts += d.renderer && d.renderer->gameObject()->name() == "Part";
+  EXPECT_EQ(parts, 1) << "the copy's part follows the copy's inner group, whose box is out of view";
 }
 
 // The cull loop reads ahead of the renderer it is at, through the system's list: whatever changes
