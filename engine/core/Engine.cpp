@@ -371,6 +371,7 @@ void Engine::destroyComponent(Component* c) {
     if (comps[i].get() == c) {
       auto owned = std::move(comps[i]);
       comps.erase(comps.begin() + static_cast<std::ptrdiff_t>(i));
+      ++go->componentsVersion_;
       owned.reset();
       break;
     }

@@ -117,6 +117,7 @@ bool GameObject::attachComponent(std::unique_ptr<Component> c) {
   c->gameObject_ = this;
   Component* raw = c.get();
   components_.push_back(std::move(c));
+  ++componentsVersion_;
   if (activeInHierarchy_) {
     if (auto* b = componentCast<Behaviour>(raw)) {
       b->runAwake();
@@ -136,6 +137,7 @@ void GameObject::replaceTransform(std::unique_ptr<Transform> t) {
   t->setLocalScale(transform_->localScale());
   transform_ = t.get();
   components_[0] = std::move(t);
+  ++componentsVersion_;
 }
 
 Component* GameObject::getComponentByTypeName(const std::string& typeName) const {

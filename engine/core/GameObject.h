@@ -48,6 +48,13 @@ class GameObject final : public Object {
 
   // Components in the order they were added (the transform first).
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Moves on each time a component is added, copied in or removed: a summary a higher layer keeps
+  // of the object's components (the UI's kinds) holds while this stays what it was.
+  unsigned componentsVersion() const { return componentsVersion_; }
+  // Such a summary and the version it was made at (kept here so the passes that use it reach it
+  // without touching the components).
+  mutable unsigned componentSummary = 0;
+  mutable unsigned componentSummaryVersion = 0;
 
   template <class T, class... A>
   T* addComponent(A&&... args) {
@@ -135,6 +142,7 @@ class GameObject final : public Object {
 
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  unsigned componentsVersion_ = 1;
   std::vector<std::unique_ptr<GameObject>> children_;
   GameObject* parent_ = nullptr;
   detail::SceneData* scene_ = nullptr;

@@ -29,6 +29,7 @@ static GameObject* cloneHierarchy(const GameObject& src, GameObject* newParent) 
     nt->gameObject_ = go;
     go->transform_ = nt.get();
     go->components_[0] = std::move(nt);
+    ++go->componentsVersion_;
     g_ctx->map(src.transform_, go->transform_);
   }
   for (size_t i = 1; i < src.components_.size(); ++i) {
@@ -38,6 +39,7 @@ static GameObject* cloneHierarchy(const GameObject& src, GameObject* newParent) 
     copy->gameObject_ = go;
     g_ctx->map(const_cast<Component*>(c), copy.get());
     go->components_.push_back(std::move(copy));
+    ++go->componentsVersion_;
   }
   if (newParent) {
     go->parent_ = newParent;

@@ -31,6 +31,7 @@ std::vector<I*> liveOf(const GameObject* go, unsigned kind) {
 
 LayoutRebuilder::Kinds LayoutRebuilder::kindsOf(const GameObject* go) {
   Kinds k;
+  if (!(uiKindsOfObject(go) & (kUiLayoutController | kUiLayoutGroup))) return k;
   for (auto& c : go->components()) {
     const unsigned kinds = uiKindsOf(c.get());
     if (!(kinds & (kUiLayoutController | kUiLayoutGroup)) || !live(c.get())) continue;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/animation/ParticleSystem.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -70,6 +71,16 @@ unsigned uiKindsOf(const Component* c) {
   table.slots[i] = {type, k};
   ++table.used;
   return k;
+}
+
+unsigned uiKindsOfObject(const GameObject* go) {
+  if (go->componentSummaryVersion != go->componentsVersion()) {
+    unsigned kinds = 0;
+    for (const auto& c : go->components()) kinds |= uiKindsOf(c.get());
+    go->componentSummary = kinds;
+    go->componentSummaryVersion = go->componentsVersion();
+  }
+  return go->componentSummary;
 }
 
 }  // namespace hm

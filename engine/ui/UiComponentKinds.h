@@ -2,6 +2,7 @@
 
 namespace hm {
 class Component;
+class GameObject;
 
 // What a component is to the UI passes, worked out once per component type: the passes look at
 // every component of every UI object each frame, and a dynamic_cast per question was their main cost.
@@ -21,5 +22,9 @@ enum UiKind : unsigned {
 };
 
 unsigned uiKindsOf(const Component* c);
+// Every kind any component of the object has (destroyed ones not yet swept included), kept on the
+// object until its components change: a pass that wants none of them skips the object's
+// components without touching them.
+unsigned uiKindsOfObject(const GameObject* go);
 
 }  // namespace hm

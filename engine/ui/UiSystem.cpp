@@ -188,7 +188,9 @@ void walk(GameObject* go, WalkState st, size_t batch, std::vector<UiBatch>& out,
   std::vector<ParticleSystem*>& particles = scratch.particles;
   graphics.clear();
   particles.clear();
-  for (size_t i = 0; i < go->components().size(); ++i) {
+  constexpr unsigned kWalked = kUiCanvas | kUiCanvasGroup | kUiMask | kUiRectMask | kUiGraphic | kUiParticles;
+  const size_t componentCount = (uiKindsOfObject(go) & kWalked) ? go->components().size() : 0;
+  for (size_t i = 0; i < componentCount; ++i) {
     Component* c = go->components()[i].get();
     const unsigned kinds = uiKindsOf(c);
     if (!kinds || c->isDestroyRequested()) continue;

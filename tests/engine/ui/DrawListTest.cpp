@@ -10,6 +10,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
@@ -131,6 +132,29 @@ TEST_F(UiDrawLists, EachFrameDrawsOnlyWhatItsCanvasesHoldAsTheirNumberChanges) {
       EXPECT_EQ(e.vertexCount, const_cast<Graphic*>(e.graphic)->mesh().vertices().size());
   }
   EXPECT_EQ(UiSystem::get().drawList().find(a)->vertexCount, 4u);
+}
+
+// The passes skip an object none of whose components they want without looking at them again;
+// a component added, copied in or taken away after a frame counts from the next one.
+TEST_F(UiDrawLists, ComponentsAddedCopiedOrTakenAwayAfterAFrameCountInTheNext) {
+  RectTransform* row = rect("Row", nullptr, Vector2::zero(), Vector2(200, 20));
+  RectTransform* plain = rect("Plain", row, Vector2(-60, 0), Vector2(20, 20));
+  image("Other", row, Vector2(60, 0), Vector2(20, 20));
+  EXPECT_EQ(drawnNames(frame()), (std::vector<std::string>{"Other"}));
+  Image* added = plain->gameObject()->addComponent<Image>();
+  EXPECT_EQ(drawnNames(frame()), (std::vector<std::string>{"Plain", "Other"}));
+
+  // A layout group put on the row afterwards lays its children out.
+  auto* layout = row->gameObject()->addComponent<HorizontalLayoutGroup>();
+  layout->childControlWidth = layout->childControlHeight = false;
+  layout->childForceExpandWidth = layout->childForceExpandHeight = false;
+  const UiDrawList& laidOut = frame();
+  EXPECT_LT(boundsOf(laidOut, added).xMin(), screen(Vector2(-90, 0)).x) << "the first child moves to the row's left end";
+
+  GameObject* copy = instantiate(plain->gameObject(), canvasObject->transform());
+  copy->setName("Copy");
+  destroyImmediate(added);
+  EXPECT_EQ(drawnNames(frame()), (std::vector<std::string>{"Other", "Copy"}));
 }
 
 // A canvas is a root while no canvas that is on lies anywhere above it, however far up and
