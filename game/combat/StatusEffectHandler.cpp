@@ -172,7 +172,10 @@ void StatusEffectHandler::effectEnded(StatusEffectIds id) {
 }
 
 void StatusEffectHandler::update() {
-    if (!aiHandler) aiHandler = getComponent<AIHandler>();
+    if (!aiHandler && aiSearchedAt != gameObject()->componentsVersion()) {
+        aiHandler = getComponent<AIHandler>();
+        aiSearchedAt = gameObject()->componentsVersion();
+    }
     HealthHandler* health = this->health();
     const float dt = Time::deltaTime();
     Ref<StatusEffectHandler> self(this);

@@ -96,6 +96,9 @@ private:
     Ref<Behaviour> movementHandler;
     Ref<Behaviour> healthHandler;
     Ref<Behaviour> aiHandler;
+    // The object's component list version when a missing AI handler was last looked for: one
+    // added later (the hero's autopilot) is found, without a search every frame until then.
+    unsigned aiSearchedAt = 0;
 
     AttackHandler* attack() const;
     MovementHandler* mover() const;

@@ -117,6 +117,25 @@ TEST_F(StatusEffectsTest, EveryStoppingKindStopsAndReleasesTheActor) {
     EXPECT_TRUE(running(ai)) << "burning does not stop the actor";
 }
 
+// An actor that runs without a brain for a while and gets one later (the hero's autopilot) has the
+// new one stopped and released like any other.
+TEST_F(StatusEffectsTest, ABrainAddedAfterFramesWithoutOneIsStoppedAndReleased) {
+    AIHandler* first = makeVictim();
+    GameObject* go = first->gameObject();
+    destroyImmediate(first);
+    stepSeconds(0.2f);
+    auto* ai = go->addComponent<AIHandler>();
+    ai->spawnEffect = PoolIds::POOLED_UNNASSIGNED;
+    ai->deathSound = SoundIds::SOUND_NONE;
+    ai->enemyId = EnemyIds::ENEMY_NONE;
+    stepSeconds(0.2f);
+    ASSERT_TRUE(running(ai));
+    go->getComponent<StatusEffectHandler>()->applyStatusEffect(SE::STATUS_STUNNED, 0.3f, 0.0f, nullptr);
+    EXPECT_TRUE(stopped(ai));
+    stepSeconds(0.5f);
+    EXPECT_TRUE(running(ai));
+}
+
 TEST_F(StatusEffectsTest, ADeadActorIsNeverSwitchedOnAgain) {
     AIHandler* ai = makeVictim();
     effectsOf(ai)->applyStatusEffect(SE::STATUS_STUNNED, 5.0f, 0.0f, nullptr);
