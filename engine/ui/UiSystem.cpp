@@ -377,6 +377,12 @@ void UiSystem::append(const UiBatch& b, const UiElement& e, const std::vector<Ui
   if (clip && (mx.x <= e.clipRect.xMin() || mn.x >= e.clipRect.xMax() || mx.y <= e.clipRect.yMin() ||
                mn.y >= e.clipRect.yMax()))
     return;
+  // Wholly off the screen (a bar over an enemy out of view, a panel slid away): the screen clips
+  // it like a mask would, so it is left out before its vertices are copied and drawn.
+  if (!world && list_.screenWidth > 0 && list_.screenHeight > 0 &&
+      (mx.x <= 0 || mn.x >= static_cast<float>(list_.screenWidth) || mx.y <= 0 ||
+       mn.y >= static_cast<float>(list_.screenHeight)))
+    return;
   const bool same = !list_.commands.empty() && [&] {
     const UiDrawCommand& last = list_.commands.back();
     return last.texture == texture && last.material == material && last.clip == clip &&

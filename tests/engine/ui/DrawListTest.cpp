@@ -240,6 +240,43 @@ TEST_F(UiDrawLists, MasksClipTheirChildrenAndCullWhatLiesOutside) {
   EXPECT_EQ(l2.commands[l2.find(content)->command].clipRect, Rect(640 - 325, 335, 50, 50));
 }
 
+// The screen clips like a mask: what lies wholly off it is left out of the list, what reaches into
+// it by a pixel is drawn whole; a graphic moved back on is drawn again, and world-space canvases
+// (seen through the cameras, not the screen) are never cut this way.
+TEST_F(UiDrawLists, WhatLiesWhollyOffTheScreenIsLeftOutAndWhatReachesItIsDrawn) {
+  struct Case {
+    const char* name;
+    Vector2 at;  // from the screen's centre (1280 × 720)
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"Centre", {0, 0}, true},
+      {"OffLeft", {-700, 0}, false},
+      {"OffRight", {700, 0}, false},
+      {"OffBelow", {0, -400}, false},
+      {"OffAbove", {0, 400}, false},
+      {"OffCorner", {-700, 400}, false},
+      {"TouchingTheLeftEdge", {-680, 0}, false},  // its right edge on the screen's: nothing shows
+      {"APixelOnTheLeft", {-679, 0}, true},
+      {"StraddlingTheTop", {0, 370}, true},
+  };
+  std::vector<Image*> images;
+  for (const Case& c : cases) images.push_back(image(c.name, nullptr, c.at, Vector2(80, 80)));
+  const UiDrawList& l = frame();
+  for (size_t i = 0; i < images.size(); ++i) EXPECT_EQ(l.find(images[i]) != nullptr, cases[i].drawn) << cases[i].name;
+  EXPECT_EQ(boundsOf(l, images[7]), Rect(-679 + 640 - 40, 360 - 40, 80, 80));
+
+  images[1]->rectTransform()->setAnchoredPosition(Vector2(-600, 0));
+  images[0]->rectTransform()->setAnchoredPosition(Vector2(0, -500));
+  const UiDrawList& moved = frame();
+  EXPECT_NE(moved.find(images[1]), nullptr);
+  EXPECT_EQ(moved.find(images[0]), nullptr);
+
+  canvas->setRenderMode(RenderMode::WorldSpace);
+  const UiDrawList& world = frame();
+  for (size_t i = 0; i < images.size(); ++i) EXPECT_NE(world.find(images[i]), nullptr) << cases[i].name;
+}
+
 TEST_F(UiDrawLists, TexturesSplitBatchesAndTextUsesTheFontAtlas) {
   Image* a = image("A", nullptr, Vector2(-100, 0), Vector2(50, 50));
   RectTransform* lr = rect("Label", nullptr, Vector2::zero(), Vector2(200, 40));
