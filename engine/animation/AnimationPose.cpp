@@ -1,6 +1,7 @@
 #include "engine/animation/AnimationPose.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/math/SameBits.h"
 
 namespace hm {
 
@@ -166,10 +167,16 @@ void AnimationPose::apply(bool onlyTouched) {
       t.setLocalPosition(v);
     }
     if (w.eulerMask) {
-      Vector3 v = w.eulerMask == 7u ? Vector3{} : t.localEulerAngles();
+      Channel& first = channels_[w.channel];
+      Vector3 v;
+      if (w.eulerMask != 7u) v = first.hasAngles && sameBits(t.localRotation(), first.anglesMade) ? first.angles
+                                                                                                   : t.localEulerAngles();
       for (int i = 0; i < 3; ++i)
         if (w.eulerMask & (1u << i)) v[i] = w.euler[i];
       t.setLocalEulerAngles(v);
+      first.hasAngles = true;
+      first.angles = v;
+      first.anglesMade = t.localRotation();
     }
     if (w.scaleMask) {
       Vector3 v = t.localScale();

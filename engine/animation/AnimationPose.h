@@ -6,6 +6,8 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "engine/core/Transform.h"
 
 namespace hm {
@@ -41,6 +43,12 @@ class AnimationPose {
     float layerSum = 0;
     float layerWeight = 0;
     bool touched = false;
+    // The angles last written to the target through this channel's write, and the rotation they
+    // made: while the target still has that rotation, they stand for the axes no curve animates
+    // instead of angles taken back out of the rotation.
+    bool hasAngles = false;
+    Vector3 angles;
+    Quaternion anglesMade;
   };
   int channelFor(GameObject& root, const std::string& path, AnimatedProperty p);
   const std::vector<int>& channelsOf(GameObject& root, const AnimationClip& clip);

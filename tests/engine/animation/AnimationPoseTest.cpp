@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -105,6 +106,28 @@ TEST_F(AnimationPoses, AClipEditedAfterItPlayedDrivesWhatItHoldsNow) {
     EXPECT_EQ(arm->transform()->localPosition(), k.armPosition) << k.name;
     EXPECT_EQ(arm->transform()->localScale(), k.armScale) << k.name;
   }
+}
+
+// A curve on one angle alone leaves the other two as the transform has them. Taken back out of the
+// rotation, the angles of a hinge bent past 90 degrees come out as another triple (the same
+// rotation about other axes), and the next frame's bend would then be applied to that triple and
+// flip the arm round. The angles the pose wrote last stand for the rotation it made; a rotation
+// set from outside in between is read afresh.
+TEST_F(AnimationPoses, OneAnimatedAngleBendsPastARightAngleWithoutFlippingTheOthers) {
+  auto near = [](Quaternion a, Quaternion b) { return std::abs(Quaternion::dot(a, b)) > 0.99999f; };
+  arm->transform()->setLocalEulerAngles({0, 30, 0});
+  AnimationClip clip("Bend");
+  clip.setCurve("Arm", AnimatedProperty::LocalEulerAnglesX, AnimationCurve::linear(0, 0, 1, 160));
+  AnimationPose pose;
+  for (int i = 0; i <= 20; ++i) {
+    const float t = static_cast<float>(i) / 20.0f;
+    play(pose, clip, t);
+    EXPECT_TRUE(near(arm->transform()->localRotation(), Quaternion::euler(160 * t, 30, 0))) << "at " << t;
+  }
+  // Turned by hand (a script aiming it): the pose keeps that turn for the axes it leaves alone.
+  arm->transform()->setLocalEulerAngles({0, -45, 0});
+  play(pose, clip, 0.25f);
+  EXPECT_TRUE(near(arm->transform()->localRotation(), Quaternion::euler(40, -45, 0)));
 }
 
 // Two clips of one pose bound to the same channels blend there, however often they play, and
