@@ -36,9 +36,20 @@ T* componentCast(Component* c) {
     // Per thread, so a worker looking components up never races the main thread's table. Objects
     // torn down after the thread's table (an engine held in a static) ask dynamic_cast directly.
     thread_local bool gone = false;
+    const std::type_info* type = &typeid(*c);
+    // Casts come in runs of one type (the rect of every object of a panel, every behaviour of a
+    // list): the last type's answer is kept apart from the table, in plain thread-locals that need
+    // no set-up on each use.
+    thread_local const std::type_info* lastType = nullptr;
+    thread_local unsigned char lastHow = 0;
+    if (type == lastType) {
+      if (lastHow == kNone) return nullptr;
+      if constexpr (requires(Component* p) { static_cast<T*>(p); })
+        if (lastHow == kStatic) return static_cast<T*>(c);
+      return dynamic_cast<T*>(c);
+    }
     if (gone) return dynamic_cast<T*>(c);
     thread_local Table table(&gone);
-    const std::type_info* type = &typeid(*c);
     auto probe = [](const std::vector<Slot>& t, const std::type_info* key) {
       const size_t mask = t.size() - 1;
       size_t i = (reinterpret_cast<std::uintptr_t>(key) >> 4) & mask;
@@ -65,8 +76,12 @@ T* componentCast(Component* c) {
       }
       slots[i] = Slot{type, learned};
       ++table.used;
+      lastType = type;
+      lastHow = learned;
       return d;
     }
+    lastType = type;
+    lastHow = how;
     if (how == kNone) return nullptr;
     if constexpr (requires(Component* p) { static_cast<T*>(p); })
       if (how == kStatic) return static_cast<T*>(c);

@@ -403,7 +403,10 @@ void UiSystem::append(const UiBatch& b, const UiElement& e, const std::vector<Ui
   }
   const uint32_t base = static_cast<uint32_t>(list_.vertices.size());
   list_.vertices.insert(list_.vertices.end(), out.begin(), out.end());
-  for (uint32_t i : indices) list_.indices.push_back(base + i);
+  const size_t firstIndex = list_.indices.size();
+  list_.indices.resize(firstIndex + indices.size());
+  uint32_t* to = list_.indices.data() + firstIndex;
+  for (uint32_t i : indices) *to++ = base + i;
   list_.commands.back().indexCount = static_cast<uint32_t>(list_.indices.size()) - list_.commands.back().firstIndex;
   UiDrawnElement drawn;
   drawn.graphic = e.graphic;
@@ -509,8 +512,8 @@ void UiSystem::emit(const UiBatch& b) {
     if (!reuse) {
       const bool plainColour = !grey && e.alpha >= 1 && tint.r == 1 && tint.g == 1 && tint.b == 1 && tint.a == 1;
       std::vector<UiVertex>& out = cache.vertices;
-      out.clear();
-      out.reserve(vh.vertices().size());
+      out.resize(vh.vertices().size());
+      UiVertex* next = out.data();
       Vector2 mn(Mathf::Infinity, Mathf::Infinity), mx(Mathf::NegativeInfinity, Mathf::NegativeInfinity);
       for (const UIVertex& v : vh.vertices()) {
         Vector3 p = m.multiplyPoint3x4(v.position);
@@ -521,7 +524,7 @@ void UiSystem::emit(const UiBatch& b) {
         mn = Vector2::min(mn, Vector2(p.x, p.y));
         mx = Vector2::max(mx, Vector2(p.x, p.y));
         if (plainColour) {
-          out.push_back({p, v.color, v.uv0});
+          *next++ = {p, v.color, v.uv0};
         } else {
           Color c = Color(v.color) * tint;
           c.a *= e.alpha;
@@ -529,7 +532,7 @@ void UiSystem::emit(const UiBatch& b) {
             const float l = (0.3f * c.r + 0.59f * c.g + 0.11f * c.b) * 0.6f;
             c = Color(l, l, l, c.a);
           }
-          out.push_back({p, Color32(c), v.uv0});
+          *next++ = {p, Color32(c), v.uv0};
         }
       }
       cache.min = mn;

@@ -40,9 +40,14 @@ class Numbered : public Behaviour {
 
 template <class T>
 void expectSameAsDynamicCast(const std::vector<std::unique_ptr<Component>>& all) {
-  // Twice: the first answer is learned, the second comes from what was remembered.
+  // Twice: the first answer is learned, the second comes from what was remembered; each one is
+  // asked twice running too (a run of one type) and the list is walked back (types alternating).
   for (int round = 0; round < 2; ++round)
-    for (const auto& c : all) EXPECT_EQ(componentCast<T>(c.get()), dynamic_cast<T*>(c.get())) << c->typeName();
+    for (const auto& c : all)
+      for (int again = 0; again < 2; ++again)
+        EXPECT_EQ(componentCast<T>(c.get()), dynamic_cast<T*>(c.get())) << c->typeName();
+  for (auto it = all.rbegin(); it != all.rend(); ++it)
+    EXPECT_EQ(componentCast<T>(it->get()), dynamic_cast<T*>(it->get())) << (*it)->typeName();
 }
 
 template <int... N>
