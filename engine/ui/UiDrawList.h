@@ -32,9 +32,6 @@ struct UiDrawCommand {
   Rect clipRect;  // screen pixels
   uint32_t firstIndex = 0;
   uint32_t indexCount = 0;
-  // The lowest and highest vertex its indices name (both 0 with no indices).
-  uint32_t lowestVertex = 0;
-  uint32_t highestVertex = 0;
   // World-space canvases are drawn by the cameras in the 3D pass, on the canvas object's layer.
   bool worldSpace = false;
   int layer = 0;

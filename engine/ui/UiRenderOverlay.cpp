@@ -57,9 +57,13 @@ std::shared_ptr<Mesh> UiRenderOverlay::meshFor(size_t index, const UiDrawList& l
     meshes_.push_back(std::move(m));
   }
   auto& mesh = meshes_[index];
-  // The vertices its indices name, as the UI pass noted them while it wrote the indices.
-  const uint32_t lo = cmd.indexCount ? cmd.lowestVertex : UINT32_MAX;
-  const size_t n = cmd.indexCount ? cmd.highestVertex - cmd.lowestVertex + 1 : 0;
+  uint32_t lo = UINT32_MAX, hi = 0;
+  for (uint32_t k = 0; k < cmd.indexCount; ++k) {
+    const uint32_t i = list.indices[cmd.firstIndex + k];
+    lo = std::min(lo, i);
+    hi = std::max(hi, i);
+  }
+  const size_t n = cmd.indexCount ? hi - lo + 1 : 0;
   // Most of the interface is the same from one frame to the next: an unchanged batch keeps its
   // mesh (and its version, so a GPU back end does not upload it again). The batch is compared with
   // the mesh where it lies in the list, and copied out only when it differs.

@@ -406,19 +406,8 @@ void UiSystem::append(const UiBatch& b, const UiElement& e, const std::vector<Ui
   const size_t firstIndex = list_.indices.size();
   list_.indices.resize(firstIndex + indices.size());
   uint32_t* to = list_.indices.data() + firstIndex;
-  uint32_t lo = UINT32_MAX, hi = 0;
-  for (uint32_t i : indices) {
-    lo = std::min(lo, i);
-    hi = std::max(hi, i);
-    *to++ = base + i;
-  }
-  UiDrawCommand& cmd = list_.commands.back();
-  if (!indices.empty()) {
-    const bool first = cmd.indexCount == 0;
-    cmd.lowestVertex = first ? base + lo : std::min(cmd.lowestVertex, base + lo);
-    cmd.highestVertex = first ? base + hi : std::max(cmd.highestVertex, base + hi);
-  }
-  cmd.indexCount = static_cast<uint32_t>(list_.indices.size()) - cmd.firstIndex;
+  for (uint32_t i : indices) *to++ = base + i;
+  list_.commands.back().indexCount = static_cast<uint32_t>(list_.indices.size()) - list_.commands.back().firstIndex;
   UiDrawnElement drawn;
   drawn.graphic = e.graphic;
   drawn.particles = e.particles;
