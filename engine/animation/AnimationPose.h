@@ -6,9 +6,9 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "engine/core/Transform.h"
 
 namespace hm {
 
