@@ -37,17 +37,18 @@ T* componentCast(Component* c) {
     // torn down after the thread's table (an engine held in a static) ask dynamic_cast directly.
     thread_local bool gone = false;
     const std::type_info* type = &typeid(*c);
+    auto answer = [c](unsigned char how) -> T* {
+      if (how == kNone) return nullptr;
+      if constexpr (requires(Component* p) { static_cast<T*>(p); })
+        if (how == kStatic) return static_cast<T*>(c);
+      return dynamic_cast<T*>(c);
+    };
     // Casts come in runs of one type (the rect of every object of a panel, every behaviour of a
     // list): the last type's answer is kept apart from the table, in plain thread-locals that need
     // no set-up on each use.
     thread_local const std::type_info* lastType = nullptr;
     thread_local unsigned char lastHow = 0;
-    if (type == lastType) {
-      if (lastHow == kNone) return nullptr;
-      if constexpr (requires(Component* p) { static_cast<T*>(p); })
-        if (lastHow == kStatic) return static_cast<T*>(c);
-      return dynamic_cast<T*>(c);
-    }
+    if (type == lastType) return answer(lastHow);
     if (gone) return dynamic_cast<T*>(c);
     thread_local Table table(&gone);
     auto probe = [](const std::vector<Slot>& t, const std::type_info* key) {
@@ -82,10 +83,7 @@ T* componentCast(Component* c) {
     }
     lastType = type;
     lastHow = how;
-    if (how == kNone) return nullptr;
-    if constexpr (requires(Component* p) { static_cast<T*>(p); })
-      if (how == kStatic) return static_cast<T*>(c);
-    return dynamic_cast<T*>(c);
+    return answer(how);
   }
 }
 

@@ -32,7 +32,7 @@ bool indicesFit(const std::vector<int>& indices, MeshTopology topology, int vert
   // error is looked for only when there is one.
   unsigned largest = 0;
   for (int i : indices) largest = std::max(largest, static_cast<unsigned>(i));
-  if (indices.empty() || largest < static_cast<unsigned>(std::max(vertexCount, 0))) return true;
+  if (largest < static_cast<unsigned>(std::max(vertexCount, 0))) return true;
   for (int i : indices)
     if (i < 0 || i >= vertexCount) {
       Debug::logError("Mesh \"" + mesh + "\": triangle index " + std::to_string(i) + " is outside the " +

@@ -365,6 +365,11 @@ std::shared_ptr<Texture> softDotTexture() {
   }();
   return dot;
 }
+
+// Whether the box mn..mx lies wholly outside `r` (touching its edge from outside counts as outside).
+bool outside(Vector2 mn, Vector2 mx, const Rect& r) {
+  return mx.x <= r.xMin() || mn.x >= r.xMax() || mx.y <= r.yMin() || mn.y >= r.yMax();
+}
 }  // namespace
 
 void UiSystem::append(const UiBatch& b, const UiElement& e, const std::vector<UiVertex>& out,
@@ -374,14 +379,11 @@ void UiSystem::append(const UiBatch& b, const UiElement& e, const std::vector<Ui
   const int layer = b.canvas && b.canvas->gameObject() ? b.canvas->gameObject()->layer() : 0;
   const bool clip = e.clip && !world;
   // Wholly clipped away: nothing to draw.
-  if (clip && (mx.x <= e.clipRect.xMin() || mn.x >= e.clipRect.xMax() || mx.y <= e.clipRect.yMin() ||
-               mn.y >= e.clipRect.yMax()))
-    return;
+  if (clip && outside(mn, mx, e.clipRect)) return;
   // Wholly off the screen (a bar over an enemy out of view, a panel slid away): the screen clips
   // it like a mask would, so it is left out before its vertices are copied and drawn.
   if (!world && list_.screenWidth > 0 && list_.screenHeight > 0 &&
-      (mx.x <= 0 || mn.x >= static_cast<float>(list_.screenWidth) || mx.y <= 0 ||
-       mn.y >= static_cast<float>(list_.screenHeight)))
+      outside(mn, mx, Rect(0, 0, static_cast<float>(list_.screenWidth), static_cast<float>(list_.screenHeight))))
     return;
   const bool same = !list_.commands.empty() && [&] {
     const UiDrawCommand& last = list_.commands.back();
