@@ -92,6 +92,13 @@ void AudioSource::play() {
   mainVoice_ = sys->voices().play(c->sampleData(), startTime_, sys->settingsFor(*this, 1.0f, loop));
   startTime_ = 0;
   paused_ = false;
+  if (mainVoice_) listAsSounding(*sys);
+}
+
+void AudioSource::listAsSounding(AudioSystem& sys) {
+  if (listedIn_ == &sys) return;
+  sys.addSource(this);
+  listedIn_ = &sys;
 }
 
 void AudioSource::stopVoices() {
@@ -142,7 +149,10 @@ void AudioSource::playOneShot(AudioClip* c, float volumeScale) {
   if (!sys) return;
   if (!std::isfinite(volumeScale)) volumeScale = 1.0f;
   int id = sys->voices().play(c->sampleData(), 0.0, sys->settingsFor(*this, volumeScale, false));
-  if (id) oneShots_.push_back({id, volumeScale});
+  if (id) {
+    oneShots_.push_back({id, volumeScale});
+    listAsSounding(*sys);
+  }
 }
 
 void AudioSource::playClipAtPoint(AudioClip* c, Vector3 position, float volume) {
@@ -192,7 +202,7 @@ void AudioSource::setTime(float seconds) {
     startTime_ = seconds;
 }
 
-void AudioSource::collectVoices(AudioSystem& sys, std::vector<VoiceRef>& out) {
+bool AudioSource::collectVoices(AudioSystem& sys, std::vector<VoiceRef>& out) {
   VoiceMixer& voices = sys.voices();
   if (mainVoice_ && !voices.isActive(mainVoice_)) mainVoice_ = 0;
   std::erase_if(oneShots_, [&](const OneShot& o) { return !voices.isActive(o.id); });
@@ -206,17 +216,22 @@ void AudioSource::collectVoices(AudioSystem& sys, std::vector<VoiceRef>& out) {
     s.paused = paused_;
     out.push_back({o.id, s, priority});
   }
+  if (mainVoice_ || !oneShots_.empty()) return true;
+  if (listedIn_ == &sys) listedIn_ = nullptr;
+  return false;
 }
 
 void AudioSource::onEnable() {
-  if (AudioSystem* sys = system()) sys->addSource(this);
   if (playOnAwake && clip_) play();
 }
 
 void AudioSource::onDisable() {
   stop();
-  if (auto* e = Engine::tryInstance())
-    if (auto* s = e->findService<AudioSystem>()) s->removeSource(this);
+  if (listedIn_) {
+    if (auto* e = Engine::tryInstance())
+      if (auto* s = e->findService<AudioSystem>(); s == listedIn_) s->removeSource(this);
+    listedIn_ = nullptr;
+  }
 }
 
 void AudioSource::onDestroy() { stopVoices(); }

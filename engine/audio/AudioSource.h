@@ -79,13 +79,14 @@ class AudioSource : public Behaviour {
   void onDestroy() override;
   bool usesFrameUpdates() const override { return false; }
 
-  // Engine side: every voice of this source with its current settings.
+  // Engine side: every voice of this source with its current settings. False when it has none
+  // left; the source then counts as out of the system's sounding list (see AudioSystem::addSource).
   struct VoiceRef {
     int id;
     VoiceSettings settings;
     int priority;
   };
-  void collectVoices(AudioSystem& system, std::vector<VoiceRef>& out);
+  bool collectVoices(AudioSystem& system, std::vector<VoiceRef>& out);
   // The main clip's voice in the system's VoiceMixer (0: none), for diagnostics.
   int mainVoiceId() const { return mainVoice_; }
 
@@ -97,6 +98,8 @@ class AudioSource : public Behaviour {
   AudioSystem* system() const;
   bool canPlay(const char* what) const;
   void stopVoices();
+  // Puts the source in the system's sounding list once it has a voice there.
+  void listAsSounding(AudioSystem& system);
 
   Ref<AudioClip> clip_;
   Ref<AudioMixerGroup> output_;
@@ -111,6 +114,8 @@ class AudioSource : public Behaviour {
   std::vector<OneShot> oneShots_;
   bool paused_ = false;
   float startTime_ = 0.0f;
+  // The system whose sounding list holds this source (null: none).
+  AudioSystem* listedIn_ = nullptr;
 };
 
 }  // namespace hm

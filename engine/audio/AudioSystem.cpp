@@ -98,8 +98,8 @@ AudioListener* AudioSystem::listener() const {
   return found;
 }
 
-void AudioSystem::addSource(AudioSource* s) { addRef(sources_, s); }
-void AudioSystem::removeSource(AudioSource* s) { removeRef(sources_, s); }
+void AudioSystem::addSource(AudioSource* s) { addRef(sounding_, s); }
+void AudioSystem::removeSource(AudioSource* s) { removeRef(sounding_, s); }
 
 AudioClip* AudioSystem::loadWavResource(const std::string& path) {
   if (auto it = clips_.find(path); it != clips_.end()) return it->second.get();
@@ -175,10 +175,11 @@ void AudioSystem::updateVoices() {
   // Filled and used up within this call; its buffer is kept to spare an allocation per frame.
   thread_local std::vector<AudioSource::VoiceRef> all;
   all.clear();
-  std::erase_if(sources_, [](const Ref<AudioSource>& r) { return !r; });
-  const size_t n = sources_.size();
-  for (size_t i = 0; i < n; ++i)
-    if (AudioSource* s = sources_[i].get()) s->collectVoices(*this, all);
+  // A source whose voices have all ended leaves the list (it joins again with its next sound).
+  std::erase_if(sounding_, [&](const Ref<AudioSource>& r) {
+    AudioSource* s = r.get();
+    return !s || !s->collectVoices(*this, all);
+  });
   if (all.size() > static_cast<size_t>(kMaxAudibleVoices)) {
     std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) {
       if (a.priority != b.priority) return a.priority < b.priority;

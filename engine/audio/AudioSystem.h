@@ -46,6 +46,9 @@ class AudioSystem : public EngineService {
   // The listener sound is heard from: the first enabled one; null when none.
   AudioListener* listener() const;
 
+  // The sources that have a voice, in the order they began to sound: a source joins when it
+  // starts one and leaves once its last voice has ended (or when it is switched off). Only these
+  // are visited each frame; a mission holds over a thousand sources, most of them silent.
   void addSource(AudioSource* s);
   void removeSource(AudioSource* s);
 
@@ -74,7 +77,7 @@ class AudioSystem : public EngineService {
   mutable bool warnedNoListener_ = false;
   mutable bool warnedManyListeners_ = false;
   std::vector<Ref<AudioListener>> listeners_;
-  std::vector<Ref<AudioSource>> sources_;
+  std::vector<Ref<AudioSource>> sounding_;
   std::map<std::string, std::unique_ptr<AudioClip>> clips_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <vector>
 
@@ -25,6 +26,22 @@ struct Font::Impl {
     std::vector<unsigned char> data;
     stbtt_fontinfo info{};
     bool ok = false;
+    // Kerning of the ASCII pairs in font units, looked up once each: a number redrawn every frame
+    // asks for the same few pairs again and again, and the font's tables cost a search per pair.
+    // kUnknownKern marks a pair not looked up yet; a pair whose value does not fit is never kept.
+    static constexpr int kAsciiCount = 128;
+    static constexpr int16_t kUnknownKern = INT16_MIN;
+    std::vector<int16_t> asciiKern;
+    int kernAdvance(uint32_t left, uint32_t right) {
+      if (left >= kAsciiCount || right >= kAsciiCount)
+        return stbtt_GetCodepointKernAdvance(&info, static_cast<int>(left), static_cast<int>(right));
+      if (asciiKern.empty()) asciiKern.assign(kAsciiCount * kAsciiCount, kUnknownKern);
+      int16_t& slot = asciiKern[left * kAsciiCount + right];
+      if (slot != kUnknownKern) return slot;
+      const int k = stbtt_GetCodepointKernAdvance(&info, static_cast<int>(left), static_cast<int>(right));
+      if (k > INT16_MIN && k <= INT16_MAX) slot = static_cast<int16_t>(k);
+      return k;
+    }
   };
   Face faces[4];  // by FontStyle
 };
@@ -124,9 +141,9 @@ Font::Metrics Font::metrics(int pixelSize, FontStyle style) const {
 }
 
 float Font::kerning(uint32_t left, uint32_t right, int pixelSize, FontStyle style) const {
-  const auto& face = impl_->faces[faceFor(style)];
+  auto& face = impl_->faces[faceFor(style)];
   const float scale = stbtt_ScaleForMappingEmToPixels(&face.info, static_cast<float>(std::max(1, pixelSize)));
-  return stbtt_GetCodepointKernAdvance(&face.info, static_cast<int>(left), static_cast<int>(right)) * scale;
+  return static_cast<float>(face.kernAdvance(left, right)) * scale;
 }
 
 void Font::resetAtlas() {

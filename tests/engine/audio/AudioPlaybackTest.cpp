@@ -167,6 +167,54 @@ TEST_F(AudioPlayback, DisabledSourcesDoNotPlayAndDisablingStops) {
   EXPECT_EQ(audio().voices().voiceCount(), 0u) << "a destroyed source takes its voices with it";
 }
 
+// Only sounding sources are visited each frame: a source whose voices ended, that was switched off
+// and on, or that sounds again through a one-shot is followed again from its next sound on.
+TEST_F(AudioPlayback, ASourceThatFellSilentIsFollowedAgainWhenItSoundsAgain) {
+  AudioClip* shortTone = tone(0.1f);
+  AudioSource* s = makeSource(shortTone);
+  auto gainOf = [&](int id) {
+    VoiceSettings v;
+    EXPECT_TRUE(audio().voices().getSettings(id, v)) << "voice " << id;
+    return v.gainLeft;
+  };
+  auto followsVolume = [&](int id) {
+    for (float volume : {0.5f, 0.25f}) {
+      s->setVolume(volume);
+      stepFrames(1);
+      EXPECT_NEAR(gainOf(id), volume, 1e-6f);
+    }
+  };
+  int lastClip = 0;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    s->setVolume(1.0f);
+    s->play();
+    lastClip = s->mainVoiceId();
+    followsVolume(s->mainVoiceId());
+    stepFrames(10);
+    EXPECT_FALSE(s->isPlaying()) << "the clip ran out";
+    EXPECT_EQ(audio().voices().voiceCount(), 0u);
+  }
+  // A one-shot alone (voice ids are handed out in turn: it takes the one after the last clip's).
+  s->setVolume(1.0f);
+  s->playOneShot(shortTone);
+  ASSERT_EQ(audio().voices().voiceCount(), 1u);
+  followsVolume(lastClip + 1);
+  stepFrames(10);
+  EXPECT_EQ(audio().voices().voiceCount(), 0u);
+  s->setEnabled(false);
+  s->setEnabled(true);
+  s->setVolume(1.0f);
+  s->play();
+  followsVolume(s->mainVoiceId());
+  // Switched off while sounding and on again.
+  s->setEnabled(false);
+  s->setEnabled(true);
+  s->setVolume(1.0f);
+  s->play();
+  followsVolume(s->mainVoiceId());
+}
+
 TEST_F(AudioPlayback, ACopyOfAPlayingSourceStartsSilentWithTheSameSettings) {
   AudioSource* s = makeSource(tone(1.0f));
   s->setVolume(0.3f);

@@ -31,6 +31,31 @@ TEST_F(Texts, TheDefaultFontIsLoadedAndRasterisesGlyphs) {
   EXPECT_FALSE(f->glyph(' ', 20, FontStyle::Normal).visible);
 }
 
+// Kerning pairs are kept once looked up: a pair asked again, in another order, of another face or
+// of a second copy of the font gives the same figure, and ASCII and other pairs alike scale with
+// the size asked.
+TEST_F(Texts, KerningIsTheSameHoweverOftenAndInWhateverOrderItIsAsked) {
+  const std::string dir = "/usr/share/fonts/truetype/dejavu/";
+  auto a = Font::load(dir + "DejaVuSans.ttf", dir + "DejaVuSans-Bold.ttf");
+  auto b = Font::load(dir + "DejaVuSans.ttf", dir + "DejaVuSans-Bold.ttf");
+  if (!a || !b) GTEST_SKIP() << "DejaVu Sans is not in " << dir;
+  const std::pair<uint32_t, uint32_t> pairs[] = {{'A', 'V'}, {'V', 'A'}, {'T', 'o'}, {'o', 'T'}, {'L', 'T'},
+                                                 {'1', '1'}, {'A', 0xC0},  {0xC0, 'V'}, {'V', 0x127}, {0, 127}};
+  const FontStyle styles[] = {FontStyle::Normal, FontStyle::Bold};
+  std::vector<float> first, again, other;
+  for (FontStyle s : styles)
+    for (auto [l, r] : pairs) first.push_back(a->kerning(l, r, 20, s));
+  for (int si = 1; si >= 0; --si)
+    for (int i = static_cast<int>(std::size(pairs)) - 1; i >= 0; --i)
+      other.insert(other.begin(), b->kerning(pairs[i].first, pairs[i].second, 20, styles[si]));
+  for (FontStyle s : styles)
+    for (auto [l, r] : pairs) again.push_back(a->kerning(l, r, 20, s));
+  EXPECT_EQ(first, again);
+  EXPECT_EQ(first, other);
+  EXPECT_LT(first[0], 0.0f) << "A and V close up";
+  for (auto [l, r] : pairs) EXPECT_FLOAT_EQ(a->kerning(l, r, 40, FontStyle::Normal), 2 * a->kerning(l, r, 20, FontStyle::Normal));
+}
+
 TEST_F(Texts, WrapsAtSpacesAndAlignsLines) {
   Text* t = label("alpha beta gamma delta", Vector2(120, 200));
   const auto& gen = t->cachedTextGenerator();
