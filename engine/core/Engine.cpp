@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 
 #include "engine/app/Debug.h"
@@ -72,6 +73,7 @@ Engine::~Engine() {
   // for it finds nothing instead of freed memory.
   while (!serviceOrder_.empty()) {
     EngineService* last = serviceOrder_.back().get();
+    serial_ = nextSerial();
     for (auto it = services_.begin(); it != services_.end(); ++it)
       if (it->second == last) {
         services_.erase(it);
@@ -81,6 +83,11 @@ Engine::~Engine() {
   }
   services_.clear();
   if (instance_ == this) instance_ = nullptr;
+}
+
+std::uint64_t Engine::nextSerial() {
+  static std::atomic<std::uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
 }
 
 Engine& Engine::instance() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -73,19 +74,28 @@ class Engine {
 
   template <class S>
   S& service() {
-    auto key = std::type_index(typeid(S));
-    auto it = services_.find(key);
-    if (it != services_.end()) return *static_cast<S*>(it->second);
+    if (S* found = findService<S>()) return *found;
     auto owned = std::make_unique<S>();
     S* raw = owned.get();
-    services_[key] = raw;
+    services_[std::type_index(typeid(S))] = raw;
     serviceOrder_.push_back(std::move(owned));
     return *raw;
   }
   template <class S>
   S* findService() {
+    // Asked for hundreds of times a frame (sounds, particles, renderers): each type keeps the last
+    // service it found with the serial of the engine it came from. An engine's serial is unique
+    // and changes whenever one of its services leaves, so a kept answer is never stale.
+    struct Found {
+      std::uint64_t serial;
+      S* service;
+    };
+    static thread_local Found last;
+    if (last.serial == serial_) return last.service;
     auto it = services_.find(std::type_index(typeid(S)));
-    return it == services_.end() ? nullptr : static_cast<S*>(it->second);
+    if (it == services_.end()) return nullptr;
+    last = {serial_, static_cast<S*>(it->second)};
+    return last.service;
   }
 
   // Application messages to every live behaviour.
@@ -164,6 +174,9 @@ class Engine {
 
   std::unordered_map<std::type_index, EngineService*> services_;
   std::vector<std::unique_ptr<EngineService>> serviceOrder_;
+  // Unique among every engine of the process (never 0); renewed when a service leaves.
+  std::uint64_t serial_ = nextSerial();
+  static std::uint64_t nextSerial();
 
  public:
   // Invokes scheduled by Behaviour::invoke.

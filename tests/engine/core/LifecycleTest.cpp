@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,44 @@ TEST_F(Lifecycle, DisallowMultipleRefusesSecondCopy) {
   auto* go = GameObject::create("A");
   EXPECT_NE(go->addComponent<Unique>(), nullptr);
   EXPECT_EQ(go->addComponent<Unique>(), nullptr);
+}
+
+// Services found again and again keep their answer per engine: a later engine (even one built in
+// the same memory) finds only its own, a service asked for before it exists is found once made,
+// and a service's destructor that asks for one already gone finds nothing.
+struct Early : EngineService {
+  static inline int foundLateWhileDying = -1;
+  Engine* engine = nullptr;
+  ~Early() override;
+};
+struct Late : EngineService {
+  static inline int foundEarlyWhileDying = -1;
+  Engine* engine = nullptr;
+  ~Late() override { foundEarlyWhileDying = engine->findService<Early>() != nullptr; }
+};
+Early::~Early() { foundLateWhileDying = engine->findService<Late>() != nullptr; }
+
+TEST(EngineServices, AFoundServiceBelongsToItsOwnEngineAndLeavesWithIt) {
+  std::optional<Engine> engine;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE("engine " + std::to_string(round));
+    engine.emplace();
+    EXPECT_EQ(engine->findService<Early>(), nullptr);
+    EXPECT_EQ(engine->findService<Late>(), nullptr);
+    Early& early = engine->service<Early>();
+    early.engine = &*engine;
+    EXPECT_EQ(engine->findService<Early>(), &early);
+    EXPECT_EQ(engine->findService<Late>(), nullptr) << "not there yet";
+    Late& late = engine->service<Late>();
+    late.engine = &*engine;
+    EXPECT_EQ(engine->findService<Late>(), &late) << "found once made";
+    EXPECT_EQ(&engine->service<Late>(), &late);
+    EXPECT_EQ(engine->findService<Early>(), &early);
+    Early::foundLateWhileDying = Late::foundEarlyWhileDying = -1;
+    engine.reset();
+    EXPECT_EQ(Late::foundEarlyWhileDying, 1) << "the newest goes first";
+    EXPECT_EQ(Early::foundLateWhileDying, 0) << "a service already gone is not found";
+  }
 }
 
 }  // namespace
