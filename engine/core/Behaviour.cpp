@@ -9,6 +9,7 @@ namespace hm {
 
 Behaviour::Behaviour(const Behaviour& o)
     : Component(o), enabled_(o.enabled_), invokables_(), routines_(), messages_() {
+  markKind(kBehaviourKind);
   // Named members are bound to `this` by the subclass (usually in its constructor or awake), so
   // the copy must not keep handlers bound to the original.
 }
@@ -18,6 +19,8 @@ Behaviour::~Behaviour() {
     if (updateIndex_ >= 0) e->unregisterLive(this);
   }
   if (coroutineCount > 0) coroutines::stopAll(this);
+  // What is left of the object from here on is no behaviour.
+  unmarkKind(kBehaviourKind);
 }
 
 bool Behaviour::isActiveAndEnabled() const {

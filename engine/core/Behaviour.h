@@ -15,7 +15,7 @@ class Collision;
 // when they become live (colliders, renderers, animators) are behaviours too.
 class Behaviour : public Component {
  public:
-  Behaviour() = default;
+  Behaviour() { markKind(kBehaviourKind); }
   // A copy starts its own life: it will get awake/onEnable/start again.
   Behaviour(const Behaviour& other);
   ~Behaviour() override;
@@ -95,6 +95,11 @@ class Behaviour : public Component {
   std::unordered_map<std::string, std::function<void()>> invokables_;
   std::unordered_map<std::string, std::function<Coroutine()>> routines_;
   std::unordered_map<std::string, std::function<void(const std::string&)>> messages_;
+};
+
+template <>
+struct ComponentKind<Behaviour> {
+  static constexpr std::uint8_t bit = kBehaviourKind;
 };
 
 // Exposes destroy/instantiate/find to behaviours as the game code expects them.

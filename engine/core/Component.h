@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,16 @@ namespace hm {
 
 class GameObject;
 class Transform;
+
+// The kinds of component the engine casts to most (every behaviour of an object that is sent a
+// message, the rect of every parent a layout asks about): their constructors mark them, so
+// componentCast answers for them from the mark. ComponentKind<T>::bit is the mark of exactly T
+// (specialised beside T; 0 for every other type, which are cast by their type).
+enum ComponentKindBits : std::uint8_t { kBehaviourKind = 1, kRectTransformKind = 2 };
+template <class T>
+struct ComponentKind {
+  static constexpr std::uint8_t bit = 0;
+};
 
 // Something attached to a game object. Copyable: instantiate() copies components with their copy
 // constructors, so every concrete component implements clone() (use HM_COMPONENT(Type)).
@@ -45,10 +56,19 @@ class Component : public Object {
   // moved under another parent (or to the top).
   virtual void onTransformParentChanged() {}
 
+  // The ComponentKindBits this component carries.
+  std::uint8_t componentKinds() const { return kinds_; }
+
+ protected:
+  void markKind(std::uint8_t bit) { kinds_ = static_cast<std::uint8_t>(kinds_ | bit); }
+  void unmarkKind(std::uint8_t bit) { kinds_ = static_cast<std::uint8_t>(kinds_ & ~bit); }
+
  private:
   friend class GameObject;
   friend struct InstantiateOps;
   GameObject* gameObject_ = nullptr;
+  // Not copied: a copy is marked again by its own constructors.
+  std::uint8_t kinds_ = 0;
 };
 
 }  // namespace hm

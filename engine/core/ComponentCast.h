@@ -17,6 +17,8 @@ template <class T>
 T* componentCast(Component* c) {
   if constexpr (std::is_same_v<T, Component>) {
     return c;
+  } else if constexpr (ComponentKind<T>::bit != 0) {
+    return c && (c->componentKinds() & ComponentKind<T>::bit) ? static_cast<T*>(c) : nullptr;
   } else {
     if (!c) return nullptr;
     // How a concrete type becomes a T: not at all, by a plain downcast, or (a base reached only

@@ -10,9 +10,15 @@ unsigned g_rectEpoch = 1;
 void rectsChanged() { ++g_rectEpoch; }
 }  // namespace
 
-RectTransform::RectTransform() { rectsChanged(); }
+RectTransform::RectTransform() {
+  markKind(kRectTransformKind);
+  rectsChanged();
+}
 
-RectTransform::~RectTransform() { rectsChanged(); }
+RectTransform::~RectTransform() {
+  rectsChanged();
+  unmarkKind(kRectTransformKind);
+}
 
 RectTransform::RectTransform(const RectTransform& o)
     : Transform(o),
@@ -24,6 +30,7 @@ RectTransform::RectTransform(const RectTransform& o)
       syncedLocal_(o.syncedLocal_),
       syncedRef_(o.syncedRef_),
       synced_(o.synced_) {
+  markKind(kRectTransformKind);
   rectsChanged();
 }
 

@@ -101,4 +101,9 @@ class RectTransform : public Transform {
   mutable unsigned cachedEpoch_ = 0;
 };
 
+template <>
+struct ComponentKind<RectTransform> {
+  static constexpr std::uint8_t bit = kRectTransformKind;
+};
+
 }  // namespace hm

@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentCast.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 
 namespace hm {
 namespace {
@@ -61,9 +62,13 @@ TEST(ComponentCast, AnswersAsDynamicCastForBasesInterfacesAndUnrelatedTypes) {
   all.push_back(std::make_unique<Plain>());
   all.push_back(std::make_unique<Derived>());
   all.push_back(std::make_unique<WithInterface>());
+  all.push_back(std::make_unique<RectTransform>());
   addNumbered(all, std::make_integer_sequence<int, 40>{});
+  // Copies (as instantiate makes them) are what their originals are.
+  for (size_t i = 0, n = all.size(); i < n; ++i) all.push_back(all[i]->clone());
 
   expectSameAsDynamicCast<Behaviour>(all);
+  expectSameAsDynamicCast<RectTransform>(all);
   expectSameAsDynamicCast<Plain>(all);
   expectSameAsDynamicCast<Derived>(all);
   expectSameAsDynamicCast<Transform>(all);
