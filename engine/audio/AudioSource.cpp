@@ -216,9 +216,7 @@ bool AudioSource::collectVoices(AudioSystem& sys, std::vector<VoiceRef>& out) {
     s.paused = paused_;
     out.push_back({o.id, s, priority});
   }
-  if (mainVoice_ || !oneShots_.empty()) return true;
-  if (listedIn_ == &sys) listedIn_ = nullptr;
-  return false;
+  return mainVoice_ || !oneShots_.empty();
 }
 
 void AudioSource::onEnable() {

@@ -79,8 +79,7 @@ class AudioSource : public Behaviour {
   void onDestroy() override;
   bool usesFrameUpdates() const override { return false; }
 
-  // Engine side: every voice of this source with its current settings. False when it has none
-  // left; the source then counts as out of the system's sounding list (see AudioSystem::addSource).
+  // Engine side: every voice of this source with its current settings; false when it has none.
   struct VoiceRef {
     int id;
     VoiceSettings settings;
@@ -114,7 +113,9 @@ class AudioSource : public Behaviour {
   std::vector<OneShot> oneShots_;
   bool paused_ = false;
   float startTime_ = 0.0f;
-  // The system whose sounding list holds this source (null: none).
+  // The system whose sounding list holds this source (null: none); that system clears it when it
+  // lets the source go.
+  friend class AudioSystem;
   AudioSystem* listedIn_ = nullptr;
 };
 

@@ -178,7 +178,10 @@ void AudioSystem::updateVoices() {
   // A source whose voices have all ended leaves the list (it joins again with its next sound).
   std::erase_if(sounding_, [&](const Ref<AudioSource>& r) {
     AudioSource* s = r.get();
-    return !s || !s->collectVoices(*this, all);
+    if (!s) return true;
+    if (s->collectVoices(*this, all)) return false;
+    s->listedIn_ = nullptr;
+    return true;
   });
   if (all.size() > static_cast<size_t>(kMaxAudibleVoices)) {
     std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) {
