@@ -121,12 +121,12 @@ void Engine::registerLive(Behaviour* b) {
   if (!b->started_) pendingStart_.emplace_back(b, b->liveness());
   if (b->updateIndex_ >= 0 || !b->usesFrameUpdates()) return;
   b->updateIndex_ = static_cast<int>(live_.size());
-  live_.push_back(b);
+  live_.push_back({b, b->frameCallbacks()});
 }
 
 void Engine::unregisterLive(Behaviour* b) {
   if (b->updateIndex_ < 0) return;
-  live_[static_cast<size_t>(b->updateIndex_)] = nullptr;
+  live_[static_cast<size_t>(b->updateIndex_)].behaviour = nullptr;
   b->updateIndex_ = -1;
   ++liveHoles_;
   // Outside a frame nobody iterates the list, so holes can go at once.
@@ -135,8 +135,8 @@ void Engine::unregisterLive(Behaviour* b) {
 
 void Engine::compactLive() {
   if (liveHoles_ == 0) return;
-  std::erase(live_, nullptr);
-  for (size_t i = 0; i < live_.size(); ++i) live_[i]->updateIndex_ = static_cast<int>(i);
+  std::erase_if(live_, [](const LiveEntry& e) { return e.behaviour == nullptr; });
+  for (size_t i = 0; i < live_.size(); ++i) live_[i].behaviour->updateIndex_ = static_cast<int>(i);
   liveHoles_ = 0;
 }
 
@@ -152,6 +152,29 @@ size_t Engine::objectCount() const {
     for (auto& r : s->roots) count(*r);
   for (auto& r : persistent_->roots) count(*r);
   return n;
+}
+
+// Behaviours that go live during a pass are reached by it from the next frame: the pass runs to
+// the length the list had when it began.
+template <class F>
+void Engine::forLive(std::uint8_t callback, F&& call) {
+  const size_t n = live_.size();
+  // The behaviours lie apart in memory: the ones a few entries on are asked for ahead (the line of
+  // the object's type and the one of its flags), so their misses overlap the calls before them.
+  constexpr size_t kAhead = 8;
+  for (size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n) {
+      const LiveEntry& next = live_[i + kAhead];
+      if ((next.callbacks & callback) && next.behaviour) {
+        __builtin_prefetch(next.behaviour);
+        __builtin_prefetch(&next.behaviour->started_);
+      }
+    }
+    const LiveEntry& e = live_[i];
+    if (!(e.callbacks & callback)) continue;
+    Behaviour* b = e.behaviour;
+    if (b && b->started_) guarded([&call, b] { call(b); });
+  }
 }
 
 void Engine::runStarts() {
@@ -174,11 +197,7 @@ void Engine::runFixedSteps() {
     ++steps;
     Time::inFixedStep_ = true;
     Time::fixedTime_ += fdt;
-    const size_t n = live_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Behaviour* b = live_[i];
-      if (b && b->started_) guarded([b] { b->fixedUpdate(); });
-    }
+    forLive(kFixedUpdateCallback, [](Behaviour* b) { b->fixedUpdate(); });
     runPhase(FramePhase::FixedStep);
     runPhase(FramePhase::FixedMessages);
     Time::inFixedStep_ = false;
@@ -226,33 +245,15 @@ void Engine::step(float dt) {
   runStarts();
   runFixedSteps();
   runStarts();
-  {
-    const size_t n = live_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Behaviour* b = live_[i];
-      if (b && b->started_) guarded([b] { b->update(); });
-    }
-  }
+  forLive(kUpdateCallback, [](Behaviour* b) { b->update(); });
   scheduler_->resume(false);
   runInvokes();
   runPhase(FramePhase::Animation);
-  {
-    const size_t n = live_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Behaviour* b = live_[i];
-      if (b && b->started_) guarded([b] { b->lateUpdate(); });
-    }
-  }
+  forLive(kLateUpdateCallback, [](Behaviour* b) { b->lateUpdate(); });
   runPhase(FramePhase::PostLateUpdate);
   runPhase(FramePhase::Render);
   runPhase(FramePhase::GUI);
-  {
-    const size_t n = live_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Behaviour* b = live_[i];
-      if (b && b->started_) guarded([b] { b->onGUI(); });
-    }
-  }
+  forLive(kGuiCallback, [](Behaviour* b) { b->onGUI(); });
   runPhase(FramePhase::GUIEnd);
   scheduler_->resume(true);
   runPhase(FramePhase::EndOfFrame);

@@ -157,7 +157,16 @@ class Engine {
   double realStart_ = 0;
   std::vector<Hook> hooks_[static_cast<int>(FramePhase::Count)];
   int lastHookId_ = 0;
-  std::vector<Behaviour*> live_;
+  // The live behaviours in the order they went live, each with the frame callbacks of its type:
+  // a pass over the list reaches only the behaviours with that callback.
+  struct LiveEntry {
+    Behaviour* behaviour;
+    std::uint8_t callbacks;
+  };
+  std::vector<LiveEntry> live_;
+  // Calls `call` on every started live behaviour whose type has `callback`.
+  template <class F>
+  void forLive(std::uint8_t callback, F&& call);
   size_t liveHoles_ = 0;
   std::vector<std::pair<Behaviour*, std::shared_ptr<detail::Liveness>>> pendingStart_;
   std::vector<PendingDestroy> destroys_;

@@ -11,6 +11,7 @@ namespace hm {
 GameObject::GameObject(const std::string& name) : Object(name) {
   auto t = std::make_unique<Transform>();
   t->gameObject_ = this;
+  t->transform_ = t.get();
   transform_ = t.get();
   components_.push_back(std::move(t));
 }
@@ -115,6 +116,7 @@ bool GameObject::attachComponent(std::unique_ptr<Component> c) {
       if (typeid(*e) == typeid(*c) && !e->isDestroyRequested()) return false;
   }
   c->gameObject_ = this;
+  c->transform_ = transform_;
   Component* raw = c.get();
   components_.push_back(std::move(c));
   ++componentsVersion_;
@@ -137,6 +139,7 @@ void GameObject::replaceTransform(std::unique_ptr<Transform> t) {
   t->setLocalScale(transform_->localScale());
   transform_ = t.get();
   components_[0] = std::move(t);
+  for (auto& c : components_) c->transform_ = transform_;
   ++componentsVersion_;
 }
 
@@ -189,7 +192,6 @@ std::vector<GameObject*> GameObject::findGameObjectsWithTag(const std::string& t
 }
 
 // Component convenience accessors live here to keep Component.h free of GameObject.
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 const std::string& Component::tag() const {
   static const std::string none;
   return gameObject_ ? gameObject_->tag() : none;

@@ -187,6 +187,68 @@ TEST_F(Lifecycle, DisallowMultipleRefusesSecondCopy) {
   EXPECT_EQ(go->addComponent<Unique>(), nullptr);
 }
 
+// Each pass of the frame reaches the behaviours whose types declare its callback, in the order they
+// went live; a type says which through HM_COMPONENT, and one that does not (derived from a
+// concrete type without its own) is given every callback.
+class LateOnly : public Behaviour {
+  HM_COMPONENT(LateOnly)
+ public:
+  std::string id = "late-only";
+  void lateUpdate() override { g_calls.push_back(id + ".late"); }
+};
+class Stepper : public Behaviour {
+ public:
+  std::string id = "stepper";
+  void fixedUpdate() override { g_calls.push_back(id + ".fixed"); }
+};
+// Its callbacks come from the base between it and Behaviour.
+class ConcreteStepper : public Stepper {
+  HM_COMPONENT(ConcreteStepper)
+};
+// An update(float) beside Behaviour's own update(): not a frame callback.
+class ByHand : public Behaviour {
+  HM_COMPONENT(ByHand)
+ public:
+  using Behaviour::update;
+  void update(float) { g_calls.push_back("by-hand.update"); }
+  void onGUI() override { g_calls.push_back("by-hand.gui"); }
+};
+// Derived from a concrete type without saying so itself.
+class UnsaidLate : public Spawner {
+ public:
+  void lateUpdate() override { g_calls.push_back("unsaid.late"); }
+};
+
+static_assert(LateOnly::declaredFrameCallbacks() == kLateUpdateCallback);
+static_assert(ConcreteStepper::declaredFrameCallbacks() == kFixedUpdateCallback);
+static_assert(ByHand::declaredFrameCallbacks() == kGuiCallback);
+static_assert(Recorder::declaredFrameCallbacks() == (kUpdateCallback | kLateUpdateCallback));
+
+TEST_F(Lifecycle, EachFramePassReachesTheBehavioursThatDeclareItsCallbackInOrder) {
+  auto* go = GameObject::create("A");
+  go->addComponent<LateOnly>();
+  go->addComponent<Recorder>();
+  auto* byHand = go->addComponent<ByHand>();
+  go->addComponent<ConcreteStepper>();
+  auto* unsaid = GameObject::create("B")->addComponent<UnsaidLate>();
+  unsaid->done = true;  // spawns nothing
+  EXPECT_EQ(byHand->frameCallbacks(), kGuiCallback);
+  EXPECT_EQ(unsaid->frameCallbacks(), kAllFrameCallbacks);
+  g_calls.clear();
+  stepFrames(1);
+  g_calls.clear();
+  stepFrames(1);  // a frame of the fixture's 0.02 s makes one fixed step
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"stepper.fixed", "r.update", "spawner.update", "late-only.late",
+                                               "r.late", "unsaid.late", "by-hand.gui"}));
+  // Switched off and on, a behaviour goes to the end of each pass it is in.
+  go->getComponent<LateOnly>()->setEnabled(false);
+  go->getComponent<LateOnly>()->setEnabled(true);
+  g_calls.clear();
+  stepFrames(1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"stepper.fixed", "r.update", "spawner.update", "r.late", "unsaid.late",
+                                               "late-only.late", "by-hand.gui"}));
+}
+
 // Services found again and again keep their answer per engine: a later engine (even one built in
 // the same memory) finds only its own, a service asked for before it exists is found once made,
 // and a service's destructor that asks for one already gone finds nothing.
