@@ -374,20 +374,33 @@ void NavMeshAgent::afterCrowdUpdate(float dt) {
   const dtCrowdAgent* ag = agent();
   if (!ag) return;
   writtenPosition_ = fromDt(ag->npos);
+  bool turned = false;
   if (updateRotation_) {
     Vector3 flat(ag->vel[0], 0, ag->vel[2]);
     if (flat.sqrMagnitude() > 0.01f) {
       Transform* t = transform();
       const Quaternion target = Quaternion::lookRotation(flat);
       t->setRotation(Quaternion::rotateTowards(t->rotation(), target, angularSpeed_ * dt));
+      turned = true;
     }
+  }
+  // An agent standing where it was last written, bit for bit, on a transform nobody has changed
+  // since, has nothing to write: its object (and every part below it) is left clean.
+  if (!turned && transform()->version() == syncedVersion_) {
+    const Vector3 at = placedPosition();
+    if (!updatePosition_ || (at.x == placed_.x && at.y == placed_.y && at.z == placed_.z)) return;
   }
   writeTransform();
 }
 
+Vector3 NavMeshAgent::placedPosition() const { return writtenPosition_ + Vector3::up() * baseOffset_; }
+
 void NavMeshAgent::writeTransform() {
   Transform* t = transform();
-  if (updatePosition_) t->setPosition(writtenPosition_ + Vector3::up() * baseOffset_);
+  if (updatePosition_) {
+    placed_ = placedPosition();
+    t->setPosition(placed_);
+  }
   syncedVersion_ = cleanVersion(t);
 }
 

@@ -138,6 +138,9 @@ class NavMeshAgent : public Behaviour {
   int crowdIndex_ = -1;
   unsigned syncedVersion_ = 0;
   Vector3 writtenPosition_;
+  // Where writeTransform last put the object (the agent's position raised by the base offset).
+  Vector3 placed_;
+  Vector3 placedPosition() const;
   bool braking_ = false;
 };
 

@@ -300,6 +300,41 @@ TEST_F(NavigationSurface, StoppedOrZeroSpeedAgentsStayPut) {
   EXPECT_FLOAT_EQ(b->remainingDistance(), 0.0f);
 }
 
+// A standing agent writes nothing: its object and the parts below it keep their versions (and
+// whatever is worked out from them). A new base offset, a move by hand or a walk is written again.
+TEST_F(NavigationSurface, AStandingAgentLeavesItsObjectAloneUntilSomethingChanges) {
+  bake();
+  NavMeshAgent* agent = agentAt({-10, 0, -5});
+  GameObject* part = GameObject::create("Part", agent->transform());
+  part->transform()->setLocalPosition({0, 1, 0});
+  stepFrames(5);
+  const unsigned standing = agent->transform()->version();
+  const unsigned partStanding = part->transform()->version();
+  stepFrames(10);
+  EXPECT_EQ(agent->transform()->version(), standing);
+  EXPECT_EQ(part->transform()->version(), partStanding);
+
+  agent->setBaseOffset(0.5f);
+  stepFrames(1);
+  EXPECT_NEAR(agent->transform()->position().y - agent->nextPosition().y, 0.5f, 1e-5f);
+  EXPECT_NE(part->transform()->version(), partStanding);
+
+  agent->transform()->setPosition({-12, 0.5f, -5});
+  stepFrames(1);
+  EXPECT_NEAR(agent->nextPosition().x, -12, 0.05f);
+  EXPECT_NEAR(agent->transform()->position().x, -12, 0.05f);
+
+  ASSERT_TRUE(agent->setDestination({-12, 0, 10}));
+  for (int i = 0; i < 30; ++i) {
+    stepFrames(1);
+    const Vector3 at = agent->transform()->position();
+    const Vector3 next = agent->nextPosition();
+    EXPECT_EQ(at.x, next.x) << "frame " << i;
+    EXPECT_EQ(at.z, next.z) << "frame " << i;
+  }
+  EXPECT_GT(agent->transform()->position().z, -4.0f) << "on its way";
+}
+
 TEST_F(NavigationSurface, AgentsOffTheSurfaceSayNoAndJoinWhenOneIsBaked) {
   NavMeshAgent* early = agentAt({-10, 0, -5});  // no surface yet
   EXPECT_FALSE(early->isOnNavMesh());
