@@ -102,6 +102,11 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend struct InstantiateOps;
+  // Puts the component on `go`, whose transform is `t` (the component itself for a transform).
+  void setOwner(GameObject* go, Transform* t) {
+    gameObject_ = go;
+    transform_ = t;
+  }
   GameObject* gameObject_ = nullptr;
   // The transform of gameObject_, set with it and again whenever the object's transform is
   // replaced (a plain one by a rect). Not copied.

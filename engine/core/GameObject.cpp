@@ -10,8 +10,7 @@ namespace hm {
 
 GameObject::GameObject(const std::string& name) : Object(name) {
   auto t = std::make_unique<Transform>();
-  t->gameObject_ = this;
-  t->transform_ = t.get();
+  t->setOwner(this, t.get());
   transform_ = t.get();
   components_.push_back(std::move(t));
 }
@@ -115,8 +114,7 @@ bool GameObject::attachComponent(std::unique_ptr<Component> c) {
     for (auto& e : components_)
       if (typeid(*e) == typeid(*c) && !e->isDestroyRequested()) return false;
   }
-  c->gameObject_ = this;
-  c->transform_ = transform_;
+  c->setOwner(this, transform_);
   Component* raw = c.get();
   components_.push_back(std::move(c));
   ++componentsVersion_;
@@ -130,7 +128,7 @@ bool GameObject::attachComponent(std::unique_ptr<Component> c) {
 }
 
 void GameObject::replaceTransform(std::unique_ptr<Transform> t) {
-  t->gameObject_ = this;
+  t->setOwner(this, t.get());
   // The children's matrices may be clean while the new transform starts dirty: made clean first,
   // it passes the change on to them like any move.
   (void)t->localToWorldMatrix();
@@ -139,7 +137,7 @@ void GameObject::replaceTransform(std::unique_ptr<Transform> t) {
   t->setLocalScale(transform_->localScale());
   transform_ = t.get();
   components_[0] = std::move(t);
-  for (auto& c : components_) c->transform_ = transform_;
+  for (auto& c : components_) c->setOwner(this, transform_);
   ++componentsVersion_;
 }
 

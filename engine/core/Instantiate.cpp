@@ -26,8 +26,7 @@ static GameObject* cloneHierarchy(const GameObject& src, GameObject* newParent) 
   {
     auto t = src.transform_->clone();
     std::unique_ptr<Transform> nt(static_cast<Transform*>(t.release()));
-    nt->gameObject_ = go;
-    nt->transform_ = nt.get();
+    nt->setOwner(go, nt.get());
     go->transform_ = nt.get();
     go->components_[0] = std::move(nt);
     ++go->componentsVersion_;
@@ -37,8 +36,7 @@ static GameObject* cloneHierarchy(const GameObject& src, GameObject* newParent) 
     const Component* c = src.components_[i].get();
     if (c->isDestroyRequested()) continue;
     auto copy = c->clone();
-    copy->gameObject_ = go;
-    copy->transform_ = go->transform_;
+    copy->setOwner(go, go->transform_);
     g_ctx->map(const_cast<Component*>(c), copy.get());
     go->components_.push_back(std::move(copy));
     ++go->componentsVersion_;

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/SameBits.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/time/Time.h"
 
@@ -387,8 +388,7 @@ void NavMeshAgent::afterCrowdUpdate(float dt) {
   // An agent standing where it was last written, bit for bit, on a transform nobody has changed
   // since, has nothing to write: its object (and every part below it) is left clean.
   if (!turned && transform()->version() == syncedVersion_) {
-    const Vector3 at = placedPosition();
-    if (!updatePosition_ || (at.x == placed_.x && at.y == placed_.y && at.z == placed_.z)) return;
+    if (!updatePosition_ || sameBits(placedPosition(), placed_)) return;
   }
   writeTransform();
 }
