@@ -52,8 +52,9 @@ TEST_F(MissionSoak, SeededMissionsBackToBackLeaveNothingBehind) {
     for (int i = 0; i < count; ++i) {
         const std::string id = kSoakMissions[static_cast<std::size_t>(i) % kSoakMissions.size()];
         SCOPED_TRACE("mission " + std::to_string(i) + " " + id);
-        // The fixture keeps every log line it hears; kept over a long soak they would count as
-        // memory the game grows by (about 8 kB a mission), so each mission starts with none.
+        // The fixture keeps every log line it hears (a mission logs a few kB of warnings); kept
+        // over a long soak they would count as memory the game grows by, so each mission starts
+        // with none.
         log->clear();
         if (i == 0) {
             ASSERT_NO_FATAL_FAILURE(enterMission(id));
