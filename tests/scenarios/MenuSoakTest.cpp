@@ -80,6 +80,7 @@ TEST_F(MenuSoak, RoundTripsThroughAMissionAndItsChestLeaveNothingBehind) {
     const int warmUp = count >= 10 ? kWarmUpTrips - 1 : 1;
     for (int i = 0; i < count; ++i) {
         SCOPED_TRACE("trip " + std::to_string(i));
+        log->clear(); // the fixture's captured log lines are no memory of the game's (as in the mission soak)
         const double startedAt = Time::timeAsDouble();
         const bool shop = i % 10 == 0;
         if (shop) {

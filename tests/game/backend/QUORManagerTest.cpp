@@ -47,6 +47,7 @@ protected:
         BackendFixture::SetUp();
         QUORManager::resetProcessStateForTests();
         game::FBManager::resetProcessState();
+        gameContentDir = Resources::contentRoot(); // the game's own, before this test's folder replaces it
         contentDir = dataDir / "content";
         std::filesystem::create_directories(contentDir / "remote");
         Resources::setContentRoot(contentDir.string());
@@ -112,6 +113,7 @@ protected:
     }
 
     std::filesystem::path contentDir;
+    std::filesystem::path gameContentDir;
     std::string config;
     game::GameData* gd = nullptr;
     QUORManager* manager = nullptr;
@@ -622,7 +624,7 @@ TEST_F(QUORManagerOnline, APurchaseUploadsTheProfileHoldingItsGrantAndTransactio
     // The shop's catalogue, items and the store's products, from the game's content.
     std::filesystem::create_directories(contentDir / "resources");
     for (const char* folder : {"resources/Config", "resources/Platform"})
-        std::filesystem::copy(std::filesystem::path(HM_DEFAULT_CONTENT_DIR) / folder, contentDir / folder,
+        std::filesystem::copy(gameContentDir / folder, contentDir / folder,
                               std::filesystem::copy_options::recursive);
     using Store = platform::InAppStore;
     Store::resetForTests();
