@@ -14,8 +14,10 @@ namespace hm::game {
 class NumberToStringPool {
 public:
     static constexpr int kPreparedCount = 501;
-    // The list grows no further than this; larger numbers get their text without being kept.
-    static constexpr int kMaxCachedCount = 1000000;
+    // The list grows no further than this (about 320 kB of texts); larger numbers get their text
+    // without being kept. Counters of that size are the player's purse, which only goes up: kept,
+    // their texts would make the cache grow with every coin the player ever had.
+    static constexpr int kMaxCachedCount = 10000;
 
     static NumberToStringPool& Get();
 

@@ -249,7 +249,11 @@ TEST_F(NumberTexts, NegativeAndHugeIndicesAreSafe) {
     NumberToStringPool& pool = NumberToStringPool::Get();
     EXPECT_EQ(pool[-5], "0");
     EXPECT_TRUE(log->containsError("negative number -5"));
+    EXPECT_EQ(pool[NumberToStringPool::kMaxCachedCount - 1], std::to_string(NumberToStringPool::kMaxCachedCount - 1));
     const std::size_t size = pool.size();
+    EXPECT_LE(size, static_cast<std::size_t>(NumberToStringPool::kMaxCachedCount));
+    // A purse counting up past the cache (a long-played profile's coins) and the largest number.
+    for (int coins = 16032; coins < 16032 + 3000; coins += 7) ASSERT_EQ(pool[coins], std::to_string(coins));
     EXPECT_EQ(pool[std::numeric_limits<int>::max()], "2147483647");
     EXPECT_EQ(pool.size(), size) << "numbers beyond the cache limit are not kept";
 }
