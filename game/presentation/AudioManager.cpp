@@ -212,6 +212,9 @@ void AudioManager::playMusic(AudioSource* music) {
     if (!music) return;
     warnWithoutMixer(music);
     music->mute = !musicOn();
+    // A music left with its scene is gone from the list here, or a long session would keep one
+    // entry for every mission it played.
+    std::erase_if(_musics, [](const Ref<AudioSource>& m) { return m.get() == nullptr; });
     bool known = false;
     for (const Ref<AudioSource>& m : _musics) known = known || m.get() == music;
     if (!known) _musics.emplace_back(music);

@@ -200,6 +200,19 @@ TEST_F(SoundService, ASceneLoadStopsEffectsButNotMusic) {
     EXPECT_EQ(audio->musics().size(), 1u);
 }
 
+TEST_F(SoundService, AMusicGoneWithItsSceneLeavesTheListOfMusics) {
+    SceneManager::registerScene("SoundServiceLevel", [](Scene) {});
+    for (int level = 0; level < 3; ++level) {
+        SceneManager::loadScene("SoundServiceLevel");
+        stepFrames(1);
+        auto* music = GameObject::create("LevelMusic")->addComponent<AudioSource>();
+        music->setClip(AudioClip::load("Audio/Sounds/SOUND_EXP_LOOP"));
+        audio->playMusic(music);
+        ASSERT_EQ(audio->musics().size(), 1u) << "level " << level;
+        EXPECT_EQ(audio->musics().back().get(), music);
+    }
+}
+
 TEST_F(SoundService, EffectsStartMutedWhileTheSoundSwitchIsOff) {
     GameData::Instance()->setSoundOptions(false, true);
     audio->playSound(SoundIds::SOUND_BUTTONS);
