@@ -61,7 +61,7 @@ TEST_F(MenuSoak, RoundTripsThroughAMissionAndItsChestLeaveNothingBehind) {
     std::ofstream report;
     if (const char* path = std::getenv("HM_MENU_SOAK_REPORT")) {
         report.open(path);
-        report << "trip,shop,simulated_s,rss_kb,peak_rss_kb,objects_in_menu\n";
+        report << "trip,shop,simulated_s,rss_kb,peak_rss_kb,heap_live_kb,heap_held_kb,objects_in_menu\n";
     }
 
     // A player past the tutorial and the first mission, in the menu.
@@ -95,11 +95,12 @@ TEST_F(MenuSoak, RoundTripsThroughAMissionAndItsChestLeaveNothingBehind) {
 
         const std::size_t objects = engine->objectCount();
         const Memory mem = memory();
-        std::printf("menu soak %d%s: %.1f s, rss %ld kB, peak %ld kB, %zu objects\n", i, shop ? " (shop)" : "",
-                    Time::timeAsDouble() - startedAt, mem.rss, mem.peak, objects);
+        std::printf("menu soak %d%s: %.1f s, rss %ld kB, peak %ld kB, heap %ld of %ld kB, %zu objects\n", i,
+                    shop ? " (shop)" : "", Time::timeAsDouble() - startedAt, mem.rss, mem.peak, mem.heapLive, mem.heapHeld,
+                    objects);
         if (report.is_open())
             report << i << ',' << (shop ? 1 : 0) << ',' << Time::timeAsDouble() - startedAt << ',' << mem.rss << ','
-                   << mem.peak << ',' << objects << '\n';
+                   << mem.peak << ',' << mem.heapLive << ',' << mem.heapHeld << ',' << objects << '\n';
 
         if (i == warmUp) {
             warmRss = mem.rss;

@@ -1,13 +1,15 @@
 // Seeded missions back to back in one process, played by the test-side player. Each mission is
 // followed by the empty transition scene, where what the mission made must be gone again: the
 // engine's live object count comes back to its level after the first mission (pools and caches
-// warm up there) and the resident memory stays flat.
+// warm up there) and the memory stays flat: the resident size, and over a long run the heap's live
+// bytes.
 //
 // HM_SOAK_MISSIONS sets how many missions run (the default run plays a few); HM_SOAK_REPORT names a
 // CSV file for the per-mission figures. Played missions cycle through the campaign; from the second
 // round on each is a replay of a won mission, with the harder enemy mix.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -35,6 +37,11 @@ constexpr std::size_t kLazyServiceObjects = 32;
 // Missions before the memory is taken as settled: pools, caches and the allocator's arenas grow
 // over the first few.
 constexpr int kWarmUpMissions = 5;
+// What the live heap may grow by between two plays of one mission late in a long run: the spread
+// of one mission's figure from round to round (~0.2 MB), and 1 kB a mission (a leak of a few kB
+// a mission fails a run of a few hundred).
+constexpr long kHeapNoiseKb = 512;
+constexpr long kHeapKbPerMission = 1;
 
 TEST_F(MissionSoak, SeededMissionsBackToBackLeaveNothingBehind) {
     int count = 3;
@@ -42,13 +49,14 @@ TEST_F(MissionSoak, SeededMissionsBackToBackLeaveNothingBehind) {
     std::ofstream report;
     if (const char* path = std::getenv("HM_SOAK_REPORT")) {
         report.open(path);
-        report << "mission,id,frames,simulated_s,result,rss_kb,peak_rss_kb,objects_after\n";
+        report << "mission,id,frames,simulated_s,result,rss_kb,peak_rss_kb,heap_live_kb,heap_held_kb,objects_after\n";
     }
 
     std::size_t baselineObjects = 0;
     std::size_t highestFirstHalf = 0;
     long warmRss = 0;
     long lastRss = 0;
+    std::vector<long> heapLive; // per mission, kB
     for (int i = 0; i < count; ++i) {
         const std::string id = kSoakMissions[static_cast<std::size_t>(i) % kSoakMissions.size()];
         SCOPED_TRACE("mission " + std::to_string(i) + " " + id);
@@ -73,14 +81,15 @@ TEST_F(MissionSoak, SeededMissionsBackToBackLeaveNothingBehind) {
         if (const char* dumps = std::getenv("HM_SOAK_DUMPS"))
             SceneDump::write(std::string(dumps) + "/soak-" + std::to_string(i) + ".json");
         const Memory mem = memory();
-        std::printf("soak %d %s: %d frames, %.1f s, %s, rss %ld kB, peak %ld kB, %zu objects\n", i, id.c_str(), run.frames,
-                    simulated, run.won ? "won" : "lost", mem.rss, mem.peak, objects);
+        std::printf("soak %d %s: %d frames, %.1f s, %s, rss %ld kB, peak %ld kB, heap %ld of %ld kB, %zu objects\n", i, id.c_str(),
+                    run.frames, simulated, run.won ? "won" : "lost", mem.rss, mem.peak, mem.heapLive, mem.heapHeld, objects);
         if (report.is_open())
             report << i << ',' << id << ',' << run.frames << ',' << simulated << ',' << (run.won ? "won" : "lost") << ','
-                   << mem.rss << ',' << mem.peak << ',' << objects << '\n';
+                   << mem.rss << ',' << mem.peak << ',' << mem.heapLive << ',' << mem.heapHeld << ',' << objects << '\n';
 
         if (i == kWarmUpMissions - 1) warmRss = mem.rss;
         lastRss = mem.rss;
+        heapLive.push_back(mem.heapLive);
         if (i == 0) {
             baselineObjects = objects;
         } else {
@@ -99,6 +108,19 @@ TEST_F(MissionSoak, SeededMissionsBackToBackLeaveNothingBehind) {
     if (count >= 10 && warmRss > 0) {
         const long allowance = std::max(32L * 1024L, warmRss / 20);
         EXPECT_LT(lastRss, warmRss + allowance) << "resident memory grew from " << warmRss << " kB after warm-up";
+    }
+    // The resident size hides a slow growth in its allowance; the heap's live bytes show it. Over
+    // the second half of a long run the same mission (a whole number of rounds apart) may leave
+    // more behind only by what the high-water marks of reused buffers still add, which dies away:
+    // a fixed amount per mission is a leak.
+    const int round = static_cast<int>(kSoakMissions.size());
+    if (count >= 4 * round && heapLive.back() > 0) {
+        const int last = count - 1;
+        const int from = last - (last / 2 / round) * round;
+        const long grown = heapLive[static_cast<std::size_t>(last)] - heapLive[static_cast<std::size_t>(from)];
+        const long allowance = kHeapNoiseKb + kHeapKbPerMission * (last - from);
+        EXPECT_LT(grown, allowance) << "the live heap grew by " << grown << " kB from mission " << from << " to "
+                                    << last << " (the same mission)";
     }
 }
 

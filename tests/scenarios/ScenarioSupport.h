@@ -6,6 +6,9 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <string>
 #include <vector>
 
@@ -60,13 +63,24 @@ inline void emulateBackEndStartUp() {
     service->Connect(13, "embedded", 1);
 }
 
-// Resident and peak resident memory of this process, in kB (0 where /proc is missing).
+// Resident and peak resident memory of this process, in kB (0 where /proc is missing), and the C
+// heap's own view: bytes in live allocations, and bytes it holds from the system (live + free
+// chunks it keeps). Resident memory growing while the live bytes stay put is the heap's
+// fragmentation, not something the game keeps. The heap figures are 0 without glibc and say
+// nothing under the sanitizers, whose allocator glibc does not see.
 struct Memory {
     long rss = 0;
     long peak = 0;
+    long heapLive = 0;
+    long heapHeld = 0;
 };
 inline Memory memory() {
     Memory m;
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+    const struct mallinfo2 heap = mallinfo2();
+    m.heapLive = static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
+    m.heapHeld = static_cast<long>((heap.arena + heap.hblkhd) / 1024);
+#endif
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line)) {
