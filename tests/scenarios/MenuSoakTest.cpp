@@ -2,7 +2,8 @@
 // to the galaxy map and a won planet's replay, the mission ended at once by the developer's
 // command, its results and its chest, back to the menu; every tenth trip visits the shop first.
 // Back in the menu after each trip, what the trip made must be gone again: the engine's live
-// object count stays at its level after the warm-up and the resident memory stays flat.
+// object count stays at its level after the warm-up and the memory stays flat (the resident size,
+// and over a long run the heap's live bytes).
 //
 // HM_MENU_SOAK_TRIPS sets how many trips run (the default run makes a few); HM_MENU_SOAK_REPORT
 // names a CSV file for the per-trip figures.
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "content/scenes/Scenes.h"
 #include "engine/core/Engine.h"
@@ -54,6 +56,11 @@ constexpr int kWarmUpTrips = 5;
 // Objects a settled menu may differ by from one visit to the next (a countdown's label, a
 // notification badge, a chest slot that became ready).
 constexpr std::size_t kObjectsSlack = 16;
+// Trips in a round: every tenth visits the shop. Between the same trip of two rounds late in a long
+// run the live heap may grow by a trip's spread and 1 kB a trip (see heapCreepOverSecondHalf).
+constexpr int kTripsInARound = 10;
+constexpr long kHeapNoiseKb = 512;
+constexpr long kHeapKbPerTrip = 1;
 
 TEST_F(MenuSoak, RoundTripsThroughAMissionAndItsChestLeaveNothingBehind) {
     int count = 4;
@@ -76,13 +83,14 @@ TEST_F(MenuSoak, RoundTripsThroughAMissionAndItsChestLeaveNothingBehind) {
     std::size_t highestFirstHalf = 0;
     long warmRss = 0;
     long lastRss = 0;
+    std::vector<long> heapLive; // per trip, kB
     // A short run takes its level after the first replay (the first trip wins the planet).
     const int warmUp = count >= 10 ? kWarmUpTrips - 1 : 1;
     for (int i = 0; i < count; ++i) {
         SCOPED_TRACE("trip " + std::to_string(i));
         log->clear(); // the fixture's captured log lines are no memory of the game's (as in the mission soak)
         const double startedAt = Time::timeAsDouble();
-        const bool shop = i % 10 == 0;
+        const bool shop = i % kTripsInARound == 0;
         if (shop) {
             ASSERT_NO_FATAL_FAILURE(visitTheShop());
         }
@@ -114,12 +122,17 @@ TEST_F(MenuSoak, RoundTripsThroughAMissionAndItsChestLeaveNothingBehind) {
         }
         if (i < count / 2 && i >= warmUp) highestFirstHalf = std::max(highestFirstHalf, objects);
         lastRss = mem.rss;
+        heapLive.push_back(mem.heapLive);
     }
     // Flat memory is judged over a long run only: a few trips, above all under the sanitizers with
     // their quarantined frees, move the resident size by more than any leak would.
     if (count >= 20 && warmRss > 0) {
         const long allowance = std::max(32L * 1024L, warmRss / 20);
         EXPECT_LT(lastRss, warmRss + allowance) << "resident memory grew from " << warmRss << " kB after warm-up";
+    }
+    if (const auto creep = heapCreepOverSecondHalf(heapLive, kTripsInARound, kHeapNoiseKb, kHeapKbPerTrip)) {
+        EXPECT_LT(creep->grown, creep->allowance)
+            << "the live heap grew by " << creep->grown << " kB from trip " << creep->from << " to " << creep->last;
     }
 }
 

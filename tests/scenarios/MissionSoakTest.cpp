@@ -109,18 +109,11 @@ TEST_F(MissionSoak, SeededMissionsBackToBackLeaveNothingBehind) {
         const long allowance = std::max(32L * 1024L, warmRss / 20);
         EXPECT_LT(lastRss, warmRss + allowance) << "resident memory grew from " << warmRss << " kB after warm-up";
     }
-    // The resident size hides a slow growth in its allowance; the heap's live bytes show it. Over
-    // the second half of a long run the same mission (a whole number of rounds apart) may leave
-    // more behind only by what the high-water marks of reused buffers still add, which dies away:
-    // a fixed amount per mission is a leak.
-    const int round = static_cast<int>(kSoakMissions.size());
-    if (count >= 4 * round && heapLive.back() > 0) {
-        const int last = count - 1;
-        const int from = last - (last / 2 / round) * round;
-        const long grown = heapLive[static_cast<std::size_t>(last)] - heapLive[static_cast<std::size_t>(from)];
-        const long allowance = kHeapNoiseKb + kHeapKbPerMission * (last - from);
-        EXPECT_LT(grown, allowance) << "the live heap grew by " << grown << " kB from mission " << from << " to "
-                                    << last << " (the same mission)";
+    // The resident size hides a slow growth in its allowance; the heap's live bytes show it.
+    if (const auto creep = heapCreepOverSecondHalf(heapLive, static_cast<int>(kSoakMissions.size()), kHeapNoiseKb,
+                                                   kHeapKbPerMission)) {
+        EXPECT_LT(creep->grown, creep->allowance) << "the live heap grew by " << creep->grown << " kB from mission "
+                                                  << creep->from << " to " << creep->last << " (the same mission)";
     }
 }
 

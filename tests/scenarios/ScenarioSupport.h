@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -92,6 +93,30 @@ inline Memory memory() {
         if (key == "VmHWM:") m.peak = value;
     }
     return m;
+}
+
+// The heap's live bytes hide no leak in a resident size's allowance. A soak repeating a round of
+// `round` runs compares the same run of two rounds: the last run, and its counterpart about half
+// way (a whole number of rounds before it). Between them the live heap may grow only by `noiseKb`
+// (one run's spread from round to round) and `kbPerRun` a run: what the high-water marks of reused
+// buffers still add dies away, while a leak adds a fixed amount every run. Judged only over four
+// rounds or more, and where the heap reports its live bytes (heapLive holds 0 where not).
+struct HeapCreep {
+    int from = 0;
+    int last = 0;
+    long grown = 0;     // kB
+    long allowance = 0; // kB
+};
+inline std::optional<HeapCreep> heapCreepOverSecondHalf(const std::vector<long>& heapLive, int round, long noiseKb,
+                                                        long kbPerRun) {
+    const int count = static_cast<int>(heapLive.size());
+    if (round <= 0 || count < 4 * round || heapLive.back() <= 0) return std::nullopt;
+    HeapCreep c;
+    c.last = count - 1;
+    c.from = c.last - (c.last / 2 / round) * round;
+    c.grown = heapLive[static_cast<std::size_t>(c.last)] - heapLive[static_cast<std::size_t>(c.from)];
+    c.allowance = noiseKb + kbPerRun * (c.last - c.from);
+    return c;
 }
 
 inline bool inScene(const char* name) {
