@@ -1,5 +1,7 @@
 #include "game/core/NumberToStringPool.h"
 
+#include <algorithm>
+
 #include "game/core/Debug.h"
 
 namespace hm::game {
@@ -27,6 +29,10 @@ const std::string& NumberToStringPool::operator[](int index) {
         return slot;
     }
     const auto wanted = static_cast<std::size_t>(index);
+    // Grown by doubling as usual, but never past the limit: the list's storage ends at it.
+    if (wanted >= poolList.capacity())
+        poolList.reserve(std::min(std::max(poolList.capacity() * 2, wanted + 1),
+                                  static_cast<std::size_t>(kMaxCachedCount)));
     while (poolList.size() <= wanted) poolList.push_back(std::to_string(poolList.size()));
     return poolList[wanted];
 }
