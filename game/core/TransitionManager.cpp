@@ -83,8 +83,7 @@ void TransitionManager::transitionTo(const std::string& requested) {
     if (scene == "Game" && activeScene == "MainMenu") requestProfileUpload();
     if (scene == "Game") {
         // Subscriptions made by one mission's objectives end with that mission.
-        SpawnerUtils::EnemySpawned.clear();
-        SpawnerUtils::EnemiesSpawnedCount = 0;
+        SpawnerUtils::ResetForNewMission();
         GameSceneRequested.invoke();
     }
 

@@ -28,6 +28,11 @@
 
 namespace hm::game {
 
+void SpawnerUtils::ResetForNewMission() {
+    EnemySpawned.clear();
+    EnemiesSpawnedCount = 0;
+}
+
 namespace {
 
 

@@ -28,6 +28,8 @@ public:
     static inline Event<GameObject*> EnemySpawned;
     // +1 for every enemy placed; -1 only when a wave spawner's enemy is switched off.
     static inline int EnemiesSpawnedCount = 0;
+    // A new mission is on its way: the last one's subscribers and count are dropped.
+    static void ResetForNewMission();
 
     static constexpr const char* kSkullPath = "Prefabs/LevelPieces/Objectives/EliteSkullSprite";
     static constexpr float kDefaultAngleStep = 10.0f;

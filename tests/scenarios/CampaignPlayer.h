@@ -26,6 +26,7 @@
 #include "game/combat/AttackHandler.h"
 #include "game/enemies/CityEnemySpawner.h"
 #include "game/enemies/EnemyInfo.h"
+#include "game/enemies/SpawnerUtils.h"
 #include "game/combat/HealthHandler.h"
 #include "game/combat/SkillSlot.h"
 #include "game/core/GameData.h"
@@ -120,6 +121,9 @@ protected:
         }
         gd->getSessionData() = {};
         content::setDirectStartMission(id);
+        // The game's transition into a mission drops the last one's spawn subscribers; this
+        // loads the scene itself, so it does that too (a soak would keep one set per mission).
+        SpawnerUtils::ResetForNewMission();
         SceneManager::loadScene(content::kGameScene);
         LevelController* level = nullptr;
         ASSERT_TRUE(runUntil([&] {
