@@ -124,9 +124,9 @@ TEST_F(MenuSoak, RoundTripsThroughAMissionAndItsChestLeaveNothingBehind) {
         lastRss = mem.rss;
         heapLive.push_back(mem.heapLive);
     }
-    // Flat memory is judged over a long run only: a few trips, above all under the sanitizers with
-    // their quarantined frees, move the resident size by more than any leak would.
-    if (count >= 20 && warmRss > 0) {
+    // Flat memory is judged over a long run only (a few trips move the resident size by more than
+    // any leak would), and not under the sanitizers (see kResidentSizeShowsLeaks).
+    if (kResidentSizeShowsLeaks && count >= 20 && warmRss > 0) {
         const long allowance = std::max(32L * 1024L, warmRss / 20);
         EXPECT_LT(lastRss, warmRss + allowance) << "resident memory grew from " << warmRss << " kB after warm-up";
     }

@@ -103,9 +103,9 @@ TEST_F(MissionSoak, SeededMissionsBackToBackLeaveNothingBehind) {
         }
         if (i < count / 2) highestFirstHalf = std::max(highestFirstHalf, objects);
     }
-    // Flat memory is judged over a long run only: a few missions, above all under the sanitizers
-    // with their quarantined frees, move the resident size by more than any leak would.
-    if (count >= 10 && warmRss > 0) {
+    // Flat memory is judged over a long run only (a few missions move the resident size by more than
+    // any leak would), and not under the sanitizers (see kResidentSizeShowsLeaks).
+    if (kResidentSizeShowsLeaks && count >= 10 && warmRss > 0) {
         const long allowance = std::max(32L * 1024L, warmRss / 20);
         EXPECT_LT(lastRss, warmRss + allowance) << "resident memory grew from " << warmRss << " kB after warm-up";
     }

@@ -95,6 +95,15 @@ inline Memory memory() {
     return m;
 }
 
+// Under the address sanitizer freed blocks wait in its quarantine and its shadow memory comes and
+// goes: the resident size swings by tens of MB from one mission to the next (860-1,000 MB over a
+// 66-mission soak), more than a leak shows, so the soaks judge it in the optimised builds only.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kResidentSizeShowsLeaks = false;
+#else
+inline constexpr bool kResidentSizeShowsLeaks = true;
+#endif
+
 // The heap's live bytes hide no leak in a resident size's allowance. A soak repeating a round of
 // `round` runs compares the same run of two rounds: the last run, and its counterpart about half
 // way (a whole number of rounds before it). Between them the live heap may grow only by `noiseKb`
